@@ -1,0 +1,51 @@
+// Number routines shared by every layer: reading, formatting and filtering the numbers the
+// user types and the files carry, and the decimal rounding the standard's tables rely on.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tervana {
+
+// A text that is no number. The message names the text, in Polish, for the message box.
+class ConversionError : public std::runtime_error {
+public:
+    explicit ConversionError(const std::string& text);
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Strict conversion of a field's text with the given decimal separator: optional blanks
+// around, an optional sign, digits with at most one separator, an optional exponent.
+// Throws ConversionError for anything else (a lone separator, two separators, "").
+double FieldToNumber(std::string_view text, char separator);
+// Whole number of a digits-only field (counts, lengths in whole metres).
+int FieldToInteger(std::string_view text);
+
+// Reads a number from a settings or project file: the first character of the text (the
+// last one excluded) that is neither a digit, "-" nor the separator is taken for the
+// writer's separator and replaced everywhere, so "1,5" and "1.5" both read on any system.
+double ParseNumber(std::string_view text, char separator);
+
+// Fixed-point text with n decimals: rounded to 4 decimals first (halves to even), then to
+// n decimals with halves away from zero, so 0.125 gives "0.13".
+std::string FormatNumber(int decimals, double value, char separator);
+
+// Last comma to a point: numbers in files always carry a point.
+std::string ToFileDecimal(std::string_view text);
+
+// Keystroke filters of the decimal and whole-number fields. A key of 0 is dropped.
+inline constexpr char32_t kBackspace = 0x08;
+char32_t DecimalKeyFilter(char32_t key, char separator);
+char32_t IntegerKeyFilter(char32_t key);
+
+// x·10^k rounded to the nearest integer (halves to even) and divided back, in extended
+// precision; the result is what the tables store.
+double round1(long double x);
+double round2(long double x);
+double round3(long double x);
+
+}  // namespace tervana

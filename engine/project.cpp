@@ -1,0 +1,71 @@
+#include "engine/project.h"
+
+namespace tervana {
+
+const std::vector<FieldDef<InputRow>>& InputRow::Fields() {
+    using R = InputRow;
+    static const std::vector<FieldDef<R>> fields = {
+        {"Nr", FieldKind::Integer, -1, &R::Nr},
+        {"Nazwa", FieldKind::Text, -1, &R::Nazwa},
+        {"H", FieldKind::Double, 2, &R::H},
+        {"IDIL", FieldKind::Double, 2, &R::IDIL},
+        {"Gm", FieldKind::Double, 2, &R::Gm},
+        {"Gamma", FieldKind::Double, 1, &R::Gamma},
+        {"Gamma_p", FieldKind::Double, 1, &R::Gamma_p},
+        {"Q", FieldKind::Double, 0, &R::Q},
+        {"T", FieldKind::Double, 0, &R::T},
+        {"Tn", FieldKind::Double, 0, &R::Tn},
+        {"Sp", FieldKind::Double, 1, &R::Sp},
+        {"Ss", FieldKind::Double, 1, &R::Ss},
+        {"Sw", FieldKind::Double, 1, &R::Sw},
+        {"WystepujeTn", FieldKind::Integer, -1, &R::WystepujeTn},
+        {"ZmianaGamma", FieldKind::Integer, -1, &R::ZmianaGamma},
+        {"ZmianaGamma_p", FieldKind::Integer, -1, &R::ZmianaGamma_p},
+        {"ZmianaQ", FieldKind::Integer, -1, &R::ZmianaQ},
+        {"ZmianaT", FieldKind::Integer, -1, &R::ZmianaT},
+        {"ZmianaTn", FieldKind::Integer, -1, &R::ZmianaTn},
+        {"ZmianaSp", FieldKind::Integer, -1, &R::ZmianaSp},
+        {"ZmianaSs", FieldKind::Integer, -1, &R::ZmianaSs},
+        {"ZmianaSw", FieldKind::Integer, -1, &R::ZmianaSw},
+    };
+    return fields;
+}
+
+Project NewProjectAtStartup(double defaultMaterialFactor, bool analysis) {
+    Project p;
+    p.wsp_q_t_ = defaultMaterialFactor;
+    p.loadCapacityAnalysis = analysis;
+    AppendLayer(p);
+    return p;
+}
+
+void RenumberLayers(Project& p) {
+    for (std::size_t i = 0; i < p.layers.size(); ++i)
+        p.layers[i].Nr = static_cast<int>(i + 1);
+}
+
+void AppendLayer(Project& p) {
+    InputRow row;
+    row.Nr = static_cast<int>(p.layers.size() + 1);
+    row.Gm = p.wsp_q_t_;
+    p.layers.push_back(row);
+}
+
+void InsertLayerBefore(Project& p, std::size_t index) {
+    if (index > p.layers.size())
+        index = p.layers.size();
+    InputRow row;
+    row.Gm = p.wsp_q_t_;
+    p.layers.insert(p.layers.begin() + static_cast<std::ptrdiff_t>(index), row);
+    RenumberLayers(p);
+}
+
+bool DeleteLayer(Project& p, std::size_t index) {
+    if (p.layers.size() <= 1 || index >= p.layers.size())
+        return false;
+    p.layers.erase(p.layers.begin() + static_cast<std::ptrdiff_t>(index));
+    RenumberLayers(p);
+    return true;
+}
+
+}  // namespace tervana
