@@ -1,0 +1,132 @@
+// The tables and the context of one calculation run: the Basic table (layer profile), the
+// Calc table (one row per computation level), the Output table (one row per candidate pile
+// length) and the Graph table (points of the capacity-growth curves). Field names are those
+// the views, reports and the JSON output use; an empty field stays empty (std::nullopt).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/table.h"
+
+namespace tervana {
+
+using OptD = std::optional<double>;
+using OptI = std::optional<int>;
+using OptS = std::optional<std::string>;
+
+// Run-wide values of one calculation: geometry, m factor, group values, depths of fill,
+// negative friction and profile, interpolation values, and the running sums (unrounded).
+struct CalculationContext {
+    // Geometry set-up (round3).
+    double srednica = 0;              // pile diameter or side [m]
+    double srednica_sprowadzona = 0;  // equivalent base diameter [m]
+    double base_area = 0;             // Ap [m2]
+    double shaft_perimeter = 0;       // U [m]
+    bool expanded_base = false;
+
+    // Inputs converted once (window texts as the nearest double).
+    double head_depth = 0;  // Edit4 [m ppt]
+    double cap_length = 0;  // Edit5 [m]
+    double spacing = 100;   // r: Edit1 for a group, 100 m for a single pile
+    bool group = false;
+
+    double m_factor = 0;
+    double group_length = 0, group_width = 0;  // A, B [m]
+    int pile_count = 0;                        // n
+    double fz_area = 0, fz_perimeter = 0;      // substitute foundation [m2], [m]
+
+    double fill_bottom = 0;
+    double negative_friction_bottom = 0;
+    double profile_bottom = 0;
+    double levels_bottom = 0;
+    double grid_offset = 0;
+    double global_hz = 0;
+    double global_rzhz = 0;
+    double water_layer_gamma = 0;
+
+    // Running sums, reset at the start of the layer profile.
+    long double sigma = 0;             // overburden stress
+    long double shaftSum = 0;          // s
+    long double tensionSum = 0;        // w
+    long double negativeSum = 0;       // n
+    long double shaftSumFz = 0;        // sFz
+    long double tensionSumFz = 0;      // wFz
+    long double negativeSumFz = 0;     // nFz
+    long double zoneSum = 0;           // ΣR, compression
+    long double zoneSumTension = 0;    // ΣRw
+    long double stressZoneRadius = 0;  // rn
+};
+
+// One interval of the layer profile.
+struct BasicRow {
+    OptD Z, H;
+    OptI Kod, Nr;
+    OptD IDIL, Gamma, Gm;
+    OptI Nosny, Tn;
+    OptD Tneguser, Tuser, Quser, SpUser, SsUser, SwUser;
+    OptD StropNie, SpagNie, Hz, RzHz;
+    static const std::vector<FieldDef<BasicRow>>& Fields();
+};
+
+// One computation level: a depth at which the pile base may stand.
+struct CalcRow {
+    OptD Z, H;
+    OptI Kod, Nr;
+    OptD IDIL, Gamma, Gm, Sigma;
+    OptI Nosny;
+    OptD StropNie, SpagNie, H_Nie, Hz, RzHz;
+    OptD Qmax, Tmax, Tnegmax;
+    OptD Qrmax, Qr, Sp, Np;
+    OptI P;
+    OptD Qrmax2, Qr2, Sp2, Np2;
+    OptD Trmax, Tr, Ss, Ns, Nssum;
+    OptD Trwmax, Trw, Sw, Nw, Nwsum;
+    OptD Trnegmax, Trneg, Tn, Tnsum;
+    OptD Mn;
+    OptD Ri, SumR, R_r, M1;
+    OptD Riw, SumRw, R_rw, M1w;
+    OptD M2;
+    OptD NiespoZag, SpoZwa;
+    OptD ZNosny, MinZagl, ZNosnyWsp;
+    OptI Wspolnie, Warunek;
+    OptD PNosny;
+    OptI Warunek2;
+    OptD QrFz, NpFz, Qr2Fz, Np2Fz;
+    OptD NsFz, NssumFz, NwFz, NwsumFz, TnFz, TnsumFz;
+    static const std::vector<FieldDef<CalcRow>>& Fields();
+};
+
+// One candidate pile length. `visible` marks the rows the length selection keeps; the views
+// and reports read only those.
+struct OutputRow {
+    OptD Z, L, Lc, Np, Ns, Tn, Nt, Nw, Ntgr, Nwgr;
+    OptI Warunek, Warunek2;
+    OptS Uwaga, Uwaga2;
+    OptD NpFz, NNtgr, NNwgr, NtFz, NwFz;
+    OptI Warunek3, Warunek4, Warunek5;
+    OptS Uwaga3, Uwaga4, Uwaga5;
+    bool visible = true;
+    static const std::vector<FieldDef<OutputRow>>& Fields();
+};
+
+// One point of the capacity-growth curves.
+struct GraphRow {
+    OptD Z, Np, Ns, Tn, Nt;
+    OptI P;
+    OptD Np2, Ns2, Nt2, Nw;
+    static const std::vector<FieldDef<GraphRow>>& Fields();
+};
+
+// Everything one calculation produces.
+struct CalculationResult {
+    CalculationContext context;
+    std::vector<BasicRow> basic;
+    std::vector<CalcRow> calc;
+    std::vector<OutputRow> output;  // every row BuildOutputTable wrote; see OutputRow::visible
+    std::vector<GraphRow> graph;
+    bool analysis = false;  // the normative conditions were analysed
+};
+
+}  // namespace tervana
