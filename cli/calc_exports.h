@@ -1,0 +1,38 @@
+// The export options of `tervana-cli calc`: text results file, spreadsheets, CAD script.
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana::cli {
+
+struct ExportOptions {
+    std::string txt;           // --txt OUT
+    std::optional<int> from;   // --from N (whole metres of total length)
+    std::optional<int> to;     // --to M
+    bool fz = false;           // --fz: "Wyniki analizy fundamentu zastępczego"
+    std::string xlsx;          // --xlsx OUT (capacity table)
+    std::string xlsxDetailed;  // --xlsx-detailed OUT (detailed tables)
+    std::string cad;           // --cad OUT (soil-profile script)
+    bool any() const {
+        return !txt.empty() || !xlsx.empty() || !xlsxDetailed.empty() || !cad.empty();
+    }
+};
+
+// Consumes the export option at args[i] with its value (advancing i past the value) and
+// returns true; returns false when args[i] is no export option. A missing or bad value
+// throws std::invalid_argument with a Polish message.
+bool ParseExportOption(const std::vector<std::string>& args, std::size_t& i, ExportOptions& o);
+
+// Writes the requested exports after a run. Returns 0, or 2 when the length range is refused
+// (its lines go to err), or 1 when a file cannot be written.
+int WriteExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
+                 char separator, std::ostream& out, std::ostream& err);
+
+}  // namespace tervana::cli
