@@ -1,0 +1,118 @@
+// The exact Polish texts of the input messages. "{1}", "{2}", "{3}" stand for the arguments.
+#include "engine/messages.h"
+
+#include <utility>
+
+namespace tervana {
+
+namespace {
+
+using C = MessageCode;
+
+// Texts are the program's own, odd spellings ("guntu", "nośnośc", "pojedyczy") included.
+const std::pair<MessageCode, const char*> kTexts[] = {
+    {C::IncompleteSoilParameters, "Niepełne parametry gruntu."},
+    {C::NegativeFrictionNotDetermined, "Nie określono występowania tarcia negatywnego gruntu."},
+    {C::PileKindNotDetermined, "Nie określono rodzaju i/lub technologii wykonania pala."},
+    {C::SameDensityIndex,
+     "Warstwy gruntu nr {1} i {2} posiadają jednakowy stopień zagęszczenia ID={3} natomiast "
+     "różne opory q i t. Należy zróżnicować ID dla sąsiednich warstw gruntu."},
+    {C::SameLiquidityIndex,
+     "Warstwy gruntu nr {1} i {2} posiadają jednakowy stopień plastyczności IL={3} natomiast "
+     "różne opory q i t. Należy zróżnicować IL dla sąsiednich warstw gruntu."},
+    {C::BadSoilProfile, "Błędne parametry podłoża gruntowego."},
+    {C::LastLayerNotBearing, "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną."},
+    {C::FreshFillNotChosen, "Określ występowanie świeżego nasypu gruntowego."},
+    {C::FreshFillCountEmpty, "Określ liczbę warstw gruntu stanowiących świeży nasyp gruntowy."},
+    {C::FreshFillCountTooLarge,
+     "Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw musi być "
+     "mniejsza od {1})."},
+    {C::NegativeFrictionNotChosen, "Określ występowanie tarcia negatywnego gruntu."},
+    {C::NegativeFrictionCountEmpty, "Określ liczbę warstw gruntu objętych tarciem negatywnym."},
+    {C::NegativeFrictionCountTooLarge,
+     "Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być mniejsza "
+     "od {1})."},
+    {C::GroundWaterNotChosen, "Określ występowanie wody gruntowej."},
+    {C::GroundWaterLevelEmpty, "Określ rzędną ustabilizowanego zwierciadła wody gruntowej."},
+    {C::GroundWaterLevelBad, "Błędna rzędna ustabilizowanego zwierciadła wody gruntowej."},
+    {C::PileTypeNotChosen, "Określ rodzaj pala."},
+    {C::PileDiameterNotPositive,
+     "Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi być większa "
+     "od zera."},
+    {C::PileDiameterEmpty, "Określ średnicę pala/długość boku pala."},
+    {C::PileGroupNotChosen, "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali)."},
+    {C::GroupSpacingEmpty, "Określ rozstaw osiowy pali w grupie."},
+    {C::GroupLengthEmpty, "Określ długość prostokątnej grupy pali."},
+    {C::GroupLengthNotPositive,
+     "Błędna długość prostokątnej grupy pali. Długość grupy pali musi być większa od zera."},
+    {C::GroupWidthEmpty, "Określ szerokość prostokątnej grupy pali."},
+    {C::GroupWidthNotPositive,
+     "Błędna szerokość prostokątnej grupy pali. Szerokość grupy pali musi być większa od zera."},
+    {C::GroupCountEmpty, "Określ liczbę pali w grupie."},
+    {C::SupportNotChosen, "Określ na ilu palach oparty jest fundament palowy."},
+    {C::HeadLevelEmpty, "Określ rzędną spodu zwieńczenia pala."},
+    {C::CapLengthEmpty, "Określ długość pala w zwieńczeniu."},
+    {C::HeadLevelBelowProfile,
+     "Błędna wartość rzędnej spodu zwieńczenia pala - rzędna podstawy pala wykracza poza "
+     "określone podłoże gruntowe."},
+    {C::HeadLevelBad, "Błędna wartość rzędnej spodu zwieńczenia pala."},
+    {C::InterpolationNotChosen, "Określ sposób wyznaczania poziomu interpolacji oporów q i t."},
+    {C::InterpolationLevelEmpty, "Określ poziom interpolacji oporów t i q."},
+    {C::ScopeNotChosen, "Określ zakres obliczeń nośności pala."},
+    {C::LengthRangeEmpty, "Określ przedział długości pala dla wykonania obliczeń nośności."},
+    {C::LengthRangeBelowProfile,
+     "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe."},
+    {C::LengthRangeReversed,
+     "Błędny przedział długości pala - wartość początkowa większa od wartości końcowej."},
+    {C::RequiredNtEmpty, "Określ wymaganą minimalną nośnośc pala na wciskanie."},
+    {C::RequiredNwEmpty, "Określ wymaganą minimalną nośnośc pala na wyciąganie."},
+    {C::BaseKindNotChosen, "Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia."},
+    {C::ExpandedBaseEmpty, "Określ poszerzoną średnicę podstawy pala."},
+    {C::ExpandedBaseTooSmall,
+     "Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być większa od "
+     "{1}m."},
+    {C::UserShapeNotChosen, "Określ kształt przekroju poprzecznego pala użytkownika."},
+    {C::UserShaftDiameterEmpty, "Określ średnicę trzonu pala użytkownika."},
+    {C::UserShaftSideEmpty, "Określ szerokość boku trzonu pala użytkownika."},
+    {C::UserShaftEquivalentEmpty, "Określ średnicę zastępczą trzonu pala użytkownika."},
+    {C::UserShaftNotPositive,
+     "Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera."},
+    {C::UserPerimeterEmpty, "Określ obwód przekroju trzonu pala użytkownika."},
+    {C::UserBaseAreaEmpty, "Określ pole podstawy pala użytkownika."},
+    {C::UserBaseAreaNotPositive,
+     "Błędne pole podstawy pala użytkownika. Pole podstawy musi być większe od zera."},
+    {C::UserSectionNotChosen,
+     "Określ parametry przekroju poprzecznego pala użytkownika - przekrój stały/zmienny."},
+    {C::UserReductionLengthEmpty,
+     "Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną podstawą."},
+    {C::UserCoefficientsEmpty, "Określ współczynniki technologiczne pala użytkownika."},
+};
+
+std::string Substitute(std::string text, const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string mark = "{" + std::to_string(i + 1) + "}";
+        const auto pos = text.find(mark);
+        if (pos != std::string::npos)
+            text.replace(pos, mark.size(), args[i]);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string MessageText(const Message& m) {
+    for (const auto& [code, text] : kTexts)
+        if (code == m.code)
+            return Substitute(text, m.args);
+    return {};
+}
+
+std::vector<std::string> MessageTexts(const std::vector<Message>& messages) {
+    std::vector<std::string> texts;
+    texts.reserve(messages.size());
+    for (const Message& m : messages)
+        texts.push_back(MessageText(m));
+    return texts;
+}
+
+}  // namespace tervana

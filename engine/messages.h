@@ -1,0 +1,83 @@
+// The input messages as data: a code with its arguments, in the order the checks found them,
+// and one table that turns each into the exact Polish text the window, the reports and the
+// command line print.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tervana {
+
+enum class MessageCode {
+    // Completeness check on entering the page "Obliczenia".
+    IncompleteSoilParameters,
+    NegativeFrictionNotDetermined,
+    PileKindNotDetermined,
+    // Input validation before a calculation, in the order of its checks.
+    SameDensityIndex,    // args: layer i, layer i + 1, ID with 2 decimals
+    SameLiquidityIndex,  // args: layer i, layer i + 1, IL with 2 decimals
+    BadSoilProfile,
+    LastLayerNotBearing,
+    FreshFillNotChosen,
+    FreshFillCountEmpty,
+    FreshFillCountTooLarge,  // arg: layer_count
+    NegativeFrictionNotChosen,
+    NegativeFrictionCountEmpty,
+    NegativeFrictionCountTooLarge,  // arg: layer_count
+    GroundWaterNotChosen,
+    GroundWaterLevelEmpty,
+    GroundWaterLevelBad,
+    PileTypeNotChosen,
+    PileDiameterNotPositive,
+    PileDiameterEmpty,
+    PileGroupNotChosen,
+    GroupSpacingEmpty,
+    GroupLengthEmpty,
+    GroupLengthNotPositive,
+    GroupWidthEmpty,
+    GroupWidthNotPositive,
+    GroupCountEmpty,
+    SupportNotChosen,
+    HeadLevelEmpty,
+    CapLengthEmpty,
+    HeadLevelBelowProfile,
+    HeadLevelBad,
+    InterpolationNotChosen,
+    InterpolationLevelEmpty,
+    ScopeNotChosen,
+    LengthRangeEmpty,
+    LengthRangeBelowProfile,
+    LengthRangeReversed,
+    RequiredNtEmpty,
+    RequiredNwEmpty,
+    BaseKindNotChosen,
+    ExpandedBaseEmpty,
+    ExpandedBaseTooSmall,  // arg: D with 2 decimals
+    UserShapeNotChosen,
+    UserShaftDiameterEmpty,
+    UserShaftSideEmpty,
+    UserShaftEquivalentEmpty,
+    UserShaftNotPositive,
+    UserPerimeterEmpty,
+    UserBaseAreaEmpty,
+    UserBaseAreaNotPositive,
+    UserSectionNotChosen,
+    UserReductionLengthEmpty,
+    UserCoefficientsEmpty,
+};
+
+struct Message {
+    MessageCode code;
+    std::vector<std::string> args;  // already formatted, with the decimal separator
+    bool operator==(const Message&) const = default;
+};
+
+// The exact Polish text of a message (UTF-8).
+std::string MessageText(const Message& m);
+std::vector<std::string> MessageTexts(const std::vector<Message>& messages);
+
+// Caption of the missing-data window "Niepełne dane".
+inline constexpr const char* kMissingDataTitle = "Niepełne dane";
+inline constexpr const char* kMissingDataCaption = "Należy uzupełnić następujące dane:";
+
+}  // namespace tervana

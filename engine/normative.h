@@ -1,0 +1,79 @@
+// Normative soil parameters of PN-83/B-02482 (unit weights, q, t, tn and the technology
+// coefficients Sp, Ss, Sw), their refresh into the Input table on entering the page
+// "Obliczenia", the override flags the user's edits set, and the restore command.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/messages.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// The table functions compute in extended precision; the grid stores them after round1/round2.
+
+// Unit base resistance q [kPa] by soil class code and ID/IL.
+long double NormativeQ(int classCode, double idil);
+// Unit shaft resistance t [kPa] by soil class code and ID/IL.
+long double NormativeT(int classCode, double idil);
+// Unit negative skin friction tn [kPa] by soil class code and ID/IL.
+long double NormativeTn(int classCode, double idil);
+// Unit weight γ [kN/m3] by soil file code and ID/IL. Outside the standard's ranges (ID < 0,
+// ID > 1, IL > 1) the nearest class is extended.
+double NormativeGamma(int fileCode, double idil);
+// Unit weight under water γ' [kN/m3], likewise.
+double NormativeGammaSubmerged(int fileCode, double idil);
+
+// The pile as the technology coefficients see it.
+struct PileForCoefficients {
+    int pileType = 0;
+    int technology = 0;
+    // The user-defined pile's eighteen coefficients (UserCoefficientIndex order), empty as 0.
+    std::array<double, 18> userCoefficients{};
+};
+// Reads the pile of the project; an empty user coefficient reads as 0 (the validation refuses
+// it later with its own message), a text that is no number throws ConversionError.
+PileForCoefficients PileForCoefficientsOf(const Project& p, char separator);
+
+// Technology coefficients Sp, Ss, Sw by soil class code and ID/IL (before the grid's round1).
+long double CoefficientSp(int classCode, double idil, const PileForCoefficients& pile);
+long double CoefficientSs(int classCode, double idil, const PileForCoefficients& pile);
+long double CoefficientSw(int classCode, double idil, const PileForCoefficients& pile);
+
+// Rewrites WystepujeTn and every normative value of every layer whose override flag is not 1.
+// Throws ConversionError (before changing anything) when a user coefficient or the
+// negative-friction count is no number.
+void AssignNormativeParameters(Project& p, char separator);
+
+// What the page "Obliczenia" shows after it is entered.
+struct CalculationPage {
+    std::vector<Message> messages;  // completeness messages, in order
+    std::string caption;            // "Parametry gruntu i pala" or the messages joined by CR
+    bool gridVisible = false;       // normative grid and its ten caption panels
+    // With messages the restore button is hidden; otherwise it keeps its state.
+    bool hideRestoreButton = false;
+};
+inline constexpr const char* kNormativeGridCaption = "Parametry gruntu i pala";
+
+// Entering the page "Obliczenia": sets layer_count, checks completeness and, when nothing is
+// missing, runs AssignNormativeParameters.
+CalculationPage EnterCalculationPage(Project& p, char separator);
+
+// Columns of the normative grid (Nr, Nazwa, Gamma, Gamma_p, Q, T, Tn, Sp, Ss, Sw).
+inline constexpr int kNormativeGridColumns = 10;
+// The before-post rule: a post while "Obliczenia" is the active page with grid column 2..9
+// selected sets that column's override flag. Returns true when the restore button is to be
+// shown; otherwise nothing changes.
+bool ApplyOverrideFlag(InputRow& row, bool calculationPageActive, int selectedColumn);
+
+// Whether any layer carries an override flag 1 (restore button shown after opening a file).
+bool AnyOverrideFlag(const Project& p);
+
+// The command "Przywróć wartości normowe parametrów": clears the eight flags of every layer
+// and enters "Obliczenia" again, which recomputes every value. The restore button is hidden
+// afterwards.
+CalculationPage RestoreNormativeParameters(Project& p, char separator);
+
+}  // namespace tervana

@@ -1,0 +1,151 @@
+// The technology coefficients Sp, Ss, Sw of PN-83/B-02482 by soil group and pile.
+#include <array>
+
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "engine/pile_types.h"
+
+namespace tervana {
+
+namespace {
+
+// Columns of the coefficient rows: A = class 1-2, B = class 3-4 (loose ID ≤ 0.67, dense above),
+// C = class 5-10 (solid IL < 0, plastic IL ≥ 0).
+enum Column { kALoose, kADense, kBLoose, kBDense, kCSolid, kCPlastic, kNoColumn };
+enum Coefficient { kSp, kSs, kSw };
+
+struct CoefficientRow {
+    int pileType;       // the row applies to this pile type (0 = any) ...
+    int technology;     // ... with this technology (0 = any)
+    bool orCfa;         // row 4: the CFA pile or technology 7
+    bool coversNoName;  // rows 1-3 take class code 0 into the columns A and B
+    std::array<std::array<double, 6>, 3> values;  // [Sp, Ss, Sw][column]
+};
+
+// Applied in this order; each row that applies replaces the value of the groups it covers.
+constexpr std::array<CoefficientRow, 8> kRows = {{
+    {kPrecastPileType,
+     1,
+     false,
+     true,
+     {{{1.1, 1.0, 1.1, 1.0, 1.0, 1.0},
+       {1.1, 1.0, 1.1, 1.0, 1.0, 0.9},
+       {0.6, 0.6, 0.6, 0.6, 0.7, 0.6}}}},
+    {kPrecastPileType,
+     2,
+     false,
+     true,
+     {{{1.0, 1.0, 1.0, 1.0, 0, 0}, {0.8, 0.8, 0.8, 0.8, 0, 0}, {0.5, 0.5, 0.5, 0.5, 0, 0}}}},
+    {kPrecastPileType,
+     3,
+     false,
+     true,
+     {{{1.0, 1.0, 1.0, 1.0, 0, 0}, {0.8, 0.8, 0.8, 0.8, 0, 0}, {0.4, 0.4, 0.4, 0.4, 0, 0}}}},
+    {kCfaPileType,
+     7,
+     true,
+     false,
+     {{{1.0, 1.0, 0.9, 0.8, 1.0, 1.0},
+       {1.1, 1.0, 0.8, 0.7, 1.0, 1.0},
+       {0.7, 0.7, 0.5, 0.5, 0.7, 0.6}}}},
+    {0,
+     5,
+     false,
+     false,
+     {{{1.0, 1.0, 0.9, 0.8, 1.0, 1.0},
+       {0.9, 0.8, 0.7, 0.6, 0.9, 0.9},
+       {0.7, 0.7, 0.5, 0.4, 0.6, 0.6}}}},
+    {0,
+     6,
+     false,
+     false,
+     {{{1.0, 1.0, 0.9, 0.8, 1.0, 1.0},
+       {0.8, 0.8, 0.7, 0.6, 0.8, 0.8},
+       {0.6, 0.6, 0.5, 0.4, 0.6, 0.5}}}},
+    {0,
+     4,
+     false,
+     false,
+     {{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
+       {1.0, 1.0, 0.9, 0.9, 0.9, 0.9},
+       {0.7, 0.7, 0.6, 0.6, 0.5, 0.5}}}},
+    {0,
+     8,
+     false,
+     false,
+     {{{1.0, 1.0, 1.0, 1.0, 0, 0}, {1.0, 1.0, 1.0, 1.0, 0, 0}, {0.7, 0.7, 0.7, 0.7, 0, 0}}}},
+}};
+
+bool Applies(const CoefficientRow& row, const PileForCoefficients& pile) {
+    if (row.orCfa)
+        return pile.pileType == row.pileType || pile.technology == row.technology;
+    return (row.pileType == 0 || pile.pileType == row.pileType) &&
+           pile.technology == row.technology;
+}
+
+// NOTE: 0.67 typed by the user is stored just above 0.67L and so counts as dense.
+Column ColumnOf(int classCode, double idil) {
+    const bool dense = idil > 0.67L;
+    if (classCode >= 0 && classCode <= 2)  // class 0 only reaches rows 1-3, where A = B
+        return dense ? kADense : kALoose;
+    if (classCode <= 4)
+        return dense ? kBDense : kBLoose;
+    if (classCode <= 10)
+        return idil < 0 ? kCSolid : kCPlastic;
+    return kNoColumn;
+}
+
+// The user-defined pile's own coefficient of the matching column, rounded with round2.
+long double UserStartValue(int classCode, Column column, Coefficient c,
+                           const PileForCoefficients& pile) {
+    if (pile.pileType != kUserPileType || classCode == 0 || column == kNoColumn)
+        return 0;
+    static constexpr std::array<UserCoefficientGroup, 6> kGroupOf = {
+        kLooseOtherSand,     kDenseOtherSand, kLooseFineSiltySand,
+        kDenseFineSiltySand, kCohesiveSolid,  kCohesivePlastic,
+    };
+    const int index = UserCoefficientIndex(kGroupOf[column], c);
+    return round2(pile.userCoefficients[static_cast<std::size_t>(index)]);
+}
+
+long double CoefficientFor(Coefficient c, int classCode, double idil,
+                           const PileForCoefficients& pile) {
+    const Column column = ColumnOf(classCode, idil);
+    long double value = UserStartValue(classCode, column, c, pile);
+    if (column == kNoColumn)
+        return value;
+    for (const CoefficientRow& row : kRows)
+        if (Applies(row, pile) && (classCode != 0 || row.coversNoName))
+            value = row.values[c][column];
+    return value;
+}
+
+}  // namespace
+
+PileForCoefficients PileForCoefficientsOf(const Project& p, char separator) {
+    PileForCoefficients pile;
+    pile.pileType = p.pileType;
+    pile.technology = p.pileTechnology;
+    if (p.pileType != kUserPileType)
+        return pile;
+    for (std::size_t i = 0; i < pile.userCoefficients.size(); ++i) {
+        const std::string& text = p.userPile.coefficients[i];
+        // An empty coefficient reads as 0 here: the validation refuses it with its message.
+        pile.userCoefficients[i] = text.empty() ? 0.0 : FieldToNumber(text, separator);
+    }
+    return pile;
+}
+
+long double CoefficientSp(int classCode, double idil, const PileForCoefficients& pile) {
+    return CoefficientFor(kSp, classCode, idil, pile);
+}
+
+long double CoefficientSs(int classCode, double idil, const PileForCoefficients& pile) {
+    return CoefficientFor(kSs, classCode, idil, pile);
+}
+
+long double CoefficientSw(int classCode, double idil, const PileForCoefficients& pile) {
+    return CoefficientFor(kSw, classCode, idil, pile);
+}
+
+}  // namespace tervana

@@ -1,0 +1,62 @@
+// Pile types and installation technologies: the codes the normative tables and the
+// computation branch on, how the technology list follows the pile type, and the three
+// standard precast sections.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/project.h"
+
+namespace tervana {
+
+inline constexpr int kPileTypeCount = 15;
+inline constexpr int kTechnologyCount = 8;
+
+// Pile-type codes the program branches on (1-based position in the list, 0 = none chosen).
+inline constexpr int kUserPileType = 1;     // "pal użytkownika"
+inline constexpr int kPrecastPileType = 2;  // "żelbetowy prefabrykowany", square section
+inline constexpr int kCfaPileType = 11;     // "CFA"
+
+// The entry shown in the pile-type list for a code ("-" for kinds not offered); "" outside 1..15.
+std::string PileTypeEntry(int pileType);
+// The fifteen entries in code order, as the list "Rodzaj pala" holds them.
+const std::array<const char*, kPileTypeCount>& PileTypeEntries();
+// A chosen entry the completeness check and the validation accept: code 1..15, not "-".
+bool IsOfferedPileType(int pileType);
+
+// The entry of a technology code 1..8; "" otherwise.
+std::string TechnologyName(int technology);
+// The code of a technology entry's text, 0 for an empty or unknown text.
+int TechnologyCode(std::string_view entry);
+
+// What the pile box shows for a pile type. For code 0 nothing changes (changes == false and
+// the other members are to be ignored). A caption left nullopt keeps its current text.
+struct TechnologyList {
+    bool changes = false;
+    std::vector<int> technologies;       // codes offered, in list order; none is chosen
+    bool technologyVisible = false;      // list "Technologia wykonania" and its caption
+    bool diameterVisible = false;        // diameter caption, field, unit, "Poszerzona podstawa"
+    bool userPileButtonVisible = false;  // "Definiuj parametry pala użytkownika"
+    std::optional<std::string> diameterCaption;
+    std::optional<std::string> shaftCaption;  // expanded-base dialog, shaft size
+    std::optional<std::string> baseCaption;   // expanded-base dialog, base size
+};
+TechnologyList FillTechnologyList(int pileType);
+
+// The technology chosen by code t after the list was filled for pile type k: t when the list
+// of k offers it, otherwise the current choice unchanged.
+int SelectTechnology(int pileType, int technology, int current);
+
+// The user's choice of a pile type: the code is stored and, as the list is rebuilt, no
+// technology stays chosen. Code 0 changes nothing but the stored code.
+void ChoosePileType(Project& p, int pileType);
+
+// A standard precast section 25, 30 or 40 [cm]: diameter text "0.25"/"0.30"/"0.40" with the
+// separator, pile type 2, technology 1 ("wbijany"). Other sizes change nothing.
+void ChooseStandardSection(Project& p, int sizeCm, char separator);
+
+}  // namespace tervana

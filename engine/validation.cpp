@@ -1,0 +1,173 @@
+// The input validation made before every calculation: the checks in their fixed order, each
+// refused item one message.
+#include "engine/validation.h"
+
+#include "engine/validation_checks.h"
+
+namespace tervana {
+
+namespace validation {
+namespace {
+
+// Fresh fill and negative friction: an option, a count, and fewer layers than the profile has.
+void CheckLayerCount(Checker& c, const std::optional<int>& choice, const std::string& count,
+                     MessageCode notChosen, MessageCode empty, MessageCode tooLarge) {
+    if (!choice.has_value()) {
+        c.Add(notChosen);
+    } else if (*choice == 1 && count.empty()) {
+        c.Add(empty);
+    } else if (*choice == 1 && FieldToInteger(count) >= c.p.layer_count) {
+        c.Add(tooLarge, {std::to_string(c.p.layer_count)});
+    }
+}
+
+void CheckGroundWater(Checker& c) {
+    if (!c.p.groundWater.has_value()) {
+        c.Add(MessageCode::GroundWaterNotChosen);
+    } else if (*c.p.groundWater == 1 && c.p.groundWaterZ.empty()) {
+        c.Add(MessageCode::GroundWaterLevelEmpty);
+    } else if (*c.p.groundWater == 1 &&
+               round2(c.Number(c.p.groundWaterZ)) > round2(c.profileBottom)) {
+        c.Add(MessageCode::GroundWaterLevelBad);
+    }
+}
+
+// A size of the group must be given and, since the substitute foundation divides by it,
+// be greater than zero.
+void CheckGroupSize(Checker& c, const std::string& text, MessageCode empty,
+                    MessageCode notPositive) {
+    if (text.empty())
+        c.Add(empty);
+    else if (c.Number(text) <= 0)
+        c.Add(notPositive);
+}
+
+void CheckGroup(Checker& c) {
+    const Project& p = c.p;
+    if (!p.pileGroup.has_value()) {
+        c.Add(MessageCode::PileGroupNotChosen);
+        return;
+    }
+    if (*p.pileGroup != 1)
+        return;
+    if (p.pileGroupDistance.empty())
+        c.Add(MessageCode::GroupSpacingEmpty);
+    CheckGroupSize(c, p.pileGroupLength, MessageCode::GroupLengthEmpty,
+                   MessageCode::GroupLengthNotPositive);
+    CheckGroupSize(c, p.pileGroupWidth, MessageCode::GroupWidthEmpty,
+                   MessageCode::GroupWidthNotPositive);
+    if (p.pileGroupNo.empty() || FieldToInteger(p.pileGroupNo) == 0)
+        c.Add(MessageCode::GroupCountEmpty);
+}
+
+// Only the three options the window shows count; "m=1.0" is hidden.
+void CheckSupport(Checker& c) {
+    const int n = c.p.pileNoInFoundation.value_or(0);
+    if (n < 1 || n > 3)
+        c.Add(MessageCode::SupportNotChosen);
+}
+
+bool IsLoneSeparator(const Checker& c, const std::string& text) {
+    return text.size() == 1 && text[0] == c.separator;
+}
+
+void CheckPileHead(Checker& c) {
+    const Project& p = c.p;
+    if (p.pileHeadZ.empty())
+        c.Add(MessageCode::HeadLevelEmpty);
+    if (p.pileHeadInFoundation.empty())
+        c.Add(MessageCode::CapLengthEmpty);
+    if (p.pileHeadZ.empty())
+        return;
+    if (IsLoneSeparator(c, p.pileHeadZ))
+        c.Add(MessageCode::HeadLevelBad);
+    else if (round2(c.Number(p.pileHeadZ)) >= c.profileBottom)
+        c.Add(MessageCode::HeadLevelBelowProfile);
+}
+
+void CheckInterpolation(Checker& c) {
+    if (!c.p.interpolationLevel.has_value())
+        c.Add(MessageCode::InterpolationNotChosen);
+    else if (*c.p.interpolationLevel == 3 && c.p.interpolationLevelZ.empty())
+        c.Add(MessageCode::InterpolationLevelEmpty);
+}
+
+// Lengths are decided on their decimal values: a base exactly at the profile bottom is inside.
+constexpr long double kLengthTolerance = 1e-6L;
+
+// Base depth of a total length Lc: head level + Lc − length in the cap [m ppt].
+bool BaseBelowProfile(const Checker& c, double length, double head, double inCap) {
+    const long double base = static_cast<long double>(length) + head - inCap;
+    return base > c.profileBottom + kLengthTolerance;
+}
+
+void CheckLengthRange(Checker& c) {
+    const Project& p = c.p;
+    if (p.resultsScope != 2)
+        return;
+    const std::string& from = p.lengthRangeBegin;
+    const std::string& to = p.lengthRangeEnd;
+    if (from.empty() || to.empty()) {
+        c.Add(MessageCode::LengthRangeEmpty);
+        return;
+    }
+    // A lone separator as the head level was refused above and is no number to add.
+    if (!p.pileHeadZ.empty() && !IsLoneSeparator(c, p.pileHeadZ) &&
+        !p.pileHeadInFoundation.empty()) {
+        const double head = c.Number(p.pileHeadZ), inCap = c.Number(p.pileHeadInFoundation);
+        if (BaseBelowProfile(c, c.Number(from), head, inCap) ||
+            BaseBelowProfile(c, c.Number(to), head, inCap))
+            c.Add(MessageCode::LengthRangeBelowProfile);
+    }
+    if (c.Number(from) > c.Number(to))
+        c.Add(MessageCode::LengthRangeReversed);
+}
+
+void CheckScope(Checker& c) {
+    const Project& p = c.p;
+    if (!p.resultsScope.has_value()) {
+        c.Add(MessageCode::ScopeNotChosen);
+        return;
+    }
+    CheckLengthRange(c);
+    if (*p.resultsScope == 3) {
+        if (p.minNtRequired && p.minNtRequiredValue.empty())
+            c.Add(MessageCode::RequiredNtEmpty);
+        if (p.minNwRequired && p.minNwRequiredValue.empty())
+            c.Add(MessageCode::RequiredNwEmpty);
+    }
+}
+
+}  // namespace
+}  // namespace validation
+
+double ProfileBottom(const Project& p) {
+    return p.layers.empty() ? 0.0 : p.layers.back().H.value_or(0.0);
+}
+
+std::vector<Message> ValidateInputMessages(const Project& p, char separator) {
+    using namespace validation;
+    Checker c{p, separator, ProfileBottom(p), {}};
+    CheckSoilLayers(c);
+    CheckLayerCount(c, p.recentSoilLayer, p.recentSoilLayerNo, MessageCode::FreshFillNotChosen,
+                    MessageCode::FreshFillCountEmpty, MessageCode::FreshFillCountTooLarge);
+    CheckLayerCount(c, p.negativeFriction, p.negativeFrictionNo,
+                    MessageCode::NegativeFrictionNotChosen, MessageCode::NegativeFrictionCountEmpty,
+                    MessageCode::NegativeFrictionCountTooLarge);
+    CheckGroundWater(c);
+    CheckPileTypeAndSize(c);
+    CheckGroup(c);
+    CheckSupport(c);
+    CheckPileHead(c);
+    CheckInterpolation(c);
+    CheckScope(c);
+    CheckExpandedBase(c);
+    CheckUserPile(c);
+    return std::move(c.messages);
+}
+
+std::vector<std::string> ValidateInput(const Project& p, char separator) {
+    return MessageTexts(ValidateInputMessages(p, separator));
+}
+
+}  // namespace tervana

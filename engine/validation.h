@@ -1,0 +1,22 @@
+// The input checks made before every calculation: the whole project is walked in a fixed
+// order and every refused item gives one message; an empty list means the input is accepted.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/messages.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// The profile bottom the checks compare with: the bottom H of the last layer (0 when empty).
+double ProfileBottom(const Project& p);
+
+// Checks the project; never changes it. A number field whose text is no number throws
+// ConversionError, which the window shows with its own message (the run stops there).
+std::vector<Message> ValidateInputMessages(const Project& p, char separator);
+// The same as the exact Polish texts, one per line of the window "Niepełne dane".
+std::vector<std::string> ValidateInput(const Project& p, char separator);
+
+}  // namespace tervana
