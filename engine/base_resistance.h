@@ -1,0 +1,41 @@
+// Base resistance of a pile whose base stands at a computation level (Np = Sp·qr·Ap), the
+// same for the substitute foundation of a group, and the values of the layer below each
+// boundary between input layers.
+#pragma once
+
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/levels.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// Span of the base resistance of the substitute foundation: 10·√(Dfz/0.4) m with
+// Dfz = √(4·A·B/π).
+long double SubstituteBaseSpan(const CalculationContext& ctx);
+
+// Qrmax and Qr of a row (Z, Gm, Qmax, Kod, IDIL, RzHz set).
+void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContext& ctx,
+                                 CalcRow& row);
+// Np of a row (Qr and Sp set).
+void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row);
+// Group only: QrFz, NpFz of a row (Qrmax, RzHz, Z, Sp set).
+void ComputeSubstituteBaseCapacity(const CalculationContext& ctx, CalcRow& row);
+
+// Recomputes the base values of a level with a new Qrmax: Qrmax = round2(newQrmax), then Qr,
+// Np and, for a group, QrFz and NpFz from it. Used by the normative conditions analysis.
+void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRow& row,
+                         long double newQrmax);
+
+// Marks every boundary between input layers with P = 2 and gives it the values of the layer
+// below (Qrmax2, Qr2, Sp2, Np2, group: Qr2Fz, Np2Fz); the last row copies its own values.
+// Throws ConversionError when a user-pile coefficient is no number.
+void AddLayerBelowValues(const Project& p, char separator, const CalculationContext& ctx,
+                         std::vector<CalcRow>& calc);
+
+// At a boundary (P = 2) whose next row shows the same soil (Kod, IDIL, Gamma, Nosny) the
+// layer-below values replace the row's own, and P becomes 1.
+void AdoptLayerBelowValues(std::vector<CalcRow>& calc);
+
+}  // namespace tervana

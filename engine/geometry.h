@@ -1,0 +1,55 @@
+// Geometry set-up of a calculation run: the pile section (base area, shaft perimeter,
+// srednica, srednica_sprowadzona), the window inputs every stage needs as numbers, the m
+// factor, the group values and the bottom of the fresh fill; plus the decimal comparison of
+// lengths the stages share.
+#pragma once
+
+#include <optional>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// π as the program takes it in every geometric formula.
+inline constexpr long double kPi = 3.14159L;
+
+// Lengths and depths are compared on their decimal values: two binary neighbours of the same
+// decimal (0.5 and 1.10 − 0.60) are equal, so the outcome is the one the user reads.
+inline constexpr long double kLengthTolerance = 1e-6L;
+inline bool LengthLess(long double a, long double b) {
+    return a < b - kLengthTolerance;
+}
+inline bool LengthGreater(long double a, long double b) {
+    return a > b + kLengthTolerance;
+}
+inline bool LengthAtMost(long double a, long double b) {
+    return !LengthGreater(a, b);
+}
+inline bool LengthAtLeast(long double a, long double b) {
+    return !LengthLess(a, b);
+}
+
+// Converts the inputs the stages read (head_depth, cap_length, group, spacing: the user's
+// spacing for a group, 100 m for a single pile) and sets the pile section (base_area,
+// shaft_perimeter, srednica, srednica_sprowadzona, all round3) and expanded_base.
+// Throws ConversionError for a text that is no number.
+void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx);
+
+// Fresh-fill step: fill_bottom = bottom of the last layer counted as fresh fill, else 0.
+void FreshFillStep(const Project& p, CalculationContext& ctx);
+
+// Working-conditions factor m of the foundation option (1 → 0.7, 2 → 0.8, 3 → 0.9,
+// 4 → 1.0); 0 when no option is chosen (validation refuses that).
+double MFactor(std::optional<int> pileNoInFoundation);
+
+// m_factor and, for a group, group_length, group_width, pile_count, fz_area, fz_perimeter
+// (not rounded). The first step of the layer profile.
+void SetFactorAndGroupValues(const Project& p, char separator, CalculationContext& ctx);
+
+// Negative friction given as a number of top layers ("Liczba warstw gruntu" with a count).
+bool NegativeFrictionAsLayers(const Project& p);
+// Fresh fill given as a number of top layers, likewise.
+bool FreshFillAsLayers(const Project& p);
+
+}  // namespace tervana

@@ -1,0 +1,45 @@
+// The layer profile: the Basic table built from the soil layers, with the bearing flags, the
+// weak runs, the interpolation levels of q and t and the splits at the depths where the
+// computation needs a row boundary (water table, pile head, end of the interpolation zone,
+// top of the zone next to an expanded base).
+#pragma once
+
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// Builds the Basic table and sets m_factor, the group values, negative_friction_bottom,
+// profile_bottom, levels_bottom, grid_offset, global_hz, global_rzhz, water_layer_gamma and
+// resets every running sum. Needs SetUpGeometry and FreshFillStep done.
+void BuildLayerProfile(const Project& p, char separator, CalculationContext& ctx,
+                       std::vector<BasicRow>& basic);
+
+// Bearing flag of layer number `layerNumber` (1-based) of class `kod` with index `idil`.
+int BearingFlag(const Project& p, int kod, int layerNumber, double idil);
+
+// The four passes that give every row the top (StropNie) and bottom (SpagNie) of the nearest
+// weak run at or below it.
+void MarkWeakRuns(std::vector<BasicRow>& basic);
+
+// global_hz, global_rzhz of the option "Gdy występuje tarcie negatywne lub warstwy nienośne
+// bezpośrednio od poziomu terenu".
+void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
+                                 const std::vector<BasicRow>& basic);
+// Hz and RzHz of every row for the option "Dla spągu każdej nienośnej warstwy gruntu".
+void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicRow>& basic);
+
+// Depth offset of the whole-metre pile lengths below the ground (0.00 .. 0.99).
+double GridOffset(double headDepth, double capLength);
+
+// Inserts a boundary at round2(x) unless one is there or it lies at or below the profile
+// bottom; the new row is the upper part of the interval that held x.
+void Split(std::vector<BasicRow>& basic, const CalculationContext& ctx, long double x,
+           bool aboveWater);
+
+// Sets H of every row from the depths (round2).
+void SetThicknesses(std::vector<BasicRow>& basic);
+
+}  // namespace tervana

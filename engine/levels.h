@@ -1,0 +1,45 @@
+// The computation levels of the Calc table: the whole-metre pile lengths and every boundary
+// of the layer profile, each row computed from the rows above it, and the two shared
+// operations of the row computation (interpolation of a unit resistance from the
+// interpolation level, critical depth of the base resistance).
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// The project choices the row computation branches on, converted once per run.
+struct LevelSettings {
+    int pileType = 0;                        // pile-type code
+    int technology = 0;                      // technology code
+    std::optional<int> interpolationOption;  // 1 global, 2 per weak run, 3 the user's level
+    double interpolationLevel = 0;           // Edit10, option 3
+    bool negativeFrictionAsLayers = false;
+};
+// Throws ConversionError when option 3 is chosen and its level is no number.
+LevelSettings LevelSettingsOf(const Project& p, char separator);
+
+// Empties `calc` and fills it: one row per level, in depth order, each computed by
+// ComputeLevelRow with the Basic interval holding it.
+void GenerateLevels(const Project& p, char separator, CalculationContext& ctx,
+                    const std::vector<BasicRow>& basic, std::vector<CalcRow>& calc);
+
+// Fills a new Calc row whose Z and H are set, from its Basic interval `b`; updates the
+// running sums of the context.
+void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const BasicRow& b,
+                     CalcRow& row);
+
+// Design unit value at depth z: vmax·(z − level)/span, limited to 0 .. vmax.
+long double interpolate_from_level(long double vmax, long double level, long double z,
+                                   long double span);
+
+// Span of the unit base resistance [m] for a soil (Kod, IDIL) under a pile of equivalent
+// base diameter D.
+long double critical_depth(int kod, double idil, double srednicaSprowadzona, int pileType,
+                           int technology);
+
+}  // namespace tervana
