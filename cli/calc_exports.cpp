@@ -1,17 +1,103 @@
 #include "cli/calc_exports.h"
 
 #include <ostream>
+#include <stdexcept>
+
+#include "cli/commands.h"
+#include "files/cp1250.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "reports/cad_script.h"
+#include "reports/length_range.h"
+#include "reports/results_text.h"
+#include "reports/spreadsheet_cells.h"
+#include "reports/xlsx_workbook.h"
 
 namespace tervana::cli {
 
-// The exports join as their writers land; until then no option is known.
-bool ParseExportOption(const std::vector<std::string>&, std::size_t&, ExportOptions&) {
-    return false;
+namespace {
+
+// Decimals of the capacities in the text file: the program's default precision setting.
+constexpr int kDefaultPrecision = 2;
+
+const std::string& valueOf(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 >= args.size() || args[i + 1].empty())
+        throw std::invalid_argument("Brak wartości opcji " + args[i] + ".");
+    return args[++i];
 }
 
-int WriteExports(const ExportOptions&, const Project&, const CalculationResult&, char,
-                 std::ostream&, std::ostream&) {
-    return 0;
+// A whole number of metres as the dialog's digits-only fields take it.
+int wholeMetres(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& option = args[i];
+    const std::string& text = valueOf(args, i);
+    if (text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
+        throw std::invalid_argument("Błędna wartość opcji " + option + ": " + text +
+                                    " (liczba całkowita metrów).");
+    return std::stoi(text);
+}
+
+// The range of the text file and the capacity table: as given, else the listed lengths.
+LengthRange rangeOf(const ExportOptions& o, const CalculationResult& result) {
+    const LengthRange listed = ListedLengthRange(result);
+    return {o.from ? o.from : listed.from, o.to ? o.to : listed.to};
+}
+
+void writeCad(const ExportOptions& o, const Project& project, char separator) {
+    bool lossy = false;
+    WriteFileAtomically(o.cad, Utf8ToCp1250(CadProfileScript(project, separator), lossy));
+}
+
+}  // namespace
+
+bool ParseExportOption(const std::vector<std::string>& args, std::size_t& i, ExportOptions& o) {
+    const std::string& s = args[i];
+    if (s == "--txt")
+        o.txt = valueOf(args, i);
+    else if (s == "--from")
+        o.from = wholeMetres(args, i);
+    else if (s == "--to")
+        o.to = wholeMetres(args, i);
+    else if (s == "--fz")
+        o.fz = true;
+    else if (s == "--xlsx")
+        o.xlsx = valueOf(args, i);
+    else if (s == "--xlsx-detailed")
+        o.xlsxDetailed = valueOf(args, i);
+    else if (s == "--cad")
+        o.cad = valueOf(args, i);
+    else
+        return false;
+    return true;
+}
+
+int WriteExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
+                 char separator, std::ostream&, std::ostream& err) {
+    const LengthRange range = rangeOf(o, result);
+    if (!o.txt.empty() || !o.xlsx.empty()) {
+        const auto refused = ValidateLengthRange(result, range);
+        for (const std::string& line : refused)
+            err << line << '\n';
+        if (!refused.empty())
+            return kExitRefused;
+    }
+    try {
+        if (!o.txt.empty()) {
+            const ResultsTextOptions options{*range.from, *range.to, o.fz, kDefaultPrecision,
+                                             separator};
+            WriteFileAtomically(ResultsTextFileName(o.txt),
+                                ResultsTextFile(project, result, options));
+        }
+        if (!o.xlsx.empty())
+            WriteXlsxWorkbook(o.xlsx, CapacityTableCells(project, result, *range.from, *range.to));
+        if (!o.xlsxDetailed.empty())
+            WriteXlsxWorkbook(o.xlsxDetailed, DetailedTableCells(result));
+        if (!o.cad.empty())
+            writeCad(o, project, separator);
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    return kExitOk;
 }
 
 }  // namespace tervana::cli

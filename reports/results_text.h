@@ -1,0 +1,35 @@
+// The text results file "Plik TXT (komplet wyników)": the input parameters, the capacities
+// of the pile lengths of a range, the normative-analysis texts and, for a group on request,
+// the substitute-foundation comparison, as Windows-1250 text with CR LF line ends.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+struct ResultsTextOptions {
+    int from = 0;  // "od": whole metres of total length, already accepted by ValidateLengthRange
+    int to = 0;    // "do"
+    bool substituteFoundation = false;  // "Wyniki analizy fundamentu zastępczego" (group only)
+    int precision = 2;                  // decimals of the capacities (setting PRECISION)
+    char separator = '.';               // the system's, for converting the window texts
+};
+
+// The file as UTF-8 text, every line ended by CR LF. Numbers always carry a point. A window
+// text that is no number throws ConversionError.
+std::string ResultsText(const Project& project, const CalculationResult& result,
+                        const ResultsTextOptions& options);
+
+// The bytes of the file: ResultsText in Windows-1250 (a character the code page lacks
+// becomes "?").
+std::string ResultsTextFile(const Project& project, const CalculationResult& result,
+                            const ResultsTextOptions& options);
+
+// The chosen name with ".txt" appended unless its last four characters are exactly ".txt".
+std::string ResultsTextFileName(std::string_view chosen);
+
+}  // namespace tervana

@@ -1,0 +1,27 @@
+// The sections of the text results file, each appended to the lines of the file.
+#pragma once
+
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "reports/text_lines.h"
+
+namespace tervana {
+
+// "PARAMETRY OBLICZEŃ": the soil layers and the numbered parameter lines. Window texts are
+// converted with the system separator (ConversionError for a text that is no number).
+void WriteParameters(TextLines& out, const Project& project, const CalculationResult& result,
+                     char separator);
+
+// "WYNIKI OBLICZEŃ": the capacities and the normative-analysis texts of the rows.
+void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& rows, bool group,
+                          int precision);
+
+// The substitute-foundation comparison of a group and its analysis texts.
+void WriteSubstituteFoundation(TextLines& out, const Project& project,
+                               const CalculationResult& result,
+                               const std::vector<const OutputRow*>& rows, int precision,
+                               char separator);
+
+}  // namespace tervana
