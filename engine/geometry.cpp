@@ -1,0 +1,115 @@
+#include "engine/geometry.h"
+
+#include <cmath>
+
+#include "engine/numbers.h"
+
+namespace tervana {
+
+namespace {
+
+struct Section {
+    long double baseArea, perimeter, size, equivalentDiameter;
+};
+
+// The user-defined pile takes its own shaft size, perimeter and base area; its equivalent base
+// diameter is that of a circle of the same area: De = √(4·Ap/π) [m].
+Section UserSection(const Project& p, char separator) {
+    const UserPile& u = p.userPile;
+    const long double area = FieldToNumber(u.baseArea, separator);
+    return {area, FieldToNumber(u.circumference, separator), FieldToNumber(u.diameter, separator),
+            std::sqrt(4.0L * area / kPi)};
+}
+
+// Square precast pile of side D: Ap = D², U = 4·D, equivalent diameter 2·D/√π [m]; an
+// expanded base of side Db replaces D in Ap and in the equivalent diameter.
+Section SquareSection(long double d, long double base) {
+    return {base * base, 4.0L * d, d, 2.0L * base / std::sqrt(kPi)};
+}
+
+// Round pile of diameter D: Ap = π·D²/4, U = π·D [m]; an expanded base of diameter Db
+// replaces D in Ap and is itself the equivalent diameter.
+Section RoundSection(long double d, long double base) {
+    return {base * kPi * base / 4.0L, kPi * d, d, base};
+}
+
+bool ExpandedBaseChosen(const Project& p) {
+    return p.expandedBase.withExpandedBase == 1;
+}
+
+}  // namespace
+
+void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
+    ctx.head_depth = FieldToNumber(p.pileHeadZ, separator);
+    ctx.cap_length = FieldToNumber(p.pileHeadInFoundation, separator);
+    ctx.group = p.pileGroup == 1;
+    // NOTE: a single pile is computed with the spacing 100 m, which makes m1, m1w and m2 1.0;
+    // the user's spacing text stays in the project untouched.
+    ctx.spacing = ctx.group ? FieldToNumber(p.pileGroupDistance, separator) : 100.0;
+
+    Section s{};
+    if (p.pileType == 1) {
+        s = UserSection(p, separator);
+    } else {
+        const long double d = FieldToNumber(p.pileDiameter, separator);
+        const long double base =
+            ExpandedBaseChosen(p) ? FieldToNumber(p.expandedBase.baseText, separator) : d;
+        s = p.pileType == 2 ? SquareSection(d, base) : RoundSection(d, base);
+    }
+    ctx.base_area = round3(s.baseArea);
+    ctx.shaft_perimeter = round3(s.perimeter);
+    ctx.srednica = round3(s.size);
+    ctx.srednica_sprowadzona = round3(s.equivalentDiameter);
+    ctx.expanded_base = p.pileType == 1
+                            ? p.userPile.shaftVariable == 1 && p.userPile.frictionReduction
+                            : ExpandedBaseChosen(p);
+}
+
+bool FreshFillAsLayers(const Project& p) {
+    return p.recentSoilLayer == 1 && !p.recentSoilLayerNo.empty();
+}
+
+bool NegativeFrictionAsLayers(const Project& p) {
+    return p.negativeFriction == 1 && !p.negativeFrictionNo.empty();
+}
+
+void FreshFillStep(const Project& p, CalculationContext& ctx) {
+    ctx.fill_bottom = 0;
+    if (!FreshFillAsLayers(p))
+        return;
+    const int count = FieldToInteger(p.recentSoilLayerNo);
+    for (const InputRow& layer : p.layers)
+        if (layer.Nr.value_or(0) <= count)
+            ctx.fill_bottom = layer.H.value_or(0);
+}
+
+double MFactor(std::optional<int> pileNoInFoundation) {
+    switch (pileNoInFoundation.value_or(0)) {
+        case 1:
+            return 0.7;
+        case 2:
+            return 0.8;
+        case 3:
+            return 0.9;
+        case 4:
+            return 1.0;
+        default:
+            return 0.0;
+    }
+}
+
+void SetFactorAndGroupValues(const Project& p, char separator, CalculationContext& ctx) {
+    ctx.m_factor = MFactor(p.pileNoInFoundation);
+    if (p.pileGroup != 1)
+        return;
+    ctx.group_width = FieldToNumber(p.pileGroupWidth, separator);
+    ctx.group_length = FieldToNumber(p.pileGroupLength, separator);
+    ctx.pile_count = FieldToInteger(p.pileGroupNo);
+    // Substitute foundation: area (B + d)·(A + d) [m²], perimeter 2·(B + d) + 2·(A + d) [m].
+    const long double d = ctx.srednica;
+    const long double b = ctx.group_width + d, a = ctx.group_length + d;
+    ctx.fz_area = static_cast<double>(b * a);
+    ctx.fz_perimeter = static_cast<double>(b * 2.0L + a * 2.0L);
+}
+
+}  // namespace tervana

@@ -1,0 +1,145 @@
+#include "engine/geometry.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/calc_fixtures.h"
+
+using namespace tervana;
+using namespace tervana::fixtures;
+
+namespace {
+
+const std::vector<Layer> kSand = {{"Piasek średni", 12.0, 0.5, 2875, 60.5}};
+
+struct SectionCase {
+    const char* what;
+    int pileType;
+    const char* diameter;
+    const char* expandedBase;  // nullptr: without an expanded base
+    double baseArea, perimeter, srednica, equivalent;
+    bool expanded;
+};
+
+class Sections : public ::testing::TestWithParam<char> {};
+
+TEST_P(Sections, FollowThePileTypeAndTheExpandedBase) {
+    const char sep = GetParam();
+    const SectionCase cases[] = {
+        {"square 0.30", 2, "0.30", nullptr, 0.09, 1.2, 0.3, 0.339, false},
+        {"round 0.40", 5, "0.40", nullptr, 0.126, 1.257, 0.4, 0.4, false},
+        {"square 0.30 on a 0.50 base", 2, "0.30", "0.50", 0.25, 1.2, 0.3, 0.564, true},
+        {"round 0.40 on a 0.60 base", 11, "0.40", "0.60", 0.283, 1.257, 0.4, 0.6, true},
+    };
+    for (const SectionCase& c : cases) {
+        Project p = PileProject(kSand, sep);
+        p.pileType = c.pileType;
+        p.pileDiameter = Text(c.diameter, sep);
+        if (c.expandedBase) {
+            p.expandedBase.withExpandedBase = 1;
+            p.expandedBase.baseText = Text(c.expandedBase, sep);
+        }
+        CalculationContext ctx;
+        SetUpGeometry(p, sep, ctx);
+        EXPECT_EQ(ctx.base_area, c.baseArea) << c.what;
+        EXPECT_EQ(ctx.shaft_perimeter, c.perimeter) << c.what;
+        EXPECT_EQ(ctx.srednica, c.srednica) << c.what;
+        EXPECT_EQ(ctx.srednica_sprowadzona, c.equivalent) << c.what;
+        EXPECT_EQ(ctx.expanded_base, c.expanded) << c.what;
+    }
+}
+
+// The user-defined pile takes its own shaft size, even when the main window's diameter field
+// says something else or nothing at all.
+TEST_P(Sections, OfTheUserPileComeFromItsDialog) {
+    const char sep = GetParam();
+    Project p = PileProject(kSand, sep);
+    p.pileType = 1;
+    p.pileDiameter = "";
+    p.userPile.diameter = Text("0.50", sep);
+    p.userPile.circumference = Text("1.57", sep);
+    p.userPile.baseArea = Text("0.28", sep);
+    CalculationContext ctx;
+    SetUpGeometry(p, sep, ctx);
+    EXPECT_EQ(ctx.base_area, 0.28);
+    EXPECT_EQ(ctx.shaft_perimeter, 1.57);
+    EXPECT_EQ(ctx.srednica, 0.5);
+    EXPECT_EQ(ctx.srednica_sprowadzona, 0.597);  // √(4·0.28/3.14159)
+    EXPECT_FALSE(ctx.expanded_base);
+
+    // Only the variable section with its exclusion box makes the expanded base.
+    p.userPile.shaftVariable = 1;
+    p.userPile.frictionReduction = false;
+    SetUpGeometry(p, sep, ctx);
+    EXPECT_FALSE(ctx.expanded_base);
+    p.userPile.frictionReduction = true;
+    SetUpGeometry(p, sep, ctx);
+    EXPECT_TRUE(ctx.expanded_base);
+}
+
+TEST_P(Sections, ConvertTheHeadAndTheSpacingOfASinglePileIs100) {
+    const char sep = GetParam();
+    for (const char* spacing : {"", "1.2"}) {
+        Project p = PileProject(kSand, sep);
+        p.pileGroupDistance = Text(spacing, sep);
+        CalculationContext ctx;
+        SetUpGeometry(p, sep, ctx);
+        EXPECT_EQ(ctx.spacing, 100.0);
+        EXPECT_FALSE(ctx.group);
+        EXPECT_EQ(ctx.head_depth, 1.3);
+        EXPECT_EQ(ctx.cap_length, 0.5);
+        EXPECT_EQ(p.pileGroupDistance, Text(spacing, sep));  // the user's text stays
+    }
+    Project g = PileProject(kSand, sep);
+    MakeGroup(g, "1.2", "3.0", "2.0", 6, sep);
+    CalculationContext ctx;
+    SetUpGeometry(g, sep, ctx);
+    EXPECT_TRUE(ctx.group);
+    EXPECT_EQ(ctx.spacing, 1.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, Sections, ::testing::Values('.', ','));
+
+TEST(FreshFill, EndsAtTheBottomOfTheLastCountedLayer) {
+    Project p = PileProject(
+        {{"Piasek drobny", 1.5, 0.5}, {"Piasek drobny", 3.0, 0.6}, {"Piasek średni", 6.0, 0.5}});
+    CalculationContext ctx;
+    FreshFillStep(p, ctx);
+    EXPECT_EQ(ctx.fill_bottom, 0.0);
+    p.recentSoilLayer = 1;
+    p.recentSoilLayerNo = "2";
+    FreshFillStep(p, ctx);
+    EXPECT_EQ(ctx.fill_bottom, 3.0);
+    p.recentSoilLayer = 0;  // the count stays typed but the option says no fill
+    FreshFillStep(p, ctx);
+    EXPECT_EQ(ctx.fill_bottom, 0.0);
+}
+
+TEST(GroupValues, GiveTheFactorAndTheSubstituteFoundation) {
+    const std::pair<int, double> factors[] = {{1, 0.7}, {2, 0.8}, {3, 0.9}, {4, 1.0}};
+    for (auto [option, m] : factors)
+        EXPECT_EQ(MFactor(option), m) << option;
+
+    Project p = PileProject(kSand);
+    MakeGroup(p, "1.2", "3.0", "2.0", 6);
+    CalculationContext ctx;
+    SetUpGeometry(p, '.', ctx);
+    SetFactorAndGroupValues(p, '.', ctx);
+    EXPECT_EQ(ctx.m_factor, 0.9);
+    EXPECT_EQ(ctx.group_length, 3.0);
+    EXPECT_EQ(ctx.group_width, 2.0);
+    EXPECT_EQ(ctx.pile_count, 6);
+    EXPECT_DOUBLE_EQ(ctx.fz_area, 2.4 * 3.4);
+    EXPECT_DOUBLE_EQ(ctx.fz_perimeter, 2 * 2.4 + 2 * 3.4);
+}
+
+TEST(LengthComparison, TreatsBinaryNeighboursOfOneDecimalAsEqual) {
+    const double thick = 1.10 - 0.60;  // 0.50000000000000011
+    EXPECT_GT(thick, 0.5);
+    EXPECT_FALSE(LengthGreater(thick, 0.5));
+    EXPECT_TRUE(LengthAtMost(thick, 0.5));
+    EXPECT_TRUE(LengthGreater(0.51, 0.5));
+    EXPECT_TRUE(LengthLess(0.49, 0.5));
+    EXPECT_TRUE(LengthAtLeast(0.3 * 3, 0.9));
+}
+
+}  // namespace
