@@ -67,10 +67,15 @@ TEST(BearingFlag, FollowsTheSoilAndTheFreshFill) {
         int layer;
         int expected;
     } cases[] = {
-        {10, 0.0, 3, 0}, {9, 0.49, 3, 1}, {9, 0.5, 3, 0}, {6, 0.75, 3, 1},
-        {6, 0.76, 3, 0}, {2, 0.20, 3, 1},  // 0.20 as entered lies above the extended-precision
-                                           // limit
-        {2, 0.19, 3, 0}, {2, 0.5, 2, 0},   // fresh fill whatever the soil
+        {10, 0.0, 3, 0},
+        {9, 0.49, 3, 1},
+        {9, 0.5, 3, 0},
+        {6, 0.75, 3, 1},
+        {6, 0.76, 3, 0},
+        {2, 0.20, 3, 1},  // 0.20 as entered lies above the extended-precision
+                          // limit
+        {2, 0.19, 3, 0},
+        {2, 0.5, 2, 0},  // fresh fill whatever the soil
         {2, 0.5, 1, 0},
     };
     for (const Case& c : cases)
@@ -163,9 +168,12 @@ TEST(GridOffset, IsTheFractionOfTheWholeMetreBaseDepths) {
     struct Case {
         double head, cap, offset;
     } cases[] = {
-        {1.30, 0.50, 0.80}, {2.00, 0.00, 0.00}, {1.30, 0.00, 0.30},
-        {1.00, 0.20, 0.80}, {3.15, 0.15, 0.00},  // the binary remainder 0.99999999999999992 is the
-                                                 // whole metre
+        {1.30, 0.50, 0.80},
+        {2.00, 0.00, 0.00},
+        {1.30, 0.00, 0.30},
+        {1.00, 0.20, 0.80},
+        {3.15, 0.15, 0.00},  // the binary remainder 0.99999999999999992 is the
+                             // whole metre
         {0.45, 0.90, 0.55},
     };
     for (const Case& c : cases)
