@@ -1,0 +1,99 @@
+// tervana-cli check: opens a project (or imports a companion file) and reports what the
+// completeness check and the input validation refuse, as the window "Niepełne dane" lists it.
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "engine/messages.h"
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "engine/validation.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "files/project_reader.h"
+
+namespace tervana::cli {
+
+namespace {
+
+struct FileArguments {
+    std::vector<std::string> files;
+    char separator = '.';
+};
+
+FileArguments ParseFileArguments(const std::vector<std::string>& args, std::size_t fileCount) {
+    FileArguments a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--decimal-separator") {
+            if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
+                throw std::invalid_argument("Separator dziesiętny musi być \",\" albo \".\".");
+            a.separator = args[++i][0];
+        } else if (!args[i].empty() && args[i][0] != '-' && a.files.size() < fileCount) {
+            a.files.push_back(args[i]);
+        } else {
+            throw std::invalid_argument("Nieznany argument: " + args[i]);
+        }
+    }
+    if (a.files.size() != fileCount)
+        throw std::invalid_argument(fileCount == 1 ? "Podaj plik projektu (.pal)."
+                                                   : "Podaj plik wejściowy i plik wynikowy.");
+    return a;
+}
+
+}  // namespace
+
+// Opens a file as the desktop program opens the file named on its command line: over the
+// state of a freshly started program. A file that cannot be read returns kExitError, a file
+// whose content is refused kExitRefused; either way the message goes to `err`.
+int OpenForCommand(const std::string& path, char separator, OpenedProject& opened,
+                   std::ostream& err) {
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(path);
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    try {
+        opened = ReadProject(bytes, NewProjectAtStartup(0.9, false), separator);
+    } catch (const FileError& e) {
+        err << OpenFailedMessage(path, e.what()) << '\n';
+        return kExitRefused;
+    }
+    return kExitOk;
+}
+
+std::vector<std::string> FileCommandArguments(const std::vector<std::string>& args,
+                                              std::size_t fileCount, char& separator) {
+    FileArguments a = ParseFileArguments(args, fileCount);
+    separator = a.separator;
+    return a.files;
+}
+
+int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    char separator = '.';
+    const std::string file = FileCommandArguments(args, 1, separator)[0];
+    OpenedProject opened;
+    if (int status = OpenForCommand(file, separator, opened, err); status != kExitOk)
+        return status;
+    std::vector<std::string> messages;
+    try {
+        // As the calculation button sees it: the page "Obliczenia" is entered first, and
+        // only a complete project reaches the validation.
+        messages = MessageTexts(EnterCalculationPage(opened.project, separator).messages);
+        if (messages.empty())
+            messages = ValidateInput(opened.project, separator);
+    } catch (const ConversionError& e) {
+        messages = {e.what()};
+    }
+    for (const std::string& m : messages)
+        out << m << '\n';
+    if (!messages.empty())
+        return kExitRefused;
+    out << "OK\n";
+    return kExitOk;
+}
+
+}  // namespace tervana::cli

@@ -1,0 +1,40 @@
+// tervana-cli resave: opens a project (or imports a companion file) and saves it again in the
+// program's own form, for round-trip checks and for normalising files.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "engine/numbers.h"
+#include "files/file_error.h"
+#include "files/project_document.h"
+
+namespace tervana::cli {
+
+int OpenForCommand(const std::string& path, char separator, OpenedProject& opened,
+                   std::ostream& err);
+std::vector<std::string> FileCommandArguments(const std::vector<std::string>& args,
+                                              std::size_t fileCount, char& separator);
+
+int RunResaveCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
+    char separator = '.';
+    const std::vector<std::string> files = FileCommandArguments(args, 2, separator);
+    OpenedProject opened;
+    if (int status = OpenForCommand(files[0], separator, opened, err); status != kExitOk)
+        return status;
+    try {
+        const SaveOutcome saved = SaveProjectFile(files[1], opened.project, {}, separator);
+        for (const std::string& key : saved.lossyKeys)
+            err << "Uwaga: w wartości klucza " << key
+                << " znaki spoza strony kodowej Windows-1250 zapisano jako \"?\".\n";
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    } catch (const ConversionError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
+    }
+    return kExitOk;
+}
+
+}  // namespace tervana::cli

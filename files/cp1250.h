@@ -1,0 +1,19 @@
+// Conversion between the Windows-1250 bytes of the program's files and the UTF-8 text the
+// program keeps in memory.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tervana {
+
+// Every byte has a character: the five codes Windows-1250 leaves unassigned (0x81, 0x83,
+// 0x88, 0x90, 0x98) become the control characters of the same number, as Windows reads
+// them, so that any file survives reading and writing unchanged.
+std::string Cp1250ToUtf8(std::string_view bytes);
+
+// The text in Windows-1250. A character the code page lacks, and a byte that is not valid
+// UTF-8, is written as "?" and `lossy` is set (it is never cleared here).
+std::string Utf8ToCp1250(std::string_view utf8, bool& lossy);
+
+}  // namespace tervana

@@ -1,0 +1,61 @@
+#include "files/file_error.h"
+
+namespace tervana {
+
+namespace {
+
+std::string quoted(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
+
+}  // namespace
+
+void CheckFileLimits(std::string_view bytes) {
+    if (bytes.size() > kMaxFileBytes)
+        throw FileError(FileTooLargeMessage());
+    std::size_t lineNumber = 1;
+    for (std::size_t begin = 0; begin <= bytes.size(); ++lineNumber) {
+        std::size_t end = bytes.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        if (end - begin > kMaxLineBytes)
+            throw FileError(LineTooLongMessage(lineNumber));
+        begin = end + 1;
+    }
+}
+
+std::string CannotReadFileMessage(std::string_view path) {
+    return "Nie można odczytać pliku " + quoted(path) + ".";
+}
+
+std::string CannotWriteFileMessage(std::string_view path) {
+    return "Nie można zapisać pliku " + quoted(path) +
+           ". Poprzednia zawartość pliku nie została "
+           "zmieniona.";
+}
+
+std::string FileTooLargeMessage() {
+    return "Plik jest zbyt duży (ponad " + std::to_string(kMaxFileBytes >> 20) +
+           " MB) i nie jest plikiem danych programu.";
+}
+
+std::string LineTooLongMessage(std::size_t lineNumber) {
+    return "Wiersz " + std::to_string(lineNumber) + " pliku jest zbyt długi (ponad " +
+           std::to_string(kMaxLineBytes >> 10) + " kB); plik nie jest plikiem danych programu.";
+}
+
+std::string TooManyLayersMessage(std::string_view key, std::string_view value) {
+    return "Liczba warstw gruntu " + std::string(key) + "=" + std::string(value) +
+           " przekracza dopuszczalną liczbę " + std::to_string(kMaxLayers) + ".";
+}
+
+std::string BadKeyValueMessage(std::string_view key, std::string_view value) {
+    return "Błędna wartość klucza " + std::string(key) + ": '" + std::string(value) +
+           "' nie jest poprawną wartością liczbową.";
+}
+
+std::string OpenFailedMessage(std::string_view path, std::string_view detail) {
+    return "Nie można otworzyć pliku " + quoted(path) + ".\n" + std::string(detail);
+}
+
+}  // namespace tervana

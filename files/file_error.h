@@ -1,0 +1,37 @@
+// The failures of reading and writing the program's files, each with the Polish text the
+// window shows, and the limits that keep a damaged or hostile file from exhausting memory.
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tervana {
+
+// A file that cannot be read, written or understood; what() is the message for the user.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// No project, settings or companion file comes near these; a file beyond them is refused
+// rather than read into memory.
+inline constexpr std::size_t kMaxFileBytes = 4u << 20;
+inline constexpr std::size_t kMaxLineBytes = 64u << 10;
+inline constexpr int kMaxLayers = 1000;
+
+// Throws FileError when the bytes exceed kMaxFileBytes or hold a line beyond kMaxLineBytes.
+void CheckFileLimits(std::string_view bytes);
+
+// Message texts.
+std::string CannotReadFileMessage(std::string_view path);
+std::string CannotWriteFileMessage(std::string_view path);
+std::string FileTooLargeMessage();
+std::string LineTooLongMessage(std::size_t lineNumber);
+std::string TooManyLayersMessage(std::string_view key, std::string_view value);
+std::string BadKeyValueMessage(std::string_view key, std::string_view value);
+// The message of a failed open: the file's name, then what was wrong with it.
+std::string OpenFailedMessage(std::string_view path, std::string_view detail);
+
+}  // namespace tervana

@@ -1,0 +1,67 @@
+// The ini-style text of the project and settings files: ordered sections of ordered
+// "key=value" lines, read from the bytes of a file and written back to bytes.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tervana {
+
+struct IniEntry {
+    std::string key;
+    std::string value;
+};
+
+struct IniSection {
+    std::string name;
+    std::vector<IniEntry> entries;
+};
+
+// Sections and keys in the order they were first written. Names are matched without regard
+// to ASCII case, as the Windows ini functions match them; a key that occurs twice is read
+// from its first occurrence. Texts are UTF-8.
+class IniDocument {
+public:
+    // The value, or nullptr when the section or the key is missing.
+    const std::string* Find(std::string_view section, std::string_view key) const;
+    std::string Get(std::string_view section, std::string_view key,
+                    std::string_view fallback = "") const;
+    // Replaces the value of an existing key; a new key goes to the end of its section, and a
+    // new section to the end of the document.
+    void Set(std::string_view section, std::string_view key, std::string value);
+    const std::vector<IniSection>& Sections() const { return sections_; }
+
+private:
+    IniSection& section(std::string_view name);
+
+    std::vector<IniSection> sections_;
+    std::unordered_map<std::string, std::size_t> sectionIndex_;
+    // Per section: lower-case key -> position of its first occurrence.
+    std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;
+};
+
+// Reads Windows-1250 bytes with LF or CR LF line ends. A section line starts with "[" (blanks
+// before it are allowed) and names the section up to "]"; every other line of a section is
+// split at its first "=" into the key (blanks around it dropped) and the value (kept exactly).
+// Lines before the first section, lines without "=" and empty keys are ignored; a repeated
+// section continues the first one. Throws FileError for a file or a line beyond the limits.
+IniDocument ParseIni(std::string_view bytes);
+
+// The Windows-1250 bytes of a document, with CR LF after every line.
+struct IniBytes {
+    std::string bytes;
+    // Keys whose value lost characters: one the code page lacks became "?", a line break
+    // became a blank. The window warns about them.
+    std::vector<std::string> lossyKeys;
+};
+IniBytes WriteIni(const IniDocument& document);
+
+// The whole number of a value as the integer readings of the files take it: blanks around, an
+// optional sign and digits; nullopt for anything else. A value beyond the range of long long
+// saturates, so that "99999999999999999999" is still known to be huge.
+std::optional<long long> IniWholeNumber(std::string_view value);
+
+}  // namespace tervana

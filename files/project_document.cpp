@@ -1,0 +1,92 @@
+#include "files/project_document.h"
+
+#include "engine/numbers.h"
+#include "engine/program_info.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "files/ini.h"
+#include "files/project_writer.h"
+
+namespace tervana {
+
+std::string WithPalSuffix(std::string_view chosenName) {
+    std::string name(chosenName);
+    if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".pal") != 0)
+        name += ".pal";
+    return name;
+}
+
+std::string WindowCaption(const std::filesystem::path& currentFile) {
+    std::string caption = std::string(kProgramTitle) + " wersja " + kProgramVersion;
+    if (!currentFile.empty())
+        caption += " - " + currentFile.filename().string();
+    return caption;
+}
+
+Project NewProjectReset(double defaultMaterialFactor, bool analysis) {
+    Project p = NewProjectAtStartup(defaultMaterialFactor, analysis);
+    p.expandedBase = ExpandedBase{};
+    p.userPile = UserPile{};
+    // NOTE: unlike at start-up, the reset leaves both section options of the user pile
+    // unchosen and the friction-reduction box unchecked.
+    p.userPile.shaftVariable.reset();
+    p.userPile.frictionReduction = false;
+    return p;
+}
+
+SaveOutcome SaveProjectFile(const std::filesystem::path& path, const Project& project,
+                            std::span<const OutputRow> results, char separator) {
+    IniBytes file = WriteProject(project, results, separator);
+    WriteFileAtomically(path, file.bytes);
+    return SaveOutcome{std::move(file.lossyKeys)};
+}
+
+OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& fresh,
+                              char separator) {
+    const std::string bytes = ReadFileBytes(path);
+    try {
+        return ReadProject(bytes, fresh, separator);
+    } catch (const FileError& e) {
+        throw FileError(OpenFailedMessage(path.string(), e.what()));
+    }
+}
+
+bool IsModified(const Project& project, std::span<const OutputRow> results,
+                std::string_view savedBytes, char separator) {
+    IniDocument saved;
+    try {
+        saved = ParseIni(savedBytes);
+    } catch (const FileError&) {
+        return true;
+    }
+    IniDocument current;
+    try {
+        // The copy goes through the code page as the file would, so a "?" written for a
+        // missing character compares equal with the "?" in the saved file.
+        current = ParseIni(WriteProject(project, results, separator).bytes);
+    } catch (const ConversionError&) {
+        return true;
+    } catch (const FileError&) {
+        return true;
+    }
+    for (const IniSection& s : current.Sections())
+        for (const IniEntry& e : s.entries)
+            if (saved.Get(s.name, e.key) != e.value)
+                return true;
+    return false;
+}
+
+std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,
+                                  std::span<const OutputRow> results, char separator) {
+    if (currentFile.empty())
+        return std::nullopt;
+    std::string saved;
+    try {
+        saved = ReadFileBytes(currentFile);
+    } catch (const FileError&) {
+        saved.clear();
+    }
+    return IsModified(project, results, saved, separator);
+}
+
+}  // namespace tervana

@@ -1,0 +1,62 @@
+// The document operations on a project file: save, open, the new-project reset, the
+// modified check, the ".pal" name rule and the window caption.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "files/project_reader.h"
+
+namespace tervana {
+
+// The name a confirmed save dialog gives: ".pal" is appended unless the name already ends in
+// exactly ".pal" (case-sensitive), so "projekt.PAL" becomes "projekt.PAL.pal".
+std::string WithPalSuffix(std::string_view chosenName);
+
+// "Tervana Molvik wersja 3.0", and with a current file " - " and its name without the folder.
+std::string WindowCaption(const std::filesystem::path& currentFile = {});
+
+// The project of the command "Nowy": one blank layer with the default material factor, every
+// field empty, no option chosen, the analysis box as the setting ANALYSIS says, "Pal bez
+// poszerzonej podstawy" chosen, and the user pile cleared with neither section option chosen
+// and the friction-reduction box unchecked.
+Project NewProjectReset(double defaultMaterialFactor, bool analysis);
+
+struct SaveOutcome {
+    // Keys whose text lost characters that Windows-1250 lacks ("?" in the file); the window
+    // warns about them.
+    std::vector<std::string> lossyKeys;
+};
+
+// Writes the project file atomically: the old file stays as it was when anything fails.
+// Throws FileError naming the file, or ConversionError for a number field that is no number
+// (nothing is written then).
+SaveOutcome SaveProjectFile(const std::filesystem::path& path, const Project& project,
+                            std::span<const OutputRow> results, char separator);
+
+// Reads a project file (or a companion file without PROGRAM_NAME) into a new project built on
+// `fresh` (see ReadProject). Throws FileError whose message names the file and, for a bad
+// value, the key and the value; the caller then keeps its project and its file name.
+OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& fresh,
+                              char separator);
+
+// The modified check in memory: the file the project would be saved as now is compared, key
+// by key, with `savedBytes` (the current project file): a key whose value differs from the
+// value stored under the same section and key (empty when missing) is a change. Keys only the
+// saved file holds, such as result rows, do not count. A project that cannot be written
+// (a number field that is no number) counts as modified.
+bool IsModified(const Project& project, std::span<const OutputRow> results,
+                std::string_view savedBytes, char separator);
+
+// The modified check on the current file: nullopt without a current file name (the flag keeps
+// its value); a file that cannot be read compares as an empty one.
+std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,
+                                  std::span<const OutputRow> results, char separator);
+
+}  // namespace tervana

@@ -1,0 +1,203 @@
+#include "files/project_reader.h"
+
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "engine/pile_types.h"
+#include "engine/soil_catalogue.h"
+#include "files/file_error.h"
+#include "files/ini.h"
+#include "files/project_keys.h"
+#include "files/restored_choices.h"
+#include "files/rgm_import.h"
+
+namespace tervana {
+
+namespace {
+
+using namespace pal;
+
+// Reading one project file into one project.
+class Reader {
+public:
+    Reader(const IniDocument& d, Project& p, char separator) : d_(d), p_(p), sep_(separator) {}
+
+    void Read() {
+        p_.fileTitle = d_.Get(kMain, "FILE_TITLE");
+        setNumber(kMain, "GROUND_LEVEL", p_.groundLevel);
+        readLayers();
+        readPileType();
+        readRemainingKeys();
+    }
+
+private:
+    std::string value(const char* section, const std::string& key) const {
+        return d_.Get(section, key);
+    }
+
+    double number(const std::string& key, const std::string& text) const {
+        try {
+            return ParseNumber(text, sep_);
+        } catch (const ConversionError&) {
+            throw FileError(BadKeyValueMessage(key, text));
+        }
+    }
+
+    // A number key: shown with two decimals when non-empty; an empty value keeps the field.
+    void setNumber(const char* section, const std::string& key, std::string& field) const {
+        const std::string v = value(section, key);
+        if (!v.empty())
+            field = FormatNumber(2, number(key, v), sep_);
+    }
+
+    void setText(const char* section, const char* key, std::string& field) const {
+        const std::string v = value(section, key);
+        if (!v.empty())
+            field = v;
+    }
+
+    // An option key: a value among `choices` chooses it; anything else leaves it.
+    std::optional<int> choice(const char* section, const char* key,
+                              std::initializer_list<int> choices) const {
+        const std::string v = value(section, key);
+        for (int c : choices)
+            if (v == std::to_string(c))
+                return c;
+        return std::nullopt;
+    }
+
+    void setOption(const char* section, const char* key, std::initializer_list<int> choices,
+                   std::optional<int>& field) const {
+        if (auto c = choice(section, key, choices))
+            field = c;
+    }
+
+    // An integer key read with a default, as the ini functions read integers.
+    long long integer(const char* section, const std::string& key, long long fallback) const {
+        return IniWholeNumber(value(section, key)).value_or(fallback);
+    }
+
+    void readLayers() {
+        const long long count = integer(kGround, "LAYERS_NO", 1);
+        if (count > kMaxLayers)
+            throw FileError(TooManyLayersMessage("LAYERS_NO", value(kGround, "LAYERS_NO")));
+        for (int n = 1; n <= count; ++n)
+            readLayer(n);
+    }
+
+    void readLayer(int n) {
+        AppendLayer(p_);
+        InputRow& row = p_.layers.back();
+        const long long code = integer(kGround, LayerKey(n, "_KEY"), kNoSoilFileCode);
+        if (code >= kNoSoilFileCode && code <= 25) {
+            const auto name = SoilName(static_cast<int>(code));
+            if (name && !name->empty())
+                row.Nazwa = *name;
+        }
+        for (const auto& k : kLayerNumberKeys) {
+            const std::string key = LayerKey(n, k.suffix);
+            const std::string v = value(kGround, key);
+            if (!v.empty())
+                row.*k.field = number(key, v);
+        }
+        for (const auto& k : kLayerFlagKeys) {
+            const std::string key = LayerKey(n, k.suffix);
+            const std::string v = value(kGround, key);
+            if (v.empty())
+                continue;
+            try {
+                row.*k.field = FieldToInteger(v);
+            } catch (const ConversionError&) {
+                throw FileError(BadKeyValueMessage(key, v));
+            }
+        }
+    }
+
+    void readPileType() {
+        long long type = integer(kPile, "PILE_TYPE", 0);
+        // A position outside the list chooses no entry.
+        if (type < 0 || type > kPileTypeCount)
+            type = 0;
+        const long long technology = integer(kPile, "PILE_TECHNOLOGY", 0);
+        ChoosePileType(p_, static_cast<int>(type));
+        if (technology >= 0 && technology <= kTechnologyCount)
+            p_.pileTechnology =
+                SelectTechnology(p_.pileType, static_cast<int>(technology), p_.pileTechnology);
+    }
+
+    void readRemainingKeys() {
+        setNumber(kPile, "PILE_DIAMETER", p_.pileDiameter);
+        setNumber(kPile, "PILE_HEAD_Z", p_.pileHeadZ);
+        setNumber(kPile, "PILE_HEAD_IN_FOUNDATION", p_.pileHeadInFoundation);
+        setOption(kGround, "RECENT_SOIL_LAYER", {0, 1}, p_.recentSoilLayer);
+        setText(kGround, "RECENT_SOIL_LAYER_NO", p_.recentSoilLayerNo);
+        setOption(kGround, "NEGATIVE_FRICTION", {0, 1}, p_.negativeFriction);
+        setText(kGround, "NEGATIVE_FRICTION_NO", p_.negativeFrictionNo);
+        setOption(kGround, "GROUND_WATER", {0, 1}, p_.groundWater);
+        setNumber(kGround, "GROUND_WATER_Z", p_.groundWaterZ);
+        setOption(kPile, "PILE_GROUP", {0, 1}, p_.pileGroup);
+        setNumber(kPile, "PILE_GROUP_DISTANCE", p_.pileGroupDistance);
+        setNumber(kPile, "PILE_GROUP_LENGTH", p_.pileGroupLength);
+        setNumber(kPile, "PILE_GROUP_WIDTH", p_.pileGroupWidth);
+        setText(kPile, "PILE_GROUP_NO", p_.pileGroupNo);
+        setOption(kPile, "PILE_WITH_EXPANDED_BASE", {0, 1}, p_.expandedBase.withExpandedBase);
+        setNumber(kPile, "PILE_EXPANDED_DIAMETER", p_.expandedBase.baseText);
+        readUserPile();
+        setOption(kPile, "PILE_NO_IN_FOUNDATION", {1, 2, 3}, p_.pileNoInFoundation);
+        setOption(kPile, "PILE_INTERPOLATION_LEVEL", {1, 2, 3}, p_.interpolationLevel);
+        setNumber(kPile, "PILE_INTERPOLATION_LEVEL_Z", p_.interpolationLevelZ);
+        readResultOptions();
+    }
+
+    void readUserPile() {
+        UserPile& u = p_.userPile;
+        u.name = value(kPile, "PILE_USER_NAME");
+        setNumber(kPile, "PILE_USER_BASE_AREA", u.baseArea);
+        setNumber(kPile, "PILE_USER_CIRCUMFERENCE", u.circumference);
+        setNumber(kPile, "PILE_USER_DIAMETER", u.diameter);
+        setOption(kPile, "PILE_USER_CROSS_SECTION", {1, 2, 4}, u.crossSection);
+        if (auto section = choice(kPile, "PILE_USER_SHAFT_VARIABLE", {0, 1}))
+            restored::ChooseUserShaftSection(p_, *section);
+        // The box is restored as it was saved, after the section option that checks it, so
+        // a project saved with the box unchecked opens with it unchecked.
+        if (auto reduction = choice(kPile, "PILE_USER_FRICTION_REDUCTION", {0, 1}))
+            u.frictionReduction = *reduction == 1;
+        setNumber(kPile, "PILE_USER_FRICTION_REDUCTION_LENGTH", u.frictionReductionLength);
+        for (std::size_t i = 0; i < u.coefficients.size(); ++i)
+            setNumber(kPile, UserCoefficientKeys()[i], u.coefficients[i]);
+    }
+
+    void readResultOptions() {
+        if (auto scope = choice(kResults, "RESULTS_SCOPE", {1, 2, 3}))
+            restored::ChooseScope(p_, *scope);
+        setText(kResults, "RESULTS_LENGTH_RANGE_BEGIN", p_.lengthRangeBegin);
+        setText(kResults, "RESULTS_LENGTH_RANGE_END", p_.lengthRangeEnd);
+        // "1" checks a box; no value ever unchecks one.
+        if (choice(kResults, "RESULTS_MIN_NT_REQUIRED", {1}))
+            restored::SetRequiredBox(p_, 1, true);
+        if (choice(kResults, "RESULTS_MIN_NW_REQUIRED", {1}))
+            restored::SetRequiredBox(p_, 2, true);
+        setNumber(kResults, "RESULTS_MIN_NT_REQUIRED_VALUE", p_.minNtRequiredValue);
+        setNumber(kResults, "RESULTS_MIN_NW_REQUIRED_VALUE", p_.minNwRequiredValue);
+        if (choice(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", {1}))
+            p_.loadCapacityAnalysis = true;
+    }
+
+    const IniDocument& d_;
+    Project& p_;
+    char sep_;
+};
+
+}  // namespace
+
+OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char separator) {
+    const IniDocument d = ParseIni(bytes);
+    if (d.Get(kMain, "PROGRAM_NAME").empty())
+        return ImportRgm(bytes, fresh, separator);
+    OpenedProject opened{fresh, false, false};
+    opened.project.layers.clear();
+    Reader(d, opened.project, separator).Read();
+    opened.restoreButtonVisible = AnyOverrideFlag(opened.project);
+    return opened;
+}
+
+}  // namespace tervana

@@ -1,0 +1,94 @@
+// The program settings file setup.ini: where it lives, every key with its default, and reads
+// and writes that go to the file at once (nothing is cached here).
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tervana {
+
+namespace settings {
+
+inline constexpr const char* kSection = "USTAWIENIA";
+inline constexpr const char* kCoefficientSection = "WSPOLCZYNNIKI";
+
+// Keys of USTAWIENIA.
+inline constexpr const char* kDate = "DATE";
+inline constexpr const char* kPrecision = "PRECISION";
+inline constexpr const char* kFacQT = "FAC_Q_T";
+inline constexpr const char* kAnalysis = "ANALYSIS";
+inline constexpr const char* kPrint[] = {"PRINT_1", "PRINT_2", "PRINT_3", "PRINT_4", "PRINT_5"};
+inline constexpr const char* kAutocad = "AUTOCAD";
+inline constexpr const char* kExport = "EXPORT";
+inline constexpr const char* kDir = "DIR";
+inline constexpr const char* kVersion = "V";
+inline constexpr const char* kMail = "MAIL";
+inline constexpr const char* kLink = "LINK";
+inline constexpr const char* kFirst = "FIRST";
+
+// Defaults of the keys whose default is not empty or "not set".
+inline constexpr int kStartupPrecision = 2;  // the settings dialog reads 0 instead
+inline constexpr int kDialogPrecision = 0;
+inline constexpr const char* kDefaultFacQT = "0.9";
+inline constexpr const char* kDefaultInstallerLink = "https://molvik.example/tervana/instalator";
+
+}  // namespace settings
+
+// setup.ini in the folder "Source" beside the program when that folder is writable (a
+// portable install); otherwise $XDG_CONFIG_HOME/tervana/setup.ini, or
+// $HOME/.config/tervana/setup.ini without XDG_CONFIG_HOME.
+std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFolder,
+                                         bool sourceFolderWritable, const char* xdgConfigHome,
+                                         const char* home);
+// The same for the running program: asks the disk and the environment.
+std::filesystem::path SettingsPath(const std::filesystem::path& programFolder);
+
+// One settings file. Every read opens the file and returns the default when the file or the
+// key is missing (or the file is unreadable); every write reads the file, changes the key
+// and replaces the file at once, creating its folder when needed.
+class SettingsFile {
+public:
+    explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+    const std::filesystem::path& path() const { return path_; }
+
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view fallback = "") const;
+    // A value that is no whole number reads as the default.
+    long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
+    // A flag is set only when it equals 1.
+    bool ReadFlag(std::string_view key) const;
+
+    // Throw FileError naming the file when it cannot be written; the file stays as it was.
+    void WriteString(std::string_view section, std::string_view key, std::string value) const;
+    void WriteInteger(std::string_view section, std::string_view key, long long value) const;
+    void WriteFlag(std::string_view key, bool set) const;
+    // Several keys of one section in one write.
+    void WriteStrings(std::string_view section,
+                      const std::vector<std::pair<std::string, std::string>>& values) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+// PRECISION with the caller's default (2 at start-up, 0 in the settings dialog), kept within
+// the dialog's range 0..2.
+int ReadPrecision(const SettingsFile& file, int fallback);
+
+// FAC_Q_T read with either decimal separator. NOTE: an empty or unreadable value, which the
+// settings dialog writes for an empty field, gives the default 0.9 rather than stopping the
+// start-up with a conversion error.
+double ReadDefaultMaterialFactor(const SettingsFile& file, char separator);
+
+// FAC_Q_T as the settings dialog saves it: the field converted with the separator and
+// written with two decimals and a point; an empty field writes an empty value. Throws
+// ConversionError for a text that is no number (nothing is written).
+void WriteDefaultMaterialFactor(const SettingsFile& file, std::string_view fieldText,
+                                char separator);
+
+// V: the newest version announced, the program's own version when missing.
+std::string ReadNewestVersion(const SettingsFile& file);
+
+}  // namespace tervana

@@ -1,0 +1,272 @@
+#include "files/project_reader.h"
+
+#include <gtest/gtest.h>
+
+#include "files/file_error.h"
+#include "files/project_document.h"
+#include "files/project_writer.h"
+#include "tests/files/project_fixture.h"
+
+namespace tervana {
+namespace {
+
+const Project kStartup = NewProjectAtStartup(0.9, false);
+
+// A project file of the given lines after a valid MAIN section.
+std::string File(const std::string& lines) {
+    return "[MAIN]\nPROGRAM_NAME=tervana\nPROGRAM_VERSION=3.0\n" + lines;
+}
+
+Project Read(const std::string& lines, char sep = '.', const Project& fresh = kStartup) {
+    return ReadProject(File(lines), fresh, sep).project;
+}
+
+std::string ErrorOf(const std::string& lines) {
+    try {
+        Read(lines);
+    } catch (const FileError& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+TEST(PalReader, ReadsEveryItemBackAsItWasWrittenWithEitherSeparator) {
+    for (char sep : {'.', ','}) {
+        const Project written = testing::FullProject(sep);
+        const std::string bytes = WriteProject(written, {}, sep).bytes;
+        const Project read = ReadProject(bytes, kStartup, sep).project;
+        // The texts come back formatted with two decimals.
+        const std::string two = sep == ',' ? "0,50" : "0.50";
+        EXPECT_EQ(read.pileDiameter, two);
+        EXPECT_EQ(read.userPile.diameter, two);
+        EXPECT_EQ(read.groundLevel, sep == ',' ? "140,50" : "140.50");
+        EXPECT_EQ(read.fileTitle, written.fileTitle);
+        ASSERT_EQ(read.layers.size(), 2u);
+        EXPECT_EQ(read.layers[0].Nazwa, "Piasek drobny");
+        EXPECT_EQ(read.layers[1].Nazwa, "Glina zwięzła");
+        EXPECT_EQ(read.layers[0].Q, 1650.25);
+        EXPECT_EQ(read.layers[1].IDIL, -0.1);
+        EXPECT_EQ(read.layers[1].Gamma, std::nullopt);
+        EXPECT_EQ(read.layers[0].ZmianaQ, 1);
+        EXPECT_EQ(read.layers[0].ZmianaT, 0);
+        EXPECT_EQ(read.layers[0].ZmianaTn, std::nullopt);
+        EXPECT_EQ(read.layers[1].Nr, 2);
+        EXPECT_EQ(read.pileType, 1);
+        EXPECT_EQ(read.pileTechnology, 8);
+        EXPECT_EQ(read.userPile.shaftVariable, 1);
+        EXPECT_FALSE(read.userPile.frictionReduction);
+        EXPECT_EQ(read.resultsScope, 3);
+        EXPECT_TRUE(read.minNtRequired);
+        EXPECT_FALSE(read.minNwRequired);
+        // And it writes the same file again.
+        EXPECT_EQ(WriteProject(read, {}, sep).bytes, bytes) << "separator " << sep;
+    }
+}
+
+TEST(PalReader, ReadsANumberWrittenWithAPointOrACommaOnEitherSystem) {
+    const struct {
+        const char* value;
+        char sep;
+        const char* shown;
+        double layer;
+    } cases[] = {
+        {"1.50", '.', "1.50", 1.5}, {"1.50", ',', "1,50", 1.5},       {"1,5", '.', "1.50", 1.5},
+        {"1,5", ',', "1,50", 1.5},  {"12.345", ',', "12,35", 12.345}, {"-3", '.', "-3.00", -3},
+    };
+    for (const auto& c : cases) {
+        const Project p = Read(std::string("[PILE]\nPILE_HEAD_Z=") + c.value +
+                                   "\n[GROUND]\nLAYER1_Z=" + c.value + "\n",
+                               c.sep);
+        EXPECT_EQ(p.pileHeadZ, c.shown) << c.value << " " << c.sep;
+        EXPECT_DOUBLE_EQ(p.layers[0].H.value_or(0), c.layer) << c.value;
+    }
+}
+
+TEST(PalReader, CountsTheLayersByLayersNo) {
+    const Project missing = Read("[GROUND]\nLAYER1_KEY=7\nLAYER1_Z=3.00\nLAYER2_KEY=8\n");
+    ASSERT_EQ(missing.layers.size(), 1u);
+    EXPECT_EQ(missing.layers[0].Nazwa, "Piasek średni");
+    EXPECT_EQ(missing.layers[0].H, 3.0);
+    EXPECT_EQ(missing.layers[0].Gm, 0.9);  // the default of a new row
+    EXPECT_TRUE(Read("[GROUND]\nLAYERS_NO=0\nLAYER1_KEY=7\n").layers.empty());
+    EXPECT_TRUE(Read("[GROUND]\nLAYERS_NO=-4\n").layers.empty());
+    const Project three = Read("[GROUND]\nLAYERS_NO=3\nLAYER3_KEY=1\nLAYER3_FAC_Q_T=1.1\n");
+    ASSERT_EQ(three.layers.size(), 3u);
+    EXPECT_EQ(three.layers[2].Nr, 3);
+    EXPECT_EQ(three.layers[2].Nazwa, std::nullopt);
+    EXPECT_EQ(three.layers[2].Gm, 1.1);
+    EXPECT_EQ(three.layers[1].Gm, 0.9);
+}
+
+TEST(PalReader, GivesAnUnknownSoilCodeNoName) {
+    for (const char* code : {"0", "26", "-1", "abc", ""})
+        EXPECT_EQ(Read(std::string("[GROUND]\nLAYER1_KEY=") + code + "\n").layers[0].Nazwa,
+                  std::nullopt)
+            << code;
+    EXPECT_EQ(Read("[GROUND]\nLAYER1_KEY=24\n").layers[0].Nazwa, "Glina");
+}
+
+TEST(PalReader, RefusesAbsurdLayerCountsWithAClearMessage) {
+    EXPECT_NO_THROW(Read("[GROUND]\nLAYERS_NO=" + std::to_string(kMaxLayers) + "\n"));
+    for (const char* n : {"1001", "2000000000", "99999999999999999999"}) {
+        const std::string message = ErrorOf(std::string("[GROUND]\nLAYERS_NO=") + n + "\n");
+        EXPECT_NE(message.find(std::string("LAYERS_NO=") + n), std::string::npos) << message;
+    }
+}
+
+TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_Q=12a\n", "LAYER2_Q: '12a'"},
+        {"[GROUND]\nLAYER1_T_USER=1.5\n", "LAYER1_T_USER: '1.5'"},
+        {"[GROUND]\nLAYER1_Sw_USER=tak\n", "LAYER1_Sw_USER: 'tak'"},
+        {"[PILE]\nPILE_DIAMETER=,\n", "PILE_DIAMETER: ','"},
+        {"[MAIN]\nGROUND_LEVEL=1.2.3\n", "GROUND_LEVEL: '1.2.3'"},
+        {"[RESULTS]\nRESULTS_MIN_NW_REQUIRED_VALUE=5,\n", "RESULTS_MIN_NW_REQUIRED_VALUE: '5,'"},
+    };
+    for (auto [lines, named] : cases)
+        EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << ErrorOf(lines);
+}
+
+TEST(PalReader, ChoosesOnlyTheOptionsTheFormatKnows) {
+    struct Case {
+        const char* lines;
+        std::optional<int> Project::*option;
+        std::optional<int> expected;
+    } cases[] = {
+        {"[PILE]\nPILE_NO_IN_FOUNDATION=3\n", &Project::pileNoInFoundation, 3},
+        {"[PILE]\nPILE_NO_IN_FOUNDATION=4\n", &Project::pileNoInFoundation, std::nullopt},
+        {"[PILE]\nPILE_GROUP=1\n", &Project::pileGroup, 1},
+        {"[PILE]\nPILE_GROUP=2\n", &Project::pileGroup, std::nullopt},
+        {"[PILE]\nPILE_GROUP= 1\n", &Project::pileGroup, std::nullopt},
+        {"[GROUND]\nGROUND_WATER=0\n", &Project::groundWater, 0},
+        {"[GROUND]\nRECENT_SOIL_LAYER=\n", &Project::recentSoilLayer, std::nullopt},
+        {"[PILE]\nPILE_INTERPOLATION_LEVEL=0\n", &Project::interpolationLevel, std::nullopt},
+        {"[RESULTS]\nRESULTS_SCOPE=2\n", &Project::resultsScope, 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.lines).*c.option, c.expected) << c.lines;
+    const std::pair<const char*, std::optional<int>> shapes[] = {
+        {"1", 1}, {"2", 2}, {"4", 4}, {"3", std::nullopt}, {"", std::nullopt}};
+    for (auto [value, shape] : shapes)
+        EXPECT_EQ(Read(std::string("[PILE]\nPILE_USER_CROSS_SECTION=") + value + "\n")
+                      .userPile.crossSection,
+                  shape)
+            << value;
+}
+
+TEST(PalReader, NeverUsesAKeyToClearAnItemOrUncheckABox) {
+    Project fresh = kStartup;
+    fresh.loadCapacityAnalysis = true;  // as the setting ANALYSIS left it
+    for (const char* value : {"0", "", "x"}) {
+        const Project p = Read(
+            std::string("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=") + value + "\n", '.', fresh);
+        EXPECT_TRUE(p.loadCapacityAnalysis) << value;
+        EXPECT_FALSE(Read(std::string("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=") + value + "\n")
+                         .loadCapacityAnalysis);
+    }
+    EXPECT_TRUE(Read("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=1\n").loadCapacityAnalysis);
+    // An empty value leaves the field as the reset or start-up left it.
+    const Project p = Read("[PILE]\nPILE_DIAMETER=\nPILE_USER_NAME=\nPILE_WITH_EXPANDED_BASE=\n");
+    EXPECT_EQ(p.pileDiameter, "");
+    EXPECT_EQ(p.expandedBase.withExpandedBase, 0);
+}
+
+TEST(PalReader, RestoresThePileTypeAndItsTechnologyAsTheListWouldOfferThem) {
+    struct Case {
+        const char *type, *technology;
+        int pileType, pileTechnology;
+    } cases[] = {
+        {"1", "8", 1, 8},  {"2", "3", 2, 3},   {"2", "4", 2, 0}, {"5", "4", 5, 4},
+        {"5", "2", 5, 0},  {"11", "1", 11, 0}, {"0", "1", 0, 0}, {"16", "1", 0, 0},
+        {"-1", "1", 0, 0}, {"abc", "1", 0, 0}, {"3", "x", 3, 0},
+    };
+    for (const auto& c : cases) {
+        const Project p = Read(std::string("[PILE]\nPILE_TYPE=") + c.type +
+                               "\nPILE_TECHNOLOGY=" + c.technology + "\n");
+        EXPECT_EQ(p.pileType, c.pileType) << c.type << "/" << c.technology;
+        EXPECT_EQ(p.pileTechnology, c.pileTechnology) << c.type << "/" << c.technology;
+    }
+}
+
+TEST(PalReader, RestoresTheFrictionReductionBoxAsSavedWhateverTheKeyOrder) {
+    struct Case {
+        const char *variable, *reduction;
+        bool startup, reset;  // the box after opening over either state
+    } cases[] = {
+        {"1", "0", false, false}, {"1", "1", true, true}, {"0", "0", false, false},
+        {"0", "1", true, true},   {"1", "", true, true},  {"", "", true, false},
+    };
+    const Project reset = NewProjectReset(0.9, false);
+    for (const auto& c : cases) {
+        const std::string variable = std::string("PILE_USER_SHAFT_VARIABLE=") + c.variable + "\n";
+        const std::string reduction =
+            std::string("PILE_USER_FRICTION_REDUCTION=") + c.reduction + "\n";
+        for (const std::string& lines :
+             {"[PILE]\n" + variable + reduction, "[PILE]\n" + reduction + variable}) {
+            EXPECT_EQ(Read(lines).userPile.frictionReduction, c.startup) << lines;
+            EXPECT_EQ(Read(lines, '.', reset).userPile.frictionReduction, c.reset) << lines;
+        }
+    }
+}
+
+TEST(PalReader, RestoresTheScopeAndBoxesWithTheReactionsOfAClick) {
+    struct Case {
+        const char* lines;
+        std::optional<int> scope;
+        bool nt, nw;
+    } cases[] = {
+        {"RESULTS_SCOPE=3\nRESULTS_MIN_NT_REQUIRED=1\nRESULTS_MIN_NW_REQUIRED=1\n", 3, true, true},
+        {"RESULTS_SCOPE=1\nRESULTS_MIN_NT_REQUIRED=0\n", 1, false, false},
+        {"RESULTS_SCOPE=3\nRESULTS_MIN_NT_REQUIRED=0\nRESULTS_MIN_NW_REQUIRED=0\n", 3, false,
+         false},
+        // Checking a box chooses "Oblicz długość pala dla określonej nośności:".
+        {"RESULTS_SCOPE=2\nRESULTS_MIN_NW_REQUIRED=1\n", 3, false, true},
+        {"RESULTS_MIN_NT_REQUIRED=1\n", 3, true, false},
+    };
+    for (const auto& c : cases) {
+        const Project p = Read(std::string("[RESULTS]\n") + c.lines);
+        EXPECT_EQ(p.resultsScope, c.scope) << c.lines;
+        EXPECT_EQ(p.minNtRequired, c.nt) << c.lines;
+        EXPECT_EQ(p.minNwRequired, c.nw) << c.lines;
+    }
+}
+
+TEST(PalReader, ShowsTheRestoreButtonWhenALayerCarriesAnOverrideFlag) {
+    const std::string two = "[GROUND]\nLAYERS_NO=2\n";
+    EXPECT_FALSE(ReadProject(File(two + "LAYER1_Q_USER=0\n"), kStartup, '.').restoreButtonVisible);
+    EXPECT_TRUE(ReadProject(File(two + "LAYER2_Sw_USER=1\n"), kStartup, '.').restoreButtonVisible);
+    EXPECT_FALSE(ReadProject(File(two + "LAYER2_Sw_USER=2\n"), kStartup, '.').restoreButtonVisible);
+}
+
+TEST(PalReader, NeverReadsResultRows) {
+    const Project plain = Read("[PILE]\nPILE_GROUP=1\n");
+    const Project withResults =
+        Read("[PILE]\nPILE_GROUP=1\n[RESULTS]\nRESULTS_Z1=4.00\nRESULTS_Nt1=700.00\n");
+    EXPECT_EQ(WriteProject(withResults, {}, '.').bytes, WriteProject(plain, {}, '.').bytes);
+}
+
+TEST(PalReader, HandsAFileWithoutProgramNameToTheCompanionImport) {
+    for (const char* main : {"[MAIN]\nPROGRAM_NAME=\n", "[MAIN]\nFILE_TITLE=x\n", ""}) {
+        try {
+            ReadProject(std::string(main) + "[GROUND]\nLAYERS_NO=1\n", kStartup, '.');
+            FAIL() << main;
+        } catch (const FileError& e) {
+            EXPECT_NE(std::string(e.what()).find("Rigmont Hestora"), std::string::npos) << e.what();
+        }
+    }
+    // Any other name is a project, whatever it says.
+    EXPECT_FALSE(ReadProject("[MAIN]\nPROGRAM_NAME=inny\n", kStartup, '.').imported);
+}
+
+TEST(PalReader, KeepsTheStateOfTheFreshProjectWhereTheFileIsSilent) {
+    Project fresh = NewProjectReset(1.1, true);
+    const Project p = ReadProject(File("[GROUND]\nLAYERS_NO=1\n"), fresh, '.').project;
+    EXPECT_EQ(p.layers[0].Gm, 1.1);
+    EXPECT_TRUE(p.loadCapacityAnalysis);
+    EXPECT_EQ(p.userPile.shaftVariable, std::nullopt);
+    EXPECT_EQ(p.expandedBase.withExpandedBase, 0);
+    EXPECT_EQ(p.fileTitle, "");
+}
+
+}  // namespace
+}  // namespace tervana
