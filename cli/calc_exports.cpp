@@ -1,5 +1,6 @@
 #include "cli/calc_exports.h"
 
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
@@ -7,6 +8,7 @@
 #include "files/cp1250.h"
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "files/settings.h"
 #include "reports/cad_script.h"
 #include "reports/length_range.h"
 #include "reports/results_text.h"
@@ -17,8 +19,15 @@ namespace tervana::cli {
 
 namespace {
 
-// Decimals of the capacities in the text file: the program's default precision setting.
-constexpr int kDefaultPrecision = 2;
+// Decimals of the capacities in the text file: the setting PRECISION of the running
+// program's settings file, as the results grid shows them.
+int precisionSetting() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const SettingsFile settings(
+        SettingsPath(ec ? std::filesystem::current_path() : exe.parent_path()));
+    return ReadPrecision(settings, settings::kStartupPrecision);
+}
 
 const std::string& valueOf(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size() || args[i + 1].empty())
@@ -82,7 +91,7 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
     }
     try {
         if (!o.txt.empty()) {
-            const ResultsTextOptions options{*range.from, *range.to, o.fz, kDefaultPrecision,
+            const ResultsTextOptions options{*range.from, *range.to, o.fz, precisionSetting(),
                                              separator};
             WriteFileAtomically(ResultsTextFileName(o.txt),
                                 ResultsTextFile(project, result, options));
