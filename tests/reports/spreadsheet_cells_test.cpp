@@ -255,6 +255,31 @@ TEST(DetailedTables, GroupAddsTheSubstituteFoundationTableAfterThreeEmptyRows) {
     EXPECT_EQ(s.lastRow(), 79);
 }
 
+// Z − (head − cap) carries binary fractions (2.20 − (0.30 − 0.10) = 2.0000000000000002):
+// whole metres are judged on the decimal values, so a 2 m pile is never listed as "-".
+TEST(DetailedTables, LengthColumnJudgesWholeMetresOnTheDecimalValues) {
+    struct Case {
+        double head, cap, z;
+        std::variant<std::string, double> lc;
+    } cases[] = {
+        {0.3, 0.1, 2.2, 2.0}, {1.3, 0.5, 3.8, 3.0},     {0.7, 0.0, 10.7, 10.0},
+        {1.3, 0.5, 8.3, "-"}, {0.3, 0.1, 2.21, "-"},    {1.3, 0.5, 1.3, "-"},
+        {2.0, 0.0, 2.0, 0.0}, {0.15, 0.05, 12.1, 12.0},
+    };
+    for (const Case& c : cases) {
+        CalculationResult r;
+        r.context.head_depth = c.head;
+        r.context.cap_length = c.cap;
+        r.calc = {Level(c.z)};
+        const Sheet s(DetailedTableCells(r));
+        if (std::holds_alternative<double>(c.lc)) {
+            EXPECT_EQ(s.number(5, 1), std::get<double>(c.lc)) << c.z;
+        } else {
+            EXPECT_EQ(s.text(5, 1), "-") << c.z;
+        }
+    }
+}
+
 TEST(DetailedTables, ProgressAdvancesAfterEveryDataRow) {
     EXPECT_EQ(DetailedProgressStep(3, false), 15);  // 200 / 13
     EXPECT_EQ(DetailedProgressStep(30, false), 5);
