@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/messages.h"
+#include "engine/normative.h"
+#include "engine/validation.h"
+#include "files/disk.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
+
+namespace tervana {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs tervana-cli with the arguments, keeping its standard output and error apart.
+Outcome RunCheck(const std::string& arguments) {
+    const fs::path errFile =
+        fs::temp_directory_path() / ("tervana-cli-err-" + std::to_string(::getpid()));
+    const std::string cmd =
+        std::string(TERVANA_CLI_PATH) + " " + arguments + " 2>'" + errFile.string() + "'";
+    Outcome o;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe)
+        return o;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        o.out.append(buf.data(), n);
+    const int raw = pclose(pipe);
+    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    o.err = s.str();
+    fs::remove(errFile);
+    return o;
+}
+
+std::string Quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+std::vector<fs::path> Examples() {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(TERVANA_EXAMPLES_DIR))
+        if (e.path().extension() == ".pal")
+            files.push_back(e.path());
+    return files;
+}
+
+// A temporary file removed at the end of the test.
+class TempFile {
+public:
+    explicit TempFile(const std::string& name, const std::string& bytes = "")
+        : path_(fs::temp_directory_path() / (std::to_string(::getpid()) + "-" + name)) {
+        if (!bytes.empty())
+            std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~TempFile() {
+        std::error_code ec;
+        fs::remove(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// What the calculation button would list for the project of a file.
+std::string ExpectedMessages(const std::string& bytes, char sep) {
+    Project p = ReadProject(bytes, NewProjectAtStartup(0.9, false), sep).project;
+    std::vector<std::string> messages = MessageTexts(EnterCalculationPage(p, sep).messages);
+    if (messages.empty())
+        messages = ValidateInput(p, sep);
+    std::string text;
+    for (const auto& m : messages)
+        text += m + "\n";
+    return messages.empty() ? "OK\n" : text;
+}
+
+TEST(CheckCommand, AcceptsEveryExampleWithEitherSeparator) {
+    for (const fs::path& file : Examples())
+        for (const char* sep : {".", ","}) {
+            const Outcome o = RunCheck("check " + Quoted(file) + " --decimal-separator " + sep);
+            EXPECT_EQ(o.status, 0) << file << o.out << o.err;
+            EXPECT_EQ(o.out, "OK\n") << file;
+        }
+}
+
+TEST(CheckCommand, ListsTheCompletenessMessagesOfAFreshProjectOnePerLine) {
+    const std::string bytes = WriteProject(NewProjectAtStartup(0.9, false), {}, '.').bytes;
+    const TempFile file("nowy.pal", bytes);
+    const Outcome o = RunCheck("check " + Quoted(file.path()));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, ExpectedMessages(bytes, '.'));
+    EXPECT_NE(o.out, "");
+}
+
+TEST(CheckCommand, ListsTheValidationMessagesOfACompleteProject) {
+    ASSERT_FALSE(Examples().empty());
+    std::string bytes = ReadFileBytes(Examples().front());
+    // Take away the chosen support and the head level: the profile stays complete.
+    for (const char* key : {"PILE_NO_IN_FOUNDATION=", "PILE_HEAD_Z="}) {
+        const std::size_t at = bytes.find(key) + std::string(key).size();
+        bytes.erase(at, bytes.find('\r', at) - at);
+    }
+    const TempFile file("niepelny.pal", bytes);
+    for (char sep : {'.', ','}) {
+        const Outcome o = RunCheck("check " + Quoted(file.path()) + " --decimal-separator " + sep);
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, ExpectedMessages(bytes, sep));
+        EXPECT_GE(std::count(o.out.begin(), o.out.end(), '\n'), 2);
+    }
+}
+
+TEST(CheckCommand, ImportsACompanionFileWithoutProgramName) {
+    const TempFile file("dane.rgm",
+                        "Import\n2\n1 8 3.00 0.50 17.50\n2 7 12.00 0.60 18.50 0.90\n1 0\n40\n"
+                        "1.00\n0.10\n1 0\n1\n1 0\n1 0 0 0 1\n0 0 0\n0 0 0 0 0\n1\n");
+    const Outcome o = RunCheck("check " + Quoted(file.path()));
+    EXPECT_EQ(o.out, ExpectedMessages(ReadFileBytes(file.path()), '.'));
+    EXPECT_EQ(o.status, 0) << o.out;
+}
+
+TEST(CheckCommand, ReportsAFileItCannotReadOrUnderstandOnStandardError) {
+    const Outcome missing = RunCheck("check /nonexistent/brak.pal");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("/nonexistent/brak.pal"), std::string::npos) << missing.err;
+
+    const TempFile bad("zly.pal",
+                       "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\nLAYER1_Z=2,5x\r\n");
+    const Outcome o = RunCheck("check " + Quoted(bad.path()));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("LAYER1_Z: '2,5x'"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("zly.pal"), std::string::npos) << o.err;
+}
+
+TEST(CheckCommand, RefusesWrongArguments) {
+    EXPECT_NE(RunCheck("check").status, 0);
+    EXPECT_NE(RunCheck("check a.pal b.pal").status, 0);
+    EXPECT_NE(RunCheck("check a.pal --decimal-separator ';'").status, 0);
+}
+
+}  // namespace
+}  // namespace tervana
