@@ -1,0 +1,55 @@
+// The calculation run: the stages in the order the program performs them, each reading what
+// the previous ones wrote into the tables and the context.
+#include "engine/calculation.h"
+
+#include "engine/base_resistance.h"
+#include "engine/geometry.h"
+#include "engine/graph_table.h"
+#include "engine/group_coefficients.h"
+#include "engine/layer_profile.h"
+#include "engine/levels.h"
+#include "engine/normative.h"
+#include "engine/normative_conditions.h"
+#include "engine/output_table.h"
+#include "engine/validation.h"
+
+namespace tervana {
+
+CalculationResult RunCalculation(const Project& project, char separator) {
+    CalculationResult r;
+    CalculationContext& ctx = r.context;
+    SetUpGeometry(project, separator, ctx);  // a single pile takes the spacing 100 m
+    FreshFillStep(project, ctx);
+    BuildLayerProfile(project, separator, ctx, r.basic);
+    GenerateLevels(project, separator, ctx, r.basic, r.calc);
+    AddLayerBelowValues(project, separator, ctx, r.calc);
+    // NOTE: the analysis must see the layer-below marks before they are adopted, and the
+    // dense-layer rule for m1 comes after it.
+    r.analysis = project.loadCapacityAnalysis;
+    if (r.analysis)
+        AnalyseNormativeConditions(project, ctx, r.calc);
+    ApplyDenseLayerRule(r.calc);
+    AdoptLayerBelowValues(r.calc);
+    r.output = BuildOutputTable(ctx, r.calc);
+    // The curves need every length, so they are taken before the selection marks the rows.
+    r.graph = BuildGraphTable(project, ctx, r.calc, r.output);
+    SelectLengths(LengthSelectionOf(project, separator), ctx, r.output);
+    return r;
+}
+
+CalculationOutcome Calculate(Project& project, char separator) {
+    CalculationOutcome outcome;
+    const CalculationPage page = EnterCalculationPage(project, separator);
+    if (!page.messages.empty()) {
+        outcome.messages = MessageTexts(page.messages);
+        return outcome;
+    }
+    outcome.messages = ValidateInput(project, separator);
+    if (!outcome.messages.empty())
+        return outcome;
+    outcome.result = RunCalculation(project, separator);
+    outcome.ran = true;
+    return outcome;
+}
+
+}  // namespace tervana

@@ -1,0 +1,36 @@
+#include "engine/length_verdict.h"
+
+#include "engine/numbers.h"
+
+namespace tervana {
+
+LengthGrade GradeLength(int warunek, int warunek2) {
+    if (warunek > 0 && (warunek2 == 1 || warunek2 == 3))
+        return LengthGrade::Correct;
+    if (warunek > 0 && (warunek2 == 2 || warunek2 == 4))
+        return LengthGrade::NotRecommended;
+    // Every other pair has W <= 0 or W2 <= 0: the base-soil codes above 0 are 1 to 4 only.
+    return LengthGrade::Incorrect;
+}
+
+LengthVerdict MakeLengthVerdict(const OutputRow& row, char separator) {
+    LengthVerdict v;
+    v.grade = GradeLength(row.Warunek.value_or(0), row.Warunek2.value_or(0));
+    const char* lead = "NIEPOPRAWNA DŁUGOŚĆ PALA L=";
+    v.colour = VerdictColour::Red;
+    if (v.grade == LengthGrade::Correct) {
+        lead = "POPRAWNA DŁUGOŚĆ PALA L=";
+        v.colour = VerdictColour::Black;
+    } else if (v.grade == LengthGrade::NotRecommended) {
+        lead = "NIEZALECANA DŁUGOŚĆ PALA L=";
+        v.colour = VerdictColour::Black;
+    }
+    v.text = lead + FormatNumber(2, row.Lc.value_or(0.0), separator) + " m";
+    return v;
+}
+
+VerdictColour GroupLineColour(const OutputRow& row) {
+    return row.Warunek3.value_or(0) != 0 ? VerdictColour::Red : VerdictColour::Black;
+}
+
+}  // namespace tervana

@@ -1,0 +1,311 @@
+#include "engine/normative_conditions.h"
+
+#include <map>
+
+#include "engine/base_resistance.h"
+#include "engine/geometry.h"
+#include "engine/numbers.h"
+
+namespace tervana {
+
+namespace {
+
+const std::map<int, std::string> kEmbedmentTexts = {
+    {1, "Poprawne zagłębienie pala w warstwie nośnej."},
+    {2,
+     "Poprawne zagłębienie pala w warstwie nośnej. Uwaga - pal zagłębiony jest mniej niż 1,0m w "
+     "warstwie o większym oporze pod podstawą pala q. Przyjęto opór pod podstawą pala q dla "
+     "warstwy słabszej zalegającej powyżej."},
+    {0, "Niewłaściwe zagłębienie pala - niewystarczające zagłębienie pala w warstwie nośnej."},
+    {-1, "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie nienośnej."},
+    {-2,
+     "Niewłaściwe zagłębienie pala - niewystarczające zagłębienie pala w warstwie nośnej. Uwaga - "
+     "pal zagłębiony jest mniej niż 1,0m w warstwie o większym oporze pod podstawą pala q. "
+     "Przyjęto opór pod podstawą pala q dla warstwy słabszej zalegającej powyżej."},
+    {-3, "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie organicznej."},
+};
+
+const std::map<int, std::string> kBaseSoilTexts = {
+    {1, "Poprawne warunki geotechniczne pod podstawą pala."},
+    {3,
+     "Poprawne warunki geotechniczne pod podstawą pala. Uwaga - w odległości mniejszej niż 2,5D od "
+     "podstawy pala zalega grunt o mniejszym oporze pod podstawą pala q. Przyjęto opór pod "
+     "podstawą pala q dla warstwy słabszej zalegającej poniżej."},
+    {2,
+     "Niezalecane warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
+     "spoistym, a poniżej zalega grunt niespoisty."},
+    {4,
+     "Niezalecane warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
+     "spoistym, a poniżej zalega grunt niespoisty. Uwaga - przyjęto opór pod podstawą pala q dla "
+     "warstwy słabszej zalegającej poniżej."},
+    {-2,
+     "Niewłaściwe warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
+     "niespoistym, a w odległości mniejszej niż 2,5D od podstawy zalega grunt spoisty."},
+    {-5,
+     "Niewłaściwe warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
+     "niespoistym, a w odległości mniejszej niż 2,5D od podstawy zalega grunt spoisty. Uwaga - "
+     "przyjęto opór pod podstawą pala q dla warstwy słabszej zalegającej poniżej."},
+    {-1,
+     "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
+     "podstawy pala zalega grunt miękkoplastyczny."},
+    {-4,
+     "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
+     "podstawy pala zalega grunt miękkoplastyczny. Uwaga - przyjęto opór pod podstawą pala q dla "
+     "warstwy słabszej zalegającej poniżej."},
+    {0,
+     "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
+     "podstawy pala zalega grunt organiczny."},
+    {-3,
+     "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
+     "podstawy pala zalega grunt organiczny. Uwaga - przyjęto opór pod podstawą pala q dla warstwy "
+     "słabszej zalegającej poniżej."},
+};
+
+const std::string& TextOf(const std::map<int, std::string>& texts, int code) {
+    static const std::string none;
+    auto it = texts.find(code);
+    return it == texts.end() ? none : it->second;
+}
+
+}  // namespace
+
+const std::string& EmbedmentText(int warunek) {
+    return TextOf(kEmbedmentTexts, warunek);
+}
+
+const std::string& BaseSoilText(int warunek2) {
+    return TextOf(kBaseSoilTexts, warunek2);
+}
+
+// Minimum embedment of the pile in the bearing layer, PN-83/B-02482 p. 2.2.5 [m]:
+// 1.0 m in dense sands and hard cohesive soils (1.5 m when the base carries more than the
+// shaft), 2.0 m in medium-dense sands and stiff soils, 5.0 m in loose and soft ones.
+double MinimumEmbedment(int kod, double idil, bool bearing, double np, double nssum) {
+    if (!bearing)
+        return 0.0;
+    const long double x = idil;
+    const double strong = nssum < np ? 1.5 : 1.0;
+    if (kod <= 4) {
+        if (x > 0.67L)
+            return strong;
+        return x > 0.33L ? 2.0 : 5.0;
+    }
+    if (x <= 0.0L)
+        return strong;
+    return x <= 0.25L ? 2.0 : 5.0;
+}
+
+namespace {
+
+long double Val(const OptD& v) {
+    return v.value_or(0.0);
+}
+
+// Strength of the soil under a base at the level: round2(Qrmax·Sp) [kPa].
+double Strength(const CalcRow& r) {
+    return round2(Val(r.Qrmax) * Val(r.Sp));
+}
+
+// Embedment condition, rows from the top down: E is the embedment in the current bearing
+// soil, J the joint ratio of the bearing layers passed above it.
+class EmbedmentPass {
+public:
+    EmbedmentPass(const Project& p, const CalculationContext& ctx) : project_(p), ctx_(ctx) {}
+    void Row(CalcRow& r, const CalcRow& above);
+
+private:
+    void SetOwnRatio(CalcRow& r, long double R) {
+        J_ = 0;
+        r.ZNosnyWsp = round2(R);
+        r.Wspolnie = 0;
+        SetByRatio(r);
+    }
+    void SetJointRatio(CalcRow& r, const CalcRow& above, long double R);
+    static void SetByRatio(CalcRow& r) { r.Warunek = *r.ZNosnyWsp >= 1 ? 1 : 0; }
+    void PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, long double R);
+
+    const Project& project_;
+    const CalculationContext& ctx_;
+    long double E_ = 0, J_ = 0;
+};
+
+void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, long double R) {
+    // NOTE: the ratio of the row above already holds J when it was counted jointly; adding
+    // both would count the layers above twice.
+    J_ = above.Wspolnie.value_or(0) == 1 ? Val(above.ZNosnyWsp) : J_ + Val(above.ZNosnyWsp);
+    r.ZNosnyWsp = round2(R + J_);
+    r.Wspolnie = 1;
+    SetByRatio(r);
+}
+
+void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, long double R) {
+    const int kodAbove = above.Kod.value_or(0), kod = r.Kod.value_or(0);
+    if (kodAbove <= 4 && kod > 4) {
+        SetOwnRatio(r, R);
+    } else if (kodAbove > 4 && kod <= 4) {
+        if (Strength(r) < Strength(above))
+            SetJointRatio(r, above, R);
+        else
+            SetOwnRatio(r, R);
+    } else {
+        SetJointRatio(r, above, R);
+        // Less than 1.0 m into a stronger layer: the weaker layer above governs the base.
+        if (r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1.0L) && Strength(r) > Strength(above) &&
+            r.P.value_or(0) != 2) {
+            RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
+            r.Warunek = 2;
+        }
+    }
+}
+
+void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
+    const long double z = Val(r.Z);
+    const bool bearing = r.Nosny.value_or(0) == 1;
+    // The same soil for the embedment: class and index; a water-table split inside a layer
+    // changes only the unit weight and must not restart the count.
+    const bool sameSoil = r.Kod == above.Kod && r.IDIL == above.IDIL;
+    const double frictionBottom = round2(ctx_.negative_friction_bottom);
+    if (bearing && z > ctx_.head_depth + 0.001L && frictionBottom <= z) {
+        E_ = sameSoil ? E_ + Val(r.H) : Val(r.H);
+        r.ZNosny = round2(E_);
+    } else {
+        E_ = 0;
+        r.ZNosny = 0.0;
+    }
+    r.MinZagl =
+        round2(MinimumEmbedment(r.Kod.value_or(0), Val(r.IDIL), bearing, Val(r.Np), Val(r.Nssum)));
+    long double R = 0;
+    r.Wspolnie = 0;
+    r.ZNosnyWsp = 0.0;
+    if (bearing) {
+        R = static_cast<long double>(*r.ZNosny) / *r.MinZagl;
+        r.Wspolnie = J_ > 0 ? 1 : 0;
+        r.ZNosnyWsp = round2(J_ > 0 ? R + J_ : static_cast<long double>(round2(R)));
+    }
+    r.Warunek = bearing && *r.ZNosnyWsp >= 1 ? 1 : 0;
+    if (!sameSoil && bearing && above.Nosny.value_or(0) == 1)
+        PassIntoOtherBearingSoil(r, above, R);
+    if (!sameSoil && !bearing) {
+        J_ = 0;
+        r.ZNosnyWsp = 0.0;
+        r.Warunek = -1;
+        r.Wspolnie = 0;
+    }
+    if (R >= 1 && bearing)
+        SetOwnRatio(r, R);
+    // Too shallow in a stronger soil, also within one layer right below the head.
+    if (r.Warunek == 0 && LengthLess(*r.ZNosny, 1.0L) && Strength(r) > Strength(above) &&
+        r.P.value_or(0) != 2) {
+        RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
+        if (LengthGreater(z, ctx_.head_depth + 1.0L))
+            r.Warunek = -2;
+    }
+    if (!bearing || frictionBottom > z)
+        r.Warunek = -1;
+    if (r.Kod == 9 || r.Kod == 10)
+        r.Warunek = -3;
+}
+
+// The soil under the base: the nearest change of soil below a level (a), the soil under it
+// (b), and whether that soil carries less (Qrmax2(a)·Sp(b) < Qrmax(a)·Sp(a)).
+struct SoilBelow {
+    bool known = false;
+    long double depth = 0;  // S
+    int kodA = 0, kodB = 0;
+    double idilB = 0;
+    double qrmax2A = 0;
+    bool weaker = false;
+};
+
+bool SameSoilUnderBase(const CalcRow& a, const CalcRow& b) {
+    return a.Kod == b.Kod && round2(Val(a.IDIL)) == round2(Val(b.IDIL)) && a.Nosny == b.Nosny;
+}
+
+SoilBelow Remember(const CalcRow& a, const CalcRow& b) {
+    SoilBelow s;
+    s.known = true;
+    s.depth = Val(a.Z);
+    s.kodA = a.Kod.value_or(0);
+    s.kodB = b.Kod.value_or(0);
+    s.idilB = Val(b.IDIL);
+    s.qrmax2A = Val(a.Qrmax2);
+    s.weaker = Val(a.Qrmax2) * Val(b.Sp) < Val(a.Qrmax) * Val(a.Sp);
+    return s;
+}
+
+// Warunek2 of one level with a known soil change S below it (PN-83/B-02482 p. 2.2.5:
+// weaker soil within 2.5·D, cohesive over non-cohesive, non-cohesive over cohesive within
+// 2.5·D, soft (IL > 0.5) or organic soil within 5·D).
+void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelow& s, CalcRow& r) {
+    const long double z = Val(r.Z), d = ctx.srednica_sprowadzona, dist = Val(r.PNosny);
+    const bool inside = s.depth != ctx.profile_bottom;  // S lies above the profile bottom
+    auto lower = [&](bool apply) {
+        if (apply)
+            RecomputeBaseValues(p, ctx, r, s.qrmax2A);
+    };
+    if (LengthLess(dist, 2.5L * d) && s.weaker && round2(s.depth) != round2(ctx.profile_bottom)) {
+        lower(round2(z) != round2(s.depth));
+        r.Warunek2 = 3;
+    }
+    if (s.kodA > 4 && s.kodB <= 4)
+        r.Warunek2 = r.Warunek2 == 3 ? 4 : 2;
+    if (s.kodB > 4 && s.kodA <= 4 && LengthLess(dist, 2.5L * d))
+        r.Warunek2 = (r.Warunek2 == 3 || r.Warunek2 == 4) ? -5 : -2;
+    if (s.kodB > 4 && s.idilB > 0.5 && LengthLess(dist, 5.0L * d)) {
+        r.Warunek2 = -1;
+        if (s.weaker && inside) {
+            lower(z != s.depth);
+            r.Warunek2 = -4;
+        }
+    }
+    if ((s.kodB == 9 || s.kodB == 10) && LengthLess(dist, 5.0L * d)) {
+        r.Warunek2 = 0;
+        if (s.weaker && inside) {
+            lower(z != s.depth);
+            r.Warunek2 = -3;
+        }
+    }
+}
+
+void BaseSoilPass(const Project& p, const CalculationContext& ctx, std::vector<CalcRow>& calc) {
+    const long double first = round2(ctx.head_depth) + 0.001L;
+    SoilBelow s;
+    s.depth = ctx.profile_bottom;
+    for (std::size_t i = calc.size(); i-- > 0;) {
+        CalcRow& r = calc[i];
+        if (!(Val(r.Z) > first))
+            break;  // at or above the head: no base there, the codes stay empty
+        r.Warunek2 = 1;
+        if (i + 1 < calc.size() && !SameSoilUnderBase(r, calc[i + 1]))
+            s = Remember(r, calc[i + 1]);
+        r.PNosny = round2(s.depth - Val(r.Z));
+        if (s.known)  // below the deepest change the soil under the base is unknown
+            BaseSoilRow(p, ctx, s, r);
+    }
+}
+
+// Where the weaker layer below was adopted, the weaker-layer note of the embedment is void.
+void ClearEmbedmentNotes(std::vector<CalcRow>& calc) {
+    for (CalcRow& r : calc) {
+        const int w2 = r.Warunek2.value_or(1);
+        if (w2 != 3 && w2 != 4 && w2 != -3 && w2 != -4 && w2 != -5)
+            continue;
+        if (r.Warunek == -2)
+            r.Warunek = 0;
+        else if (r.Warunek == 2)
+            r.Warunek = 1;
+    }
+}
+
+}  // namespace
+
+void AnalyseNormativeConditions(const Project& p, const CalculationContext& ctx,
+                                std::vector<CalcRow>& calc) {
+    EmbedmentPass embedment(p, ctx);
+    for (std::size_t i = 0; i < calc.size(); ++i)
+        embedment.Row(calc[i], calc[i == 0 ? 0 : i - 1]);
+    BaseSoilPass(p, ctx, calc);
+    ClearEmbedmentNotes(calc);
+}
+
+}  // namespace tervana

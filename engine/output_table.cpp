@@ -1,0 +1,198 @@
+#include "engine/output_table.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/geometry.h"
+#include "engine/normative_conditions.h"
+#include "engine/numbers.h"
+
+namespace tervana {
+
+namespace {
+
+const std::array<std::string, 8> kGroupTexts = {
+    "Poprawna nośność grupy pali.",
+    "Niewłaściwa nośność grupy pali wciskanych.",
+    "Niewłaściwa nośność grupy pali wyciąganych.",
+    "Niewłaściwa nośność grupy pali wciskanych oraz wyciąganych.",
+    "Poprawna nośność grupy pali - nośność grupy pali na wciskanie n·Ntgr jest mniejsza od "
+    "nośności fundamentu zastępczego na wciskanie NtFz.",
+    "Niewłaściwa nośność grupy pali - nośność grupy pali na wciskanie n·Ntgr przekracza nośność "
+    "fundamentu zastępczego na wciskanie NtFz.",
+    "Poprawna nośność grupy pali - nośność grupy pali na wyciąganie n·Nwgr jest mniejsza od "
+    "nośności fundamentu zastępczego na wyciąganie NwFz.",
+    "Niewłaściwa nośność grupy pali - nośność grupy pali na wyciąganie n·Nwgr przekracza nośność "
+    "fundamentu zastępczego na wyciąganie NwFz.",
+};
+
+const std::string& Pick(int first, int count, int code) {
+    static const std::string none;
+    return code >= 0 && code < count ? kGroupTexts[first + code] : none;
+}
+
+// An empty field reads as 0, as the tables read it.
+long double Val(const OptD& v) {
+    return v.value_or(0.0);
+}
+
+// Index of the first Calc row whose Z is at least z (calc.size() when none).
+std::size_t FirstAtOrBelow(const std::vector<CalcRow>& calc, double z) {
+    std::size_t i = 0;
+    while (i < calc.size() && Val(calc[i].Z) < z)
+        ++i;
+    return i;
+}
+
+// Base capacity of a pile whose base stands at C: the weaker of the two layers at a
+// boundary between different soils.
+void SetBase(const CalcRow& c, bool group, OutputRow& o) {
+    if (o.L.value_or(0) <= 0) {
+        o.Np = 0.0;
+        if (group)
+            o.NpFz = 0.0;
+        return;
+    }
+    const bool below = c.P.value_or(0) == 2 && Val(c.Np2) < Val(c.Np);
+    o.Np = Val(below ? c.Np2 : c.Np);
+    if (group)
+        o.NpFz = Val(below ? c.Np2Fz : c.NpFz);
+}
+
+// Shaft values: with an expanded base the shaft ends 2·D above the base (the zone next to
+// the base carries no friction), and the whole shaft is lost when that zone reaches the head.
+void SetShaft(const CalculationContext& ctx, const std::vector<CalcRow>& calc, std::size_t ci,
+              OutputRow& o) {
+    const long double m = ctx.m_factor;
+    const CalcRow* s = &calc[ci];
+    const double top = round2(Val(calc[ci].Z) - 2.0L * ctx.srednica_sprowadzona);
+    const double head = round2(ctx.head_depth);
+    if (ctx.expanded_base && top < head) {
+        o.Ns = o.Tn = o.Nw = 0.0;
+        return;
+    }
+    if (ctx.expanded_base) {
+        std::size_t si = FirstAtOrBelow(calc, top);
+        if (si < calc.size())
+            s = &calc[si];
+    }
+    o.Ns = Val(s->Nssum);
+    o.Tn = Val(s->Tnsum);
+    o.Nw = round2(Val(s->Nwsum) * m);
+}
+
+// n·Ntgr and n·Nwgr against the substitute foundation.
+void SetGroup(const CalculationContext& ctx, const CalcRow& c, OutputRow& o) {
+    const long double m = ctx.m_factor, n = ctx.pile_count;
+    o.NNtgr = round2(n * Val(o.Ntgr));
+    o.NNwgr = round2(n * Val(o.Nwgr));
+    // NtFz = m·(NsFz + NpFz) − mn·TnFz, NwFz = m·NswFz [kN]
+    o.NtFz = round2((Val(c.NssumFz) + Val(o.NpFz)) * m + Val(c.TnsumFz) * Val(c.Mn));
+    o.NwFz = round2(Val(c.NwsumFz) * m);
+    const bool compression = *o.NNtgr > *o.NtFz, tension = *o.NNwgr > *o.NwFz;
+    o.Warunek3 = compression && tension ? 3 : tension ? 2 : compression ? 1 : 0;
+    o.Warunek4 = compression ? 1 : 0;
+    o.Warunek5 = tension ? 1 : 0;
+    o.Uwaga3 = GroupVerdictText(*o.Warunek3);
+    o.Uwaga4 = GroupCompressionText(*o.Warunek4);
+    o.Uwaga5 = GroupTensionText(*o.Warunek5);
+}
+
+OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>& calc,
+                      std::size_t ci) {
+    const CalcRow& c = calc[ci];
+    const long double m = ctx.m_factor;
+    OutputRow o;
+    o.Z = c.Z;
+    const long double below = Val(c.Z) - static_cast<long double>(ctx.head_depth);
+    o.L = below >= 0 ? round2(below) : 0.0;
+    o.Lc = static_cast<double>(round2(ctx.cap_length) + static_cast<long double>(*o.L));
+    SetBase(c, ctx.group, o);
+    SetShaft(ctx, calc, ci, o);
+    o.Nwgr = round2(Val(c.M1w) * Val(c.M2) * Val(o.Nw));
+    // Nt = m·(Np + Ns) + mn·Tn, Tn negative [kN]
+    o.Nt = round2((Val(o.Np) + Val(o.Ns)) * m + Val(o.Tn) * Val(c.Mn));
+    // Ntgr = m·m2·(Np + m1·Ns) + mn·Tn [kN]
+    o.Ntgr = round2(Val(c.M2) * m * (Val(o.Ns) * Val(c.M1) + Val(o.Np)) + Val(o.Tn) * Val(c.Mn));
+    o.Warunek = c.Warunek.value_or(0);
+    o.Warunek2 = c.Warunek2.value_or(0);
+    o.Uwaga = EmbedmentText(*o.Warunek);
+    o.Uwaga2 = BaseSoilText(*o.Warunek2);
+    if (ctx.group)
+        SetGroup(ctx, c, o);
+    return o;
+}
+
+}  // namespace
+
+const std::string& GroupVerdictText(int warunek3) {
+    return Pick(0, 4, warunek3);
+}
+const std::string& GroupCompressionText(int warunek4) {
+    return Pick(4, 2, warunek4);
+}
+const std::string& GroupTensionText(int warunek5) {
+    return Pick(6, 2, warunek5);
+}
+
+std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
+                                        const std::vector<CalcRow>& calc) {
+    std::vector<OutputRow> output;
+    for (std::size_t i = FirstAtOrBelow(calc, round2(ctx.head_depth)); i < calc.size(); ++i)
+        output.push_back(OutputRowAt(ctx, calc, i));
+    return output;
+}
+
+LengthSelection LengthSelectionOf(const Project& project, char separator) {
+    LengthSelection s;
+    s.scope = project.resultsScope;
+    if (s.scope == 2) {
+        s.rangeBegin = FieldToNumber(project.lengthRangeBegin, separator);
+        s.rangeEnd = FieldToNumber(project.lengthRangeEnd, separator);
+    } else if (s.scope == 3) {
+        if (project.minNtRequired)
+            s.requiredNt = FieldToNumber(project.minNtRequiredValue, separator);
+        if (project.minNwRequired)
+            s.requiredNw = FieldToNumber(project.minNwRequiredValue, separator);
+    }
+    return s;
+}
+
+namespace {
+
+bool WholeMetreLength(const CalculationContext& ctx, const OutputRow& o) {
+    if (round2(Val(o.Z)) == round2(ctx.head_depth))
+        return false;  // the pile head itself is no pile
+    long double whole = 0;
+    return std::modf(static_cast<long double>(round2(Val(o.Lc))), &whole) == 0;
+}
+
+bool Reaches(const LengthSelection& s, const OutputRow& o) {
+    // For a single pile Ntgr and Nwgr equal Nt and Nw (m1, m1w, m2 and mn are 1).
+    return (!s.requiredNt || Val(o.Ntgr) >= *s.requiredNt) &&
+           (!s.requiredNw || Val(o.Nwgr) >= *s.requiredNw);
+}
+
+}  // namespace
+
+void SelectLengths(const LengthSelection& selection, const CalculationContext& ctx,
+                   std::vector<OutputRow>& output) {
+    for (OutputRow& o : output)
+        o.visible = WholeMetreLength(ctx, o);
+    if (selection.scope == 2) {
+        // Total lengths from Edit2 to Edit3, both ends included.
+        const long double shift = static_cast<long double>(ctx.head_depth) - ctx.cap_length;
+        for (OutputRow& o : output)
+            o.visible = o.visible && LengthAtLeast(Val(o.Z), shift + selection.rangeBegin) &&
+                        LengthAtMost(Val(o.Z), shift + selection.rangeEnd);
+    } else if (selection.scope == 3 && (selection.requiredNt || selection.requiredNw)) {
+        // Only the shortest length that reaches the required capacities.
+        bool found = false;
+        for (OutputRow& o : output) {
+            o.visible = o.visible && !found && Reaches(selection, o);
+            found = found || o.visible;
+        }
+    }
+}
+
+}  // namespace tervana

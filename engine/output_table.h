@@ -1,0 +1,44 @@
+// The Output table: one row per candidate pile length with the capacities of a single pile,
+// of a pile in the group and of the substitute foundation, and the selection of the lengths
+// of the computation range the user chose.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+// Texts of the group verdict code Warunek3 (0..3) and of Warunek4, Warunek5 (0, 1).
+const std::string& GroupVerdictText(int warunek3);
+const std::string& GroupCompressionText(int warunek4);
+const std::string& GroupTensionText(int warunek5);
+
+// One Output row per Calc row from the pile head down (PN-83/B-02482 p. 2.3:
+// Nt = m·(Np + Ns) − Tn, Ntgr = m·m2·(Np + m1·Ns) − mn·Tn, Nw = m·Nsw, Nwgr = m·m1·m2·Nsw;
+// for a group also n·Ntgr, n·Nwgr against the substitute foundation's NtFz, NwFz).
+std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
+                                        const std::vector<CalcRow>& calc);
+
+// The computation range of the results ("Zakres obliczeń").
+struct LengthSelection {
+    std::optional<int> scope;  // 1 whole profile, 2 range of total lengths, 3 required capacity
+    double rangeBegin = 0;     // Edit2 [m]
+    double rangeEnd = 0;       // Edit3 [m]
+    std::optional<double> requiredNt;  // Edit7 when CheckBox1 is checked [kN]
+    std::optional<double> requiredNw;  // Edit8 when CheckBox2 is checked [kN]
+};
+
+// Reads the range options of the project; only the texts of the chosen scope are converted
+// (a text that is no number throws ConversionError).
+LengthSelection LengthSelectionOf(const Project& project, char separator);
+
+// Marks visible the whole-metre total lengths below the head that the range keeps. When no
+// length reaches the required capacity, no row is visible.
+void SelectLengths(const LengthSelection& selection, const CalculationContext& ctx,
+                   std::vector<OutputRow>& output);
+
+}  // namespace tervana
