@@ -124,3 +124,41 @@ TEST(CriticalDepth, GrowsWithTheBaseInDenseNonCohesiveSoil) {
 }
 
 }  // namespace
+
+namespace {
+
+// A group with negative friction, water, an expanded base and the user's interpolation level:
+// every text the stages convert, once with each separator.
+Project EveryTextProject(char sep) {
+    Project p = PileProject({{"Torf", 2.0, 0.5, 0, 0, 10, 12.0, 2.0},
+                             {"Piasek średni", 6.5, 0.5, 2875, 60.5, 0, 18.5, 10.0},
+                             {"Glina", 14.0, 0.3, 1400, 40.5, 0, 21.0, 11.0}},
+                            sep);
+    p.pileType = 5;
+    p.pileTechnology = 4;
+    p.negativeFriction = 1;
+    p.negativeFrictionNo = "1";
+    p.groundWater = 1;
+    p.groundWaterZ = Text("3.25", sep);
+    p.expandedBase.withExpandedBase = 1;
+    p.expandedBase.baseText = Text("0.60", sep);
+    p.interpolationLevel = 3;
+    p.interpolationLevelZ = Text("1.50", sep);
+    MakeGroup(p, "1.6", "3.2", "1.6", 6, sep);
+    return p;
+}
+
+TEST(GenerateLevels, GiveTheSameTablesWithEitherSeparator) {
+    FirstStages point = RunToLevels(EveryTextProject('.'), '.');
+    FirstStages comma = RunToLevels(EveryTextProject(','), ',');
+    ASSERT_EQ(Depths(point.calc), Depths(comma.calc));
+    ASSERT_NE(At(point.calc, 3.25), nullptr);  // the water table is a level
+    for (std::size_t i = 0; i < point.calc.size(); ++i)
+        for (const auto& f : CalcRow::Fields())
+            EXPECT_EQ(GetField(point.calc[i], f), GetField(comma.calc[i], f))
+                << f.name << " at " << *point.calc[i].Z;
+    EXPECT_EQ(point.ctx.fz_area, comma.ctx.fz_area);
+    EXPECT_EQ(point.ctx.spacing, 1.6);
+}
+
+}  // namespace

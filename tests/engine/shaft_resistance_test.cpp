@@ -107,3 +107,33 @@ TEST(ShaftResistance, StartsAgainBelowAWeakRunThickerThanHalfAMetre) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sand with negative friction over a thick weak run and sand, in a group of 3.0 × 2.0 m
+// (substitute perimeter L = 2·3.4 + 2·2.4 = 11.6 m).
+TEST(SubstituteFoundation, SumsLikeThePileWithTheGroupPerimeter) {
+    Project p = PileProject(
+        {{"Piasek drobny", 2.0, 0.5, 2000, 40, 40, 17.5, 9}, Sand(5.0), SoftClay(6.0), Sand(12)});
+    p.negativeFriction = 1;
+    p.negativeFrictionNo = "1";
+    MakeGroup(p, "1.2", "3.0", "2.0", 6);
+    FirstStages r = RunToLevels(p);
+    const double l = r.ctx.fz_perimeter;
+    EXPECT_DOUBLE_EQ(l, 11.6);
+    for (const CalcRow& row : r.calc) {
+        const double z = *row.Z, h = *row.H;
+        EXPECT_EQ(*row.NsFz, round2(static_cast<long double>(*row.Tr) * *row.Ss * l * h)) << z;
+        EXPECT_EQ(*row.NwFz, round2(static_cast<long double>(*row.Trw) * *row.Sw * l * h)) << z;
+        EXPECT_EQ(*row.TnFz, round2(static_cast<long double>(*row.Trneg) * *row.Ss * l * h)) << z;
+        // The same rules as the pile: nothing in the run, the tension sum goes on.
+        EXPECT_EQ(*row.NssumFz == 0, *row.Nssum == 0) << z;
+        EXPECT_EQ(*row.NwsumFz, SumBelow(r.calc, 1.3, z, &CalcRow::NwFz)) << z;
+    }
+    EXPECT_EQ(*At(r.calc, 6.0)->NssumFz, 0.0);
+    EXPECT_EQ(*At(r.calc, 6.8)->NssumFz, *At(r.calc, 6.8)->NsFz);
+    EXPECT_LT(*At(r.calc, 12.0)->TnsumFz, 0.0);
+    EXPECT_EQ(*At(r.calc, 12.0)->TnsumFz, *At(r.calc, 2.0)->TnsumFz);
+}
+
+}  // namespace
