@@ -38,13 +38,13 @@ long double SubstituteBaseSpan(const CalculationContext& ctx) {
 
 void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContext& ctx,
                                  CalcRow& row) {
-    // qrmax = γm·q [kPa], PN-83/B-02482 point 2.2.1.
+    // qrmax = γm·q [kPa], PN-83/B-02482 point 2.2.1.a.
     row.Qrmax = BaseMayResist(ctx, V(row.Z)) ? round2(V(row.Gm) * V(row.Qmax)) : 0.0;
     row.Qr = DesignBaseResistance(s, ctx, row, *row.Qrmax, row.Kod.value_or(0), V(row.IDIL));
 }
 
 void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row) {
-    // Np = Sp·qr·Ap [kN], PN-83/B-02482 formula (2).
+    // Np = Sp·qr·Ap [kN], PN-83/B-02482 point 2.2.1.a.
     row.Np = round2(V(row.Qr) * V(row.Sp) * ctx.base_area);
 }
 

@@ -35,7 +35,8 @@ struct Zone {
     double increment, radius, ratio, m1;
 };
 
-// R = d/2 + Σ Ri, r/R and m1 = f(r/R) of PN-83/B-02482 table 8; `sum` is Σ Ri above.
+// R = d/2 + Σ Ri [m], r/R and m1 = f(r/R), PN-83/B-02482 points 3.1, 3.2 and table 8;
+// `sum` is Σ Ri above.
 Zone GrowZone(const CalculationContext& ctx, const CalcRow& row, double increment,
               long double& sum) {
     const long double half = ctx.srednica / 2.0L;
@@ -70,7 +71,8 @@ long double M1Curve(long double x, long double R) {
         return 1.0L;
     if (x < 0.6L)
         return 0.45L;
-    // m1 = −0.2499·(r/R)² + 1.0375·(r/R) − 0.0794, fitted to PN-83/B-02482 table 8.
+    // m1 = −0.2499·(r/R)² + 1.0375·(r/R) − 0.0794 between 0.6 and 2, after PN-83/B-02482
+    // table 8.
     return -0.2499L * x * x + 1.0375L * x - 0.0794L;
 }
 

@@ -78,7 +78,7 @@ long double interpolate_from_level(long double vmax, long double level, long dou
 
 long double critical_depth(int kod, double idil, double srednicaSprowadzona, int pileType,
                            int technology) {
-    // Critical depth hc of the base resistance [m] (PN-83/B-02482 table 3 note): 10 m for
+    // Critical depth hc of the base resistance [m] (PN-83/B-02482 point 2.2.4): 10 m for
     // cohesive and loose soils, else 10·√(D/0.4) for driven and 13·√(D/0.4) for bored piles.
     // The ID limit 0.33 is an extended-precision constant: 0.33 entered counts as above it.
     if (kod > 4 || static_cast<long double>(idil) <= 0.33L)

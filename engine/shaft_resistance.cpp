@@ -84,13 +84,13 @@ void ComputeUnitShaftResistances(const CalculationContext& ctx, CalcRow& row) {
 }
 
 void ComputeCompressionShaft(CalculationContext& ctx, CalcRow& row) {
-    // Ns,i = Ss·tr·U·h [kN], PN-83/B-02482 formula (2).
+    // Ns,i = Ss·tr·U·h [kN], PN-83/B-02482 point 2.2.1.a.
     row.Ns = round2(V(row.Tr) * V(row.Ss) * ctx.shaft_perimeter * V(row.H));
     row.Nssum = AddCompressionSlice(ctx, row, ctx.shaftSum, *row.Ns);
 }
 
 void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row) {
-    // Nsw,i = Sw·trw·U·h [kN], PN-83/B-02482 formula (3).
+    // Nsw,i = Sw·trw·U·h [kN], PN-83/B-02482 point 2.2.1.b.
     row.Nw = round2(V(row.Trw) * V(row.Sw) * ctx.shaft_perimeter * V(row.H));
     row.Nwsum = AddTensionSlice(ctx, row, ctx.tensionSum, *row.Nw);
 }
