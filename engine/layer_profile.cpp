@@ -35,6 +35,7 @@ void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
     bool submergedSeen = false;
     double previous = 0;
     ctx.negative_friction_bottom = 0;
+    ctx.water_layer_gamma = 0;
     basic.clear();
     for (std::size_t i = 0; i < p.layers.size(); ++i) {
         const InputRow& in = p.layers[i];
@@ -71,7 +72,7 @@ void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
 
 // The depths of the pile bases of whole-metre lengths, each with the top of the zone of two
 // equivalent base diameters above it where an expanded base takes no shaft resistance.
-void SplitExpandedBaseZones(CalculationContext& ctx, std::vector<BasicRow>& basic) {
+void SplitExpandedBaseZones(const CalculationContext& ctx, std::vector<BasicRow>& basic) {
     const long double head = round2(ctx.head_depth);
     // NOTE: the first candidate is the first whole-metre base below the head, so that the
     // shortest pile gets its zone boundary too when its length in the ground exceeds 2·De.
