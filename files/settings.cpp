@@ -120,4 +120,34 @@ std::string ReadNewestVersion(const SettingsFile& file) {
     return file.ReadString(settings::kSection, settings::kVersion, kProgramVersion);
 }
 
+bool NewerVersionAvailable(const SettingsFile& file) {
+    try {
+        return ParseNumber(kProgramVersion, '.') < ParseNumber(ReadNewestVersion(file), '.');
+    } catch (const ConversionError&) {
+        return false;
+    }
+}
+
+StartupSettings ReadStartupSettings(const SettingsFile& file, char separator) {
+    StartupSettings s;
+    s.date = file.ReadString(settings::kSection, settings::kDate);
+    s.precision = ReadPrecision(file, settings::kStartupPrecision);
+    s.defaultMaterialFactor = ReadDefaultMaterialFactor(file, separator);
+    s.analysis = file.ReadFlag(settings::kAnalysis);
+    s.mail = file.ReadString(settings::kSection, settings::kMail);
+    s.first = file.ReadFlag(settings::kFirst);
+    return s;
+}
+
+std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file) {
+    std::array<bool, 5> print{};
+    for (std::size_t i = 0; i < print.size(); ++i)
+        print[i] = file.ReadFlag(settings::kPrint[i]);
+    return print;
+}
+
+void StoreOpenFolder(const SettingsFile& file, const std::filesystem::path& openedFile) {
+    file.WriteString(settings::kSection, settings::kDir, openedFile.parent_path().string());
+}
+
 }  // namespace tervana

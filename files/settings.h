@@ -2,6 +2,7 @@
 // and writes that go to the file at once (nothing is cached here).
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -90,5 +91,25 @@ void WriteDefaultMaterialFactor(const SettingsFile& file, std::string_view field
 
 // V: the newest version announced, the program's own version when missing.
 std::string ReadNewestVersion(const SettingsFile& file);
+// Whether V names a version above the program's own. NOTE: a V that is no number (a damaged
+// download) offers nothing rather than stopping the start-up.
+bool NewerVersionAvailable(const SettingsFile& file);
+
+// What the main window reads from the settings at start-up.
+struct StartupSettings {
+    std::string date;                    // DATE, compared with today's date text
+    int precision = 2;                   // PRECISION -> dokladnosc
+    double defaultMaterialFactor = 0.9;  // FAC_Q_T -> wsp_q_t_
+    bool analysis = false;               // ANALYSIS -> the normative-analysis box
+    std::string mail;                    // MAIL
+    bool first = false;                  // FIRST: register the file type
+};
+StartupSettings ReadStartupSettings(const SettingsFile& file, char separator);
+
+// PRINT_1 .. PRINT_5, read when the print window is created.
+std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
+
+// DIR := the folder of a file opened or imported from the dialog.
+void StoreOpenFolder(const SettingsFile& file, const std::filesystem::path& openedFile);
 
 }  // namespace tervana

@@ -68,6 +68,38 @@ TEST(Settings, WritesAtOnceKeepingTheOtherKeysAndCreatingTheFolder) {
     EXPECT_EQ(f.ReadString(settings::kSection, settings::kDir), "/home/jan/Projekty łąka");
 }
 
+TEST(Settings, ReadsTheStartUpValuesAndThePrintDefaultsTogether) {
+    TempFolder dir;
+    testing::WriteText(dir / "setup.ini",
+                       "[USTAWIENIA]\r\nDATE=12.12.2026\r\nPRECISION=1\r\nFAC_Q_T=1.10\r\n"
+                       "ANALYSIS=1\r\nMAIL=biuro@example.pl\r\nFIRST=1\r\nPRINT_2=1\r\n"
+                       "PRINT_5=1\r\n");
+    const SettingsFile f(dir / "setup.ini");
+    const StartupSettings s = ReadStartupSettings(f, ',');
+    EXPECT_EQ(s.date, "12.12.2026");
+    EXPECT_EQ(s.precision, 1);
+    EXPECT_DOUBLE_EQ(s.defaultMaterialFactor, 1.1);
+    EXPECT_TRUE(s.analysis);
+    EXPECT_EQ(s.mail, "biuro@example.pl");
+    EXPECT_TRUE(s.first);
+    EXPECT_EQ(ReadPrintDefaults(f), (std::array<bool, 5>{false, true, false, false, true}));
+    StoreOpenFolder(f, "/home/jan/projekty/hala.pal");
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kDir), "/home/jan/projekty");
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kMail), "biuro@example.pl");
+}
+
+TEST(Settings, OffersANewVersionOnlyWhenVIsAboveTheProgramsOwn) {
+    TempFolder dir;
+    const SettingsFile f(dir / "setup.ini");
+    EXPECT_FALSE(NewerVersionAvailable(f));  // missing: the program's own version
+    const std::pair<const char*, bool> cases[] = {{"3.0", false}, {"3.1", true}, {"3,1", true},
+                                                  {"2.9", false}, {"", false},   {"x", false}};
+    for (auto [v, newer] : cases) {
+        f.WriteString(settings::kSection, settings::kVersion, v);
+        EXPECT_EQ(NewerVersionAvailable(f), newer) << v;
+    }
+}
+
 TEST(Settings, AFlagIsSetOnlyWhenItEqualsOne) {
     TempFolder dir;
     const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false},   {"2", false},
