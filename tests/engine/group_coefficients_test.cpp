@@ -80,6 +80,24 @@ TEST(StressZone, GrowsFromTheHeadDown) {
     EXPECT_EQ(*At(r.calc, 2.0)->SumR, 0.2);
 }
 
+TEST(StressZone, OfRadiusZeroGivesNoInfiniteRatio) {
+    CalculationContext ctx;
+    ctx.srednica = 0.008;  // d/2 rounds to a zone of 0.00 m
+    ctx.spacing = 1.2;
+    ctx.head_depth = 5.0;  // the slice lies above the head and adds nothing
+    CalcRow row;
+    row.Z = 3.0;
+    row.H = 1.0;
+    row.Kod = 6;
+    row.IDIL = 0.3;
+    ComputeZoneCoefficients(4, ctx, row);
+    EXPECT_EQ(*row.SumR, 0.0);
+    EXPECT_EQ(*row.R_r, 0.0);
+    EXPECT_EQ(*row.M1, 1.0);
+    EXPECT_EQ(*row.R_rw, 0.0);
+    EXPECT_EQ(*row.M1w, 1.0);
+}
+
 TEST(StressZone, OfASinglePileLeavesEveryCoefficientAtOne) {
     Project p = PileProject({{"Piasek drobny", 12.0, 0.30, 1500, 30, 30, 17, 9}});
     FirstStages r = RunToLevels(p);

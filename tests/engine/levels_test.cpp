@@ -94,11 +94,20 @@ TEST(ComputeLevelRow, TakesTheInterpolationLevelOfTheChosenOption) {
 
 TEST(InterpolateFromLevel, RampsFromTheLevelOverTheSpan) {
     struct Case {
-        double z, expected;
-    } cases[] = {{4.5, 50}, {2.0, 0}, {1.0, 0}, {7.0, 100}, {9.0, 100}};
+        double z, span, expected;
+    } cases[] = {{4.5, 5, 50},
+                 {2.0, 5, 0},
+                 {1.0, 5, 0},
+                 {7.0, 5, 100},
+                 {9.0, 5, 100},
+                 // No span: a step at the level, never a division by zero.
+                 {1.9, 0, 0},
+                 {2.0, 0, 100},
+                 {3.0, 0, 100}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(static_cast<double>(interpolate_from_level(100, 2, c.z, 5)), c.expected)
-            << c.z;
+        EXPECT_DOUBLE_EQ(static_cast<double>(interpolate_from_level(100, 2, c.z, c.span)),
+                         c.expected)
+            << c.z << " over " << c.span;
 }
 
 TEST(CriticalDepth, GrowsWithTheBaseInDenseNonCohesiveSoil) {
