@@ -93,8 +93,7 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
         if (!o.txt.empty()) {
             const ResultsTextOptions options{*range.from, *range.to, o.fz, precisionSetting(),
                                              separator};
-            WriteFileAtomically(ResultsTextFileName(o.txt),
-                                ResultsTextFile(project, result, options));
+            SaveResultsText(o.txt, project, result, options);
         }
         if (!o.xlsx.empty())
             WriteXlsxWorkbook(o.xlsx, CapacityTableCells(project, result, *range.from, *range.to));

@@ -4,6 +4,7 @@
 
 #include "engine/program_info.h"
 #include "files/cp1250.h"
+#include "files/disk.h"
 #include "reports/length_range.h"
 #include "reports/results_text_sections.h"
 
@@ -49,6 +50,14 @@ std::string ResultsTextFile(const Project& project, const CalculationResult& res
 std::string ResultsTextFileName(std::string_view chosen) {
     const bool hasSuffix = chosen.size() > 4 && chosen.substr(chosen.size() - 4) == ".txt";
     return hasSuffix ? std::string(chosen) : std::string(chosen) + ".txt";
+}
+
+std::string SaveResultsText(std::string_view chosen, const Project& project,
+                            const CalculationResult& result, const ResultsTextOptions& options) {
+    const std::string bytes = ResultsTextFile(project, result, options);
+    const std::string name = ResultsTextFileName(chosen);
+    WriteFileAtomically(name, bytes);
+    return name;
 }
 
 }  // namespace tervana

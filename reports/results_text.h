@@ -32,4 +32,10 @@ std::string ResultsTextFile(const Project& project, const CalculationResult& res
 // The chosen name with ".txt" appended unless its last four characters are exactly ".txt".
 std::string ResultsTextFileName(std::string_view chosen);
 
+// Writes the file under the chosen name (with the ".txt" rule) and returns the name written.
+// Throws FileError with the message for the user when it cannot be written, and
+// ConversionError as ResultsText does (then nothing is written).
+std::string SaveResultsText(std::string_view chosen, const Project& project,
+                            const CalculationResult& result, const ResultsTextOptions& options);
+
 }  // namespace tervana
