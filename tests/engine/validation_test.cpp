@@ -1,0 +1,569 @@
+#include "engine/validation.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "engine/pile_types.h"
+
+using namespace tervana;
+
+namespace {
+
+// Texts below write the decimal separator as '#'; each test runs with '.' and with ','.
+std::string WithSeparator(std::string text, char separator) {
+    for (char& c : text)
+        if (c == '#')
+            c = separator;
+    return text;
+}
+
+InputRow Layer(const char* name, double bottom, double idil) {
+    InputRow r;
+    r.Nazwa = name;
+    r.H = bottom;
+    r.IDIL = idil;
+    r.Gm = 0.9;
+    return r;
+}
+
+// A project the validation accepts: three layers down to 12.00 m, a single driven 0.40 m
+// precast pile, water at 3.50 m, the whole profile computed.
+struct Input {
+    Project p;
+    char separator;
+
+    explicit Input(char s) : separator(s) {
+        p.layers = {Layer("Piasek drobny", 2.0, 0.5), Layer("Glina", 6.0, 0.3),
+                    Layer("Piasek średni", 12.0, 0.6)};
+        RenumberLayers(p);
+        p.recentSoilLayer = 0;
+        p.negativeFriction = 0;
+        p.groundWater = 1;
+        Set(p.groundWaterZ, "3#50");
+        p.pileGroup = 0;
+        p.pileNoInFoundation = 1;
+        p.pileType = kPrecastPileType;
+        p.pileTechnology = 1;
+        Set(p.pileDiameter, "0#40");
+        p.expandedBase.withExpandedBase = 0;
+        Set(p.pileHeadZ, "1#10");
+        Set(p.pileHeadInFoundation, "0#10");
+        p.interpolationLevel = 1;
+        p.resultsScope = 1;
+        Refresh();
+    }
+    void Set(std::string& field, const char* text) { field = WithSeparator(text, separator); }
+    // Entering "Obliczenia": layer_count and the normative values, overrides kept.
+    void Refresh() { EnterCalculationPage(p, separator); }
+    void UserPile() {
+        p.pileType = kUserPileType;
+        p.pileDiameter.clear();
+        p.userPile.crossSection = 2;
+        Set(p.userPile.diameter, "0#50");
+        Set(p.userPile.circumference, "1#571");
+        Set(p.userPile.baseArea, "0#196");
+        p.userPile.shaftVariable = 0;
+        p.userPile.frictionReduction = true;
+        for (std::string& c : p.userPile.coefficients)
+            Set(c, "1#0");
+    }
+    void Group() {
+        p.pileGroup = 1;
+        Set(p.pileGroupDistance, "1#20");
+        Set(p.pileGroupLength, "3#0");
+        Set(p.pileGroupWidth, "2#4");
+        p.pileGroupNo = "6";
+        p.pileNoInFoundation = 3;
+    }
+};
+
+struct Case {
+    const char* what;
+    std::function<void(Input&)> change;
+    std::vector<std::string> messages;  // exact texts, '#' for the separator
+};
+
+void Check(const Case& c, char separator) {
+    SCOPED_TRACE(std::string(c.what) + " with '" + separator + "'");
+    Input in(separator);
+    c.change(in);
+    std::vector<std::string> expected;
+    for (const std::string& m : c.messages)
+        expected.push_back(WithSeparator(m, separator));
+    EXPECT_EQ(ValidateInput(in.p, separator), expected);
+}
+
+const char* kBadProfile = "Błędne parametry podłoża gruntowego.";
+const char* kPileType = "Określ rodzaj pala.";
+
+}  // namespace
+
+class Validation : public ::testing::TestWithParam<char> {};
+INSTANTIATE_TEST_SUITE_P(BothSeparators, Validation, ::testing::Values('.', ','));
+
+TEST_P(Validation, NewProjectListsEverythingMissingInOrder) {
+    const Project p = NewProjectAtStartup(0.9, true);
+    const std::vector<std::string> expected = {
+        "Błędne parametry podłoża gruntowego.",
+        "Określ występowanie świeżego nasypu gruntowego.",
+        "Określ występowanie tarcia negatywnego gruntu.",
+        "Określ występowanie wody gruntowej.",
+        "Określ rodzaj pala.",
+        "Określ średnicę pala/długość boku pala.",
+        "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).",
+        "Określ na ilu palach oparty jest fundament palowy.",
+        "Określ rzędną spodu zwieńczenia pala.",
+        "Określ długość pala w zwieńczeniu.",
+        "Określ sposób wyznaczania poziomu interpolacji oporów q i t.",
+        "Określ zakres obliczeń nośności pala.",
+    };
+    EXPECT_EQ(ValidateInput(p, GetParam()), expected);
+}
+
+TEST_P(Validation, SoilLayers) {
+    const Case cases[] = {
+        {"accepted", [](Input&) {}, {}},
+        {"name empty", [](Input& in) { in.p.layers[1].Nazwa = ""; }, {kBadProfile}},
+        {"bottom 0", [](Input& in) { in.p.layers[0].H = 0.0; }, {kBadProfile}},
+        {"bottoms equal after rounding",
+         [](Input& in) { in.p.layers[1].H = 2.003; },
+         {kBadProfile}},
+        {"bottoms 2.00 and 2.01", [](Input& in) { in.p.layers[1].H = 2.01; }, {}},
+        {"bottom above the previous", [](Input& in) { in.p.layers[2].H = 5.0; }, {kBadProfile}},
+        {"γ of 0 typed",
+         [](Input& in) {
+             in.p.layers[1].Gamma = 0.0;
+             in.p.layers[1].ZmianaGamma = 1;
+             in.Refresh();
+         },
+         {kBadProfile}},
+        // γ' divides in the run: 0 or less is refused like γ.
+        {"γ' of 0 typed",
+         [](Input& in) {
+             in.p.layers[1].Gamma_p = 0.0;
+             in.p.layers[1].ZmianaGamma_p = 1;
+             in.Refresh();
+         },
+         {kBadProfile}},
+        {"γ' below 0 from a file", [](Input& in) { in.p.layers[2].Gamma_p = -9.5; }, {kBadProfile}},
+        {"equal ID, different q",
+         [](Input& in) {
+             in.p.layers[1] = Layer("Piasek drobny", 6.0, 0.5);
+             in.p.layers[1].Q = 2500;
+             in.p.layers[1].ZmianaQ = 1;
+             in.Refresh();
+         },
+         {"Warstwy gruntu nr 1 i 2 posiadają jednakowy stopień zagęszczenia ID=0#50 natomiast "
+          "różne opory q i t. Należy zróżnicować ID dla sąsiednich warstw gruntu.",
+          kBadProfile}},
+        {"equal ID, same q and t",
+         [](Input& in) {
+             in.p.layers[1] = Layer("Piasek drobny", 6.0, 0.5);
+             in.Refresh();
+         },
+         {}},
+        {"equal IL after rounding, different t",
+         [](Input& in) {
+             in.p.layers[2] = Layer("Glina", 12.0, 0.304);
+             in.p.layers[2].T = 30;
+             in.p.layers[2].ZmianaT = 1;
+             in.Refresh();
+         },
+         {"Warstwy gruntu nr 2 i 3 posiadają jednakowy stopień plastyczności IL=0#30 natomiast "
+          "różne opory q i t. Należy zróżnicować IL dla sąsiednich warstw gruntu.",
+          kBadProfile}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+TEST_P(Validation, LastLayerMustBear) {
+    const char* notBearing = "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.";
+    struct Last {
+        const char* soil;
+        double idil;
+        bool bears;
+    };
+    const Last lasts[] = {
+        {"Glina", 0.80, false}, {"Glina", 0.75, true},          {"Namuł", -0.2, false},
+        {"Torf", 0.1, false},   {"Piasek średni", 0.19, false}, {"Piasek średni", 0.20, true},
+    };
+    for (const Last& l : lasts) {
+        Check({l.soil,
+               [&](Input& in) {
+                   in.p.layers[2] = Layer(l.soil, 12.0, l.idil);
+                   in.Refresh();
+               },
+               l.bears ? std::vector<std::string>{} : std::vector<std::string>{notBearing}},
+              GetParam());
+    }
+}
+
+TEST_P(Validation, FillFrictionAndWater) {
+    const Case cases[] = {
+        {"fill not chosen",
+         [](Input& in) { in.p.recentSoilLayer.reset(); },
+         {"Określ występowanie świeżego nasypu gruntowego."}},
+        {"fill count empty",
+         [](Input& in) { in.p.recentSoilLayer = 1; },
+         {"Określ liczbę warstw gruntu stanowiących świeży nasyp gruntowy."}},
+        {"fill over every layer",
+         [](Input& in) {
+             in.p.recentSoilLayer = 1;
+             in.p.recentSoilLayerNo = "3";
+         },
+         {"Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw musi "
+          "być mniejsza od 3)."}},
+        {"fill over two layers",
+         [](Input& in) {
+             in.p.recentSoilLayer = 1;
+             in.p.recentSoilLayerNo = "2";
+         },
+         {}},
+        {"friction not chosen",
+         [](Input& in) { in.p.negativeFriction.reset(); },
+         {"Określ występowanie tarcia negatywnego gruntu."}},
+        {"friction count empty",
+         [](Input& in) { in.p.negativeFriction = 1; },
+         {"Określ liczbę warstw gruntu objętych tarciem negatywnym."}},
+        {"friction over four layers",
+         [](Input& in) {
+             in.p.negativeFriction = 1;
+             in.p.negativeFrictionNo = "4";
+             in.Refresh();
+         },
+         {"Błędna liczba warstw gruntu objętych tarciem negatywnym (liczba warstw musi być "
+          "mniejsza od 3)."}},
+        {"water not chosen",
+         [](Input& in) { in.p.groundWater.reset(); },
+         {"Określ występowanie wody gruntowej."}},
+        {"water level empty",
+         [](Input& in) { in.p.groundWaterZ.clear(); },
+         {"Określ rzędną ustabilizowanego zwierciadła wody gruntowej."}},
+        {"water at the profile bottom", [](Input& in) { in.Set(in.p.groundWaterZ, "12#00"); }, {}},
+        {"water below the profile",
+         [](Input& in) { in.Set(in.p.groundWaterZ, "12#01"); },
+         {"Błędna rzędna ustabilizowanego zwierciadła wody gruntowej."}},
+        {"no water", [](Input& in) { in.p.groundWater = 0; }, {}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+TEST_P(Validation, PileTypeSizeAndGroup) {
+    const char* notPositive =
+        "Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi być "
+        "większa od zera.";
+    const Case cases[] = {
+        {"no pile type", [](Input& in) { in.p.pileType = 0; }, {kPileType}},
+        {"diameter empty",
+         [](Input& in) { in.p.pileDiameter.clear(); },
+         {"Określ średnicę pala/długość boku pala."}},
+        {"diameter 0", [](Input& in) { in.Set(in.p.pileDiameter, "0#00"); }, {notPositive}},
+        {"diameter below 0 from a file",
+         [](Input& in) { in.Set(in.p.pileDiameter, "-0#40"); },
+         {notPositive}},
+        {"entry -", [](Input& in) { in.p.pileType = 4; }, {kPileType}},
+        {"code beyond the list", [](Input& in) { in.p.pileType = 16; }, {kPileType}},
+        {"user pile without diameter", [](Input& in) { in.UserPile(); }, {}},
+        {"CFA", [](Input& in) { in.p.pileType = kCfaPileType, in.p.pileTechnology = 0; }, {}},
+        {"single or group not chosen",
+         [](Input& in) { in.p.pileGroup.reset(); },
+         {"Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali)."}},
+        {"group", [](Input& in) { in.Group(); }, {}},
+        {"group fields empty",
+         [](Input& in) {
+             in.Group();
+             in.p.pileGroupDistance.clear();
+             in.p.pileGroupLength.clear();
+             in.p.pileGroupWidth.clear();
+             in.p.pileGroupNo.clear();
+         },
+         {"Określ rozstaw osiowy pali w grupie.", "Określ długość prostokątnej grupy pali.",
+          "Określ szerokość prostokątnej grupy pali.", "Określ liczbę pali w grupie."}},
+        {"no piles in the group",
+         [](Input& in) {
+             in.Group();
+             in.p.pileGroupNo = "0";
+         },
+         {"Określ liczbę pali w grupie."}},
+        // A group length or width of 0 makes the substitute foundation divide by zero.
+        {"group length 0 and width below 0",
+         [](Input& in) {
+             in.Group();
+             in.Set(in.p.pileGroupLength, "0#0");
+             in.Set(in.p.pileGroupWidth, "-2#4");
+         },
+         {"Błędna długość prostokątnej grupy pali. Długość grupy pali musi być większa od zera.",
+          "Błędna szerokość prostokątnej grupy pali. Szerokość grupy pali musi być większa od "
+          "zera."}},
+        {"group length 0 before an empty count",
+         [](Input& in) {
+             in.Group();
+             in.p.pileGroupLength = "0";
+             in.p.pileGroupNo.clear();
+         },
+         {"Błędna długość prostokątnej grupy pali. Długość grupy pali musi być większa od zera.",
+          "Określ liczbę pali w grupie."}},
+        {"support not chosen",
+         [](Input& in) { in.p.pileNoInFoundation.reset(); },
+         {"Określ na ilu palach oparty jest fundament palowy."}},
+        {"hidden m=1.0 option",
+         [](Input& in) { in.p.pileNoInFoundation = 4; },
+         {"Określ na ilu palach oparty jest fundament palowy."}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+TEST_P(Validation, PileHeadInterpolationAndScope) {
+    const char* outside =
+        "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe.";
+    const Case cases[] = {
+        {"head level empty",
+         [](Input& in) { in.p.pileHeadZ.clear(); },
+         {"Określ rzędną spodu zwieńczenia pala."}},
+        {"length in cap empty",
+         [](Input& in) { in.p.pileHeadInFoundation.clear(); },
+         {"Określ długość pala w zwieńczeniu."}},
+        {"head at the profile bottom",
+         [](Input& in) { in.Set(in.p.pileHeadZ, "12#00"); },
+         {"Błędna wartość rzędnej spodu zwieńczenia pala - rzędna podstawy pala wykracza poza "
+          "określone podłoże gruntowe."}},
+        {"head just above the bottom", [](Input& in) { in.Set(in.p.pileHeadZ, "11#99"); }, {}},
+        {"head a lone separator, with a range",
+         [](Input& in) {
+             in.Set(in.p.pileHeadZ, "#");
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "3";
+             in.p.lengthRangeEnd = "5";
+         },
+         {"Błędna wartość rzędnej spodu zwieńczenia pala."}},
+        {"interpolation not chosen",
+         [](Input& in) { in.p.interpolationLevel.reset(); },
+         {"Określ sposób wyznaczania poziomu interpolacji oporów q i t."}},
+        {"assumed level empty",
+         [](Input& in) { in.p.interpolationLevel = 3; },
+         {"Określ poziom interpolacji oporów t i q."}},
+        {"scope not chosen",
+         [](Input& in) { in.p.resultsScope.reset(); },
+         {"Określ zakres obliczeń nośności pala."}},
+        {"range end empty",
+         [](Input& in) {
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "3";
+         },
+         {"Określ przedział długości pala dla wykonania obliczeń nośności."}},
+        {"range below the profile",
+         [](Input& in) {
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "5";
+             in.p.lengthRangeEnd = "12";
+         },
+         {outside}},
+        // 11 + 1.10 − 0.10 ends exactly at the bottom 12.00; binary fractions must not refuse it.
+        {"range ending at the profile bottom",
+         [](Input& in) {
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "5";
+             in.p.lengthRangeEnd = "11";
+         },
+         {}},
+        {"range reversed",
+         [](Input& in) {
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "10";
+             in.p.lengthRangeEnd = "8";
+         },
+         {"Błędny przedział długości pala - wartość początkowa większa od wartości końcowej."}},
+        {"range reversed and outside",
+         [](Input& in) {
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "14";
+             in.p.lengthRangeEnd = "8";
+         },
+         {outside,
+          "Błędny przedział długości pala - wartość początkowa większa od wartości końcowej."}},
+        {"required capacities empty",
+         [](Input& in) {
+             in.p.resultsScope = 3;
+             in.p.minNtRequired = true;
+             in.p.minNwRequired = true;
+         },
+         {"Określ wymaganą minimalną nośnośc pala na wciskanie.",
+          "Określ wymaganą minimalną nośnośc pala na wyciąganie."}},
+        {"required capacity given",
+         [](Input& in) {
+             in.p.resultsScope = 3;
+             in.p.minNwRequired = true;
+             in.Set(in.p.minNwRequiredValue, "450#5");
+         },
+         {}},
+        {"required capacity, no box checked", [](Input& in) { in.p.resultsScope = 3; }, {}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+TEST_P(Validation, ExpandedBase) {
+    const Case cases[] = {
+        {"base kind not chosen",
+         [](Input& in) { in.p.expandedBase.withExpandedBase.reset(); },
+         {"Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia."}},
+        {"base size empty",
+         [](Input& in) { in.p.expandedBase.withExpandedBase = 1; },
+         {"Określ poszerzoną średnicę podstawy pala."}},
+        {"base as wide as the pile",
+         [](Input& in) {
+             in.p.expandedBase.withExpandedBase = 1;
+             in.Set(in.p.expandedBase.baseText, "0#40");
+         },
+         {"Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być większa "
+          "od 0#40m."}},
+        {"base below 0 from a file",
+         [](Input& in) {
+             in.p.expandedBase.withExpandedBase = 1;
+             in.Set(in.p.expandedBase.baseText, "-0#80");
+         },
+         {"Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być większa "
+          "od 0#40m."}},
+        {"base wider",
+         [](Input& in) {
+             in.p.expandedBase.withExpandedBase = 1;
+             in.Set(in.p.expandedBase.baseText, "0#60");
+         },
+         {}},
+        // The size is checked only when nothing was refused before.
+        {"base size empty after another refusal",
+         [](Input& in) {
+             in.p.expandedBase.withExpandedBase = 1;
+             in.p.groundWater.reset();
+         },
+         {"Określ występowanie wody gruntowej."}},
+        {"user pile has no expanded base",
+         [](Input& in) {
+             in.UserPile();
+             in.p.expandedBase.withExpandedBase.reset();
+         },
+         {}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+TEST_P(Validation, UserPile) {
+    const char* shaftNotPositive =
+        "Błędna średnica trzonu pala użytkownika. Średnica musi być większa od zera.";
+    const Case cases[] = {
+        {"shape not chosen",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.crossSection.reset();
+         },
+         {"Określ kształt przekroju poprzecznego pala użytkownika."}},
+        {"round shaft empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.diameter.clear();
+         },
+         {"Określ średnicę trzonu pala użytkownika."}},
+        {"square shaft empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.crossSection = 1;
+             in.p.userPile.diameter.clear();
+         },
+         {"Określ szerokość boku trzonu pala użytkownika."}},
+        {"composite shaft empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.crossSection = 4;
+             in.p.userPile.diameter.clear();
+         },
+         {"Określ średnicę zastępczą trzonu pala użytkownika."}},
+        {"no shape, shaft empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.crossSection.reset();
+             in.p.userPile.diameter.clear();
+         },
+         {"Określ kształt przekroju poprzecznego pala użytkownika.",
+          "Określ średnicę trzonu pala użytkownika."}},
+        {"shaft 0",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.diameter = "0";
+         },
+         {shaftNotPositive}},
+        {"shaft below 0 from a file",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.diameter, "-0#5");
+         },
+         {shaftNotPositive}},
+        {"perimeter and base empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.circumference.clear();
+             in.p.userPile.baseArea.clear();
+         },
+         {"Określ obwód przekroju trzonu pala użytkownika.",
+          "Określ pole podstawy pala użytkownika."}},
+        // The base area divides in the run.
+        {"base area 0",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.baseArea, "0#000");
+         },
+         {"Błędne pole podstawy pala użytkownika. Pole podstawy musi być większe od zera."}},
+        {"section not chosen",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.shaftVariable.reset();
+         },
+         {"Określ parametry przekroju poprzecznego pala użytkownika - przekrój stały/zmienny."}},
+        {"reduction length empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.shaftVariable = 1;
+         },
+         {"Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną podstawą."}},
+        {"no reduction",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.shaftVariable = 1;
+             in.p.userPile.frictionReduction = false;
+         },
+         {}},
+        {"two coefficients empty",
+         [](Input& in) {
+             in.UserPile();
+             in.p.userPile.coefficients[0].clear();
+             in.p.userPile.coefficients[17].clear();
+             in.Refresh();
+         },
+         {"Określ współczynniki technologiczne pala użytkownika."}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+TEST_P(Validation, TextThatIsNoNumberStopsWithAConversionError) {
+    const char separator = GetParam();
+    const char other = separator == '.' ? ',' : '.';
+    for (auto change : std::vector<std::function<void(Input&)>>{
+             [](Input& in) { in.Set(in.p.groundWaterZ, "3##5"); },
+             [&](Input& in) { in.p.pileDiameter = std::string("0") + other + "4"; },
+             [](Input& in) { in.Set(in.p.pileHeadInFoundation, "#"); },
+         }) {
+        Input in(separator);
+        in.p.resultsScope = 2;
+        in.p.lengthRangeBegin = "3";
+        in.p.lengthRangeEnd = "5";
+        change(in);
+        EXPECT_THROW(ValidateInput(in.p, separator), ConversionError);
+    }
+}
