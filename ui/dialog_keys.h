@@ -1,0 +1,26 @@
+// The keystroke filter of the dialogs' number fields: digits and backspace pass, a comma or
+// a point is entered as the system's decimal separator, every other typed character is
+// dropped. Keys that type nothing (arrows, Tab, Enter, Esc) keep their usual meaning.
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+namespace tervana {
+
+class DecimalFieldKeys : public QObject {
+    Q_OBJECT
+public:
+    DecimalFieldKeys(char separator, QObject* parent);
+    // Installs one filter object on the field; it lives as long as the field.
+    static void install(QLineEdit* field, char separator);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    char separator_;
+};
+
+}  // namespace tervana
