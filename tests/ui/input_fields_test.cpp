@@ -1,0 +1,102 @@
+// The main window's fields and options: a typed key chooses the option its field belongs to,
+// and the group option shows or hides the group items.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "engine/validation.h"
+#include "main_window_fixture.h"
+#include "ui/normative_table_model.h"
+#include "ui/output_table_model.h"
+
+namespace tervana {
+namespace {
+
+using InputFields = MainWindowTest;
+
+TEST_P(InputFields, TypingIntoTheSpacingSwitchesASinglePileToTheGroup) {
+    find<QRadioButton>("RadioButton8")->click();  // "Pal pojedynczy"
+    EXPECT_FALSE(find<QLineEdit>("Edit12")->isEnabled());
+    EXPECT_TRUE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Ntgr));
+
+    type("Edit1", QStringLiteral("1,2"));
+    EXPECT_TRUE(find<QRadioButton>("RadioButton7")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("RadioButton8")->isChecked());
+    EXPECT_EQ(w().project().pileGroup, 1);
+    for (const char* field : {"Edit1", "Edit12", "Edit13", "Edit14"})
+        EXPECT_TRUE(find<QLineEdit>(field)->isEnabled()) << field;
+    EXPECT_FALSE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Ntgr));
+    EXPECT_FALSE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Nwgr));
+    EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(),
+              QStringLiteral("Wymagana nośność pala w grupie na wciskanie Ntgr"));
+    const std::string expected = std::string("1") + GetParam() + "2";
+    EXPECT_EQ(w().project().pileGroupDistance, expected);
+    EXPECT_EQ(find<QLineEdit>("Edit1")->text().toStdString(), expected);
+}
+
+TEST_P(InputFields, ThePileCountChoosesTheSupportOption) {
+    type("Edit14", QStringLiteral("3"));
+    EXPECT_TRUE(find<QRadioButton>("RadioButton14")->isChecked());
+    EXPECT_EQ(w().project().pileNoInFoundation, 3);
+
+    keys::click(find<QLineEdit>("Edit14"), Qt::Key_Backspace, QStringLiteral("\b"));
+    for (const char* option : {"RadioButton12", "RadioButton13", "RadioButton14"})
+        EXPECT_FALSE(find<QRadioButton>(option)->isChecked()) << option;
+    EXPECT_EQ(w().project().pileNoInFoundation, std::nullopt);
+
+    type("Edit14", QStringLiteral("2"));
+    EXPECT_TRUE(find<QRadioButton>("RadioButton13")->isChecked());
+}
+
+TEST_P(InputFields, UncheckingTheLastRequiredCapacityBoxLeavesNoRangeChosen) {
+    auto* nt = find<QCheckBox>("CheckBox1");
+    nt->click();
+    EXPECT_TRUE(find<QRadioButton>("RadioButton4")->isChecked());
+    nt->click();
+    EXPECT_FALSE(find<QRadioButton>("RadioButton4")->isChecked());
+    EXPECT_EQ(w().project().resultsScope, std::nullopt);
+    const auto messages = ValidateInput(w().project(), GetParam());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Określ zakres obliczeń nośności pala."),
+              messages.end());
+}
+
+TEST_P(InputFields, TypingARequiredCapacityChecksItsBoxAndTypingTheRangeUnchecksBoth) {
+    type("Edit7", QStringLiteral("850"));
+    EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("RadioButton4")->isChecked());
+    type("Edit2", QStringLiteral("6"));
+    EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("RadioButton3")->isChecked());
+}
+
+TEST_P(InputFields, DecimalFieldsDropTheMinusSignAndTakeEitherSeparator) {
+    type("Edit16", QStringLiteral("-2.5"));
+    const std::string expected = std::string("2") + GetParam() + "5";
+    EXPECT_EQ(find<QLineEdit>("Edit16")->text().toStdString(), expected);
+    EXPECT_EQ(w().project().groundWaterZ, expected);
+    EXPECT_TRUE(find<QRadioButton>("RadioButton21")->isChecked());
+}
+
+TEST_P(InputFields, TnOfTheLastLayerAndOfLayersBelowTheFrictionCannotBeTyped) {
+    Project& p = w().project();
+    for (int i = 0; i < 2; ++i)
+        AppendLayer(p);
+    p.negativeFriction = 1;
+    p.negativeFrictionNo = "2";
+    w().showProject();
+    auto* grid = find<QTableView>("DBGrid2");
+    const auto* model = grid->model();
+    EXPECT_TRUE(model->flags(model->index(0, 6)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(1, 6)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(2, 6)) & Qt::ItemIsEditable);  // last, and below
+    p.negativeFrictionNo = "3";
+    EXPECT_FALSE(model->flags(model->index(2, 6)) & Qt::ItemIsEditable);  // still the last
+    EXPECT_TRUE(model->flags(model->index(2, 5)) & Qt::ItemIsEditable);   // t is typeable
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, InputFields, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

@@ -1,0 +1,66 @@
+// The key filters and couplings of the main window's input fields: which keys a field takes
+// and which option a typed key chooses. Plain functions on the Project, so that the tests
+// drive them without a display; the window only re-shows the project afterwards.
+#pragma once
+
+#include <string>
+
+#include "engine/project.h"
+
+namespace tervana {
+
+// The main window's edit fields, by their control names.
+enum class InputField {
+    Edit1,   // group spacing r
+    Edit2,   // length range "od"
+    Edit3,   // length range "do"
+    Edit4,   // depth of the pile-cap underside
+    Edit5,   // pile length in the cap
+    Edit6,   // fresh-fill layer count
+    Edit7,   // required compression capacity
+    Edit8,   // required tension capacity
+    Edit9,   // negative-friction layer count
+    Edit10,  // interpolation level
+    Edit11,  // title
+    Edit12,  // group length A
+    Edit13,  // group width B
+    Edit14,  // number of piles
+    Edit15,  // pile diameter or side
+    Edit16,  // groundwater depth
+    Edit17,  // ground level
+};
+
+inline constexpr InputField kAllInputFields[] = {
+    InputField::Edit1,  InputField::Edit2,  InputField::Edit3,  InputField::Edit4,
+    InputField::Edit5,  InputField::Edit6,  InputField::Edit7,  InputField::Edit8,
+    InputField::Edit9,  InputField::Edit10, InputField::Edit11, InputField::Edit12,
+    InputField::Edit13, InputField::Edit14, InputField::Edit15, InputField::Edit16,
+    InputField::Edit17,
+};
+
+// "Edit1" … "Edit17".
+std::string InputFieldName(InputField f);
+
+// The project text a field edits.
+std::string& FieldText(Project& p, InputField f);
+const std::string& FieldText(const Project& p, InputField f);
+
+// A key typed into a field: applies the coupling of the field to the project (the option the
+// field belongs to) and returns the key to insert, 0 when the key is dropped. Comma and
+// point become the decimal separator in the decimal fields; no field takes a minus sign.
+char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator);
+
+// Key release in the number of piles: the support option follows the count (1, 2, more);
+// 0 changes nothing; an empty field leaves no support option chosen.
+void PileCountKeyRelease(Project& p);
+
+// A click on "Wymagana nośność …" (box 1 compression, 2 tension) after which the box is
+// `checked`: the scope "Oblicz długość pala dla określonej nośności:" is chosen, and unchosen
+// again when neither box stays checked.
+void RequiredCapacityClicked(Project& p, int box, bool checked);
+
+// A click on the whole-profile (1) or length-range (2) option: both required-capacity boxes
+// are unchecked and the clicked option is chosen.
+void ScopeOptionClicked(Project& p, int scope);
+
+}  // namespace tervana

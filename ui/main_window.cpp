@@ -1,0 +1,278 @@
+#include "ui/main_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "engine/calculation.h"
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "files/file_error.h"
+#include "files/project_document.h"
+#include "files/settings.h"
+#include "ui/expanded_base_dialog.h"
+#include "ui/grid_views.h"
+#include "ui/input_table_model.h"
+#include "ui/missing_data_window.h"
+#include "ui/normative_table_model.h"
+#include "ui/page_binder.h"
+#include "ui/page_dane.h"
+#include "ui/page_firm.h"
+#include "ui/page_obliczenia.h"
+#include "ui/pile_box.h"
+#include "ui/results_panel.h"
+
+namespace tervana {
+
+MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
+    : QMainWindow(parent), separator_(options.separator), options_(options) {
+    setObjectName(QStringLiteral("MainWindow"));
+    const SettingsFile settings(options.settingsPath);
+    precision_ = ReadPrecision(settings, settings::kStartupPrecision);
+    project_ = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator_),
+                                   settings.ReadFlag(settings::kAnalysis));
+
+    binder_ = new ProjectBinder(&project_, separator_, this);
+    layers_ = new InputTableModel(&project_, separator_, this);
+    normative_ = new NormativeTableModel(&project_, separator_, this);
+    buildMenus();
+    buildToolBar();
+    buildPages();
+    connectCommands();
+    missingData_ = new MissingDataWindow(this);
+    expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
+    connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] { showProject(); });
+
+    setCaption();
+    showProject();
+    // The client area of the window design; the menu bar comes on top of it.
+    setFixedSize(1018, 676 + menuBar()->sizeHint().height());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::buildPages() {
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(4, 2, 4, 4);
+    row->setSpacing(4);
+
+    notebook_ = new QTabWidget(central);
+    notebook_->setObjectName(QStringLiteral("PageControl1"));
+    dane_ = new PageDane(binder_, layers_, notebook_);
+    obliczenia_ = new PageObliczenia(binder_, normative_, notebook_);
+    results_ = new ResultsPanel(separator_, notebook_);
+    notebook_->addTab(dane_, QStringLiteral("Dane"));
+    notebook_->addTab(obliczenia_, QStringLiteral("Obliczenia"));
+    notebook_->addTab(results_, QStringLiteral("Wyniki"));
+    notebook_->setFixedWidth(620);
+
+    right_ = new QTabWidget(central);
+    right_->setObjectName(QStringLiteral("PageControl2"));
+    right_->addTab(new FirmPage(right_), QStringLiteral("Molvik"));
+    // The cross-section and the two capacity-growth charts are drawn on these pages.
+    for (const char* title : {"Podłoże gruntowe", "Pal wciskany", "Pal wyciągany"}) {
+        auto* page = new QWidget(right_);
+        page->setAutoFillBackground(true);
+        page->setBackgroundRole(QPalette::Base);
+        right_->addTab(page, QString::fromUtf8(title));
+    }
+    row->addWidget(notebook_);
+    row->addWidget(right_, 1);
+    setCentralWidget(central);
+}
+
+void MainWindow::connectCommands() {
+    connect(binder_, &ProjectBinder::edited, this, [this] { showChoices(); });
+    connect(dane_->pileBox(), &PileBox::edited, this, [this] { showChoices(); });
+    connect(dane_->newLayerButton(), &QPushButton::clicked, this, &MainWindow::newLayer);
+    connect(dane_->insertLayerButton(), &QPushButton::clicked, this, &MainWindow::insertLayer);
+    connect(dane_->deleteLayerButton(), &QPushButton::clicked, this, &MainWindow::deleteLayer);
+    connect(dane_->grid(), &InputGridView::appendWanted, this, &MainWindow::newLayer);
+    connect(dane_->grid(), &InputGridView::keyTyped, this,
+            [this] { right_->setCurrentIndex(CrossSection); });
+    connect(dane_->pileBox()->expandedBaseButton(), &QPushButton::clicked, this,
+            &MainWindow::showExpandedBaseDialog);
+    connect(obliczenia_->calculateButton(), &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(obliczenia_->restoreButton(), &QPushButton::clicked, this,
+            &MainWindow::restoreNormativeValues);
+    connect(normative_, &NormativeTableModel::overridden, obliczenia_->restoreButton(),
+            &QPushButton::show);
+    for (InputTableModel* m : {layers_, static_cast<InputTableModel*>(normative_)})
+        connect(m, &InputTableModel::conversionRefused, this,
+                [this](const QString& message) { showConversionError(message.toStdString()); });
+    connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::leftPageChanged);
+}
+
+void MainWindow::showProject() {
+    reloadLayers();
+    binder_->showProject();
+    dane_->pileBox()->showPile();
+    obliczenia_->restoreButton()->setVisible(AnyOverrideFlag(project_));
+    showChoices();
+}
+
+void MainWindow::showChoices() {
+    if (!project_.pileGroup)
+        return;  // with neither option chosen the controls stay as they are
+    const bool group = *project_.pileGroup == 1;
+    dane_->setGroupItemsEnabled(group);
+    obliczenia_->requiredNt()->setText(
+        group ? QStringLiteral("Wymagana nośność pala w grupie na wciskanie Ntgr")
+              : QStringLiteral("Wymagana nośność pala pojedynczego na wciskanie Nt"));
+    obliczenia_->requiredNw()->setText(
+        group ? QStringLiteral("Wymagana nośność pala w grupie na wyciąganie Nwgr")
+              : QStringLiteral("Wymagana nośność pala pojedynczego na wyciąganie Nw"));
+    results_->setGroupColumnsVisible(group);
+}
+
+void MainWindow::reloadLayers() {
+    layers_->reload();
+    normative_->reload();
+}
+
+void MainWindow::setCurrentLayer(int row) {
+    const int last = layers_->rowCount() - 1;
+    row = std::clamp(row, 0, std::max(last, 0));
+    QTableView* grid = dane_->grid();
+    const int column = grid->currentIndex().isValid() ? grid->currentIndex().column() : 2;
+    grid->setCurrentIndex(layers_->index(row, column));
+    obliczenia_->grid()->setCurrentIndex(normative_->index(row, 2));
+}
+
+void MainWindow::commitGridEdits() {
+    dane_->grid()->commitEdit();
+    obliczenia_->grid()->commitEdit();
+}
+
+void MainWindow::newLayer() {
+    commitGridEdits();
+    AppendLayer(project_);
+    reloadLayers();
+    setCurrentLayer(layers_->rowCount() - 1);
+}
+
+void MainWindow::insertLayer() {
+    commitGridEdits();
+    const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    InsertLayerBefore(project_, static_cast<std::size_t>(a));
+    reloadLayers();
+    setCurrentLayer(a);
+    right_->setCurrentIndex(CrossSection);
+}
+
+void MainWindow::deleteLayer() {
+    commitGridEdits();
+    const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    DeleteLayer(project_, static_cast<std::size_t>(a));
+    reloadLayers();
+    setCurrentLayer(a);
+    right_->setCurrentIndex(CrossSection);
+}
+
+void MainWindow::leftPageChanged(int index) {
+    commitGridEdits();
+    normative_->setCalculationPageActive(index == Obliczenia);
+    if (index == Dane) {
+        setCurrentLayer(0);
+    } else if (index == Obliczenia) {
+        enterCalculationPage();
+        setCurrentLayer(0);
+    } else if (index == Wyniki && results_->grid()->isVisible()) {
+        results_->grid()->setFocus();
+    }
+}
+
+void MainWindow::enterCalculationPage() {
+    try {
+        const CalculationPage page = EnterCalculationPage(project_, separator_);
+        reloadLayers();
+        showCalculationPage(page);
+    } catch (const ConversionError& e) {
+        showConversionError(e.what());
+    }
+}
+
+void MainWindow::showCalculationPage(const CalculationPage& page) {
+    QString caption = QString::fromStdString(page.caption);
+    caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    obliczenia_->showCompleteness(caption.trimmed(), page.gridVisible);
+    if (page.hideRestoreButton)
+        obliczenia_->restoreButton()->hide();
+}
+
+void MainWindow::restoreNormativeValues() {
+    commitGridEdits();
+    try {
+        const CalculationPage page = RestoreNormativeParameters(project_, separator_);
+        reloadLayers();
+        showCalculationPage(page);
+        obliczenia_->restoreButton()->hide();
+        setCurrentLayer(0);
+    } catch (const ConversionError& e) {
+        showConversionError(e.what());
+    }
+}
+
+void MainWindow::calculate() {
+    commitGridEdits();
+    CalculationOutcome outcome;
+    try {
+        outcome = Calculate(project_, separator_);
+    } catch (const ConversionError& e) {
+        // The run stops before anything changed: the input and the previous results stay.
+        showConversionError(e.what());
+        return;
+    }
+    reloadLayers();  // the normative refresh of the run
+    if (!outcome.ran) {
+        missingData_->showMessages(outcome.messages);
+        return;
+    }
+    result_ = std::move(outcome.result);
+    std::vector<OutputRow> listed;
+    for (const OutputRow& r : result_.output)
+        if (r.visible)
+            listed.push_back(r);
+    right_->setCurrentIndex(CompressionChart);
+    results_->showResults(std::move(listed), precision_, project_.pileGroup == 1, result_.analysis);
+    notebook_->setCurrentIndex(Wyniki);
+    results_->grid()->setFocus();
+}
+
+bool MainWindow::openFromCommandLine(const std::filesystem::path& file) {
+    try {
+        OpenedProject opened = OpenProjectFile(file, project_, separator_);
+        project_ = std::move(opened.project);
+        currentFile_ = file;
+        showProject();
+        obliczenia_->restoreButton()->setVisible(opened.restoreButtonVisible);
+        setCaption();
+        return true;
+    } catch (const FileError& e) {
+        QMessageBox::critical(this, QApplication::applicationName(), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void MainWindow::showConversionError(const std::string& message) {
+    QMessageBox::critical(this, QApplication::applicationName(), QString::fromStdString(message));
+}
+
+void MainWindow::showExpandedBaseDialog() {
+    expandedBase_->setSizeCaptions(dane_->pileBox()->shaftCaption(),
+                                   dane_->pileBox()->baseCaption());
+    expandedBase_->prepare();
+    expandedBase_->exec();
+    showProject();
+}
+
+void MainWindow::setCaption() {
+    setWindowTitle(QString::fromStdString(WindowCaption(currentFile_)));
+}
+
+}  // namespace tervana

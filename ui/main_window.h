@@ -1,0 +1,109 @@
+// The main window of the desktop program: menus, tool bar, the notebook "Dane" / "Obliczenia"
+// / "Wyniki" on the left and the pages of pictures on the right. It owns the project and the
+// results of the last calculation, edits the one and shows the other; every rule it follows
+// is the engine's or a plain function of its own (ui/key_rules.h, ui/grid_keys.h).
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+class QTabWidget;
+
+namespace tervana {
+
+class ExpandedBaseDialog;
+class InputTableModel;
+class MissingDataWindow;
+class NormativeTableModel;
+class PageDane;
+class PageObliczenia;
+class ProjectBinder;
+class ResultsPanel;
+struct CalculationPage;
+
+struct MainWindowOptions {
+    char separator = '.';                 // the system's decimal separator, read at start-up
+    std::filesystem::path programFolder;  // documents and pictures are found beside it
+    std::filesystem::path settingsPath;   // setup.ini
+};
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(const MainWindowOptions& options, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Opens the project file named on the command line, over the start-up state. A file
+    // that cannot be read is reported and the blank project stays.
+    bool openFromCommandLine(const std::filesystem::path& file);
+
+    Project& project() { return project_; }
+    const CalculationResult& result() const { return result_; }
+    char separator() const { return separator_; }
+    int precision() const { return precision_; }
+
+    // The commands, as the buttons and menus run them.
+    void newLayer();
+    void insertLayer();
+    void deleteLayer();
+    void calculate();
+    void restoreNormativeValues();
+
+    // Re-shows the whole project in every control (after a file or a reset).
+    void showProject();
+
+    PageDane* pageDane() const { return dane_; }
+    PageObliczenia* pageObliczenia() const { return obliczenia_; }
+    ResultsPanel* resultsPanel() const { return results_; }
+    QTabWidget* notebook() const { return notebook_; }
+    QTabWidget* rightPages() const { return right_; }
+    MissingDataWindow* missingDataWindow() const { return missingData_; }
+
+    // Pages of the notebook and of the right-hand page control.
+    enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
+    enum RightPage { Firm = 0, CrossSection = 1, CompressionChart = 2, TensionChart = 3 };
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildPages();
+    void connectCommands();
+    void leftPageChanged(int index);
+    void enterCalculationPage();
+    void showCalculationPage(const CalculationPage& page);
+    // The controls whose state follows the project's choices (the group option above all).
+    void showChoices();
+    void setCurrentLayer(int row);
+    void reloadLayers();
+    void commitGridEdits();
+    void openDocument(const char* relativePath);
+    void showConversionError(const std::string& message);
+    void showExpandedBaseDialog();
+    void showAbout();
+    void setCaption();
+
+    char separator_;
+    MainWindowOptions options_;
+    int precision_ = 2;
+    Project project_;
+    CalculationResult result_;
+    std::filesystem::path currentFile_;
+
+    ProjectBinder* binder_ = nullptr;
+    InputTableModel* layers_ = nullptr;
+    NormativeTableModel* normative_ = nullptr;
+    QTabWidget* notebook_ = nullptr;
+    QTabWidget* right_ = nullptr;
+    PageDane* dane_ = nullptr;
+    PageObliczenia* obliczenia_ = nullptr;
+    ResultsPanel* results_ = nullptr;
+    MissingDataWindow* missingData_ = nullptr;
+    ExpandedBaseDialog* expandedBase_ = nullptr;
+};
+
+}  // namespace tervana

@@ -1,0 +1,158 @@
+#include "ui/pile_box.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "engine/pile_types.h"
+#include "ui/page_binder.h"
+#include "ui/page_widgets.h"
+
+namespace tervana {
+
+namespace {
+
+const int kSections[] = {25, 30, 40};
+const char* const kSectionCaptions[] = {
+    "Pal żelbetowy prefabrykowany wbijany  25x25 cm",
+    "Pal żelbetowy prefabrykowany wbijany  30x30 cm",
+    "Pal żelbetowy prefabrykowany wbijany  40x40 cm",
+};
+
+// A drop-down list whose entries may be wider than the list itself.
+QComboBox* DropDown(const char* name, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    box->view()->setMinimumWidth(330);
+    return box;
+}
+
+}  // namespace
+
+PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
+    : QGroupBox(QStringLiteral(" Paramerty pala "), parent), binder_(binder) {
+    setObjectName(QStringLiteral("PileBox"));
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(3);
+
+    type_ = DropDown("ComboBox1", this);
+    for (const char* entry : PileTypeEntries())
+        type_->addItem(QString::fromUtf8(entry));
+    type_->setCurrentIndex(-1);
+    technology_ = DropDown("ComboBox2", this);
+    technologyCaption_ = Label("Technologia wykonania", this);
+    grid->addWidget(Label("Rodzaj pala", this), 0, 0);
+    grid->addWidget(type_, 0, 1, 1, 3);
+    grid->addWidget(technologyCaption_, 1, 0);
+    grid->addWidget(technology_, 1, 1, 1, 3);
+
+    diameterCaption_ = Label("Średnica pala / szerokość boku", this);
+    auto* diameter = Field(55, this);
+    binder->bindField(diameter, InputField::Edit15);
+    diameterField_ = diameter;
+    diameterUnit_ = Label("m", this);
+    grid->addWidget(diameterCaption_, 2, 0);
+    grid->addWidget(diameter, 2, 1);
+    grid->addWidget(diameterUnit_, 2, 2);
+
+    auto* head = Field(55, this);
+    binder->bindField(head, InputField::Edit4);
+    grid->addWidget(Label("Rzędna spodu zwieńczenia pala", this), 3, 0);
+    grid->addWidget(head, 3, 1);
+    grid->addWidget(Label("m ppt", this), 3, 2);
+    auto* inCap = Field(55, this);
+    binder->bindField(inCap, InputField::Edit5);
+    grid->addWidget(Label("Długość pala w zwieńczeniu", this), 4, 0);
+    grid->addWidget(inCap, 4, 1);
+    grid->addWidget(Label("m", this), 4, 2);
+
+    expandedBase_ = new QPushButton(QStringLiteral("Poszerzona podstawa"), this);
+    expandedBase_->setObjectName(QStringLiteral("ExpandedBaseButton"));
+    userPile_ = new QPushButton(QStringLiteral("Definiuj parametry pala użytkownika"), this);
+    userPile_->setObjectName(QStringLiteral("UserPileButton"));
+    userPile_->hide();
+    grid->addWidget(expandedBase_, 5, 0);
+    grid->addWidget(userPile_, 5, 0, 1, 4);
+
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(kSectionCaptions[i]), this);
+        option->setObjectName(QStringLiteral("Section%1").arg(kSections[i]));
+        option->setAutoExclusive(false);
+        sections_.push_back(option);
+        grid->addWidget(option, 6 + i, 0, 1, 4);
+        const int size = kSections[i];
+        connect(option, &QRadioButton::clicked, this, [this, size] { sectionChosen(size); });
+    }
+    grid->setColumnStretch(3, 1);
+
+    connect(type_, &QComboBox::activated, this, &PileBox::typeChosen);
+    connect(technology_, &QComboBox::activated, this, &PileBox::technologyChosen);
+}
+
+void PileBox::applyList(const TechnologyList& list) {
+    if (!list.changes)
+        return;
+    listedType_ = binder_->project()->pileType;
+    technology_->setVisible(list.technologyVisible);
+    technologyCaption_->setVisible(list.technologyVisible);
+    diameterCaption_->setVisible(list.diameterVisible);
+    diameterField_->setVisible(list.diameterVisible);
+    diameterUnit_->setVisible(list.diameterVisible);
+    expandedBase_->setVisible(list.diameterVisible);
+    userPile_->setVisible(list.userPileButtonVisible);
+    technologies_ = list.technologies;
+    technology_->clear();
+    for (int code : technologies_)
+        technology_->addItem(QString::fromStdString(TechnologyName(code)));
+    technology_->setCurrentIndex(-1);
+    if (list.diameterCaption)
+        diameterCaption_->setText(QString::fromStdString(*list.diameterCaption));
+    if (list.shaftCaption)
+        shaftCaption_ = QString::fromStdString(*list.shaftCaption);
+    if (list.baseCaption)
+        baseCaption_ = QString::fromStdString(*list.baseCaption);
+}
+
+void PileBox::showPile() {
+    const Project& p = *binder_->project();
+    type_->setCurrentIndex(p.pileType >= 1 && p.pileType <= kPileTypeCount ? p.pileType - 1 : -1);
+    if (p.pileType != listedType_)
+        applyList(FillTechnologyList(p.pileType));
+    int index = -1;
+    for (std::size_t i = 0; i < technologies_.size(); ++i)
+        if (technologies_[i] == p.pileTechnology)
+            index = static_cast<int>(i);
+    technology_->setCurrentIndex(index);
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        sections_[i]->setChecked(p.standardSection == kSections[i]);
+}
+
+void PileBox::typeChosen(int index) {
+    Project& p = *binder_->project();
+    ChoosePileType(p, index + 1);
+    listedType_ = -1;  // the list is rebuilt even for the same type
+    showPile();
+    emit edited();
+}
+
+void PileBox::technologyChosen(int index) {
+    Project& p = *binder_->project();
+    if (index >= 0 && index < static_cast<int>(technologies_.size()))
+        p.pileTechnology = technologies_[static_cast<std::size_t>(index)];
+    emit edited();
+}
+
+void PileBox::sectionChosen(int sizeCm) {
+    ChooseStandardSection(*binder_->project(), sizeCm, binder_->separator());
+    listedType_ = -1;
+    binder_->showProject();
+    showPile();
+    emit edited();
+}
+
+}  // namespace tervana
