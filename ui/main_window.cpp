@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/settings.h"
+#include "ui/document_commands.h"
 #include "ui/expanded_base_dialog.h"
 #include "ui/grid_views.h"
 #include "ui/input_table_model.h"
@@ -25,6 +27,8 @@
 #include "ui/page_obliczenia.h"
 #include "ui/pile_box.h"
 #include "ui/results_panel.h"
+#include "ui/settings_dialog.h"
+#include "ui/user_pile_dialog.h"
 
 namespace tervana {
 
@@ -39,13 +43,17 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     binder_ = new ProjectBinder(&project_, separator_, this);
     layers_ = new InputTableModel(&project_, separator_, this);
     normative_ = new NormativeTableModel(&project_, separator_, this);
+    // The secondary windows are made once and live as long as the main window.
+    documents_ = new DocumentCommands(project_, settings, separator_, this);
+    documents_->setResultsProvider([this] { return listedRows(); });
+    missingData_ = new MissingDataWindow(this);
+    settingsDialog_ = new SettingsDialog(settings, separator_, this);
+    userPile_ = new UserPileDialog(project_, settings, separator_, this);
+    expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
     buildMenus();
     buildToolBar();
     buildPages();
     connectCommands();
-    missingData_ = new MissingDataWindow(this);
-    expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
-    connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] { showProject(); });
 
     setCaption();
     showProject();
@@ -106,6 +114,14 @@ void MainWindow::connectCommands() {
         connect(m, &InputTableModel::conversionRefused, this,
                 [this](const QString& message) { showConversionError(message.toStdString()); });
     connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::leftPageChanged);
+    connect(dane_->pileBox()->userPileButton(), &QPushButton::clicked, this,
+            &MainWindow::showUserPileDialog);
+    connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] { showProject(); });
+    connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
+    connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
+    connect(documents_, &DocumentCommands::aboutToUseProject, this, &MainWindow::commitGridEdits);
+    connect(documents_, &DocumentCommands::projectReplaced, this, &MainWindow::projectReplaced);
+    connect(documents_, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
 }
 
 void MainWindow::showProject() {
@@ -245,18 +261,41 @@ void MainWindow::calculate() {
 }
 
 bool MainWindow::openFromCommandLine(const std::filesystem::path& file) {
-    try {
-        OpenedProject opened = OpenProjectFile(file, project_, separator_);
-        project_ = std::move(opened.project);
-        currentFile_ = file;
-        showProject();
-        obliczenia_->restoreButton()->setVisible(opened.restoreButtonVisible);
-        setCaption();
-        return true;
-    } catch (const FileError& e) {
-        QMessageBox::critical(this, QApplication::applicationName(), QString::fromUtf8(e.what()));
-        return false;
-    }
+    documents_->openFromCommandLine(QString::fromStdString(file.string()));
+    return !documents_->currentFile().empty();
+}
+
+void MainWindow::projectReplaced(bool restoreButtonVisible) {
+    result_ = {};
+    results_->clearResults();
+    showProject();
+    obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
+    userPile_->prepare();
+    notebook_->setCurrentIndex(Dane);
+}
+
+std::vector<OutputRow> MainWindow::listedRows() const {
+    std::vector<OutputRow> listed;
+    for (const OutputRow& r : result_.output)
+        if (r.visible)
+            listed.push_back(r);
+    return listed;
+}
+
+void MainWindow::applySettings(const DefaultSettings& s) {
+    precision_ = s.precision;
+    results_->setPrecision(s.precision);
+    project_.wsp_q_t_ = s.materialFactor;
+    project_.loadCapacityAnalysis = s.analysis;
+    binder_->showProject();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    commitGridEdits();
+    if (documents_->closeRequested())
+        e->accept();
+    else
+        e->ignore();
 }
 
 void MainWindow::showConversionError(const std::string& message) {
@@ -272,7 +311,13 @@ void MainWindow::showExpandedBaseDialog() {
 }
 
 void MainWindow::setCaption() {
-    setWindowTitle(QString::fromStdString(WindowCaption(currentFile_)));
+    setWindowTitle(documents_->caption());
+}
+
+void MainWindow::showUserPileDialog() {
+    userPile_->prepare();
+    userPile_->exec();
+    showProject();
 }
 
 }  // namespace tervana

@@ -16,7 +16,11 @@ class QTabWidget;
 
 namespace tervana {
 
+class DocumentCommands;
 class ExpandedBaseDialog;
+class SettingsDialog;
+class UserPileDialog;
+struct DefaultSettings;
 class InputTableModel;
 class MissingDataWindow;
 class NormativeTableModel;
@@ -63,10 +67,14 @@ public:
     QTabWidget* notebook() const { return notebook_; }
     QTabWidget* rightPages() const { return right_; }
     MissingDataWindow* missingDataWindow() const { return missingData_; }
+    DocumentCommands* documentCommands() const { return documents_; }
 
     // Pages of the notebook and of the right-hand page control.
     enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
     enum RightPage { Firm = 0, CrossSection = 1, CompressionChart = 2, TensionChart = 3 };
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildMenus();
@@ -85,6 +93,10 @@ private:
     void showConversionError(const std::string& message);
     void showExpandedBaseDialog();
     void showAbout();
+    void showUserPileDialog();
+    void projectReplaced(bool restoreButtonVisible);
+    void applySettings(const DefaultSettings& s);
+    std::vector<OutputRow> listedRows() const;
     void setCaption();
 
     char separator_;
@@ -92,7 +104,6 @@ private:
     int precision_ = 2;
     Project project_;
     CalculationResult result_;
-    std::filesystem::path currentFile_;
 
     ProjectBinder* binder_ = nullptr;
     InputTableModel* layers_ = nullptr;
@@ -104,6 +115,9 @@ private:
     ResultsPanel* results_ = nullptr;
     MissingDataWindow* missingData_ = nullptr;
     ExpandedBaseDialog* expandedBase_ = nullptr;
+    UserPileDialog* userPile_ = nullptr;
+    SettingsDialog* settingsDialog_ = nullptr;
+    DocumentCommands* documents_ = nullptr;
 };
 
 }  // namespace tervana

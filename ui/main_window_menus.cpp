@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "engine/program_info.h"
+#include "ui/document_commands.h"
 #include "ui/main_window.h"
+#include "ui/settings_dialog.h"
 
 namespace tervana {
 
@@ -39,16 +41,20 @@ const Document kPileDrawings[] = {
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
     file->setObjectName(QStringLiteral("MenuPlik"));
-    for (const char* entry : {"&Nowy", "&Otwórz", "&Zapisz", "Zapisz &jako ..."})
-        file->addAction(QString::fromUtf8(entry))->setObjectName(QString::fromUtf8(entry));
+    DocumentCommands* d = documents_;
+    file->addAction(QStringLiteral("&Nowy"), d, &DocumentCommands::newProject);
+    file->addAction(QStringLiteral("&Otwórz"), d, &DocumentCommands::open);
+    file->addAction(QStringLiteral("&Zapisz"), d, &DocumentCommands::save);
+    file->addAction(QStringLiteral("Zapisz &jako ..."), d, &DocumentCommands::saveAs);
     file->addSeparator();
-    file->addAction(QStringLiteral("Import danych"));
+    file->addAction(QStringLiteral("Import danych"), d, &DocumentCommands::import);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Koniec"), this, &QWidget::close);
+    file->addAction(QStringLiteral("&Koniec"), d, &DocumentCommands::exit);
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("Ustawienia"));
     settings->setObjectName(QStringLiteral("MenuUstawienia"));
-    settings->addAction(QStringLiteral("Ustawienia programu"));
+    settings->addAction(QStringLiteral("Ustawienia programu"), settingsDialog_,
+                        &SettingsDialog::openDialog);
 
     QMenu* piles = menuBar()->addMenu(QStringLiteral("&Pale prefabrykowane"));
     QMenu* drawings = piles->addMenu(QStringLiteral("Rysunki pali"));
@@ -84,10 +90,11 @@ void MainWindow::buildToolBar() {
     const struct {
         const char* hint;
         QStyle::StandardPixmap icon;
+        void (DocumentCommands::*command)();
     } buttons[] = {
-        {"Nowy plik", QStyle::SP_FileIcon},
-        {"Otwórz plik", QStyle::SP_DialogOpenButton},
-        {"Zapisz do pliku", QStyle::SP_DialogSaveButton},
+        {"Nowy plik", QStyle::SP_FileIcon, &DocumentCommands::newProject},
+        {"Otwórz plik", QStyle::SP_DialogOpenButton, &DocumentCommands::open},
+        {"Zapisz do pliku", QStyle::SP_DialogSaveButton, &DocumentCommands::save},
     };
     for (const auto& b : buttons) {
         auto* tool = new QToolButton(bar);
@@ -96,6 +103,7 @@ void MainWindow::buildToolBar() {
         tool->setIcon(style()->standardIcon(b.icon));
         tool->setToolTip(QString::fromUtf8(b.hint));
         tool->setObjectName(QString::fromUtf8(b.hint));
+        connect(tool, &QToolButton::clicked, documents_, b.command);
         bar->addWidget(tool);
     }
 }

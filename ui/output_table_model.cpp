@@ -59,6 +59,12 @@ void OutputTableModel::setRows(std::vector<OutputRow> rows, int precision) {
     endResetModel();
 }
 
+void OutputTableModel::setPrecision(int precision) {
+    precision_ = precision;
+    if (!rows_.empty())
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+}
+
 const OutputRow* OutputTableModel::row(int r) const {
     return r >= 0 && r < rowCount() ? &rows_[static_cast<std::size_t>(r)] : nullptr;
 }

@@ -32,6 +32,7 @@ public:
     // The rows the length selection kept, in order; `precision` decimals for the capacities.
     void setRows(std::vector<OutputRow> rows, int precision);
     const OutputRow* row(int r) const;
+    void setPrecision(int precision);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

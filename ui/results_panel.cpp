@@ -206,6 +206,10 @@ void ResultsPanel::clearResults() {
         w->hide();
 }
 
+void ResultsPanel::setPrecision(int precision) {
+    model_->setPrecision(precision);
+}
+
 void ResultsPanel::setGroupColumnsVisible(bool visible) {
     grid_->setColumnHidden(OutputTableModel::Ntgr, !visible);
     grid_->setColumnHidden(OutputTableModel::Nwgr, !visible);

@@ -42,6 +42,8 @@ public:
     void showResults(std::vector<OutputRow> rows, int precision, bool group, bool analysis);
     // Only the empty frames, as before the first calculation.
     void clearResults();
+    // Decimals of the capacities, applied at once (the settings dialog).
+    void setPrecision(int precision);
     // The group columns of the grid and their caption panels (follows "Pal pojedynczy" /
     // "Grupa pali" at once, as the option is clicked).
     void setGroupColumnsVisible(bool visible);
