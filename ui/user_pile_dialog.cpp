@@ -53,8 +53,10 @@ UserPileDialog::UserPileDialog(Project& project, SettingsFile settings, char sep
         connect(f, &QLineEdit::textChanged, this, &UserPileDialog::storeIntoProject);
     connect(compute_, &QPushButton::clicked, this, &UserPileDialog::computePerimeterAndArea);
     connect(reductionHelp_, &QToolButton::clicked, this, &UserPileDialog::proposeReductionLength);
-    prepare();
+    // Sized while every control is still shown, so that the reduction items fit when the
+    // variable section brings them back.
     setFixedSize(sizeHint());
+    prepare();
 }
 
 void UserPileDialog::prepare() {
