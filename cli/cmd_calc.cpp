@@ -1,0 +1,191 @@
+// `tervana-cli calc`: opens a project as the desktop program opens the file named on its
+// command line, runs the calculation of the button "Wykonaj obliczenia nośności" and prints
+// the visible results as a table for a person, or everything as JSON for a tool.
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <variant>
+#include <vector>
+
+#include "cli/calc_exports.h"
+#include "cli/commands.h"
+#include "cli/json_output.h"
+#include "engine/calculation.h"
+#include "engine/length_verdict.h"
+#include "engine/numbers.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "files/project_reader.h"
+#include "files/settings.h"
+
+namespace tervana::cli {
+
+namespace {
+
+struct CalcArguments {
+    std::string file;
+    bool json = false;
+    char separator = '.';
+    ExportOptions exports;
+};
+
+// Reads the arguments; a wrong one throws std::invalid_argument with a Polish message.
+CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
+    CalcArguments a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        if (s == "--json") {
+            a.json = true;
+        } else if (s == "--decimal-separator") {
+            if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
+                throw std::invalid_argument("Separator dziesiętny musi być \",\" albo \".\".");
+            a.separator = args[++i][0];
+        } else if (ParseExportOption(args, i, a.exports)) {
+            // consumed with its value
+        } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
+            a.file = s;
+        } else {
+            throw std::invalid_argument("Nieznany argument: " + s);
+        }
+    }
+    if (a.file.empty())
+        throw std::invalid_argument("Podaj plik projektu (.pal).");
+    return a;
+}
+
+// What the calculation needs from the file and the settings.
+struct CalcInput {
+    Project project;
+    int precision = 2;  // dokladnosc: decimals of the capacities (setting PRECISION)
+};
+
+// The folder of the running program, where a portable install keeps Source/setup.ini.
+std::filesystem::path ProgramFolder() {
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path() : exe.parent_path();
+}
+
+// The file is opened as the desktop program opens the file named on its command line: over
+// the state of a freshly started program (the settings' material factor and analysis box),
+// with no new-project reset.
+CalcInput OpenForCalculation(const std::string& path, char separator) {
+    const SettingsFile settings(SettingsPath(ProgramFolder()));
+    CalcInput in;
+    in.precision = ReadPrecision(settings, settings::kStartupPrecision);
+    const Project startup = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator),
+                                                settings.ReadFlag(settings::kAnalysis));
+    in.project = ReadProject(ReadFileBytes(path), startup, separator).project;
+    return in;
+}
+
+// The columns of the results grid: Z, Lc, Lg, Np, Ns, Tn, Nt, Nw, and Ntgr, Nwgr for a group.
+struct Column {
+    const char* caption;
+    const char* field;
+    bool capacity;  // shown with the precision setting's decimals
+};
+
+std::vector<Column> ResultColumns(bool group) {
+    std::vector<Column> c = {{"Z [m ppt]", "Z", false}, {"Lc [m]", "Lc", false},
+                             {"Lg [m]", "L", false},    {"Np [kN]", "Np", true},
+                             {"Ns [kN]", "Ns", true},   {"Tn [kN]", "Tn", true},
+                             {"Nt [kN]", "Nt", true},   {"Nw [kN]", "Nw", true}};
+    if (group) {
+        c.push_back({"Ntgr [kN]", "Ntgr", true});
+        c.push_back({"Nwgr [kN]", "Nwgr", true});
+    }
+    return c;
+}
+
+// Display width of UTF-8 text: every byte that does not continue a character counts.
+std::size_t DisplayWidth(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void PrintResultsTable(std::ostream& out, const CalculationResult& result, int precision,
+                       char separator) {
+    const auto columns = ResultColumns(result.context.group);
+    std::vector<std::vector<std::string>> cells;
+    cells.emplace_back();
+    for (const Column& c : columns)
+        cells.back().push_back(c.caption);
+    const OutputRow* last = nullptr;
+    for (const OutputRow& row : result.output) {
+        if (!row.visible)
+            continue;
+        cells.emplace_back();
+        for (const Column& c : columns) {
+            FieldValue v = GetField(row, c.field);
+            cells.back().push_back(std::holds_alternative<std::monostate>(v)
+                                       ? std::string()
+                                       : FormatNumber(c.capacity ? precision : 2,
+                                                      FieldAsDouble(row, c.field), separator));
+        }
+        last = &row;
+    }
+    std::vector<std::size_t> width(columns.size(), 0);
+    for (const auto& line : cells)
+        for (std::size_t i = 0; i < line.size(); ++i)
+            width[i] = std::max(width[i], DisplayWidth(line[i]));
+    for (const auto& line : cells) {
+        for (std::size_t i = 0; i < line.size(); ++i)
+            out << (i ? "  " : "") << std::string(width[i] - DisplayWidth(line[i]), ' ') << line[i];
+        out << '\n';
+    }
+    if (!last)
+        return;
+    // The verdict sits in the box of the normative analysis, which the program shows only
+    // when the analysis ran; the group line in the box of the substitute foundation.
+    if (result.analysis)
+        out << '\n' << MakeLengthVerdict(*last, separator).text << '\n';
+    if (result.context.group && last->Uwaga3)
+        out << (result.analysis ? "" : "\n") << *last->Uwaga3 << '\n';
+}
+
+}  // namespace
+
+int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CalcArguments a;
+    try {
+        a = ParseCalcArguments(args);
+    } catch (const std::invalid_argument& e) {
+        err << e.what() << "\nUżycie: tervana-cli calc PLIK [--json] [--decimal-separator ,|.]\n";
+        return kExitRefused;
+    }
+    CalcInput opened;
+    CalculationOutcome outcome;
+    try {
+        opened = OpenForCalculation(a.file, a.separator);
+        outcome = Calculate(opened.project, a.separator);
+    } catch (const ConversionError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
+    }
+    if (a.json) {
+        WriteCalculationJson(out, outcome, opened.project.layers);
+    } else if (!outcome.ran) {
+        out << "Należy uzupełnić następujące dane:\n";
+        for (const std::string& m : outcome.messages)
+            out << m << '\n';
+    } else {
+        PrintResultsTable(out, outcome.result, opened.precision, a.separator);
+    }
+    if (!outcome.ran)
+        return kExitRefused;
+    if (a.exports.any()) {
+        if (int rc = WriteExports(a.exports, opened.project, outcome.result, a.separator, out, err))
+            return rc;
+    }
+    return kExitOk;
+}
+
+}  // namespace tervana::cli

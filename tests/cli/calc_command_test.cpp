@@ -1,0 +1,267 @@
+// `tervana-cli calc` as a person and a script see it: the aligned results table with the
+// verdict line, refused input with its messages and exit code 2, files and numbers that
+// cannot be read, and wrong arguments.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs the built tervana-cli with the arguments and captures stdout and stderr apart. The
+// program reads its settings from a fresh folder, holding `settings` as setup.ini when given,
+// so that no settings file of the machine changes what the tests see.
+CliRun RunCalc(const std::string& arguments, const std::string& settings = "") {
+    const fs::path dir = fs::temp_directory_path() / ("calc_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "tervana");
+    if (!settings.empty())
+        std::ofstream(dir / "tervana" / "setup.ini", std::ios::binary) << settings;
+    const fs::path errFile = dir / "stderr.txt";
+    const std::string cmd = "XDG_CONFIG_HOME='" + dir.string() + "' " + TERVANA_CLI_PATH +
+                            " calc " + arguments + " 2>'" + errFile.string() + "'";
+    CliRun r;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe)
+        return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        r.out.append(buf.data(), n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    r.err = s.str();
+    fs::remove_all(dir);
+    return r;
+}
+
+std::string Example(const std::string& name) {
+    return "'" + (fs::path(TERVANA_EXAMPLES_DIR) / (name + ".pal")).string() + "'";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
+}
+
+// An example with some of its keys changed, written to a temporary file (Windows-1250 bytes
+// are kept as they are; the changed values are plain ASCII).
+class ChangedExample {
+public:
+    ChangedExample(const std::string& name,
+                   const std::vector<std::pair<std::string, std::string>>& changes) {
+        std::ifstream in(fs::path(TERVANA_EXAMPLES_DIR) / (name + ".pal"), std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        std::string text = s.str();
+        for (const auto& [key, value] : changes) {
+            const std::string head = "\r\n" + key + "=";
+            const auto at = text.find(head);
+            EXPECT_NE(at, std::string::npos) << key;
+            const auto end = text.find("\r\n", at + head.size());
+            text.replace(at + head.size(), end - at - head.size(), value);
+        }
+        path_ = fs::temp_directory_path() / ("calc_" + name + "_" + std::to_string(getpid()) + "_" +
+                                             std::to_string(counter_++) + ".pal");
+        std::ofstream(path_, std::ios::binary) << text;
+    }
+    ~ChangedExample() { fs::remove(path_); }
+    std::string arg() const { return "'" + path_.string() + "'"; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+}  // namespace
+
+namespace {
+
+struct RefusedCase {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> changes;
+    const char* message;
+};
+
+class RefusedInput : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedInput, GivesTheMessagesEmptyTablesAndExitCode2) {
+    const RefusedCase& c = GetParam();
+    ChangedExample file("pal-prefabrykowany-40", c.changes);
+
+    const CliRun json = RunCalc(file.arg() + " --json");
+    EXPECT_EQ(json.status, 2);
+    EXPECT_NE(json.out.find("\"messages\":[\n\"" + std::string(c.message) + "\""),
+              std::string::npos)
+        << json.out;
+    for (const char* empty : {"\"context\":null", "\"input\":[]", "\"basic\":[]", "\"calc\":[]",
+                              "\"output_all\":[]", "\"output\":[]", "\"graph\":[]"})
+        EXPECT_NE(json.out.find(empty), std::string::npos) << empty;
+
+    const CliRun text = RunCalc(file.arg());
+    EXPECT_EQ(text.status, 2);
+    const auto lines = Lines(text.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), c.message), lines.end()) << text.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CalcCommand, RefusedInput,
+    ::testing::Values(
+        RefusedCase{"completeness",
+                    {{"NEGATIVE_FRICTION", ""}},
+                    "Nie określono występowania tarcia negatywnego gruntu."},
+        RefusedCase{"validation", {{"GROUND_WATER", ""}}, "Określ występowanie wody gruntowej."},
+        RefusedCase{"head below the profile",
+                    {{"PILE_HEAD_Z", "16.00"}},
+                    "Błędna wartość rzędnej spodu zwieńczenia pala - rzędna podstawy pala "
+                    "wykracza poza określone podłoże gruntowe."}),
+    [](const ::testing::TestParamInfo<RefusedCase>& info) {
+        std::string n = info.param.what;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return n;
+    });
+
+// A text that is no number, or a file that cannot be read, is refused with a Polish message
+// on stderr and nothing on stdout; the command never crashes on it.
+TEST(CalcCommand, RefusesAnUnreadableNumberOrFileWithAMessageOnStderr) {
+    ChangedExample badRange("prefabrykowany-poszerzony-nasyp",
+                            {{"RESULTS_LENGTH_RANGE_BEGIN", "6x"}});
+    ChangedExample badCount("grupa-cfa-torf", {{"PILE_GROUP_NO", "9,5"}});
+    ChangedExample badKey("pal-prefabrykowany-40", {{"LAYER2_Z", "5,8,0"}});
+    struct Case {
+        std::string arguments;
+        const char* inMessage;
+    };
+    const std::vector<Case> cases = {
+        {badRange.arg() + " --json", "6x"},
+        {badCount.arg(), "9,5"},
+        {badKey.arg() + " --json", "LAYER2_Z"},
+        {"'" + (fs::temp_directory_path() / "no-such-project.pal").string() + "' --json",
+         "no-such-project.pal"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun r = RunCalc(c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
+    }
+}
+
+TEST(CalcCommand, RefusesWrongArgumentsWithExitCode2) {
+    for (const std::string& args :
+         {std::string(""), Example("pal-prefabrykowany-40") + " --decimal-separator ';'",
+          Example("pal-prefabrykowany-40") + " --decimal-separator",
+          Example("pal-prefabrykowany-40") + " --no-such-option",
+          Example("pal-prefabrykowany-40") + " " + Example("grupa-cfa-torf")}) {
+        SCOPED_TRACE(args);
+        const CliRun r = RunCalc(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err, "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t DisplayWidth(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The visible rows as a table a person reads at a terminal, right-aligned columns, the
+// capacities with the precision setting's decimals (2 by default), then the verdict of the
+// last row, with either decimal separator.
+TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow) {
+    struct Case {
+        char separator;
+        const char* row;
+        const char* verdict;
+    };
+    for (const Case& c :
+         {Case{'.', "     7.40    6.00    5.90   340.91   308.40     0.00   584.38   164.65",
+               "POPRAWNA DŁUGOŚĆ PALA L=14.00 m"},
+          Case{',', "     7,40    6,00    5,90   340,91   308,40     0,00   584,38   164,65",
+               "POPRAWNA DŁUGOŚĆ PALA L=14,00 m"}}) {
+        SCOPED_TRACE(c.separator);
+        const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + " --decimal-separator " +
+                                 std::string(1, c.separator));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto lines = Lines(r.out);
+        ASSERT_EQ(lines.size(), 17u) << r.out;  // header, 14 lengths, blank, verdict
+        EXPECT_EQ(lines[0],
+                  "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]");
+        EXPECT_EQ(lines[6], c.row);
+        for (std::size_t i = 1; i <= 14; ++i)
+            EXPECT_EQ(DisplayWidth(lines[i]), DisplayWidth(lines[0])) << lines[i];
+        EXPECT_EQ(lines[15], "");
+        EXPECT_EQ(lines[16], c.verdict);
+    }
+}
+
+TEST(CalcCommand, ShowsTheCapacitiesWithThePrecisionSettingsDecimals) {
+    const CliRun r = RunCalc(Example("pal-prefabrykowany-40"), "[USTAWIENIA]\r\nPRECISION=0\r\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_GT(lines.size(), 6u);
+    // Depths and lengths keep two decimals; Np 340.91, Ns 308.40, Nt 584.38, Nw 164.65.
+    EXPECT_EQ(lines[6], "     7.40    6.00    5.90      341      308        0      584      165");
+}
+
+TEST(CalcCommand, ShowsTheGroupColumnsAndTheGroupComparisonForAGroup) {
+    const CliRun r = RunCalc(Example("grupa-cfa-torf"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(r.out);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0],
+              "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]  "
+              "Ntgr [kN]  Nwgr [kN]");
+    EXPECT_EQ(lines[lines.size() - 4],
+              "    17.40   16.00   15.90  1325.57  1820.19   -55.99  2775.19  1103.28    "
+              "2775.19     838.49");
+    EXPECT_EQ(lines[lines.size() - 2], "POPRAWNA DŁUGOŚĆ PALA L=16.00 m");
+    EXPECT_EQ(lines.back(), "Poprawna nośność grupy pali.");
+}
+
+// A required capacity that no length reaches leaves no visible row: a normal result, so the
+// command succeeds with the header alone and no verdict.
+TEST(CalcCommand, AnUnreachedRequiredCapacityGivesAnEmptyTableAndSucceeds) {
+    ChangedExample file("dlugosc-dla-nosnosci", {{"RESULTS_MIN_NT_REQUIRED_VALUE", "99999.00"}});
+    const CliRun text = RunCalc(file.arg());
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(Lines(text.out),
+              std::vector<std::string>{
+                  "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]"});
+    const CliRun json = RunCalc(file.arg() + " --json");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(json.out.find("\"output\":[],"), std::string::npos);
+    EXPECT_EQ(json.out.find("\"output_all\":[],"), std::string::npos);
+}
+
+}  // namespace
