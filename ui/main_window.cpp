@@ -77,10 +77,11 @@ void MainWindow::buildPages() {
     notebook_->addTab(dane_, QStringLiteral("Dane"));
     notebook_->addTab(obliczenia_, QStringLiteral("Obliczenia"));
     notebook_->addTab(results_, QStringLiteral("Wyniki"));
-    notebook_->setFixedWidth(620);
+    notebook_->setFixedWidth(594);
 
     right_ = new QTabWidget(central);
     right_->setObjectName(QStringLiteral("PageControl2"));
+    right_->setUsesScrollButtons(false);  // every page's tab shows its whole caption
     right_->addTab(new FirmPage(right_), QStringLiteral("Molvik"));
     // The cross-section and the two capacity-growth charts are drawn on these pages.
     for (const char* title : {"Podłoże gruntowe", "Pal wciskany", "Pal wyciągany"}) {

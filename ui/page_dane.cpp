@@ -31,8 +31,8 @@ PageDane::PageDane(ProjectBinder* binder, InputTableModel* layers, QWidget* pare
     : QWidget(parent) {
     setObjectName(QStringLiteral("TabDane"));
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(6, 6, 6, 6);
-    page->setSpacing(4);
+    page->setContentsMargins(4, 4, 4, 2);
+    page->setSpacing(2);
 
     auto* top = new QHBoxLayout;
     auto* title = new QLineEdit(this);
@@ -48,11 +48,13 @@ PageDane::PageDane(ProjectBinder* binder, InputTableModel* layers, QWidget* pare
     page->addLayout(top);
 
     auto* middle = new QHBoxLayout;
+    middle->setSpacing(2);
     middle->addWidget(buildSoilBox(binder, layers), 1);
     middle->addWidget(buildSituationColumn(binder));
     page->addLayout(middle, 1);
 
     auto* bottom = new QHBoxLayout;
+    bottom->setSpacing(2);
     bottom->addWidget(buildGroupColumn(binder));
     pileBox_ = new PileBox(binder, this);
     bottom->addWidget(pileBox_, 1);
@@ -62,6 +64,7 @@ PageDane::PageDane(ProjectBinder* binder, InputTableModel* layers, QWidget* pare
 QWidget* PageDane::buildSoilBox(ProjectBinder* binder, InputTableModel* layers) {
     auto* box = Box(" Parametry podłoża gruntowego ", this);
     auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(6, 2, 6, 4);
     v->setSpacing(3);
     const char separator = binder->separator();
     grid_ = new InputGridView(
@@ -71,10 +74,12 @@ QWidget* PageDane::buildSoilBox(ProjectBinder* binder, InputTableModel* layers) 
         },
         true, box);
     grid_->setObjectName(QStringLiteral("DBGrid1"));
-    const int widths[] = {28, 150, 55, 55, 45};
+    const int widths[] = {24, 0, 50, 50, 42};
     for (int c = 0; c < kLayerGridColumns; ++c)
         grid_->setColumnWidth(c, widths[c]);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    // The name takes what the number columns leave, so the grid never scrolls sideways.
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->addWidget(grid_, 1);
 
     newLayer_ =
@@ -83,9 +88,10 @@ QWidget* PageDane::buildSoilBox(ProjectBinder* binder, InputTableModel* layers) 
     insertLayer_ = Button("InsertLayerButton", "Wstaw pomiędzy warstwami",
                           "Wstawia dodatkową warstwę pomiędzy istniejącymi", box);
     auto* buttons = new QGridLayout;
-    buttons->addWidget(newLayer_, 0, 0);
-    buttons->addWidget(deleteLayer_, 0, 1);
-    buttons->addWidget(insertLayer_, 1, 0, 1, 2);
+    buttons->setSpacing(3);
+    buttons->addWidget(newLayer_, 0, 0, 1, 2);
+    buttons->addWidget(deleteLayer_, 1, 0);
+    buttons->addWidget(insertLayer_, 1, 1);
     v->addLayout(buttons);
     return box;
 }
@@ -94,7 +100,7 @@ QWidget* PageDane::buildSituationColumn(ProjectBinder* binder) {
     auto* column = new QWidget(this);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
+    v->setSpacing(2);
 
     // Fresh fill and negative friction: "none" or a count of top layers.
     auto countBox = [&](const char* title, const char* none, const char* noneName,
@@ -102,7 +108,8 @@ QWidget* PageDane::buildSituationColumn(ProjectBinder* binder) {
                         InputField field, const char* line1, const char* line2) {
         auto* box = Box(title, column);
         auto* g = new QGridLayout(box);
-        g->setVerticalSpacing(2);
+        g->setContentsMargins(6, 0, 6, 2);
+        g->setVerticalSpacing(0);
         auto* noneOption = Option(noneName, none, box);
         auto* countOption = Option(countName, "Liczba warstw gruntu", box);
         binder->bindOption(noneOption, member, 0);
@@ -113,8 +120,7 @@ QWidget* PageDane::buildSituationColumn(ProjectBinder* binder) {
         g->addWidget(countOption, 1, 0);
         g->addWidget(count, 1, 1);
         auto* words = new QHBoxLayout;
-        words->setSpacing(3);
-        words->addSpacing(20);
+        words->setSpacing(4);
         words->addWidget(Label(line1, box));
         words->addWidget(Label(line2, box));
         words->addStretch(1);
@@ -130,7 +136,8 @@ QWidget* PageDane::buildSituationColumn(ProjectBinder* binder) {
 
     auto* water = Box(" Woda gruntowa ", column);
     auto* g = new QGridLayout(water);
-    g->setVerticalSpacing(2);
+    g->setContentsMargins(6, 0, 6, 2);
+    g->setVerticalSpacing(0);
     auto* noWater = Option("RadioButton20", "Brak wody gruntowej", water);
     auto* level = Option("RadioButton21", "Poziom ustabilizowanego", water);
     binder->bindOption(noWater, &Project::groundWater, 0);
@@ -140,14 +147,14 @@ QWidget* PageDane::buildSituationColumn(ProjectBinder* binder) {
     g->addWidget(noWater, 0, 0, 1, 3);
     g->addWidget(level, 1, 0, 1, 3);
     auto* words = new QHBoxLayout;
-    words->setSpacing(3);
-    words->addSpacing(20);
+    words->setSpacing(4);
     words->addWidget(Label("zwierciadła wody", water));
     words->addWidget(Label("gruntowej", water));
-    words->addWidget(depth);
-    words->addWidget(Label("m ppt", water));
     words->addStretch(1);
     g->addLayout(words, 2, 0, 1, 3);
+    g->addWidget(depth, 3, 0);
+    g->addWidget(Label("m ppt", water), 3, 1);
+    g->setColumnStretch(2, 1);
     v->addWidget(water);
     v->addStretch(1);
     return column;
@@ -157,11 +164,12 @@ QWidget* PageDane::buildGroupColumn(ProjectBinder* binder) {
     auto* column = new QWidget(this);
     auto* v = new QVBoxLayout(column);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
+    v->setSpacing(2);
 
     auto* group = Box(" Parametry fundamentu palowego ", column);
     auto* g = new QGridLayout(group);
-    g->setVerticalSpacing(2);
+    g->setContentsMargins(6, 0, 6, 2);
+    g->setVerticalSpacing(1);
     auto* single = Option("RadioButton8", "Pal pojedynczy", group);
     auto* many = Option("RadioButton7", "Grupa pali", group);
     binder->bindOption(single, &Project::pileGroup, 0);
@@ -182,7 +190,7 @@ QWidget* PageDane::buildGroupColumn(ProjectBinder* binder) {
     int row = 2;
     for (const Item& item : items) {
         auto* caption = Label(item.caption, group);
-        auto* edit = Field(50, group);
+        auto* edit = Field(42, group);
         binder->bindField(edit, item.field);
         auto* unit = Label(item.unit, group);
         g->addWidget(caption, row, 0);
@@ -195,7 +203,8 @@ QWidget* PageDane::buildGroupColumn(ProjectBinder* binder) {
 
     auto* support = Box(" Oparcie fundamentu na  ", column);
     auto* s = new QVBoxLayout(support);
-    s->setSpacing(2);
+    s->setContentsMargins(6, 0, 6, 2);
+    s->setSpacing(0);
     const struct {
         const char* name;
         const char* text;
@@ -215,6 +224,8 @@ QWidget* PageDane::buildGroupColumn(ProjectBinder* binder) {
     }
     v->addWidget(support);
     v->addStretch(1);
+    // As narrow as its captions allow: the pile box beside it needs the room.
+    column->setFixedWidth(column->minimumSizeHint().width());
     return column;
 }
 

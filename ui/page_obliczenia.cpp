@@ -46,10 +46,11 @@ PageObliczenia::PageObliczenia(ProjectBinder* binder, NormativeTableModel* model
         },
         false, this);
     grid_->setObjectName(QStringLiteral("DBGrid2"));
-    const int widths[] = {28, 150, 48, 48, 48, 40, 40, 36, 36, 36};
+    const int widths[] = {24, 0, 60, 60, 48, 42, 42, 38, 38, 38};
     for (int c = 0; c < 10; ++c)
         grid_->setColumnWidth(c, widths[c]);
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    grid_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->hide();
     page->addWidget(grid_, 1);
 

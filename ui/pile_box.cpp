@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include "engine/pile_types.h"
 #include "ui/page_binder.h"
@@ -27,7 +29,7 @@ QComboBox* DropDown(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(12);
+    box->setMinimumContentsLength(8);
     box->view()->setMinimumWidth(330);
     return box;
 }
@@ -37,8 +39,18 @@ QComboBox* DropDown(const char* name, QWidget* parent) {
 PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
     : QGroupBox(QStringLiteral(" Paramerty pala "), parent), binder_(binder) {
     setObjectName(QStringLiteral("PileBox"));
-    auto* grid = new QGridLayout(this);
-    grid->setVerticalSpacing(3);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(4, 2, 3, 4);
+    column->setSpacing(2);
+    // The two lists take the whole width beside their short captions; the sizes below have
+    // longer captions of their own.
+    auto* lists = new QGridLayout;
+    lists->setVerticalSpacing(2);
+    lists->setHorizontalSpacing(3);
+    auto* grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    column->addLayout(lists);
+    column->addLayout(grid);
 
     type_ = DropDown("ComboBox1", this);
     for (const char* entry : PileTypeEntries())
@@ -46,45 +58,49 @@ PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
     type_->setCurrentIndex(-1);
     technology_ = DropDown("ComboBox2", this);
     technologyCaption_ = Label("Technologia wykonania", this);
-    grid->addWidget(Label("Rodzaj pala", this), 0, 0);
-    grid->addWidget(type_, 0, 1, 1, 3);
-    grid->addWidget(technologyCaption_, 1, 0);
-    grid->addWidget(technology_, 1, 1, 1, 3);
+    lists->addWidget(Label("Rodzaj pala", this), 0, 0);
+    lists->addWidget(type_, 0, 1);
+    lists->addWidget(technologyCaption_, 1, 0);
+    lists->addWidget(technology_, 1, 1);
+    lists->setColumnStretch(1, 1);
 
     diameterCaption_ = Label("Średnica pala / szerokość boku", this);
-    auto* diameter = Field(55, this);
+    auto* diameter = Field(50, this);
     binder->bindField(diameter, InputField::Edit15);
     diameterField_ = diameter;
     diameterUnit_ = Label("m", this);
-    grid->addWidget(diameterCaption_, 2, 0);
-    grid->addWidget(diameter, 2, 1);
-    grid->addWidget(diameterUnit_, 2, 2);
+    grid->addWidget(diameterCaption_, 0, 0);
+    grid->addWidget(diameter, 0, 1);
+    grid->addWidget(diameterUnit_, 0, 2);
 
-    auto* head = Field(55, this);
+    auto* head = Field(50, this);
     binder->bindField(head, InputField::Edit4);
-    grid->addWidget(Label("Rzędna spodu zwieńczenia pala", this), 3, 0);
-    grid->addWidget(head, 3, 1);
-    grid->addWidget(Label("m ppt", this), 3, 2);
-    auto* inCap = Field(55, this);
+    grid->addWidget(Label("Rzędna spodu zwieńczenia pala", this), 1, 0);
+    grid->addWidget(head, 1, 1);
+    grid->addWidget(Label("m ppt", this), 1, 2);
+    auto* inCap = Field(50, this);
     binder->bindField(inCap, InputField::Edit5);
-    grid->addWidget(Label("Długość pala w zwieńczeniu", this), 4, 0);
-    grid->addWidget(inCap, 4, 1);
-    grid->addWidget(Label("m", this), 4, 2);
+    grid->addWidget(Label("Długość pala w zwieńczeniu", this), 2, 0);
+    grid->addWidget(inCap, 2, 1);
+    grid->addWidget(Label("m", this), 2, 2);
 
     expandedBase_ = new QPushButton(QStringLiteral("Poszerzona podstawa"), this);
     expandedBase_->setObjectName(QStringLiteral("ExpandedBaseButton"));
     userPile_ = new QPushButton(QStringLiteral("Definiuj parametry pala użytkownika"), this);
     userPile_->setObjectName(QStringLiteral("UserPileButton"));
     userPile_->hide();
-    grid->addWidget(expandedBase_, 5, 0);
-    grid->addWidget(userPile_, 5, 0, 1, 4);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(expandedBase_);
+    buttons->addWidget(userPile_);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
 
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(kSectionCaptions[i]), this);
         option->setObjectName(QStringLiteral("Section%1").arg(kSections[i]));
         option->setAutoExclusive(false);
         sections_.push_back(option);
-        grid->addWidget(option, 6 + i, 0, 1, 4);
+        column->addWidget(option);
         const int size = kSections[i];
         connect(option, &QRadioButton::clicked, this, [this, size] { sectionChosen(size); });
     }
