@@ -193,10 +193,13 @@ void DocumentCommands::closeMainWindow() {
         mainWindow_->close();
 }
 
+QString TodayShortDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
 void DocumentCommands::writeExitDate() {
-    const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
     try {
-        settings_.WriteString(settings::kSection, settings::kDate, today.toStdString());
+        settings_.WriteString(settings::kSection, settings::kDate, TodayShortDate().toStdString());
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));
     }

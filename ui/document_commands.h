@@ -93,6 +93,10 @@ private:
     std::function<std::vector<OutputRow>()> results_;
 };
 
+// Today's date in the system's short date format: the text written under DATE at the end of
+// the program, which the daily version check at start-up compares with.
+QString TodayShortDate();
+
 // The filter entries of the open and save dialogs.
 QString ProjectFileFilter();
 QString ImportFileFilter();

@@ -32,6 +32,14 @@ void ChooseOne(std::initializer_list<QRadioButton*> options, QRadioButton* chose
     }
 }
 
+// The question's line break is a carriage return, as the program has always written it.
+QString ForMessageBox(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
 }  // namespace
 
 UserPileDialog::UserPileDialog(Project& project, SettingsFile settings, char separator,
@@ -198,14 +206,6 @@ void UserPileDialog::save() {
     project_.pileDiameter = project_.userPile.diameter;
     emit saved();
     accept();
-}
-
-// The question's line break is a carriage return, as the program has always written it.
-static QString ForMessageBox(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return shown;
 }
 
 void UserPileDialog::showError(const QString& text) {

@@ -13,6 +13,7 @@
 
 #include "files/project_document.h"
 #include "files/settings.h"
+#include "tests/ui/typing.h"
 #include "ui/save_prompt_window.h"
 
 namespace tervana {
@@ -94,7 +95,7 @@ TEST_F(Documents, ExitRightAfterStartUpClosesAndWritesTodaysDate) {
     commands.exit();
     EXPECT_FALSE(window.isVisible());
     EXPECT_FALSE(commands.promptWindow()->isVisible());
-    EXPECT_FALSE(settings.ReadString("USTAWIENIA", "DATE").empty());
+    EXPECT_EQ(settings.ReadString("USTAWIENIA", "DATE"), TodayShortDate().toStdString());
 }
 
 TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelStillResets) {
@@ -105,6 +106,11 @@ TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelS
     EXPECT_FALSE(prompt->isModal());
     EXPECT_EQ(prompt->windowTitle(), "Zapis danych");
     EXPECT_EQ(prompt->question(), "Czy zapisać dane do nowego pliku ?");
+    // Esc on a button of the prompt only hides it.
+    testing::PressKey(prompt->findChild<QPushButton*>("Nie"), Qt::Key_Escape);
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_EQ(project.fileTitle, "Most");
+    commands.newProject();
     press("Tak");  // the save dialog is cancelled
     EXPECT_EQ(commands.dialogs.size(), 1);
     EXPECT_TRUE(project.fileTitle.empty());
@@ -131,6 +137,15 @@ TEST_F(Documents, SavingAddsTheSuffixSetsTheCaptionAndAChangeIsAskedAboutOnClose
     std::ifstream saved(path("projekt.pal").toStdString(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(saved)), {});
     EXPECT_NE(bytes.find("GROUND_LEVEL=101.50\r\n"), std::string::npos);
+}
+
+TEST_F(Documents, ATextWindows1250CannotHoldIsSavedWithAWarningNamingItsKey) {
+    project.fileTitle = "Most na Dnieprze Жд";
+    answer(path("c.pal"));
+    commands.save();
+    ASSERT_EQ(commands.errors.size(), 1);
+    EXPECT_TRUE(commands.errors[0].contains("FILE_TITLE")) << commands.errors[0].toStdString();
+    EXPECT_TRUE(std::filesystem::exists(path("c.pal").toStdString()));
 }
 
 TEST_F(Documents, OpenUsesTheRememberedFolderAndAFailedOpenKeepsTheProject) {

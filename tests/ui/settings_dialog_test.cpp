@@ -133,6 +133,17 @@ TEST_F(Settings, AFactorThatIsNoNumberStopsBeforeTheFactorAndTheBoxesAreWritten)
     EXPECT_FALSE(d.applied.has_value());
 }
 
+TEST_F(Settings, EnterSavesOnlyWhileTheSaveButtonHasTheFocus) {
+    Dialog d(file, ',');
+    d.openDialog();
+    testing::PressKey(d.factor(), Qt::Key_Return);
+    EXPECT_FALSE(d.applied.has_value());
+    EXPECT_TRUE(d.isVisible());
+    testing::PressKey(d.findChild<QPushButton*>("saveButton"), Qt::Key_Return);
+    EXPECT_TRUE(d.applied.has_value());
+    EXPECT_EQ(key("PRECISION"), "0");
+}
+
 TEST_F(Settings, ACaptionClickTogglesTheAnalysisBox) {
     Dialog d(file, ',');
     d.openDialog();
