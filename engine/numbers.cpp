@@ -56,8 +56,10 @@ bool normalise(std::string_view text, char separator, std::string& out) {
     return i == e;
 }
 
+// NOTE: a rounded zero is +0 ("+ 0.0L" turns -0 into +0), as an integer rounding would
+// give it; a stored -0 would print as "-0" in exports.
 double roundTo(long double x, long double scale) {
-    return static_cast<double>(std::nearbyintl(x * scale) / scale);
+    return static_cast<double>(std::nearbyintl(x * scale) / scale + 0.0L);
 }
 
 }  // namespace
@@ -113,9 +115,11 @@ std::string FormatNumber(int decimals, double value, char separator) {
     const long double scaled = std::nearbyintl(static_cast<long double>(value) * 10000.0L);
     if (!std::isfinite(static_cast<double>(scaled)) || std::fabs(scaled) >= 9e17L) {
         // Far outside any engineering quantity; keep it readable rather than exact.
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-        std::string s(buf);
+        // NOTE: sized to the text, since a double can need over 300 digits; a fixed buffer
+        // would cut the digits and write a different number.
+        std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)),
+                      '\0');
+        std::snprintf(s.data(), s.size() + 1, "%.*f", decimals, value);
         for (char& c : s)
             if (c == '.')
                 c = separator;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 using namespace tervana;
@@ -102,4 +103,7 @@ TEST(Rounding, HalvesGoToEvenInExtendedPrecision) {
     EXPECT_EQ(round1(0.85), 0.8);
     EXPECT_EQ(round1(0.75), 0.8);
     EXPECT_EQ(round2(-1.005L), -1.0);
+    // A negative value that rounds to zero is stored as +0, never as -0.
+    EXPECT_FALSE(std::signbit(round2(-0.001L)));
+    EXPECT_FALSE(std::signbit(round2(-0.0L)));
 }
