@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include "engine/soil_catalogue.h"
 #include "ui/grid_keys.h"
@@ -109,6 +110,19 @@ bool InputGridView::copyOrPaste(QKeyEvent* e) {
         return true;
     }
     return false;
+}
+
+void InputGridView::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    if (e->reason() == Qt::PopupFocusReason)
+        return;  // the pick list of a name is part of the grid
+    // The focus is still ours while it sits in a cell editor (or its drop-down).
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == this)
+                return;
+        emit left();
+    });
 }
 
 void InputGridView::keyPressEvent(QKeyEvent* e) {

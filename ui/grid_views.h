@@ -57,9 +57,12 @@ signals:
     void appendWanted();
     // A character key reached the grid (the right-hand pages show the cross-section).
     void keyTyped();
+    // The focus went to a control outside the grid and its cell editors.
+    void left();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool copyOrPaste(QKeyEvent* e);

@@ -120,7 +120,22 @@ void MainWindow::connectCommands() {
     connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] { showProject(); });
     connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
-    connect(documents_, &DocumentCommands::aboutToUseProject, this, &MainWindow::commitGridEdits);
+    connect(documents_, &DocumentCommands::aboutToUseProject, this, [this] {
+        commitGridEdits();
+        cancelNewLayer();
+    });
+    // A new layer that was left as it came (only its number and factor) is dropped again.
+    connect(layers_, &InputTableModel::layerPosted, this, [this](int row, int) {
+        if (row == newLayerRow_)
+            newLayerRow_ = -1;
+    });
+    connect(dane_->grid(), &InputGridView::left, this, &MainWindow::cancelNewLayer);
+    connect(dane_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (newLayerRow_ >= 0 && before.row() == newLayerRow_ && now.row() != newLayerRow_)
+                    QMetaObject::invokeMethod(this, &MainWindow::cancelNewLayer,
+                                              Qt::QueuedConnection);
+            });
     connect(documents_, &DocumentCommands::projectReplaced, this, &MainWindow::projectReplaced);
     connect(documents_, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
 }
@@ -168,13 +183,28 @@ void MainWindow::commitGridEdits() {
 
 void MainWindow::newLayer() {
     commitGridEdits();
+    cancelNewLayer();
     AppendLayer(project_);
     reloadLayers();
     setCurrentLayer(layers_->rowCount() - 1);
+    newLayerRow_ = layers_->rowCount() - 1;
+}
+
+void MainWindow::cancelNewLayer() {
+    const int row = newLayerRow_;
+    newLayerRow_ = -1;
+    if (row < 0 || row >= static_cast<int>(project_.layers.size()) || project_.layers.size() < 2)
+        return;
+    const int current = dane_->grid()->currentIndex().row();
+    project_.layers.erase(project_.layers.begin() + row);
+    RenumberLayers(project_);
+    reloadLayers();
+    setCurrentLayer(current == row ? row - 1 : current);
 }
 
 void MainWindow::insertLayer() {
     commitGridEdits();
+    cancelNewLayer();
     const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
     InsertLayerBefore(project_, static_cast<std::size_t>(a));
     reloadLayers();
@@ -184,6 +214,7 @@ void MainWindow::insertLayer() {
 
 void MainWindow::deleteLayer() {
     commitGridEdits();
+    cancelNewLayer();
     const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
     DeleteLayer(project_, static_cast<std::size_t>(a));
     reloadLayers();
@@ -193,6 +224,7 @@ void MainWindow::deleteLayer() {
 
 void MainWindow::leftPageChanged(int index) {
     commitGridEdits();
+    cancelNewLayer();
     normative_->setCalculationPageActive(index == Obliczenia);
     if (index == Dane) {
         setCurrentLayer(0);
@@ -237,6 +269,7 @@ void MainWindow::restoreNormativeValues() {
 
 void MainWindow::calculate() {
     commitGridEdits();
+    cancelNewLayer();
     CalculationOutcome outcome;
     try {
         outcome = Calculate(project_, separator_);
@@ -267,12 +300,12 @@ bool MainWindow::openFromCommandLine(const std::filesystem::path& file) {
 }
 
 void MainWindow::projectReplaced(bool restoreButtonVisible) {
+    newLayerRow_ = -1;
     result_ = {};
     results_->clearResults();
     showProject();
     obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
     userPile_->prepare();
-    notebook_->setCurrentIndex(Dane);
 }
 
 std::vector<OutputRow> MainWindow::listedRows() const {

@@ -87,6 +87,8 @@ private:
     // The controls whose state follows the project's choices (the group option above all).
     void showChoices();
     void setCurrentLayer(int row);
+    // Drops a layer added by "Nowa warstwa" or the down arrow that the user left unedited.
+    void cancelNewLayer();
     void reloadLayers();
     void commitGridEdits();
     void openDocument(const char* relativePath);
@@ -102,6 +104,7 @@ private:
     char separator_;
     MainWindowOptions options_;
     int precision_ = 2;
+    int newLayerRow_ = -1;  // the row of a new layer not yet edited, -1 when none
     Project project_;
     CalculationResult result_;
 

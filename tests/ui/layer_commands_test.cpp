@@ -76,22 +76,36 @@ TEST_P(LayerCommands, TheOnlyLayerIsNeverDeleted) {
     EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
 }
 
-TEST_P(LayerCommands, NewLayerAndTheDownArrowOnTheLastLayerAppend) {
+TEST_P(LayerCommands, ANewLayerIsKeptOnceEditedAndDroppedWhenLeftAsItCame) {
     layers({"A", "B"});
+    auto* grid = find<QTableView>("DBGrid1");
     find<QPushButton>("NewLayerButton")->click();
     ASSERT_EQ(w().project().layers.size(), 3u);
     EXPECT_EQ(w().project().layers[2].Nr, 3);
     EXPECT_EQ(w().project().layers[2].Gm, 0.9);
     EXPECT_EQ(currentRow(), 2);
-
-    auto* grid = find<QTableView>("DBGrid1");
-    grid->setFocus();
+    grid->model()->setData(grid->model()->index(2, 2), QStringLiteral("7"));
     selectRow(0);
-    keys::click(grid, Qt::Key_Down);  // an ordinary move
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers.size(), 3u);  // it was given a bottom: it stays
+
+    find<QPushButton>("NewLayerButton")->click();
+    find<QPushButton>("NewLayerButton")->click();  // the first one is left as it came
+    EXPECT_EQ(w().project().layers.size(), 4u);
+    selectRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers.size(), 3u);
+
+    // The down arrow: an ordinary move, and on the last layer a new one.
+    grid->setFocus();
+    keys::click(grid, Qt::Key_Down);
     EXPECT_EQ(w().project().layers.size(), 3u);
     selectRow(2);
     keys::click(grid, Qt::Key_Down);
     EXPECT_EQ(w().project().layers.size(), 4u);
+    EXPECT_EQ(currentRow(), 3);
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);  // leaving drops it
+    EXPECT_EQ(w().project().layers.size(), 3u);
 }
 
 TEST_P(LayerCommands, TheIdIlCellTakesAMinusSignButNoExponent) {
