@@ -35,7 +35,10 @@ protected:
         dialogs << "Zapis danych | " + folder + " | " + filter;
         return next();
     }
-    bool askOverwrite(const QString&) override { return false; }
+    bool askOverwrite(const QString& path) override {
+        dialogs << "overwrite " + path;
+        return false;
+    }
     void showError(const QString& t) override { errors << t; }
     void showWarning(const QString& t) override { errors << t; }
 
@@ -104,6 +107,7 @@ TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelS
     SavePromptWindow* prompt = commands.promptWindow();
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_FALSE(prompt->isModal());
+    EXPECT_TRUE(prompt->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(prompt->windowTitle(), "Zapis danych");
     EXPECT_EQ(prompt->question(), "Czy zapisać dane do nowego pliku ?");
     // Esc on a button of the prompt only hides it.
@@ -122,6 +126,15 @@ TEST_F(Documents, SavingAddsTheSuffixSetsTheCaptionAndAChangeIsAskedAboutOnClose
     commands.save();
     EXPECT_TRUE(std::filesystem::exists(path("projekt.pal").toStdString()));
     EXPECT_EQ(caption, "Tervana Molvik wersja 3.0 - projekt.pal");
+    // The name typed again without ".pal" is asked about before the file is replaced; here
+    // the answer is no, so nothing is written and the project keeps its file.
+    const auto written = std::filesystem::last_write_time(path("projekt.pal").toStdString());
+    project.fileTitle = "inny";
+    answer(path("projekt"));
+    commands.saveAs();
+    EXPECT_EQ(commands.dialogs.back(), "overwrite " + path("projekt.pal"));
+    EXPECT_EQ(std::filesystem::last_write_time(path("projekt.pal").toStdString()), written);
+    project.fileTitle.clear();
 
     // Unchanged: the title-bar close is accepted at once.
     project.groundLevel = "101,50";
