@@ -82,6 +82,19 @@ TEST(PalReader, ReadsANumberWrittenWithAPointOrACommaOnEitherSystem) {
     }
 }
 
+// A number far beyond any engineering quantity still reads and writes as the same number.
+TEST(PalReader, KeepsEveryDigitOfAHugeNumber) {
+    const std::string digits = "1" + std::string(180, '3');
+    for (char sep : {'.', ','}) {
+        const Project p = Read("[GROUND]\nLAYER1_Z=" + digits + ",5\n", sep);
+        const std::string saved = WriteProject(p, {}, sep).bytes;
+        const std::string reopened =
+            WriteProject(ReadProject(saved, kStartup, sep).project, {}, sep).bytes;
+        EXPECT_EQ(reopened, saved);
+        EXPECT_DOUBLE_EQ(p.layers[0].H.value_or(0), 1.3333333333333333e180);
+    }
+}
+
 TEST(PalReader, CountsTheLayersByLayersNo) {
     const Project missing = Read("[GROUND]\nLAYER1_KEY=7\nLAYER1_Z=3.00\nLAYER2_KEY=8\n");
     ASSERT_EQ(missing.layers.size(), 1u);
