@@ -166,10 +166,11 @@ long double NormativeQ(int classCode, double idil) {
 long double NormativeT(int classCode, double idil) {
     if (classCode == kNamul) {
         // t = 48 for IL < 0; t = 18 − IL·18/0.5 for 0 ≤ IL < 0.5; 0 above [kPa]
-        if (idil < 0)
+        const long double il = idil;  // the whole formula in extended precision
+        if (il < 0)
             return 48;
-        if (idil < 0.5L)
-            return 18 - idil * 18 / 0.5L;
+        if (il < 0.5L)
+            return 18 - il * 18 / 0.5L;
         return 0;
     }
     return ByClass(kTById, kTByIl, classCode, idil);

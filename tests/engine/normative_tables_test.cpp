@@ -60,6 +60,17 @@ TEST(NormativeResistances, TypedLimitOfIdCountsAsAboveIt) {
     EXPECT_EQ(round2(NormativeQ(2, 0.1999)), 0);
 }
 
+// t of "Namuł" = 18 − IL·18/0.5 lands on a half of a hundredth for these IL; only the whole
+// formula in extended precision rounds the way the program does (IL·18 taken as a double
+// first tips each of them to the other side).
+TEST(NormativeResistances, NamulShaftResistanceIsExtendedPrecisionThroughout) {
+    const struct { double il, t; } cases[] = {{0.00125, 17.95}, {0.00375, 17.87}, {0.05625, 15.97}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.il);
+        EXPECT_EQ(round2(NormativeT(SoilClassCode("Namuł"), c.il)), c.t);
+    }
+}
+
 TEST(NormativeUnitWeights, ChooseTheClassOfIdOrIl) {
     struct Case {
         const char* soil;
