@@ -265,3 +265,22 @@ TEST(CalcCommand, AnUnreachedRequiredCapacityGivesAnEmptyTableAndSucceeds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without the normative analysis the program hides its box, and with it the verdict line: the
+// codes are empty then and would grade every length as incorrect. The group comparison stays.
+TEST(CalcCommand, PrintsNoVerdictWhenTheNormativeAnalysisIsOff) {
+    ChangedExample single("pal-prefabrykowany-40", {{"RESULTS_LOAD_CAPACITY_ANALYSIS", "0"}});
+    const auto singleLines = Lines(RunCalc(single.arg()).out);
+    ASSERT_EQ(singleLines.size(), 15u);  // header and 14 lengths
+    EXPECT_EQ(singleLines.back().rfind("    15.40   14.00", 0), 0u) << singleLines.back();
+
+    ChangedExample group("grupa-cfa-torf", {{"RESULTS_LOAD_CAPACITY_ANALYSIS", "0"}});
+    const auto groupLines = Lines(RunCalc(group.arg()).out);
+    ASSERT_GE(groupLines.size(), 3u);
+    EXPECT_EQ(groupLines[groupLines.size() - 2], "");
+    EXPECT_EQ(groupLines.back(), "Poprawna nośność grupy pali.");
+}
+
+}  // namespace
