@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "engine/length_verdict.h"
 #include "ui/output_table_model.h"
@@ -84,7 +85,7 @@ QWidget* ResultsPanel::buildTableBox() {
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
-        grid_->setColumnWidth(c, OutputTableModel::columnWidth(c) + 12);
+        grid_->setColumnWidth(c, OutputTableModel::columnWidth(c));
     v->addWidget(grid_, 1);
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { refreshCurrentRow(); });
@@ -190,6 +191,11 @@ void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool 
     comparisonBox_->setVisible(group);
     analysisBox_->setVisible(analysis);
     commandBox_->show();
+    // The columns are as wide as the program's design asks, or as their numbers need in the
+    // window's font.
+    grid_->resizeColumnsToContents();
+    for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
+        grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), OutputTableModel::columnWidth(c)));
     if (model_->rowCount() > 0)
         grid_->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
     grid_->setFocus();

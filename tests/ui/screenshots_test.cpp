@@ -18,20 +18,34 @@ TEST_P(Screenshots, OfEveryPageAfterACalculation) {
     if (folder.isEmpty())
         GTEST_SKIP() << "TERVANA_SCREENSHOTS is not set";
     QDir().mkpath(folder);
-    const QString project = qEnvironmentVariable("TERVANA_SCREENSHOT_PROJECT",
-                                                 QStringLiteral("pal-prefabrykowany-40.pal"));
-    ASSERT_TRUE(w().openFromCommandLine(example(project.toUtf8().constData())));
-    auto grab = [&](const char* name) {
-        QApplication::processEvents();
-        EXPECT_TRUE(w().grab().save(folder + QLatin1Char('/') + QLatin1String(name)));
+    const struct {
+        const char* project;
+        const char* suffix;
+    } examples[] = {
+        {"pal-prefabrykowany-40.pal", ""},
+        {"grupa-cfa-torf.pal", "-grupa"},
     };
-    w().notebook()->setCurrentIndex(MainWindow::Dane);
-    w().rightPages()->setCurrentIndex(MainWindow::Firm);
-    grab("dane.png");
-    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
-    grab("obliczenia.png");
-    w().calculate();
-    grab("wyniki.png");
+    for (const auto& e : examples) {
+        ASSERT_TRUE(w().openFromCommandLine(example(e.project)));
+        w().calculate();
+        const struct {
+            int left;
+            int right;
+            const char* name;
+        } pages[] = {
+            {MainWindow::Dane, MainWindow::Firm, "dane"},
+            {MainWindow::Obliczenia, MainWindow::CrossSection, "obliczenia"},
+            {MainWindow::Wyniki, MainWindow::CompressionChart, "wyniki"},
+        };
+        for (const auto& p : pages) {
+            w().notebook()->setCurrentIndex(p.left);
+            w().rightPages()->setCurrentIndex(p.right);
+            QApplication::processEvents();
+            const QString file = folder + QLatin1Char('/') + QLatin1String(p.name) +
+                                 QLatin1String(e.suffix) + QStringLiteral(".png");
+            EXPECT_TRUE(w().grab().save(file));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Comma, Screenshots, ::testing::Values(','));
