@@ -1,0 +1,136 @@
+#include <QPainter>
+#include <QPolygon>
+
+#include "graphics/chart_marker.h"
+#include "graphics/painting.h"
+#include "graphics/pictures.h"
+
+namespace tervana {
+
+namespace {
+
+QPoint Pt(const PixelPoint& p) {
+    return QPoint(p.x, p.y);
+}
+
+void DrawLine(QPainter& painter, const PixelLine& line) {
+    painter.drawLine(Pt(line.from), Pt(line.to));
+}
+
+void PaintCapPile(QPainter& painter, const ChartLayout& c) {
+    painter.setPen(QPen(Rgb(colours::kPileOutline), 1));
+    painter.setBrush(Rgb(colours::kCapPileFill));
+    DrawPixelBox(painter, c.capPile);
+}
+
+// Dotted line across the profile, a triangle with its tip on the line and the depth above.
+void PaintWater(QPainter& painter, const ChartLayout& c) {
+    if (!c.waterY)
+        return;
+    const int y = *c.waterY;
+    const QColor blue = Rgb(colours::kBlue);
+    painter.setPen(QPen(blue, 1, Qt::DotLine));
+    painter.drawLine(10, y, kPictureWidth - 10, y);
+    painter.setPen(QPen(blue, 1));
+    painter.setBrush(blue);
+    painter.drawPolygon(QPolygon({QPoint(kPictureWidth - 30, y), QPoint(kPictureWidth - 36, y - 10),
+                                  QPoint(kPictureWidth - 24, y - 10)}));
+    DrawPictureText(painter, c.waterText);
+}
+
+void PaintAxes(QPainter& painter, const ChartLayout& c) {
+    painter.setPen(QPen(Rgb(colours::kAxis), 1));
+    for (const PixelLine& line : {c.depthAxis, c.depthArrow[0], c.depthArrow[1], c.forceAxis,
+                                  c.forceArrow[0], c.forceArrow[1]})
+        DrawLine(painter, line);
+    for (int x : c.tickX)
+        painter.drawLine(x, c.yHead - 3, x, c.yHead + 3);
+    painter.setPen(Qt::black);
+    for (const PictureText& t : c.tickTexts)
+        DrawPictureText(painter, t);
+}
+
+void PaintCurve(QPainter& painter, const ChartLayout& c) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (std::size_t i = 1; i < c.curve.size(); ++i)
+        painter.drawLine(Pt(c.curve[i - 1]), Pt(c.curve[i]));
+    painter.setPen(Qt::black);
+    for (const PictureText& t : c.curveLabels)
+        DrawPictureText(painter, t);
+}
+
+// The 7 × 7 square of a candidate length, unfilled, with a pen 2 pixels wide.
+void PaintSquare(QPainter& painter, PixelPoint centre, const QColor& colour) {
+    painter.setPen(QPen(colour, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(centre.x - 3, centre.y - 3, 6, 6));
+}
+
+void PaintCandidates(QPainter& painter, const ChartLayout& c) {
+    for (std::size_t i = 0; i < c.squares.size(); ++i) {
+        const CandidateSquare& s = c.squares[i];
+        PaintSquare(painter, s.centre, s.failing ? Rgb(colours::kRed) : Rgb(colours::kBlack));
+        painter.setPen(QPen(Rgb(colours::kAxis), 1));
+        painter.drawLine(c.axis.axisX - 3, c.rowTickY[i], c.axis.axisX + 3, c.rowTickY[i]);
+    }
+}
+
+void PaintTexts(QPainter& painter, const ChartLayout& c) {
+    painter.setPen(Qt::black);
+    for (const PictureText& t : c.texts)
+        DrawPictureText(painter, t);
+    PaintSquare(painter, {52, 503}, Qt::black);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawLine(230, 503, 250, 503);
+    painter.setPen(Qt::black);
+    for (const PictureText& t : c.legend)
+        DrawPictureText(painter, t);
+}
+
+}  // namespace
+
+void PaintChart(QPainter& painter, ChartKind kind, const ChartInput& input) {
+    painter.save();
+    if (!PaintCrossSection(painter, input.profile))
+        ClearPicture(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(PictureFont());
+    const ChartLayout c = LayOutChart(kind, input);
+    PaintCapPile(painter, c);
+    painter.setPen(Rgb(colours::kBlue));
+    PaintWater(painter, c);
+    PaintAxes(painter, c);
+    PaintCurve(painter, c);
+    PaintCandidates(painter, c);
+    PaintTexts(painter, c);
+    painter.restore();
+}
+
+void PaintCompressionChart(QPainter& painter, const ChartInput& input) {
+    PaintChart(painter, ChartKind::Compression, input);
+}
+
+void PaintTensionChart(QPainter& painter, const ChartInput& input) {
+    PaintChart(painter, ChartKind::Tension, input);
+}
+
+void PaintChartMarker(QPainter& painter, ChartKind kind, const ChartInput& input,
+                      const OutputRow& row) {
+    const ChartLayout c = LayOutChart(kind, input);
+    const ChartMarker m = MarkSelectedLength(c, input, row);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Rgb(colours::kPileOutline), 1));
+    painter.setBrush(Rgb(colours::kMarkerPileFill));
+    DrawPixelBox(painter, m.pile);
+    const QColor grey = Rgb(colours::kGrey);
+    for (const PixelRect& r : {m.baseLine, m.verticalLine})
+        if (r.width > 0 && r.height > 0)
+            painter.fillRect(QRect(r.left, r.top, r.width, r.height), grey);
+    painter.setFont(PictureFont());
+    painter.setPen(Qt::black);
+    DrawPictureText(painter, m.baseLevel);
+    painter.restore();
+}
+
+}  // namespace tervana

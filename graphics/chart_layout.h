@@ -1,0 +1,68 @@
+// Where the two capacity-growth charts put their items: the pile part in the cap, the water
+// line, the axes with their arrowheads and ticks, the dotted curve through the Graph points
+// with its value labels, a square at every listed pile length and the captions. Plain C++ over
+// the tables of one calculation; nothing of the capacities is computed here.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "graphics/cross_section_layout.h"
+#include "graphics/picture_items.h"
+#include "graphics/picture_scale.h"
+
+namespace tervana {
+
+enum class ChartKind { Compression, Tension };
+
+// What a chart shows, taken when the calculation ran (later edits do not touch the charts).
+struct ChartInput {
+    CrossSectionInput profile;  // the layers, drawn behind the chart without labels
+    std::vector<GraphRow> graph;
+    std::vector<OutputRow> rows;       // the listed pile lengths, in order
+    double headDepth = 0;              // pile-cap level [m ppt]
+    double capLength = 0;              // length of pile in the cap [m]
+    std::optional<double> waterDepth;  // stabilised groundwater [m ppt]
+    bool group = false;
+    int precision = 2;  // decimals of the curve labels
+    char separator = '.';
+};
+
+ChartInput ChartInputOf(const Project& project, const CalculationResult& result, char separator,
+                        int precision);
+
+struct CandidateSquare {
+    PixelPoint centre;
+    bool failing = false;  // drawn red
+};
+
+struct ChartLayout {
+    ChartKind kind = ChartKind::Compression;
+    double depthScale = 0;
+    ForceAxis axis;
+    int yHead = 0;      // y of the pile-cap level
+    int yTop = 0;       // y of the pile top (in the cap)
+    PixelRect capPile;  // the pile part in the cap
+    std::optional<int> waterY;
+    PictureText waterText;
+    PixelLine depthAxis, forceAxis;
+    PixelLine depthArrow[2], forceArrow[2];
+    std::vector<int> tickX;
+    std::vector<PictureText> tickTexts;
+    std::vector<PixelPoint> curve;  // the dotted polyline, steps at soil boundaries included
+    std::vector<PictureText> curveLabels;
+    std::vector<CandidateSquare> squares;
+    std::vector<int> rowTickY;        // ticks on the depth axis at the listed lengths
+    std::vector<PictureText> texts;   // axis captions and the pile-top and cap levels
+    std::vector<PictureText> legend;  // the two legend captions
+};
+
+ChartLayout LayOutChart(ChartKind kind, const ChartInput& input);
+
+// x of a force on the chart's axis: Nt (compression) or Nw (tension) of a row.
+double ChartForce(ChartKind kind, const OutputRow& row);
+
+}  // namespace tervana

@@ -1,0 +1,53 @@
+// Where the geotechnical cross-section puts its bands and texts: one band per soil layer
+// between x = 10 and x = 410, down from y = 15 at the depth scale of the profile, with the
+// bottom depth, the layer number and (on the page "Podłoże gruntowe") the soil and its ID or
+// IL. Plain C++ over the layers; the painter only draws what this places.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/project.h"
+#include "graphics/picture_items.h"
+
+namespace tervana {
+
+// One layer as the picture reads it; empty fields read as 0 and "".
+struct CrossSectionLayer {
+    int nr = 0;
+    std::string name;
+    double h = 0;     // bottom [m ppt]
+    double idil = 0;  // ID or IL
+};
+
+struct CrossSectionInput {
+    std::vector<CrossSectionLayer> layers;
+    char separator = '.';
+    bool labels = true;  // soil names with ID/IL: only the page "Podłoże gruntowe" has them
+};
+
+CrossSectionInput CrossSectionOf(const std::vector<InputRow>& layers, char separator, bool labels);
+
+// Bottom of the last layer, the profile bottom the pictures are scaled to.
+double ProfileBottom(const CrossSectionInput& input);
+
+struct SoilBand {
+    int yTop = 0, yBottom = 0;
+    std::uint32_t colour = 0xFFFFFF;
+    PictureText depth;                 // bottom depth, 2 decimals
+    PictureText number;                // layer number
+    std::optional<PictureText> label;  // "<soil>, ID = 0.45" or ", IL = …"
+};
+
+struct CrossSectionLayout {
+    double depthScale = 0;  // pixels per metre
+    PictureText surface;    // "0.00" at the ground surface
+    std::vector<SoilBand> bands;
+};
+
+// Nothing while no layer has a positive bottom (the picture then keeps what it shows).
+std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& input);
+
+}  // namespace tervana

@@ -1,0 +1,103 @@
+// Where the cross-section puts its bands and texts.
+#include <gtest/gtest.h>
+
+#include "engine/soil_catalogue.h"
+#include "graphics/cross_section_layout.h"
+
+namespace tervana {
+namespace {
+
+CrossSectionInput Profile(std::vector<CrossSectionLayer> layers, char separator = '.') {
+    CrossSectionInput in;
+    in.layers = std::move(layers);
+    in.separator = separator;
+    return in;
+}
+
+TEST(CrossSectionLayout, OneTwelveMetreLayerFillsThePictureBetweenTheMargins) {
+    for (char sep : {'.', ','}) {
+        const auto layout = LayOutCrossSection(Profile({{1, "Piasek drobny", 12.0, 0.45}}, sep));
+        ASSERT_TRUE(layout);
+        EXPECT_DOUBLE_EQ(layout->depthScale, 40.0);
+        ASSERT_EQ(layout->bands.size(), 1u);
+        const SoilBand& b = layout->bands[0];
+        EXPECT_EQ(b.yTop, 15);
+        EXPECT_EQ(b.yBottom, 495);
+        EXPECT_EQ(b.colour, SoilColour(SoilFileCode("Piasek drobny"), 0));
+        EXPECT_EQ(b.depth.text, std::string("12") + sep + "00");
+        EXPECT_EQ(b.depth.x, 15);
+        EXPECT_EQ(b.depth.y, 483);
+        EXPECT_EQ(b.number.text, "1");
+        EXPECT_EQ(b.number.x, 30);
+        EXPECT_EQ(b.number.y, 247);
+        ASSERT_TRUE(b.label);
+        EXPECT_EQ(b.label->text, std::string("Piasek drobny, ID = 0") + sep + "45");
+        EXPECT_EQ(b.label->x, 70);
+        EXPECT_EQ(layout->surface.text, std::string("0") + sep + "00");
+        EXPECT_EQ(layout->surface.y, 3);
+    }
+}
+
+TEST(CrossSectionLayout, LabelsSayIdOrIlByTheSoilAndAnUnnamedLayerIsWhite) {
+    const auto layout = LayOutCrossSection(
+        Profile({{1, "", 2.0, 0.3}, {2, "Glina", 5.0, 0.25}, {3, "Torf", 6.5, 0.8}}));
+    ASSERT_TRUE(layout);
+    const auto& bands = layout->bands;
+    EXPECT_EQ(bands[0].label->text, ", ID = 0.30");
+    EXPECT_EQ(bands[0].colour, 0xFFFFFFu);
+    EXPECT_EQ(bands[1].label->text, "Glina, IL = 0.25");
+    EXPECT_EQ(bands[2].label->text, "Torf, IL = 0.80");
+    // Each band starts where the one above ends; texts stand 8 pixels above the middle,
+    // rounded halves to even: (15 + 163)/2 − 8 = 81, (163 + 384)/2 − 8 = 265.5 → 266.
+    EXPECT_EQ(bands[1].yTop, bands[0].yBottom);
+    EXPECT_EQ(bands[0].yBottom, 163);  // 2.00·(480/6.5) = 147.7 → 148
+    EXPECT_EQ(bands[0].number.y, 81);
+    EXPECT_EQ(bands[1].yBottom, 384);
+    EXPECT_EQ(bands[1].number.y, 266);
+}
+
+TEST(CrossSectionLayout, ChartBackgroundHasNoSoilLabels) {
+    CrossSectionInput in = Profile({{1, "Glina", 5.0, 0.25}});
+    in.labels = false;
+    const auto layout = LayOutCrossSection(in);
+    ASSERT_TRUE(layout);
+    EXPECT_FALSE(layout->bands[0].label);
+    EXPECT_EQ(layout->bands[0].number.text, "1");
+}
+
+TEST(CrossSectionLayout, BottomNotBelowThePreviousGivesAnInvertedBandUnrefused) {
+    const auto layout = LayOutCrossSection(
+        Profile({{1, "Glina", 6.0, 0.2}, {2, "Piasek średni", 4.0, 0.5}, {3, "Żwir", 8.0, 0.6}}));
+    ASSERT_TRUE(layout);
+    EXPECT_EQ(layout->bands[1].yTop, 375);
+    EXPECT_EQ(layout->bands[1].yBottom, 255);
+}
+
+TEST(CrossSectionLayout, NothingIsPlacedBeforeTheLastLayerHasAPositiveBottom) {
+    EXPECT_FALSE(LayOutCrossSection(Profile({})));
+    EXPECT_FALSE(LayOutCrossSection(Profile({{1, "Glina", 0.0, 0.2}})));
+    // The last layer decides, as it is the profile bottom (a new layer not yet given a depth).
+    EXPECT_FALSE(LayOutCrossSection(Profile({{1, "Glina", 3.0, 0.2}, {2, "", 0.0, 0.0}})));
+}
+
+TEST(CrossSectionOf, ReadsEmptyFieldsAsZeroAndEmptyText) {
+    InputRow blank;
+    blank.Nr = 2;
+    InputRow sand;
+    sand.Nr = 1;
+    sand.Nazwa = "Piasek gruby";
+    sand.H = 3.5;
+    sand.IDIL = 0.7;
+    const CrossSectionInput in = CrossSectionOf({sand, blank}, ',', true);
+    ASSERT_EQ(in.layers.size(), 2u);
+    EXPECT_EQ(in.layers[0].name, "Piasek gruby");
+    EXPECT_EQ(in.layers[0].h, 3.5);
+    EXPECT_EQ(in.layers[1].nr, 2);
+    EXPECT_EQ(in.layers[1].name, "");
+    EXPECT_EQ(in.layers[1].h, 0.0);
+    EXPECT_EQ(ProfileBottom(in), 0.0);
+    EXPECT_EQ(in.separator, ',');
+}
+
+}  // namespace
+}  // namespace tervana
