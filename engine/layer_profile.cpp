@@ -156,9 +156,10 @@ void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
     long double sum = 0;
     for (std::size_t i = 0; i < k; ++i)
         sum += static_cast<long double>(*basic[i].H) * *basic[i].Gamma;
-    const long double hz = 0.65L * sum / *basic[k].Gamma;
-    const long double level = b - hz;
-    ctx.global_hz = static_cast<double>(hz);
+    ctx.global_hz = static_cast<double>(0.65L * sum / *basic[k].Gamma);
+    // NOTE: the level is taken from hz as the run keeps it (a double), so a level of a half
+    // centimetre rounds later as the program's own does.
+    const long double level = b - static_cast<long double>(ctx.global_hz);
     ctx.global_rzhz = level < 0 ? 0.0 : static_cast<double>(level);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/engine/calc_fixtures.h"
 
 using namespace tervana;
@@ -90,6 +92,21 @@ TEST(InterpolationLevel, GlobalFromTheWeakLayersAtTheSurface) {
     EXPECT_DOUBLE_EQ(r.ctx.global_rzhz, 2 - 0.65 * 24 / 18.5);
     EXPECT_EQ(*r.basic.back().Hz, 0.84);
     EXPECT_EQ(*r.basic.back().RzHz, 1.16);
+}
+
+TEST(InterpolationLevel, GlobalLevelLiesBelowTheStoredSubstituteThickness) {
+    // Loose sand (γ 18, not bearing) 0-1 m over dense all-in aggregate (γ 20): hz = 0.65·18/20
+    // = 0.585 m is kept as the run's double, and the level 1 − hz = 0.415 m is a half of a
+    // centimetre; only the level taken from the stored hz rounds to 0.42 as the decimals do,
+    // and the end of the interpolation zone then lies at 5.42, not 5.41.
+    const Layer looseSand{"Piasek średni", 1.0, 0.15, 0, 0, 0, 18.0, 10.0};
+    const Layer gravel{"Pospółka", 10.0, 0.80, 6143.94, 131.67, 131.67, 20.0, 11.0};
+    FirstStages r = RunToProfile(PileProject({looseSand, gravel}));
+    EXPECT_EQ(r.ctx.global_rzhz, 1.0 - r.ctx.global_hz);
+    EXPECT_EQ(*r.basic.back().RzHz, 0.42);
+    const std::vector<double> z = Depths(r.basic);
+    EXPECT_EQ(std::count(z.begin(), z.end(), 5.42), 1);
+    EXPECT_EQ(std::count(z.begin(), z.end(), 5.41), 0);
 }
 
 TEST(InterpolationLevel, GlobalFromTheNegativeFrictionLayersNeverAboveTheSurface) {
