@@ -1,8 +1,12 @@
 // tervana: the desktop program. Starts the application with the system's decimal separator,
-// finds the settings file, shows the main window and opens the project named as the first
-// argument.
+// refuses a second copy, finds the settings file, shows the main window and opens the project
+// named as the first argument.
 #include <QApplication>
+#include <QDir>
 #include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <filesystem>
 
 #include "engine/program_info.h"
@@ -11,7 +15,19 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(tervana::kProgramTitle));
+    const QString name = QString::fromUtf8(tervana::kProgramTitle);
+    QApplication::setApplicationName(name);
+
+    // One copy at a time: a lock named after the program, held until the process ends.
+    QLockFile instance(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                           .filePath(name + QStringLiteral(".lock")));
+    if (!instance.tryLock(0)) {
+        QMessageBox::warning(nullptr, name,
+                             QStringLiteral("Program ") + name +
+                                 QStringLiteral(" jest już uruchomiony. Należy zamknąć otwarty "
+                                                "plik."));
+        return 0;
+    }
 
     tervana::MainWindowOptions options;
     const QString point = QLocale::system().decimalPoint();

@@ -15,6 +15,7 @@
 #include "engine/program_info.h"
 #include "ui/document_commands.h"
 #include "ui/main_window.h"
+#include "ui/page_firm.h"
 #include "ui/settings_dialog.h"
 
 namespace tervana {
@@ -106,6 +107,7 @@ void MainWindow::buildToolBar() {
         connect(tool, &QToolButton::clicked, documents_, b.command);
         bar->addWidget(tool);
     }
+    bar->addWidget(new AnimatedStrip(bar));
 }
 
 void MainWindow::openDocument(const char* relativePath) {

@@ -2,6 +2,9 @@
 
 #include <QEnterEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tervana {
@@ -41,6 +44,73 @@ QWidget* GreenBar(QWidget* parent) {
 }
 
 }  // namespace
+
+void ToolBarAnimation::tick() {
+    turned = false;
+    if (movingRight && left < 515)
+        left += 2;
+    if (!movingRight && left > 160)
+        left -= 2;
+    if (left > 514) {
+        movingRight = false;
+        turned = true;
+        left -= 2;
+    }
+    if (left <= 160) {
+        movingRight = true;
+        turned = true;
+        left += 2;
+    }
+}
+
+AnimatedStrip::AnimatedStrip(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)) {
+    setObjectName(QStringLiteral("AnimatedStrip"));
+    setFixedSize(560 + 90, 50);
+    timer_->setInterval(75);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        state_.tick();
+        update();
+    });
+    timer_->start();
+}
+
+bool AnimatedStrip::running() const {
+    return timer_->isActive();
+}
+
+void AnimatedStrip::toggle() {
+    if (timer_->isActive())
+        timer_->stop();
+    else
+        timer_->start();
+}
+
+void AnimatedStrip::mousePressEvent(QMouseEvent* e) {
+    // Only the picture answers a click; the strip is measured from the tool bar's left edge.
+    const int x = e->position().toPoint().x() + 160;
+    if (x >= state_.left && x < state_.left + 40)
+        toggle();
+}
+
+void AnimatedStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A pile being driven: a shaft with its point towards the direction of travel.
+    const int x = state_.left - 160;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(92, 215, 2));
+    p.drawRect(x + 4, 20, 30, 10);
+    const int tip = state_.movingRight ? x + 40 : x - 2;
+    const int base = state_.movingRight ? x + 34 : x + 4;
+    p.drawPolygon(QPolygon({QPoint(base, 16), QPoint(tip, 25), QPoint(base, 34)}));
+    // The firm's banner at the right of the strip.
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 6);
+    p.setFont(f);
+    p.setPen(QColor(1, 114, 180));
+    p.drawText(QRect(width() - 90, 0, 90, height()), Qt::AlignCenter, QStringLiteral("Molvik"));
+}
 
 QString LinkPanelText(const QString& label, bool hovered) {
     return hovered ? QStringLiteral("  \u203A  ") + label : QStringLiteral("     ") + label;
