@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "graphics/label_placement.h"
 
 namespace tervana {
 
@@ -43,32 +44,40 @@ void LayOutAxes(ChartLayout& c) {
     c.forceArrow[1] = {{right, c.yHead}, {right - 8, c.yHead + 4}};
 }
 
-// Labelled ticks at s, 2s, … below the largest force (none when it is not above s).
-void LayOutTicks(ChartLayout& c, double largest) {
+// Ticks at s, 2s, … below the largest force (none when it is not above s). A tick keeps its
+// mark but loses its number where the number would run into a value label, a caption or the
+// number before it (a steep negative part can crowd the positive ticks).
+void LayOutTicks(ChartLayout& c, double largest, std::vector<PixelRect>& taken) {
     const int step = AxisStep(largest);
     for (long long v = step; v < largest; v += step) {
         c.tickX.push_back(c.axis.X(static_cast<double>(v)));
         const std::string text = std::to_string(v);
         const int x = c.axis.axisX +
                       RoundPixel(v * static_cast<long double>(c.axis.scale) - 4.0L * text.size());
-        c.tickTexts.push_back({x, c.yHead - 16, text});
+        const PictureText label{x, c.yHead - 16, text};
+        if (OverlapsAny(TextBox(label), taken))
+            continue;
+        taken.push_back(TextBox(label));
+        c.tickTexts.push_back(label);
     }
 }
 
 // The curve through the points; at a boundary between soils (P = 2) compression steps
-// horizontally to the capacity with the layer below's base resistance, Nt2.
-void LayOutCurve(ChartLayout& c, const ChartInput& in) {
+// horizontally to the capacity with the layer below's base resistance, Nt2. Each value is
+// written above right of its point (the second value below right) where that is free.
+void LayOutCurve(ChartLayout& c, const ChartInput& in, std::vector<PixelRect>& taken) {
     for (const GraphRow& g : in.graph) {
         const int y = DepthY(Force(g.Z), c.depthScale);
         const double f = c.kind == ChartKind::Compression ? Force(g.Nt) : Force(g.Nw);
         const PixelPoint p{c.axis.X(f), y};
         c.curve.push_back(p);
-        c.curveLabels.push_back({p.x + 5, y - 14, FormatNumber(in.precision, f, in.separator)});
+        c.curveLabels.push_back(
+            PlaceValueLabel(p, FormatNumber(in.precision, f, in.separator), false, taken));
         if (c.kind == ChartKind::Compression && g.P.value_or(1) == 2) {
             const PixelPoint p2{c.axis.X(Force(g.Nt2)), y};
             c.curve.push_back(p2);
-            c.curveLabels.push_back(
-                {p2.x + 5, y + 1, FormatNumber(in.precision, Force(g.Nt2), in.separator)});
+            c.curveLabels.push_back(PlaceValueLabel(
+                p2, FormatNumber(in.precision, Force(g.Nt2), in.separator), true, taken));
         }
     }
 }
@@ -84,18 +93,34 @@ void LayOutCandidates(ChartLayout& c, const ChartInput& in) {
     }
 }
 
+// Captions and the levels of the pile top and the cap; a pile top closer than a text's height
+// above the cap level is written a line higher, so both levels stay legible.
 void LayOutTexts(ChartLayout& c, const ChartInput& in) {
     const char* forceCaption = c.kind == ChartKind::Compression ? "Nt [kN]" : "Nw [kN]";
     c.texts.push_back({c.axis.axisX - 35, kPictureHeight - 62, "z [m]"});
     c.texts.push_back({kPictureWidth - 45, c.yHead - 16, forceCaption});
+    const int headY = c.yHead - 7;
+    const int topY = std::min(c.yTop - 7, headY - kTextHeight);
     c.texts.push_back(
-        {kLevelTextX, c.yTop - 7,
+        {kLevelTextX, topY,
          FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),
                       in.separator)});
-    c.texts.push_back(
-        {kLevelTextX, c.yHead - 7, FormatNumber(2, round2(in.headDepth), in.separator)});
+    c.texts.push_back({kLevelTextX, headY, FormatNumber(2, round2(in.headDepth), in.separator)});
     c.legend.push_back({63, 496, "nośność rzeczywista pala"});
     c.legend.push_back({260, 496, "przyrost nośności pala"});
+}
+
+// The water depth above the line left of the triangle, or under the line where it would run
+// into a caption.
+void LayOutWater(ChartLayout& c, const ChartInput& in, std::vector<PixelRect>& taken) {
+    if (!in.waterDepth)
+        return;
+    c.waterY = DepthY(*in.waterDepth, c.depthScale);
+    c.waterText = {kPictureWidth - 70, *c.waterY - 15,
+                   FormatNumber(2, *in.waterDepth, in.separator)};
+    if (OverlapsAny(TextBox(c.waterText), taken))
+        c.waterText.y = *c.waterY + 2;
+    taken.push_back(TextBox(c.waterText));
 }
 
 }  // namespace
@@ -112,16 +137,16 @@ ChartLayout LayOutChart(ChartKind kind, const ChartInput& in) {
     c.yHead = DepthY(in.headDepth, c.depthScale);
     c.yTop = c.yHead - RoundPixel(static_cast<long double>(in.capLength) * c.depthScale);
     c.capPile = {kPileLeft, c.yTop, kPileWidth, c.yHead - c.yTop};
-    if (in.waterDepth) {
-        c.waterY = DepthY(*in.waterDepth, c.depthScale);
-        c.waterText = {kPictureWidth - 70, *c.waterY - 15,
-                       FormatNumber(2, *in.waterDepth, in.separator)};
-    }
     LayOutAxes(c);
-    LayOutTicks(c, LargestForce(kind, in.graph));
-    LayOutCurve(c, in);
-    LayOutCandidates(c, in);
     LayOutTexts(c, in);
+    std::vector<PixelRect> taken;
+    for (const auto* list : {&c.texts, &c.legend})
+        for (const PictureText& t : *list)
+            taken.push_back(TextBox(t));
+    LayOutWater(c, in, taken);
+    LayOutCurve(c, in, taken);
+    LayOutTicks(c, LargestForce(kind, in.graph), taken);
+    LayOutCandidates(c, in);
     return c;
 }
 
