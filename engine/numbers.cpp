@@ -57,9 +57,11 @@ bool normalise(std::string_view text, char separator, std::string& out) {
 }
 
 // NOTE: a rounded zero is +0 ("+ 0.0L" turns -0 into +0), as an integer rounding would
-// give it; a stored -0 would print as "-0" in exports.
+// give it; a stored -0 would print as "-0" in exports. rintl rounds halves to even in the
+// default rounding mode, which nothing in the program changes; unlike nearbyintl it does not
+// save and restore the floating-point environment, which made rounding most of a run's time.
 double roundTo(long double x, long double scale) {
-    return static_cast<double>(std::nearbyintl(x * scale) / scale + 0.0L);
+    return static_cast<double>(std::rintl(x * scale) / scale + 0.0L);
 }
 
 }  // namespace
@@ -112,7 +114,7 @@ double ParseNumber(std::string_view text, char separator) {
 std::string FormatNumber(int decimals, double value, char separator) {
     if (decimals < 0)
         decimals = 0;
-    const long double scaled = std::nearbyintl(static_cast<long double>(value) * 10000.0L);
+    const long double scaled = std::rintl(static_cast<long double>(value) * 10000.0L);
     if (!std::isfinite(static_cast<double>(scaled)) || std::fabs(scaled) >= 9e17L) {
         // Far outside any engineering quantity; keep it readable rather than exact.
         // NOTE: sized to the text, since a double can need over 300 digits; a fixed buffer
