@@ -93,12 +93,26 @@ void LayOutCandidates(ChartLayout& c, const ChartInput& in) {
     }
 }
 
+// The force caption stands above the end of the axis. Where the water line or its triangle
+// would cross it, it goes under the axis (water above the axis) or a line higher (water just
+// below it).
+int ForceCaptionY(const ChartLayout& c, const ChartInput& in) {
+    const int above = c.yHead - 16;
+    if (!in.waterDepth)
+        return above;
+    const int waterY = DepthY(*in.waterDepth, c.depthScale);
+    const bool crosses = waterY >= above && waterY - 10 < above + kTextHeight;
+    if (!crosses)
+        return above;
+    return waterY <= c.yHead ? c.yHead + 5 : above - kTextHeight;
+}
+
 // Captions and the levels of the pile top and the cap; a pile top closer than a text's height
 // above the cap level is written a line higher, so both levels stay legible.
 void LayOutTexts(ChartLayout& c, const ChartInput& in) {
     const char* forceCaption = c.kind == ChartKind::Compression ? "Nt [kN]" : "Nw [kN]";
     c.texts.push_back({c.axis.axisX - 35, kPictureHeight - 62, "z [m]"});
-    c.texts.push_back({kPictureWidth - 45, c.yHead - 16, forceCaption});
+    c.texts.push_back({kPictureWidth - 45, ForceCaptionY(c, in), forceCaption});
     const int headY = c.yHead - 7;
     const int topY = std::min(c.yTop - 7, headY - kTextHeight);
     c.texts.push_back(

@@ -57,6 +57,19 @@ TEST(ChartLayout, WaterDepthNextToTheForceCaptionGoesUnderTheLine) {
     EXPECT_EQ(LayOutChart(ChartKind::Compression, in).waterText.y, 335 - 15);
 }
 
+TEST(ChartLayout, ForceCaptionMovesOffTheWaterLineAndItsTriangle) {
+    // Cap level at y 55: the caption stands at 39 … 52 unless the water crosses it.
+    const struct {
+        double water;
+        int captionY;
+    } cases[] = {{0.5, 39}, {0.75, 60}, {1.0, 60}, {1.1, 26}, {1.5, 39}};
+    for (const auto& c : cases) {
+        ChartInput in = HandChart();
+        in.waterDepth = c.water;  // y = 40·depth + 15
+        EXPECT_EQ(LayOutChart(ChartKind::Tension, in).texts[1].y, c.captionY) << c.water;
+    }
+}
+
 TEST(ChartLayout, TickNumbersGiveWayToValueLabelsButKeepTheirMarks) {
     ChartInput in = HandChart();
     // A large negative part crowds the ticks of 100 … 400 kN into 49 pixels.
