@@ -1,5 +1,6 @@
 #include "ui/chart_widgets.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -114,38 +115,48 @@ CapacityChartWidget::CapacityChartWidget(ChartKind kind, char separator, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addWidget(canvas_, 1, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(buildReadouts());
+    layout->addStretch(1);
     readouts_->hide();
 }
 
+// Three readouts a line, in the order Lc, Np, Ns / Tn, Nt, Ntgr (or Lc, Nw, Nwgr), each a
+// caption, its value and for Lc the unit, so that they fit under the picture.
 QWidget* CapacityChartWidget::buildReadouts() {
     readouts_ = new QWidget(this);
-    auto* row = new QHBoxLayout(readouts_);
-    row->setContentsMargins(4, 0, 4, 0);
-    row->setSpacing(3);
+    auto* grid = new QGridLayout(readouts_);
+    grid->setContentsMargins(8, 0, 4, 0);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(1);
+    int cell = 0;
     auto add = [&](const QString& caption, const QString& unit) {
-        auto* c = new QLabel(caption, readouts_);
-        auto* v = new QLabel(readouts_);
-        row->addWidget(c);
+        auto* item = new QWidget(readouts_);
+        auto* row = new QHBoxLayout(item);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(3);
+        auto* v = new QLabel(item);
+        row->addWidget(new QLabel(caption, item));
         row->addWidget(v);
         if (!unit.isEmpty())
-            row->addWidget(new QLabel(unit, readouts_));
-        row->addSpacing(8);
+            row->addWidget(new QLabel(unit, item));
+        row->addStretch(1);
+        grid->addWidget(item, cell / 3, cell % 3);
+        ++cell;
         values_.push_back(v);
-        return std::vector<QWidget*>{c, v};
+        return item;
     };
     add(QStringLiteral("Lc="), QStringLiteral("m"));
-    if (kind_ == ChartKind::Compression) {
+    const bool compression = kind_ == ChartKind::Compression;
+    if (compression)
         for (const char* f : kCompressionForces)
             add(QString::fromLatin1(f) + QLatin1Char('='), {});
-        group_ = add(QStringLiteral("Ntgr="), {});
-    } else {
+    else
         for (const char* f : kTensionForces)
             add(QString::fromLatin1(f) + QLatin1Char('='), {});
-        group_ = add(QStringLiteral("Nwgr="), {});
-    }
-    row->addStretch(1);
+    group_ = add(compression ? QStringLiteral("Ntgr=") : QStringLiteral("Nwgr="), {});
+    for (int c = 0; c < 3; ++c)
+        grid->setColumnStretch(c, 1);
     return readouts_;
 }
 
@@ -157,8 +168,7 @@ void CapacityChartWidget::showCalculation(const Project& project, const Calculat
                                           int precision) {
     precision_ = precision;
     shown_ = ChartInputOf(project, result, separator_, precision);
-    for (QWidget* w : group_)
-        w->setVisible(shown_->group);
+    group_->setVisible(shown_->group);
     readouts_->show();
     setCurrentRow(static_cast<int>(shown_->rows.size()) - 1);
 }

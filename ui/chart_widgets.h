@@ -114,7 +114,7 @@ private:
     int current_ = -1;
     QWidget* readouts_ = nullptr;
     std::vector<QLabel*> values_;  // Lc and the forces
-    std::vector<QWidget*> group_;  // the caption and value of Ntgr or Nwgr
+    QWidget* group_ = nullptr;     // the readout of Ntgr or Nwgr
 };
 
 }  // namespace tervana

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -114,7 +115,7 @@ TEST_F(ChartWidgetTest, ShowsTheLastLengthWithItsReadoutsAndGroupReadoutsOnlyFor
     compression.showCalculation(single.project, single.result, 2);
     ASSERT_EQ(compression.currentRow(), static_cast<int>(rows.size()) - 1);
     const auto values = compression.readoutValues();
-    ASSERT_EQ(values.size(), 6u);  // Lc, Np, Ns, Tn, Nt, Ntgr
+    ASSERT_EQ(values.size(), 6u);                                    // Lc, Np, Ns, Tn, Nt, Ntgr
     EXPECT_EQ(values[0]->text(), QString::number(*rows.back().Lc));  // whole metres: "14"
     EXPECT_EQ(values[4]->text().toStdString(), FormatNumber(2, *rows.back().Nt, ','));
     EXPECT_FALSE(values[5]->isVisible());
@@ -171,6 +172,28 @@ TEST_F(ChartWidgetTest, ResetClearsThePictureAndIgnoresPresses) {
     for (int y = 0; y < 540; y += 20)
         EXPECT_EQ(image.pixel(200, y) & 0xFFFFFF, 0xFFFFFFu) << y;
     EXPECT_TRUE(Picked(compression, [&] { Press(compression.canvas(), 200, 100); }).empty());
+}
+
+// With TERVANA_SCREENSHOTS naming a folder, the three boxes of the group example as the pages
+// show them (picture, marker and readouts) are saved there.
+TEST_F(ChartWidgetTest, BoxesOfTheGroupExampleSavedWhenAsked) {
+    const QString folder = qEnvironmentVariable("TERVANA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TERVANA_SCREENSHOTS is not set";
+    QDir().mkpath(folder);
+    const Calculated c = Example("grupa-cfa-torf.pal");
+    CrossSectionWidget section(',');
+    section.resize(440, 620);
+    section.show();
+    section.redraw(c.project);
+    compression.showCalculation(c.project, c.result, 2);
+    tension.showCalculation(c.project, c.result, 2);
+    compression.setCurrentRow(8);
+    tension.setCurrentRow(8);
+    QApplication::processEvents();
+    EXPECT_TRUE(section.grab().save(folder + "/strona-podloze-gruntowe.png"));
+    EXPECT_TRUE(compression.grab().save(folder + "/strona-pal-wciskany.png"));
+    EXPECT_TRUE(tension.grab().save(folder + "/strona-pal-wyciagany.png"));
 }
 
 }  // namespace
