@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <cmath>
 
 #include "engine/calculation.h"
 #include "engine/numbers.h"
@@ -146,6 +147,26 @@ TEST_F(ChartWidgetTest, PressFifteenPixelsBelowTheTopPicksTheFirstLengthAndTheBo
         w->setCurrentRow(0);
         EXPECT_EQ(w->currentRow(), 0);
         EXPECT_EQ(w->readoutValues()[0]->text(), QStringLiteral("1"));
+    }
+}
+
+TEST_F(ChartWidgetTest, PressOnASquarePicksItsLengthAlsoOnAPictureScaledDown) {
+    const Calculated c = Example("pal-prefabrykowany-40.pal");
+    compression.showCalculation(c.project, c.result, 2);
+    const ChartLayout layout = LayOutChart(ChartKind::Compression, *compression.shown());
+    for (QSize size : {QSize(440, 620), QSize(330, 460)}) {
+        compression.resize(size);
+        QApplication::processEvents();
+        const double s = compression.canvas()->pictureScale();
+        EXPECT_EQ(s < 1.0, size.width() < 420) << s;
+        std::vector<int> expected, clicked;
+        for (std::size_t i = 0; i < layout.squares.size(); ++i) {
+            expected.push_back(static_cast<int>(i));
+            const int y = static_cast<int>(std::lround(layout.squares[i].centre.y * s));
+            clicked.push_back(
+                Picked(compression, [&] { Press(compression.canvas(), 10, y); }).at(0));
+        }
+        EXPECT_EQ(clicked, expected) << "scale " << s;
     }
 }
 
