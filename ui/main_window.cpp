@@ -57,6 +57,9 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
 
     setCaption();
     showProject();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!child->toolTip().isEmpty())
+            child->setToolTipDuration(4000);
     // The client area of the window design; the menu bar comes on top of it.
     setFixedSize(1018, 676 + menuBar()->sizeHint().height());
 }
@@ -117,7 +120,10 @@ void MainWindow::connectCommands() {
     connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::leftPageChanged);
     connect(dane_->pileBox()->userPileButton(), &QPushButton::clicked, this,
             &MainWindow::showUserPileDialog);
-    connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] { showProject(); });
+    connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] {
+        showProject();
+        dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
+    });
     connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
     connect(documents_, &DocumentCommands::aboutToUseProject, this, [this] {
@@ -306,6 +312,7 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     showProject();
     obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
     userPile_->prepare();
+    dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
 }
 
 std::vector<OutputRow> MainWindow::listedRows() const {

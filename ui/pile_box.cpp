@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -32,6 +33,21 @@ QComboBox* DropDown(const char* name, QWidget* parent) {
     box->setMinimumContentsLength(8);
     box->view()->setMinimumWidth(330);
     return box;
+}
+
+// The two pictures of the expanded-base button: a plain shaft, or one with a widened base.
+QIcon BasePicture(bool on) {
+    QPixmap pixmap(20, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(Qt::NoPen);
+    p.setBrush(on ? QColor(92, 215, 2) : QColor(150, 150, 150));
+    p.drawRect(7, 1, 6, 13);
+    if (on)
+        p.drawEllipse(3, 11, 14, 8);
+    else
+        p.drawRect(7, 14, 6, 5);
+    return QIcon(pixmap);
 }
 
 }  // namespace
@@ -86,6 +102,7 @@ PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
 
     expandedBase_ = new QPushButton(QStringLiteral("Poszerzona podstawa"), this);
     expandedBase_->setObjectName(QStringLiteral("ExpandedBaseButton"));
+    showExpandedBasePicture(false);
     userPile_ = new QPushButton(QStringLiteral("Definiuj parametry pala użytkownika"), this);
     userPile_->setObjectName(QStringLiteral("UserPileButton"));
     userPile_->hide();
@@ -108,6 +125,11 @@ PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
 
     connect(type_, &QComboBox::activated, this, &PileBox::typeChosen);
     connect(technology_, &QComboBox::activated, this, &PileBox::technologyChosen);
+}
+
+void PileBox::showExpandedBasePicture(bool on) {
+    pictureOn_ = on;
+    expandedBase_->setIcon(BasePicture(on));
 }
 
 void PileBox::applyList(const TechnologyList& list) {

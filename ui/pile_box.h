@@ -30,6 +30,10 @@ public:
     const QString& shaftCaption() const { return shaftCaption_; }
     const QString& baseCaption() const { return baseCaption_; }
 
+    // The picture of "Poszerzona podstawa": a shaft with a widened base when `on`.
+    void showExpandedBasePicture(bool on);
+    bool expandedBasePictureOn() const { return pictureOn_; }
+
     QPushButton* expandedBaseButton() const { return expandedBase_; }
     QPushButton* userPileButton() const { return userPile_; }
 
@@ -53,7 +57,8 @@ private:
     QPushButton* userPile_;
     std::vector<QRadioButton*> sections_;
     std::vector<int> technologies_;  // codes in list order
-    int listedType_ = 0;             // the type the technology list was filled for
+    int listedType_ = 0;
+    bool pictureOn_ = false;  // the type the technology list was filled for
     QString shaftCaption_ = QStringLiteral("Średnica trzonu pala");
     QString baseCaption_ = QStringLiteral("Średnica podstawy pala");
 };

@@ -8,6 +8,9 @@
 #include <QRadioButton>
 
 #include "main_window_fixture.h"
+#include "ui/expanded_base_dialog.h"
+#include "ui/page_dane.h"
+#include "ui/pile_box.h"
 
 namespace tervana {
 namespace {
@@ -76,6 +79,20 @@ TEST_P(PileBoxTest, AStoredUserPileTechnologyIsChosenAgain) {
     w().showProject();
     EXPECT_EQ(find<QComboBox>("ComboBox2")->currentText(),
               QStringLiteral("wiercony metodą obrotowo-ssącą z płuczką wodną"));
+}
+
+TEST_P(PileBoxTest, TheExpandedBasePictureChangesOnlyWhenTheDialogIsSaved) {
+    auto* dialog = w().findChild<ExpandedBaseDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    auto* with = dialog->findChild<QRadioButton*>(QStringLiteral("withExpandedBase"));
+    auto* save = dialog->findChild<QPushButton*>(QStringLiteral("saveButton"));
+    ASSERT_TRUE(with && save);
+    PileBox* box = w().pageDane()->pileBox();
+    EXPECT_FALSE(box->expandedBasePictureOn());
+    with->click();  // chosen, but the dialog not saved yet
+    EXPECT_FALSE(box->expandedBasePictureOn());
+    save->click();
+    EXPECT_TRUE(box->expandedBasePictureOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, PileBoxTest, ::testing::Values('.', ','));
