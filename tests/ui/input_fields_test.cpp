@@ -16,11 +16,9 @@ namespace {
 
 using InputFields = MainWindowTest;
 
-TEST_P(InputFields, TypingIntoTheSpacingSwitchesASinglePileToTheGroup) {
-    find<QRadioButton>("RadioButton8")->click();  // "Pal pojedynczy"
-    EXPECT_FALSE(find<QLineEdit>("Edit12")->isEnabled());
-    EXPECT_TRUE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Ntgr));
-
+TEST_P(InputFields, TypingIntoTheSpacingChoosesTheGroupAndShowsItsItems) {
+    // Right after start-up neither option is chosen and the group fields take keys.
+    ASSERT_TRUE(find<QLineEdit>("Edit1")->isEnabled());
     type("Edit1", QStringLiteral("1,2"));
     EXPECT_TRUE(find<QRadioButton>("RadioButton7")->isChecked());
     EXPECT_FALSE(find<QRadioButton>("RadioButton8")->isChecked());
@@ -34,6 +32,16 @@ TEST_P(InputFields, TypingIntoTheSpacingSwitchesASinglePileToTheGroup) {
     const std::string expected = std::string("1") + GetParam() + "2";
     EXPECT_EQ(w().project().pileGroupDistance, expected);
     EXPECT_EQ(find<QLineEdit>("Edit1")->text().toStdString(), expected);
+
+    // "Pal pojedynczy" disables the group items and hides the group columns; the spacing
+    // keeps its text.
+    find<QRadioButton>("RadioButton8")->click();
+    for (const char* field : {"Edit1", "Edit12", "Edit13", "Edit14"})
+        EXPECT_FALSE(find<QLineEdit>(field)->isEnabled()) << field;
+    EXPECT_TRUE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Ntgr));
+    EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(),
+              QStringLiteral("Wymagana nośność pala pojedynczego na wyciąganie Nw"));
+    EXPECT_EQ(w().project().pileGroupDistance, expected);
 }
 
 TEST_P(InputFields, ThePileCountChoosesTheSupportOption) {
