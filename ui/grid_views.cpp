@@ -52,6 +52,12 @@ QWidget* SoilNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     for (const SoilEntry& e : SoilCatalogue())
         box->addItem(QString::fromUtf8(e.name));
     box->setMaxVisibleItems(kSoilCount);
+    // A name picked from the list is posted at once, as the grid's pick list does.
+    connect(box, &QComboBox::activated, this, [this, box] {
+        emit const_cast<SoilNameDelegate*>(this)->commitData(box);
+        emit const_cast<SoilNameDelegate*>(this)->closeEditor(box);
+    });
+    QTimer::singleShot(0, box, &QComboBox::showPopup);
     return box;
 }
 

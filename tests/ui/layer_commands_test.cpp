@@ -1,6 +1,7 @@
 // The soil-layer grid of the page "Dane": the three layer commands and typing into cells.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
 
@@ -147,6 +148,22 @@ TEST_P(LayerCommands, ATextThatIsNoNumberIsNamedInAMessageAndTheCellKeepsItsValu
         EXPECT_TRUE(text.contains(bad)) << text.toStdString();
         EXPECT_EQ(w().project().layers[0].H, 4.5);
     }
+}
+
+TEST_P(LayerCommands, ANamePickedFromTheListIsPostedAtOnce) {
+    layers({""});
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->edit(grid->currentIndex());
+    auto* list = grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 24);
+    const int glina = list->findText(QStringLiteral("Glina pylasta zwięzła"));
+    ASSERT_GE(glina, 0);
+    list->setCurrentIndex(glina);
+    emit list->activated(glina);
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Glina pylasta zwięzła");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, LayerCommands, ::testing::Values('.', ','));
