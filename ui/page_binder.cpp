@@ -26,9 +26,8 @@ void ProjectBinder::bindField(QLineEdit* edit, InputField field) {
     edit->setObjectName(QString::fromStdString(InputFieldName(field)));
     fields_.push_back({edit, field});
     edit->installEventFilter(this);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         FieldText(*project_, field) = text.toStdString();
-        (void)edit;
         userChanged();
     });
 }
