@@ -2,6 +2,7 @@
 // the results grid and the verdict line; and the conversion errors that stop the command.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +71,18 @@ TEST_P(WindowCalculation, AnExampleFillsTheResultsGridAndTheVerdictOfTheLongestP
                   .toStdString()
                   .find("L=" + FormatNumber(2, *first->Lc, GetParam()) + " m"),
               std::string::npos);
+}
+
+TEST_P(WindowCalculation, ARunWithoutTheAnalysisHidesTheAnalysisBox) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().calculate();
+    EXPECT_TRUE(find<QGroupBox>("AnalysisBox")->isVisible());
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    find<QCheckBox>("CheckBox3")->click();
+    ASSERT_FALSE(w().project().loadCapacityAnalysis);
+    find<QPushButton>("BitBtn2")->click();
+    EXPECT_FALSE(find<QGroupBox>("AnalysisBox")->isVisible());
+    EXPECT_TRUE(find<QTableView>("DBGrid3")->isVisible());
 }
 
 TEST_P(WindowCalculation, RefusedInputIsListedAndThePreviousResultsStay) {
