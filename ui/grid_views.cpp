@@ -28,6 +28,13 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
+        // Insert cancels the edit: the cell keeps its value.
+        if (auto* editor = qobject_cast<QWidget*>(watched))
+            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -135,8 +142,10 @@ void InputGridView::keyPressEvent(QKeyEvent* e) {
     const QModelIndex cur = currentIndex();
     if (layerGrid_ && copyOrPaste(e))
         return;
-    if (e->key() == Qt::Key_Insert)
-        return;  // the grid's own row insertion is not used
+    if (e->key() == Qt::Key_Insert) {
+        emit insertPressed();  // cancels a pending new row; the grid inserts none itself
+        return;
+    }
     if (layerGrid_ && cur.isValid() && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
         const GridCell to =
             LayerGridArrow({cur.row(), cur.column()}, e->key() == Qt::Key_Left, model_->rowCount());

@@ -59,6 +59,8 @@ signals:
     void keyTyped();
     // The focus went to a control outside the grid and its cell editors.
     void left();
+    // The Insert key: the pending new row or edit is cancelled.
+    void insertPressed();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -136,6 +136,7 @@ void MainWindow::connectCommands() {
             newLayerRow_ = -1;
     });
     connect(dane_->grid(), &InputGridView::left, this, &MainWindow::cancelNewLayer);
+    connect(dane_->grid(), &InputGridView::insertPressed, this, &MainWindow::cancelNewLayer);
     connect(dane_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now, const QModelIndex& before) {
                 if (newLayerRow_ >= 0 && before.row() == newLayerRow_ && now.row() != newLayerRow_)

@@ -150,6 +150,27 @@ TEST_P(LayerCommands, ATextThatIsNoNumberIsNamedInAMessageAndTheCellKeepsItsValu
     }
 }
 
+TEST_P(LayerCommands, TheInsertKeyCancelsTheEditAndTheNewLayer) {
+    layers({"A"});
+    w().project().layers[0].H = 3.0;
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    keys::click(grid, '7');
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    keys::click(editor, Qt::Key_Insert);
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].H, 3.0);
+    EXPECT_EQ(w().project().layers.size(), 1u);
+
+    find<QPushButton>("NewLayerButton")->click();
+    grid->setFocus();
+    ASSERT_EQ(w().project().layers.size(), 2u);
+    keys::click(grid, Qt::Key_Insert);
+    EXPECT_EQ(w().project().layers.size(), 1u);
+}
+
 TEST_P(LayerCommands, ANamePickedFromTheListIsPostedAtOnce) {
     layers({""});
     auto* grid = find<QTableView>("DBGrid1");
