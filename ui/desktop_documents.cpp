@@ -1,0 +1,50 @@
+#include "ui/desktop_documents.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryFile>
+
+#include "engine/program_info.h"
+#include "files/file_error.h"
+#include "reports/xlsx_workbook.h"
+
+namespace tervana {
+
+DocumentOpener DesktopOpener() {
+    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    QMessageBox::critical(parent, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok);
+}
+
+bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent) {
+    // NOTE: the file is kept after the program ends: the spreadsheet program may still be
+    // reading it, and the user saves it under a name of their own.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/wyniki-XXXXXX.xlsx"));
+    file.setAutoRemove(false);
+    if (!file.open()) {
+        ShowErrorBox(parent,
+                     QString::fromStdString(CannotWriteFileMessage(
+                         (QDir::tempPath() + QStringLiteral("/wyniki.xlsx")).toStdString())));
+        return false;
+    }
+    const QString path = file.fileName();
+    file.close();
+    try {
+        WriteXlsxWorkbook(path.toStdString(), cells);
+    } catch (const FileError& e) {
+        QFile::remove(path);
+        ShowErrorBox(parent, QString::fromStdString(e.what()));
+        return false;
+    }
+    if (!open(QUrl::fromLocalFile(path))) {
+        QFile::remove(path);
+        ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tervana
