@@ -14,6 +14,7 @@
 #include "files/file_error.h"
 #include "reports/cad_script.h"
 #include "ui/desktop_documents.h"
+#include "ui/page_widgets.h"
 
 namespace tervana {
 
@@ -57,28 +58,24 @@ CadInstructionsWindow::CadInstructionsWindow(SettingsFile settings, QWidget* par
     inBox->addWidget(picture);
     inBox->addLayout(texts, 1);
 
-    dontShow_ = new QCheckBox(box);
+    dontShow_ = new QCheckBox(this);
     dontShow_->setObjectName(QStringLiteral("DontShowAgain"));
-    auto* dontShowText = WrappedText(
-        "Nie pokazuj więcej tego komunikatu (niniejsza instrukcja nie będzie wyświetlana w "
-        "przyszłości)",
-        this);
-    dontShowText->setBuddy(dontShow_);
+    QWidget* choice = WrappedCheck(dontShow_,
+                                   "Nie pokazuj więcej tego komunikatu (niniejsza instrukcja nie "
+                                   "będzie wyświetlana w przyszłości)",
+                                   this);
     auto* close = new QPushButton(QStringLiteral("Zamknij"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &CadInstructionsWindow::closeWithChoice);
 
-    auto* choice = new QHBoxLayout;
-    choice->addWidget(dontShow_, 0, Qt::AlignTop);
-    choice->addWidget(dontShowText, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(close);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
-    layout->addLayout(choice);
+    layout->addWidget(choice);
     layout->addLayout(buttons);
     setFixedWidth(480);
 }

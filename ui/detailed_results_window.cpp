@@ -1,6 +1,7 @@
 #include "ui/detailed_results_window.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 
 #include "reports/spreadsheet_cells.h"
 #include "ui/calc_table_model.h"
+#include "ui/column_widths.h"
 
 namespace tervana {
 
@@ -27,10 +29,15 @@ QLabel* Heading(const char* text, QWidget* parent) {
     return l;
 }
 
+// Arial Narrow 8 pt, or the nearest narrow face this desktop has: the 31 columns are meant
+// to fit the window's width.
 QFont GridFont() {
-    QFont f(QStringLiteral("Arial Narrow"));
+    QFont f;
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial Narrow")))
+        f.setFamily(QStringLiteral("Arial Narrow"));
+    else
+        f.setStretch(QFont::Condensed);
     f.setPointSize(8);
-    f.setStretch(QFont::SemiCondensed);
     return f;
 }
 
@@ -138,6 +145,11 @@ void DetailedResultsWindow::showCalculation(const CalculationResult& result) {
     group_ = result.context.group;
     pileModel_->setRows(result.calc);
     foundationModel_->setRows(group_ ? result.calc : std::vector<CalcRow>{});
+    FitColumnWidths(pileGrid_,
+                    [](int) { return CalcTableModel::columnWidth(CalcTableModel::View::Pile); });
+    FitColumnWidths(foundationGrid_, [](int) {
+        return CalcTableModel::columnWidth(CalcTableModel::View::SubstituteFoundation);
+    });
     foundationPart_->setVisible(group_);
     // The heights are those of the whole window, frame included where the desktop has one.
     const int frame = frameGeometry().height() - geometry().height();

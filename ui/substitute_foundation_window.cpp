@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
+#include "ui/column_widths.h"
 #include "ui/current_length.h"
 #include "ui/substitute_foundation_model.h"
 
@@ -60,8 +61,10 @@ SubstituteFoundationWindow::SubstituteFoundationWindow(char separator, CurrentLe
     layout->addWidget(buildGroupBox());
     resize(564, 602);
 
-    connect(current_, &CurrentLength::rowsChanged, this,
-            [this] { model_->setRows(current_->rows()); });
+    connect(current_, &CurrentLength::rowsChanged, this, [this] {
+        model_->setRows(current_->rows());
+        fitColumns();
+    });
     connect(current_, &CurrentLength::currentRowChanged, this,
             &SubstituteFoundationWindow::refreshVerdicts);
     model_->setRows(current_->rows());
@@ -170,6 +173,11 @@ void SubstituteFoundationWindow::showCalculation(const CalculationContext& conte
 
 void SubstituteFoundationWindow::setPrecision(int precision) {
     model_->setPrecision(precision);
+    fitColumns();
+}
+
+void SubstituteFoundationWindow::fitColumns() {
+    FitColumnWidths(grid_, &SubstituteFoundationModel::columnWidth);
 }
 
 void SubstituteFoundationWindow::refreshVerdicts() {

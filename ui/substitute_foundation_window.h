@@ -44,6 +44,7 @@ private:
     QWidget* buildGridBox();
     QWidget* buildGroupBox();
     void refreshVerdicts();
+    void fitColumns();
 
     char separator_;
     CurrentLength* current_;

@@ -60,8 +60,8 @@ TEST_P(DetailedWindow, ShowsEveryLevelInBothGridsWithTheirColumnsAndDecimals) {
     EXPECT_EQ(header(pile, CalcTableModel::Gm).left(1), QString::fromUtf8("γ"));
     EXPECT_EQ(header(fz, CalcTableModel::Np2Fz, Qt::ToolTipRole),
               QString::fromUtf8("Nośność fundamentu zastępczego dla warstwy poniżej"));
-    EXPECT_EQ(w.pileGrid()->columnWidth(0), 40);
-    EXPECT_EQ(w.foundationGrid()->columnWidth(0), 50);
+    EXPECT_GE(w.pileGrid()->columnWidth(CalcTableModel::Sp), 40);
+    EXPECT_GE(w.foundationGrid()->columnWidth(CalcTableModel::FzSp), 50);
 }
 
 TEST_P(DetailedWindow, IsTallForAGroupAndShortForASinglePile) {
