@@ -15,6 +15,7 @@
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/settings.h"
+#include "ui/chart_widgets.h"
 #include "ui/document_commands.h"
 #include "ui/expanded_base_dialog.h"
 #include "ui/grid_views.h"
@@ -23,9 +24,9 @@
 #include "ui/normative_table_model.h"
 #include "ui/page_binder.h"
 #include "ui/page_dane.h"
-#include "ui/page_firm.h"
 #include "ui/page_obliczenia.h"
 #include "ui/pile_box.h"
+#include "ui/result_commands.h"
 #include "ui/results_panel.h"
 #include "ui/settings_dialog.h"
 #include "ui/user_pile_dialog.h"
@@ -50,6 +51,11 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsDialog_ = new SettingsDialog(settings, separator_, this);
     userPile_ = new UserPileDialog(project_, settings, separator_, this);
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
+    commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath},
+                                   &project_, missingData_, this, nullptr);
+    // The print window and the export to the stiffness program are not in the program yet.
+    for (const char* name : {"PrintResultsButton", "StiffnessButton"})
+        commands_->button(name)->setEnabled(false);
     buildMenus();
     buildToolBar();
     buildPages();
@@ -76,7 +82,7 @@ void MainWindow::buildPages() {
     notebook_->setObjectName(QStringLiteral("PageControl1"));
     dane_ = new PageDane(binder_, layers_, notebook_);
     obliczenia_ = new PageObliczenia(binder_, normative_, notebook_);
-    results_ = new ResultsPanel(separator_, notebook_);
+    results_ = new ResultsPanel(separator_, commands_, notebook_);
     notebook_->addTab(dane_, QStringLiteral("Dane"));
     notebook_->addTab(obliczenia_, QStringLiteral("Obliczenia"));
     notebook_->addTab(results_, QStringLiteral("Wyniki"));
@@ -85,14 +91,7 @@ void MainWindow::buildPages() {
     right_ = new QTabWidget(central);
     right_->setObjectName(QStringLiteral("PageControl2"));
     right_->setUsesScrollButtons(false);  // every page's tab shows its whole caption
-    right_->addTab(new FirmPage(right_), QStringLiteral("Molvik"));
-    // The cross-section and the two capacity-growth charts are drawn on these pages.
-    for (const char* title : {"Podłoże gruntowe", "Pal wciskany", "Pal wyciągany"}) {
-        auto* page = new QWidget(right_);
-        page->setAutoFillBackground(true);
-        page->setBackgroundRole(QPalette::Base);
-        right_->addTab(page, QString::fromUtf8(title));
-    }
+    buildPicturePages();
     row->addWidget(notebook_);
     row->addWidget(right_, 1);
     setCentralWidget(central);
@@ -186,12 +185,12 @@ void MainWindow::calculate() {
         return;
     }
     result_ = std::move(outcome.result);
-    std::vector<OutputRow> listed;
-    for (const OutputRow& r : result_.output)
-        if (r.visible)
-            listed.push_back(r);
+    showPictures();
     right_->setCurrentIndex(CompressionChart);
-    results_->showResults(std::move(listed), precision_, project_.pileGroup == 1, result_.analysis);
+    results_->showResults(listedRows(), precision_, project_.pileGroup == 1, result_.analysis);
+    // The windows get the tables and the detailed one its height; the last listed length
+    // becomes current everywhere, which brings its verdict, marker and drawing link.
+    commands_->showCalculation(result_, precision_);
     notebook_->setCurrentIndex(Wyniki);
     results_->grid()->setFocus();
 }
@@ -205,7 +204,9 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     newLayerRow_ = -1;
     result_ = {};
     results_->clearResults();
-    showProject();
+    commands_->clear();
+    clearPictures();
+    showProject();  // an opened project's layers are drawn again
     obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
     userPile_->prepare();
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
@@ -222,6 +223,9 @@ std::vector<OutputRow> MainWindow::listedRows() const {
 void MainWindow::applySettings(const DefaultSettings& s) {
     precision_ = s.precision;
     results_->setPrecision(s.precision);
+    commands_->setPrecision(s.precision);
+    compression_->setPrecision(s.precision);
+    tension_->setPrecision(s.precision);
     project_.wsp_q_t_ = s.materialFactor;
     project_.loadCapacityAnalysis = s.analysis;
     binder_->showProject();

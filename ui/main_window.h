@@ -16,6 +16,9 @@ class QTabWidget;
 
 namespace tervana {
 
+class CapacityChartWidget;
+class CrossSectionWidget;
+class ResultCommands;
 class DocumentCommands;
 class ExpandedBaseDialog;
 class SettingsDialog;
@@ -68,6 +71,10 @@ public:
     QTabWidget* rightPages() const { return right_; }
     MissingDataWindow* missingDataWindow() const { return missingData_; }
     DocumentCommands* documentCommands() const { return documents_; }
+    CrossSectionWidget* crossSection() const { return crossSection_; }
+    CapacityChartWidget* compressionChart() const { return compression_; }
+    CapacityChartWidget* tensionChart() const { return tension_; }
+    ResultCommands* resultCommands() const { return commands_; }
 
     // Pages of the notebook and of the right-hand page control.
     enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
@@ -80,6 +87,12 @@ private:
     void buildMenus();
     void buildToolBar();
     void buildPages();
+    void buildPicturePages();
+    // The pictures of a calculation: both charts over the profile as the run saw it.
+    void showPictures();
+    // White pictures, no marker, no readouts (the new-project reset).
+    void clearPictures();
+    void redrawCrossSection();
     void connectCommands();
     void leftPageChanged(int index);
     void enterCalculationPage();
@@ -98,6 +111,7 @@ private:
     void showUserPileDialog();
     void projectReplaced(bool restoreButtonVisible);
     void applySettings(const DefaultSettings& s);
+    // The Output rows the length selection kept: the rows of the results grid and the charts.
     std::vector<OutputRow> listedRows() const;
     void setCaption();
 
@@ -121,6 +135,10 @@ private:
     UserPileDialog* userPile_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
     DocumentCommands* documents_ = nullptr;
+    ResultCommands* commands_ = nullptr;
+    CrossSectionWidget* crossSection_ = nullptr;
+    CapacityChartWidget* compression_ = nullptr;
+    CapacityChartWidget* tension_ = nullptr;
 };
 
 }  // namespace tervana

@@ -20,6 +20,8 @@ namespace tervana {
 void MainWindow::reloadLayers() {
     layers_->reload();
     normative_->reload();
+    // Layers added, inserted, deleted, refreshed or read from a file show in the profile.
+    redrawCrossSection();
 }
 
 void MainWindow::setCurrentLayer(int row) {

@@ -6,12 +6,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 #include <algorithm>
 
 #include "engine/length_verdict.h"
+#include "ui/current_length.h"
 #include "ui/output_table_model.h"
 #include "ui/page_widgets.h"
+#include "ui/result_commands.h"
 
 namespace tervana {
 
@@ -40,24 +41,11 @@ QLabel* Formula(const char* text, QWidget* parent) {
 
 }  // namespace
 
-void ResultsGridView::wheelEvent(QWheelEvent* e) {
-    const int steps = e->angleDelta().y();
-    const int row = currentIndex().isValid() ? currentIndex().row() : -1;
-    if (steps != 0 && model() && model()->rowCount() > 0) {
-        int to = row;
-        if (steps < 0 && row + 1 < model()->rowCount())
-            to = row + 1;
-        else if (steps > 0 && row > 0)
-            to = row - 1;
-        if (to != row)
-            setCurrentIndex(model()->index(to, 0));
-        emit wheelMoved();
-    }
-    e->accept();
-}
-
-ResultsPanel::ResultsPanel(char separator, QWidget* parent)
-    : QWidget(parent), separator_(separator) {
+ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* parent)
+    : QWidget(parent),
+      separator_(separator),
+      commands_(commands),
+      current_(commands->currentLength()) {
     setObjectName(QStringLiteral("TabWyniki"));
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
@@ -65,7 +53,7 @@ ResultsPanel::ResultsPanel(char separator, QWidget* parent)
     page->addWidget(buildTableBox(), 1);
     page->addWidget(buildAnalysisBox());
     page->addWidget(buildComparisonBox());
-    page->addWidget(buildCommandBox());
+    page->addWidget(commands_);
     clearResults();
 }
 
@@ -74,7 +62,7 @@ QWidget* ResultsPanel::buildTableBox() {
     auto* v = new QVBoxLayout(box);
     v->setSpacing(3);
     model_ = new OutputTableModel(separator_, this);
-    grid_ = new ResultsGridView(box);
+    grid_ = new QTableView(box);
     grid_->setObjectName(QStringLiteral("DBGrid3"));
     grid_->setModel(model_);
     grid_->verticalHeader()->hide();
@@ -87,9 +75,15 @@ QWidget* ResultsPanel::buildTableBox() {
     for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
         grid_->setColumnWidth(c, OutputTableModel::columnWidth(c));
     v->addWidget(grid_, 1);
+    // Any move of the grid's row makes that length current everywhere; the shared length
+    // also runs the refresh on key and button release and moves one row per wheel step.
     connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { refreshCurrentRow(); });
-    connect(grid_, &ResultsGridView::wheelMoved, this, [this] { refreshCurrentRow(); });
+            [this](const QModelIndex& now) {
+                if (now.isValid() && now.row() != current_->currentRow())
+                    current_->setCurrentRow(now.row());
+            });
+    current_->attach(grid_);
+    connect(current_, &CurrentLength::currentRowChanged, this, [this] { refreshCurrentRow(); });
 
     auto* formulas = new QGridLayout;
     formulas->setVerticalSpacing(0);
@@ -142,39 +136,10 @@ QWidget* ResultsPanel::buildComparisonBox() {
     uwaga3_->setWordWrap(true);
     auto* details = new QPushButton(QStringLiteral("Szczegóły"), comparisonBox_);
     details->setObjectName(QStringLiteral("DetailsButton"));
-    // The substitute-foundation window is not in the program yet.
-    details->setEnabled(false);
+    connect(details, &QPushButton::clicked, commands_, &ResultCommands::showSubstituteFoundation);
     h->addWidget(uwaga3_, 1);
     h->addWidget(details, 0, Qt::AlignTop);
     return comparisonBox_;
-}
-
-QWidget* ResultsPanel::buildCommandBox() {
-    commandBox_ = Box(" Wyniki ", this);
-    commandBox_->setObjectName(QStringLiteral("ResultCommands"));
-    auto* g = new QGridLayout(commandBox_);
-    g->setVerticalSpacing(3);
-    const struct {
-        const char* caption;
-        const char* hint;
-    } commands[] = {
-        {"Pokaż wyniki szczegółowe", "Tablica z wynikami szczegółowymi obliczeń"},
-        {"Zapisz wyniki", "Zapis wyników do plku"},
-        {"Drukuj wyniki", "Wydruk wyników"},
-        {"Pokaż rysunek pala", "Rysunek pala w formacie PDF"},
-        {"Utwórz profil gruntowy", "Skrypt do programu AutoCad"},
-        {"Oblicz sztywność pala", "Obliczenie sztywności pala programem Rigmont Hestora"},
-    };
-    int i = 0;
-    for (const auto& c : commands) {
-        auto* b = new QPushButton(QString::fromUtf8(c.caption), commandBox_);
-        b->setToolTip(QString::fromUtf8(c.hint));
-        // The result commands open windows that the program does not have yet.
-        b->setEnabled(false);
-        g->addWidget(b, i / 3, i % 3);
-        ++i;
-    }
-    return commandBox_;
 }
 
 void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool group,
@@ -190,16 +155,13 @@ void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool 
     formulaNwgr_->setVisible(group);
     comparisonBox_->setVisible(group);
     analysisBox_->setVisible(analysis);
-    commandBox_->show();
+    commands_->show();
     // The columns are as wide as the program's design asks, or as their numbers need in the
     // window's font.
     grid_->resizeColumnsToContents();
     for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
         grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), OutputTableModel::columnWidth(c)));
-    if (model_->rowCount() > 0)
-        grid_->setCurrentIndex(model_->index(model_->rowCount() - 1, 0));
     grid_->setFocus();
-    refreshCurrentRow();
 }
 
 void ResultsPanel::clearResults() {
@@ -208,7 +170,7 @@ void ResultsPanel::clearResults() {
     for (QWidget* w : {static_cast<QWidget*>(formulaNt_), static_cast<QWidget*>(formulaNw_),
                        static_cast<QWidget*>(formulaNtgr_), static_cast<QWidget*>(formulaNwgr_),
                        static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_),
-                       static_cast<QWidget*>(commandBox_)})
+                       static_cast<QWidget*>(commands_)})
         w->hide();
 }
 
@@ -222,8 +184,7 @@ void ResultsPanel::setGroupColumnsVisible(bool visible) {
 }
 
 const OutputRow* ResultsPanel::currentRow() const {
-    const QModelIndex i = grid_->currentIndex();
-    return i.isValid() ? model_->row(i.row()) : nullptr;
+    return model_->row(current_->currentRow());
 }
 
 void ResultsPanel::refreshCurrentRow() {
@@ -233,7 +194,6 @@ void ResultsPanel::refreshCurrentRow() {
         uwaga_->clear();
         uwaga2_->clear();
         uwaga3_->clear();
-        emit currentRowChanged();
         return;
     }
     const LengthVerdict v = MakeLengthVerdict(*row, separator_);
@@ -246,7 +206,6 @@ void ResultsPanel::refreshCurrentRow() {
     verdict_->show();
     for (QWidget* w : analysisItems_)
         w->show();
-    emit currentRowChanged();
 }
 
 }  // namespace tervana

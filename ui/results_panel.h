@@ -1,7 +1,8 @@
 // The page "Wyniki" of the main window: the results grid over the listed pile lengths with
 // its caption panels and row colours, the capacity formulas, the normative-analysis box with
 // the verdict line, the group/substitute-foundation comparison box and the result commands.
-// It shows what a calculation left in the Output table; it computes nothing.
+// It shows what a calculation left in the Output table; it computes nothing. Its current row
+// is the one current length that the charts and the result windows share.
 #pragma once
 
 #include <QTableView>
@@ -16,29 +17,20 @@ class QPushButton;
 
 namespace tervana {
 
+class CurrentLength;
 class OutputTableModel;
-
-// The results grid: read-only, whole rows; one wheel step moves exactly one row.
-class ResultsGridView : public QTableView {
-    Q_OBJECT
-public:
-    using QTableView::QTableView;
-
-signals:
-    // The current row was moved by the wheel (also when it could not move further).
-    void wheelMoved();
-
-protected:
-    void wheelEvent(QWheelEvent* e) override;
-};
+class ResultCommands;
 
 class ResultsPanel : public QWidget {
     Q_OBJECT
 public:
-    ResultsPanel(char separator, QWidget* parent);
+    // `commands` is the box " Wyniki "; the panel lays it out under the other boxes and
+    // shares its current length (keys, clicks and the wheel of the grid move it).
+    ResultsPanel(char separator, ResultCommands* commands, QWidget* parent);
 
     // Shows a calculation: the listed rows, the group items for a group, the analysis box
-    // when the analysis ran; the last row becomes current and the grid gets the focus.
+    // when the analysis ran; the grid gets the focus. The current row is the shared length's
+    // (the result commands make the last row current once they have the calculation).
     void showResults(std::vector<OutputRow> rows, int precision, bool group, bool analysis);
     // Only the empty frames, as before the first calculation.
     void clearResults();
@@ -48,17 +40,15 @@ public:
     // "Grupa pali" at once, as the option is clicked).
     void setGroupColumnsVisible(bool visible);
 
-    ResultsGridView* grid() const { return grid_; }
+    QTableView* grid() const { return grid_; }
     OutputTableModel* model() const { return model_; }
     QLabel* verdictLine() const { return verdict_; }
     QLabel* groupLine() const { return uwaga3_; }
     // The current Output row, nullptr when none.
     const OutputRow* currentRow() const;
 
-signals:
-    void currentRowChanged();
-
 private:
+    // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2 and Uwaga3.
     void refreshCurrentRow();
     QWidget* buildTableBox();
     QWidget* buildAnalysisBox();
@@ -66,15 +56,16 @@ private:
     QWidget* buildCommandBox();
 
     char separator_;
+    ResultCommands* commands_;
+    CurrentLength* current_;
     OutputTableModel* model_ = nullptr;
-    ResultsGridView* grid_ = nullptr;
+    QTableView* grid_ = nullptr;
     QLabel* formulaNt_ = nullptr;
     QLabel* formulaNw_ = nullptr;
     QLabel* formulaNtgr_ = nullptr;
     QLabel* formulaNwgr_ = nullptr;
     QGroupBox* analysisBox_ = nullptr;
     QGroupBox* comparisonBox_ = nullptr;
-    QGroupBox* commandBox_ = nullptr;
     QLabel* verdict_ = nullptr;
     std::vector<QWidget*> analysisItems_;  // the two headings and the texts Uwaga, Uwaga2
     QLabel* uwaga_ = nullptr;
