@@ -137,12 +137,16 @@ QTableView* DetailedResultsWindow::buildGrid(CalcTableModel* model, int columnWi
     grid->horizontalHeader()->setFixedHeight(headerHeight);
     for (int c = 0; c < model->columnCount(); ++c)
         grid->setColumnWidth(c, columnWidth);
+    // The window's heights decide how much of a grid is seen; its own size hint must not
+    // push the window past them.
+    grid->setMinimumHeight(headerHeight + 3 * grid->verticalHeader()->defaultSectionSize());
     return grid;
 }
 
 void DetailedResultsWindow::showCalculation(const CalculationResult& result) {
     result_ = result;
     group_ = result.context.group;
+    calculated_ = true;
     pileModel_->setRows(result.calc);
     foundationModel_->setRows(group_ ? result.calc : std::vector<CalcRow>{});
     FitColumnWidths(pileGrid_,
@@ -151,9 +155,24 @@ void DetailedResultsWindow::showCalculation(const CalculationResult& result) {
         return CalcTableModel::columnWidth(CalcTableModel::View::SubstituteFoundation);
     });
     foundationPart_->setVisible(group_);
-    // The heights are those of the whole window, frame included where the desktop has one.
+    // The hidden lower grid must leave the minimum size before the window is made shorter.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    applyHeight();
+}
+
+void DetailedResultsWindow::applyHeight() {
+    if (!calculated_)
+        return;  // the window keeps its designed size until the first calculation
+    // The heights are those of the whole window, frame included where the desktop has one;
+    // the frame is known only once the window is shown, so showing applies them again.
     const int frame = frameGeometry().height() - geometry().height();
     resize(width(), DetailedResultsHeight(group_) - std::max(frame, 0));
+}
+
+void DetailedResultsWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    applyHeight();
 }
 
 void DetailedResultsWindow::showWithFocus() {

@@ -46,15 +46,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     QTableView* buildGrid(CalcTableModel* model, int columnWidth, const char* name);
     void buildMenu();
     void advanceProgress(int step);
+    void applyHeight();
 
     char separator_;
     CalculationResult result_;
     bool group_ = false;
+    bool calculated_ = false;
     CalcTableModel* pileModel_ = nullptr;
     CalcTableModel* foundationModel_ = nullptr;
     QTableView* pileGrid_ = nullptr;

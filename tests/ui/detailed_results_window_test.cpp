@@ -77,6 +77,17 @@ TEST_P(DetailedWindow, IsTallForAGroupAndShortForASinglePile) {
     EXPECT_TRUE(w.pileGrid()->isVisible());
 }
 
+TEST_P(DetailedWindow, TakesItsHeightAlsoWhileClosed) {
+    DetailedResultsWindow w(sep());
+    w.showCalculation(Calculated("grupa-cfa-torf.pal", sep()).result);
+    w.showWithFocus();
+    EXPECT_EQ(w.frameGeometry().height(), 728);
+    w.close();
+    w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
+    w.showWithFocus();
+    EXPECT_EQ(w.frameGeometry().height(), 380);
+}
+
 TEST_P(DetailedWindow, EscClosesItFromTheGrid) {
     DetailedResultsWindow w(sep());
     w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
