@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -146,6 +147,19 @@ TEST_P(FileDialog, OpensTheCapacityWorkbookOrSaysNoSpreadsheetProgramWasFound) {
     book.remove();
     EXPECT_FALSE(dialog_.isVisible());
     EXPECT_EQ(asked_, 0);  // no file name is asked for a workbook
+}
+
+TEST_P(FileDialog, EscClosesItFromTheRangeFieldAndTheButton) {
+    open("pal-prefabrykowany-40.pal");
+    for (QWidget* target : {static_cast<QWidget*>(dialog_.fromField()),
+                            static_cast<QWidget*>(dialog_.saveButton())}) {
+        dialog_.show();
+        target->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &esc);
+        EXPECT_FALSE(dialog_.isVisible()) << target->objectName().toStdString();
+    }
+    EXPECT_EQ(asked_, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FileDialog, ::testing::Values('.', ','));

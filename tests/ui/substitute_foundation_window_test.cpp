@@ -2,6 +2,8 @@
 // grid sharing the current length, and Uwaga4/Uwaga5 in the colour of their conditions.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableView>
 
@@ -88,6 +90,13 @@ TEST_P(FoundationWindow, TakesTheColoursOfTheCurrentRowWhenItOpens) {
     EXPECT_TRUE(IsRed(w.uwaga4()));
     EXPECT_FALSE(IsRed(w.uwaga5()));
     EXPECT_EQ(w.grid()->currentIndex().row(), static_cast<int>(rows.size()) - 1);
+
+    // Esc in the grid closes the window; the current length stays.
+    w.show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w.grid(), &esc);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(current.currentRow(), static_cast<int>(rows.size()) - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, FoundationWindow, ::testing::Values('.', ','));
