@@ -41,6 +41,21 @@ QLabel* Formula(const char* text, QWidget* parent) {
 
 }  // namespace
 
+void ResultsGridView::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    showCurrentRow();
+}
+
+void ResultsGridView::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    showCurrentRow();
+}
+
+void ResultsGridView::showCurrentRow() {
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
 ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* parent)
     : QWidget(parent),
       separator_(separator),
@@ -62,7 +77,7 @@ QWidget* ResultsPanel::buildTableBox() {
     auto* v = new QVBoxLayout(box);
     v->setSpacing(3);
     model_ = new OutputTableModel(separator_, this);
-    grid_ = new QTableView(box);
+    grid_ = new ResultsGridView(box);
     grid_->setObjectName(QStringLiteral("DBGrid3"));
     grid_->setModel(model_);
     grid_->verticalHeader()->hide();

@@ -21,6 +21,21 @@ class CurrentLength;
 class OutputTableModel;
 class ResultCommands;
 
+// The results grid: read-only, whole rows. Its current row stays in view when the grid is
+// shown or resized, since the rows of a calculation arrive while the page is still hidden and
+// its height settles only once the wrapped verdict texts are laid out.
+class ResultsGridView : public QTableView {
+public:
+    using QTableView::QTableView;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void showCurrentRow();
+};
+
 class ResultsPanel : public QWidget {
     Q_OBJECT
 public:
@@ -59,7 +74,7 @@ private:
     ResultCommands* commands_;
     CurrentLength* current_;
     OutputTableModel* model_ = nullptr;
-    QTableView* grid_ = nullptr;
+    ResultsGridView* grid_ = nullptr;
     QLabel* formulaNt_ = nullptr;
     QLabel* formulaNw_ = nullptr;
     QLabel* formulaNtgr_ = nullptr;

@@ -144,6 +144,20 @@ TEST_P(Pictures, KeysClicksAndTheWheelInTheGridMoveTheMarkers) {
     expectCurrentEverywhere(0);
 }
 
+TEST_P(Pictures, TheCurrentLengthStaysInViewOfTheResultsGrid) {
+    // A group after a single pile: more rows and the comparison box take the grid's room.
+    calculate("pal-prefabrykowany-40.pal");
+    calculate("grupa-cfa-torf.pal");
+    // The user looks at the input and comes back to the results.
+    for (int page : {MainWindow::Dane, MainWindow::Obliczenia, MainWindow::Wyniki}) {
+        w().notebook()->setCurrentIndex(page);
+        QApplication::processEvents();
+    }
+    const QRect row = grid()->visualRect(grid()->currentIndex());
+    EXPECT_TRUE(grid()->viewport()->rect().contains(row))
+        << row.top() << ".." << row.bottom() << " in " << grid()->viewport()->height();
+}
+
 TEST_P(Pictures, TheCrossSectionFollowsEveryChangeOfTheLayers) {
     CrossSectionWidget* section = w().crossSection();
     EXPECT_FALSE(section->shown().has_value());  // a blank layer draws nothing
