@@ -205,6 +205,12 @@ TEST_P(Pictures, TheResultCommandsOpenTheirWindowsForTheCalculation) {
     EXPECT_TRUE(commands->detailedWindow()->isVisible());
     commands->substituteFoundationWindow()->close();
     commands->detailedWindow()->close();
+
+    // Shown once for a group, the window is short again when shown after a single pile.
+    calculate("pal-prefabrykowany-40.pal");
+    find<QPushButton>("DetailedResultsButton")->click();
+    EXPECT_EQ(commands->detailedWindow()->frameGeometry().height(), kDetailedHeightSingle);
+    commands->detailedWindow()->close();
 }
 
 TEST_P(Pictures, TheNewProjectResetClearsThePicturesAndTheCurrentLength) {
