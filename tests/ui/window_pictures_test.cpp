@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -13,6 +14,7 @@
 
 #include "engine/numbers.h"
 #include "main_window_fixture.h"
+#include "result_fixture.h"
 #include "ui/chart_widgets.h"
 #include "ui/current_length.h"
 #include "ui/detailed_results_window.h"
@@ -20,6 +22,7 @@
 #include "ui/input_table_model.h"
 #include "ui/output_table_model.h"
 #include "ui/result_commands.h"
+#include "ui/results_file_dialog.h"
 #include "ui/results_panel.h"
 #include "ui/save_prompt_window.h"
 #include "ui/substitute_foundation_window.h"
@@ -211,6 +214,30 @@ TEST_P(Pictures, TheResultCommandsOpenTheirWindowsForTheCalculation) {
     find<QPushButton>("DetailedResultsButton")->click();
     EXPECT_EQ(commands->detailedWindow()->frameGeometry().height(), kDetailedHeightSingle);
     commands->detailedWindow()->close();
+}
+
+TEST_P(Pictures, ThePileDrawingAndTheResultsFileFollowTheCurrentLength) {
+    calculate("grupa-cfa-torf.pal");
+    ResultCommands* commands = w().resultCommands();
+    testing::OpenRecorder recorder;
+    commands->setDocumentOpener(recorder.opener());
+    const std::filesystem::path drawings =
+        std::filesystem::path(dir_.path().toStdString()) / "Rysunki";
+    auto opened = [&] {
+        find<QPushButton>("PileDrawingButton")->click();
+        return recorder.opened.empty() ? QString() : recorder.opened.back().toLocalFile();
+    };
+    // CFA piles have no standard precast section; the longest length (16 m) is spliced.
+    EXPECT_EQ(opened().toStdString(), (drawings / "PL0x0.pdf").string());
+    PressAt(compression()->canvas(), 15);  // the shortest length, 1 m: one segment
+    EXPECT_EQ(opened().toStdString(), (drawings / "PP0x0.pdf").string());
+
+    // "Zapisz wyniki": the range of the listed lengths, in whole metres.
+    find<QPushButton>("SaveResultsButton")->click();
+    EXPECT_TRUE(commands->resultsFileDialog()->isVisible());
+    EXPECT_EQ(commands->resultsFileDialog()->fromField()->text(), QStringLiteral("1"));
+    EXPECT_EQ(commands->resultsFileDialog()->toField()->text(), QStringLiteral("16"));
+    commands->resultsFileDialog()->close();
 }
 
 TEST_P(Pictures, TheNewProjectResetClearsThePicturesAndTheCurrentLength) {
