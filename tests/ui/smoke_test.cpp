@@ -2,4 +2,6 @@
 
 #include <QApplication>
 
-TEST(UiHarness, RunsWithAnApplicationObject) { EXPECT_NE(QApplication::instance(), nullptr); }
+TEST(UiHarness, RunsWithAnApplicationObject) {
+    EXPECT_NE(QApplication::instance(), nullptr);
+}
