@@ -1,5 +1,6 @@
-// Pictures of the main window's pages after a calculation of an example, for the README and
-// for checking that no caption is clipped. Runs only when TERVANA_SCREENSHOTS names a folder
+// Pictures of the main window's pages after a calculation of an example, with the right-hand
+// pictures in view, for the README and for checking that no caption is clipped and that the
+// pictures fit their pages. Runs only when TERVANA_SCREENSHOTS names a folder
 // (the pictures in docs/screenshots are made so, under xvfb-run with QT_QPA_PLATFORM=xcb).
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ TEST_P(Screenshots, OfEveryPageAfterACalculation) {
             {MainWindow::Dane, MainWindow::Firm, "dane"},
             {MainWindow::Obliczenia, MainWindow::CrossSection, "obliczenia"},
             {MainWindow::Wyniki, MainWindow::CompressionChart, "wyniki"},
+            {MainWindow::Wyniki, MainWindow::TensionChart, "wyniki-wyciagany"},
+            {MainWindow::Dane, MainWindow::CrossSection, "dane-przekroj"},
         };
         for (const auto& p : pages) {
             w().notebook()->setCurrentIndex(p.left);
