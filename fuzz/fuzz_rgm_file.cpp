@@ -1,28 +1,9 @@
-// Fuzz target of the companion-file import: any bytes are imported or refused with FileError,
-// and an imported project saves, reopens and saves again to the same bytes.
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-
-#include "files/file_error.h"
-#include "files/project_writer.h"
+// Fuzz target of the companion-file import.
 #include "files/rgm_import.h"
+#include "fuzz/reader_round_trip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace tervana;
-    const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const Project fresh = NewProjectAtStartup(0.9, false);
-    for (char sep : {'.', ','}) {
-        OpenedProject opened;
-        try {
-            opened = ImportRgm(bytes, fresh, sep);
-        } catch (const FileError&) {
-            continue;
-        }
-        const std::string saved = WriteProject(opened.project, {}, sep).bytes;
-        const Project reopened = ReadProject(saved, fresh, sep).project;
-        if (WriteProject(reopened, {}, sep).bytes != saved)
-            std::abort();
-    }
-    return 0;
+    return tervana::fuzz::CheckReadThenRoundTrip(
+        data, size,
+        [](auto& bytes, auto& fresh, char sep) { return tervana::ImportRgm(bytes, fresh, sep); });
 }
