@@ -2,12 +2,12 @@
 
 #include "engine/normative.h"
 #include "engine/numbers.h"
+#include "engine/option_couplings.h"
 #include "engine/pile_types.h"
 #include "engine/soil_catalogue.h"
 #include "files/file_error.h"
 #include "files/ini.h"
 #include "files/project_keys.h"
-#include "files/restored_choices.h"
 #include "files/rgm_import.h"
 
 namespace tervana {
@@ -156,7 +156,7 @@ private:
         setNumber(kPile, "PILE_USER_DIAMETER", u.diameter);
         setOption(kPile, "PILE_USER_CROSS_SECTION", {1, 2, 4}, u.crossSection);
         if (auto section = choice(kPile, "PILE_USER_SHAFT_VARIABLE", {0, 1}))
-            restored::ChooseUserShaftSection(p_, *section);
+            ChooseUserShaftSection(p_, *section);
         // The box is restored as it was saved, after the section option that checks it, so
         // a project saved with the box unchecked opens with it unchecked.
         if (auto reduction = choice(kPile, "PILE_USER_FRICTION_REDUCTION", {0, 1}))
@@ -168,14 +168,14 @@ private:
 
     void readResultOptions() {
         if (auto scope = choice(kResults, "RESULTS_SCOPE", {1, 2, 3}))
-            restored::ChooseScope(p_, *scope);
+            ChooseScope(p_, *scope);
         setText(kResults, "RESULTS_LENGTH_RANGE_BEGIN", p_.lengthRangeBegin);
         setText(kResults, "RESULTS_LENGTH_RANGE_END", p_.lengthRangeEnd);
         // "1" checks a box; no value ever unchecks one.
         if (choice(kResults, "RESULTS_MIN_NT_REQUIRED", {1}))
-            restored::SetRequiredBox(p_, 1, true);
+            SetRequiredBox(p_, 1, true);
         if (choice(kResults, "RESULTS_MIN_NW_REQUIRED", {1}))
-            restored::SetRequiredBox(p_, 2, true);
+            SetRequiredBox(p_, 2, true);
         setNumber(kResults, "RESULTS_MIN_NT_REQUIRED_VALUE", p_.minNtRequiredValue);
         setNumber(kResults, "RESULTS_MIN_NW_REQUIRED_VALUE", p_.minNwRequiredValue);
         if (choice(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", {1}))

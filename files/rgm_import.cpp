@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/numbers.h"
+#include "engine/option_couplings.h"
 #include "engine/pile_types.h"
 #include "engine/soil_catalogue.h"
 #include "files/cp1250.h"
 #include "files/file_error.h"
 #include "files/ini.h"
-#include "files/restored_choices.h"
 
 namespace tervana {
 
@@ -221,7 +221,7 @@ private:
         const long long first = in_.Integer(range), last = in_.Integer(range);
         in_.SkipLine();
         if (rangeOption == 1)
-            restored::ChooseScope(p_, 2);
+            ChooseScope(p_, 2);
         if (first != 0)
             p_.lengthRangeBegin = std::to_string(first);
         if (last != 0)
@@ -235,16 +235,16 @@ private:
         const double nw = in_.Real(required);
         in_.SkipLine();
         if (requiredOption == 1)
-            restored::ChooseScope(p_, 3);
-        restored::SetRequiredBox(p_, 1, ntFlag == 1);
-        restored::SetRequiredBox(p_, 2, nwFlag == 1);
+            ChooseScope(p_, 3);
+        SetRequiredBox(p_, 1, ntFlag == 1);
+        SetRequiredBox(p_, 2, nwFlag == 1);
         if (nt != 0)
             p_.minNtRequiredValue = shown(nt);
         if (nw != 0)
             p_.minNwRequiredValue = shown(nw);
 
         if (in_.Integer("cały profil") == 1)
-            restored::ChooseScope(p_, 1);
+            ChooseScope(p_, 1);
     }
 
     RgmText in_;

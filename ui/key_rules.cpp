@@ -1,6 +1,7 @@
 #include "ui/key_rules.h"
 
 #include "engine/numbers.h"
+#include "engine/option_couplings.h"
 
 namespace tervana {
 
@@ -143,16 +144,11 @@ void PileCountKeyRelease(Project& p) {
 }
 
 void RequiredCapacityClicked(Project& p, int box, bool checked) {
-    (box == 1 ? p.minNtRequired : p.minNwRequired) = checked;
-    p.resultsScope = 3;
-    if (!p.minNtRequired && !p.minNwRequired)
-        p.resultsScope.reset();
+    SetRequiredBox(p, box, checked);
 }
 
 void ScopeOptionClicked(Project& p, int scope) {
-    p.minNtRequired = false;
-    p.minNwRequired = false;
-    p.resultsScope = scope;
+    ChooseScope(p, scope);
 }
 
 }  // namespace tervana

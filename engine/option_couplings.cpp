@@ -1,6 +1,6 @@
-#include "files/restored_choices.h"
+#include "engine/option_couplings.h"
 
-namespace tervana::restored {
+namespace tervana {
 
 void ChooseScope(Project& p, int scope) {
     if (scope == 1 || scope == 2) {
@@ -26,4 +26,4 @@ void ChooseUserShaftSection(Project& p, int section) {
         p.userPile.frictionReduction = true;
 }
 
-}  // namespace tervana::restored
+}  // namespace tervana

@@ -1,10 +1,11 @@
-// The reactions that a choice restored from a file sets off in the project, exactly as the
-// user's own click on the same option would: the project and companion-file readers share them.
+// The reactions a choice of the calculation options sets off in the project. The window runs
+// them on the user's click and the file readers on a choice restored from a file, so both
+// react alike.
 #pragma once
 
 #include "engine/project.h"
 
-namespace tervana::restored {
+namespace tervana {
 
 // "Oblicz nośność pala dla całego zdefiniowanego podłoża gruntowego" (1) or "… dla długości
 // z przedziału od" (2) unchecks both required-capacity boxes; 3 only chooses the option.
@@ -19,4 +20,4 @@ void SetRequiredBox(Project& p, int box, bool checked);
 // "Zmienny przekrój poprzeczny …" (1) shows it and checks it.
 void ChooseUserShaftSection(Project& p, int section);
 
-}  // namespace tervana::restored
+}  // namespace tervana
