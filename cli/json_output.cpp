@@ -86,12 +86,15 @@ void WriteTable(std::ostream& out, const char* key, const std::vector<Row>& rows
     out << (first ? "]" : "\n]");
 }
 
-// The running sums are kept in extended precision; the JSON carries them as the nearest
-// double, like every stored value.
+// The running sums and the interpolation values are exact decimals; the JSON carries them as
+// the nearest double, like every stored value.
+// The substitute foundation's area and perimeter exist for a group only: null otherwise.
+using Value = std::variant<std::monostate, double, Decimal, int, bool>;
+
 void WriteContext(std::ostream& out, const CalculationContext& c) {
     struct Item {
         const char* name;
-        std::variant<double, long double, int, bool> value;
+        Value value;
     };
     const Item items[] = {
         {"srednica", c.srednica},
@@ -107,8 +110,8 @@ void WriteContext(std::ostream& out, const CalculationContext& c) {
         {"group_length", c.group_length},
         {"group_width", c.group_width},
         {"pile_count", c.pile_count},
-        {"fz_area", c.fz_area},
-        {"fz_perimeter", c.fz_perimeter},
+        {"fz_area", c.group ? Value(c.fz_area) : Value(std::monostate{})},
+        {"fz_perimeter", c.group ? Value(c.fz_perimeter) : Value(std::monostate{})},
         {"fill_bottom", c.fill_bottom},
         {"negative_friction_bottom", c.negative_friction_bottom},
         {"profile_bottom", c.profile_bottom},
@@ -135,7 +138,9 @@ void WriteContext(std::ostream& out, const CalculationContext& c) {
         std::visit(
             [&](auto v) {
                 using T = decltype(v);
-                if constexpr (std::is_same_v<T, bool>)
+                if constexpr (std::is_same_v<T, std::monostate>)
+                    out << "null";
+                else if constexpr (std::is_same_v<T, bool>)
                     out << (v ? "true" : "false");
                 else if constexpr (std::is_same_v<T, int>)
                     out << v;

@@ -1,7 +1,5 @@
 #include "engine/base_resistance.h"
 
-#include <cmath>
-
 #include "engine/geometry.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
@@ -10,61 +8,71 @@ namespace tervana {
 
 namespace {
 
-long double V(const OptD& v) {
-    return v.value_or(0.0);
+Decimal V(const OptD& v) {
+    return Dec(v);
 }
 
 // A base in the negative-friction layers, in the fresh fill or at or above the pile head
 // has no base resistance.
-bool BaseMayResist(const CalculationContext& ctx, long double z) {
-    return z > ctx.negative_friction_bottom + 0.001L && z > ctx.fill_bottom + 0.001L &&
-           z > ctx.head_depth + 0.001L;
+bool BaseMayResist(const CalculationContext& ctx, const Decimal& z) {
+    return z > Dec(ctx.negative_friction_bottom) + 0.001_d && z > Dec(ctx.fill_bottom) + 0.001_d &&
+           z > Dec(ctx.head_depth) + 0.001_d;
 }
 
 // qr = q interpolated from the level RzHz over the critical depth [kPa].
-double DesignBaseResistance(const LevelSettings& s, const CalculationContext& ctx,
-                            const CalcRow& row, long double qrmax, int kod, double idil) {
-    const long double span =
-        critical_depth(kod, idil, ctx.srednica_sprowadzona, s.pileType, s.technology);
+double DesignBaseResistance(const LevelSettings& s, const CalcRow& row, const Decimal& qrmax, int kod,
+                            const Decimal& idil) {
+    const Decimal span =
+        critical_depth_from_root(kod, idil, s.criticalRoot, s.pileType, s.technology);
     return round2(interpolate_from_level(qrmax, V(row.RzHz), V(row.Z), span));
+}
+
+// The settings the base values need, for the stages that run after the levels.
+LevelSettings BaseSettings(const Project& p, const CalculationContext& ctx) {
+    LevelSettings s;
+    s.pileType = p.pileType;
+    s.technology = p.pileTechnology;
+    s.criticalRoot = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
+    if (ctx.group)
+        s.substituteSpan = SubstituteBaseSpan(ctx);
+    return s;
 }
 
 }  // namespace
 
-long double SubstituteBaseSpan(const CalculationContext& ctx) {
-    const long double dfz = std::sqrt(4.0L * ctx.group_length * ctx.group_width / kPi);
-    return 10.0L * std::sqrt(dfz / 0.4L);
+Decimal SubstituteBaseSpan(const CalculationContext& ctx) {
+    const Decimal dfz = Sqrt(4 * Dec(ctx.group_length) * Dec(ctx.group_width) / kPi);
+    return 10 * Sqrt(dfz / 0.4_d);
 }
 
 void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContext& ctx,
                                  CalcRow& row) {
     // qrmax = γm·q [kPa], PN-83/B-02482 point 2.2.1.a.
     row.Qrmax = BaseMayResist(ctx, V(row.Z)) ? round2(V(row.Gm) * V(row.Qmax)) : 0.0;
-    row.Qr = DesignBaseResistance(s, ctx, row, *row.Qrmax, row.Kod.value_or(0), V(row.IDIL));
+    row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL));
 }
 
 void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row) {
     // Np = Sp·qr·Ap [kN], PN-83/B-02482 point 2.2.1.a.
-    row.Np = round2(V(row.Qr) * V(row.Sp) * ctx.base_area);
+    row.Np = round2(V(row.Qr) * V(row.Sp) * Dec(ctx.base_area));
 }
 
-void ComputeSubstituteBaseCapacity(const CalculationContext& ctx, CalcRow& row) {
+void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationContext& ctx,
+                                   CalcRow& row) {
     // The substitute foundation: qr over 10·√(Dfz/0.4) m, NpFz = Sp·qr·(A+d)·(B+d) [kN].
-    row.QrFz = round2(
-        interpolate_from_level(V(row.Qrmax), V(row.RzHz), V(row.Z), SubstituteBaseSpan(ctx)));
-    row.NpFz = round2(V(row.QrFz) * V(row.Sp) * ctx.fz_area);
+    row.QrFz =
+        round2(interpolate_from_level(V(row.Qrmax), V(row.RzHz), V(row.Z), s.substituteSpan));
+    row.NpFz = round2(V(row.QrFz) * V(row.Sp) * Dec(ctx.fz_area));
 }
 
 void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRow& row,
-                         long double newQrmax) {
-    LevelSettings s;
-    s.pileType = p.pileType;
-    s.technology = p.pileTechnology;
+                         const Decimal& newQrmax) {
+    const LevelSettings s = BaseSettings(p, ctx);
     row.Qrmax = round2(newQrmax);
-    row.Qr = DesignBaseResistance(s, ctx, row, *row.Qrmax, row.Kod.value_or(0), V(row.IDIL));
+    row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL));
     ComputeBaseCapacity(ctx, row);
     if (ctx.group)
-        ComputeSubstituteBaseCapacity(ctx, row);
+        ComputeSubstituteBaseCapacity(s, ctx, row);
 }
 
 void AddLayerBelowValues(const Project& p, char separator, const CalculationContext& ctx,
@@ -72,33 +80,31 @@ void AddLayerBelowValues(const Project& p, char separator, const CalculationCont
     if (p.layers.empty() || calc.empty())
         return;
     const PileForCoefficients pile = PileForCoefficientsOf(p, separator);
-    LevelSettings s;
-    s.pileType = p.pileType;
-    s.technology = p.pileTechnology;
-    const double bottom = round2(p.layers.back().H.value_or(0.0));
+    const LevelSettings s = BaseSettings(p, ctx);
+    const Decimal bottom = V(p.layers.back().H).Round(2);
     std::size_t layer = 0;
     for (std::size_t i = 0; i < calc.size() && layer < p.layers.size() && bottom > V(calc[i].Z);
          ++i) {
         CalcRow& row = calc[i];
-        if (round2(V(row.Z)) != round2(p.layers[layer].H.value_or(0.0)))
+        if (V(row.Z).Round(2) != V(p.layers[layer].H).Round(2))
             continue;
         ++layer;
         if (i + 1 >= calc.size())
             break;
         const CalcRow& below = calc[i + 1];
         const int k2 = below.Kod.value_or(0);
-        const double x2 = below.IDIL.value_or(0.0);
+        const Decimal x2 = V(below.IDIL);
         row.P = 2;
         row.Qrmax2 = round2(V(below.Qrmax));
-        row.Qr2 = DesignBaseResistance(s, ctx, row, *row.Qrmax2, k2, x2);
+        row.Qr2 = DesignBaseResistance(s, row, V(row.Qrmax2), k2, x2);
         // NOTE: Sp of the layer below is computed afresh from its soil, one decimal, so a
         // value the user typed over that layer's normative Sp does not enter here.
         row.Sp2 = round1(CoefficientSp(k2, x2, pile));
-        row.Np2 = round2(V(row.Qr2) * *row.Sp2 * ctx.base_area);
+        row.Np2 = round2(V(row.Qr2) * V(row.Sp2) * Dec(ctx.base_area));
         if (ctx.group) {
-            row.Qr2Fz = round2(interpolate_from_level(*row.Qrmax2, V(row.RzHz), V(row.Z),
-                                                      SubstituteBaseSpan(ctx)));
-            row.Np2Fz = round2(V(row.Qr2Fz) * *row.Sp2 * ctx.fz_area);
+            row.Qr2Fz = round2(
+                interpolate_from_level(V(row.Qrmax2), V(row.RzHz), V(row.Z), s.substituteSpan));
+            row.Np2Fz = round2(V(row.Qr2Fz) * V(row.Sp2) * Dec(ctx.fz_area));
         }
     }
     CalcRow& last = calc.back();

@@ -13,7 +13,7 @@ namespace tervana {
 
 // Span of the base resistance of the substitute foundation: 10·√(Dfz/0.4) m with
 // Dfz = √(4·A·B/π).
-long double SubstituteBaseSpan(const CalculationContext& ctx);
+Decimal SubstituteBaseSpan(const CalculationContext& ctx);
 
 // Qrmax and Qr of a row (Z, Gm, Qmax, Kod, IDIL, RzHz set).
 void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContext& ctx,
@@ -21,12 +21,13 @@ void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContex
 // Np of a row (Qr and Sp set).
 void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row);
 // Group only: QrFz, NpFz of a row (Qrmax, RzHz, Z, Sp set).
-void ComputeSubstituteBaseCapacity(const CalculationContext& ctx, CalcRow& row);
+void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationContext& ctx,
+                                   CalcRow& row);
 
 // Recomputes the base values of a level with a new Qrmax: Qrmax = round2(newQrmax), then Qr,
 // Np and, for a group, QrFz and NpFz from it. Used by the normative conditions analysis.
 void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRow& row,
-                         long double newQrmax);
+                         const Decimal& newQrmax);
 
 // Marks every boundary between input layers with P = 2 and gives it the values of the layer
 // below (Qrmax2, Qr2, Sp2, Np2, group: Qr2Fz, Np2Fz); the last row copies its own values.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/decimal.h"
 #include "engine/table.h"
 
 namespace tervana {
@@ -42,21 +43,21 @@ struct CalculationContext {
     double profile_bottom = 0;
     double levels_bottom = 0;
     double grid_offset = 0;
-    double global_hz = 0;
-    double global_rzhz = 0;
+    Decimal global_hz;    // unrounded quotient, kept exact to 34 digits
+    Decimal global_rzhz;
     double water_layer_gamma = 0;
 
-    // Running sums, reset at the start of the layer profile.
-    long double sigma = 0;             // overburden stress
-    long double shaftSum = 0;          // s
-    long double tensionSum = 0;        // w
-    long double negativeSum = 0;       // n
-    long double shaftSumFz = 0;        // sFz
-    long double tensionSumFz = 0;      // wFz
-    long double negativeSumFz = 0;     // nFz
-    long double zoneSum = 0;           // ΣR, compression
-    long double zoneSumTension = 0;    // ΣRw
-    long double stressZoneRadius = 0;  // rn
+    // Running sums, reset at the start of the layer profile; exact decimals.
+    Decimal sigma;             // overburden stress
+    Decimal shaftSum;          // s
+    Decimal tensionSum;        // w
+    Decimal negativeSum;       // n
+    Decimal shaftSumFz;        // sFz
+    Decimal tensionSumFz;      // wFz
+    Decimal negativeSumFz;     // nFz
+    Decimal zoneSum;           // ΣR, compression
+    Decimal zoneSumTension;    // ΣRw
+    Decimal stressZoneRadius;  // rn
 };
 
 // One interval of the layer profile.

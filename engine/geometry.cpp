@@ -1,7 +1,5 @@
 #include "engine/geometry.h"
 
-#include <cmath>
-
 #include "engine/numbers.h"
 
 namespace tervana {
@@ -9,28 +7,28 @@ namespace tervana {
 namespace {
 
 struct Section {
-    long double baseArea, perimeter, size, equivalentDiameter;
+    Decimal baseArea, perimeter, size, equivalentDiameter;
 };
 
 // The user-defined pile takes its own shaft size, perimeter and base area; its equivalent base
 // diameter is that of a circle of the same area: De = √(4·Ap/π) [m].
 Section UserSection(const Project& p, char separator) {
     const UserPile& u = p.userPile;
-    const long double area = FieldToNumber(u.baseArea, separator);
-    return {area, FieldToNumber(u.circumference, separator), FieldToNumber(u.diameter, separator),
-            std::sqrt(4.0L * area / kPi)};
+    const Decimal area = FieldToDecimal(u.baseArea, separator);
+    return {area, FieldToDecimal(u.circumference, separator), FieldToDecimal(u.diameter, separator),
+            Sqrt(4 * area / kPi)};
 }
 
 // Square precast pile of side D: Ap = D², U = 4·D, equivalent diameter 2·D/√π [m]; an
 // expanded base of side Db replaces D in Ap and in the equivalent diameter.
-Section SquareSection(long double d, long double base) {
-    return {base * base, 4.0L * d, d, 2.0L * base / std::sqrt(kPi)};
+Section SquareSection(const Decimal& d, const Decimal& base) {
+    return {base * base, 4 * d, d, 2 * base / Sqrt(kPi)};
 }
 
 // Round pile of diameter D: Ap = π·D²/4, U = π·D [m]; an expanded base of diameter Db
 // replaces D in Ap and is itself the equivalent diameter.
-Section RoundSection(long double d, long double base) {
-    return {base * kPi * base / 4.0L, kPi * d, d, base};
+Section RoundSection(const Decimal& d, const Decimal& base) {
+    return {base * kPi * base / 4, kPi * d, d, base};
 }
 
 bool ExpandedBaseChosen(const Project& p) {
@@ -51,9 +49,9 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
     if (p.pileType == 1) {
         s = UserSection(p, separator);
     } else {
-        const long double d = FieldToNumber(p.pileDiameter, separator);
-        const long double base =
-            ExpandedBaseChosen(p) ? FieldToNumber(p.expandedBase.baseText, separator) : d;
+        const Decimal d = FieldToDecimal(p.pileDiameter, separator);
+        const Decimal base =
+            ExpandedBaseChosen(p) ? FieldToDecimal(p.expandedBase.baseText, separator) : d;
         s = p.pileType == 2 ? SquareSection(d, base) : RoundSection(d, base);
     }
     ctx.base_area = round3(s.baseArea);
@@ -106,10 +104,11 @@ void SetFactorAndGroupValues(const Project& p, char separator, CalculationContex
     ctx.group_length = FieldToNumber(p.pileGroupLength, separator);
     ctx.pile_count = FieldToInteger(p.pileGroupNo);
     // Substitute foundation: area (B + d)·(A + d) [m²], perimeter 2·(B + d) + 2·(A + d) [m].
-    const long double d = ctx.srednica;
-    const long double b = ctx.group_width + d, a = ctx.group_length + d;
-    ctx.fz_area = static_cast<double>(b * a);
-    ctx.fz_perimeter = static_cast<double>(b * 2.0L + a * 2.0L);
+    const Decimal d = Dec(ctx.srednica);
+    const Decimal b = FieldToDecimal(p.pileGroupWidth, separator) + d,
+                  a = FieldToDecimal(p.pileGroupLength, separator) + d;
+    ctx.fz_area = (b * a).ToDouble();
+    ctx.fz_perimeter = (b * 2 + a * 2).ToDouble();
 }
 
 }  // namespace tervana

@@ -7,27 +7,26 @@
 #include <optional>
 
 #include "engine/calc_tables.h"
+#include "engine/decimal.h"
 #include "engine/project.h"
 
 namespace tervana {
 
 // π as the program takes it in every geometric formula.
-inline constexpr long double kPi = 3.14159L;
+inline constexpr Decimal kPi = 3.14159_d;
 
-// Lengths and depths are compared on their decimal values: two binary neighbours of the same
-// decimal (0.5 and 1.10 − 0.60) are equal, so the outcome is the one the user reads.
-inline constexpr long double kLengthTolerance = 1e-6L;
-inline bool LengthLess(long double a, long double b) {
-    return a < b - kLengthTolerance;
+// Lengths and depths are compared as the decimals they are: 0.5 and 1.10 − 0.60 are equal.
+inline bool LengthLess(const Decimal& a, const Decimal& b) {
+    return a < b;
 }
-inline bool LengthGreater(long double a, long double b) {
-    return a > b + kLengthTolerance;
+inline bool LengthGreater(const Decimal& a, const Decimal& b) {
+    return a > b;
 }
-inline bool LengthAtMost(long double a, long double b) {
-    return !LengthGreater(a, b);
+inline bool LengthAtMost(const Decimal& a, const Decimal& b) {
+    return a <= b;
 }
-inline bool LengthAtLeast(long double a, long double b) {
-    return !LengthLess(a, b);
+inline bool LengthAtLeast(const Decimal& a, const Decimal& b) {
+    return a >= b;
 }
 
 // Converts the inputs the stages read (head_depth, cap_length, group, spacing: the user's

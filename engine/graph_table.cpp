@@ -7,23 +7,23 @@ namespace tervana {
 
 namespace {
 
-long double Val(const OptD& v) {
-    return v.value_or(0.0);
+Decimal Val(const OptD& v) {
+    return Dec(v);
 }
 
 // Depths of the points: the head, every layer bottom below it, the deepest base.
 std::vector<double> PointDepths(const Project& p, const CalculationContext& ctx,
                                 const std::vector<CalcRow>& calc,
                                 const std::vector<OutputRow>& output) {
-    const double head = round2(ctx.head_depth);
-    std::vector<double> z = {head};
+    const Decimal head = Dec(ctx.head_depth).Round(2);
+    std::vector<double> z = {head.ToDouble()};
     for (const InputRow& layer : p.layers)
-        if (round2(layer.H.value_or(0.0)) > head)
-            z.push_back(round2(layer.H.value_or(0.0)));
-    const double deepest = calc.empty() ? head : round2(Val(calc.back().Z));
-    while (!z.empty() && round2(z.back()) > deepest)
+        if (Val(layer.H).Round(2) > head)
+            z.push_back(round2(Val(layer.H)));
+    const Decimal deepest = calc.empty() ? head : Val(calc.back().Z).Round(2);
+    while (!z.empty() && Dec(z.back()).Round(2) > deepest)
         z.pop_back();
-    if (!output.empty() && (z.empty() || z.back() != Val(output.back().Z)))
+    if (!output.empty() && (z.empty() || Dec(z.back()) != Val(output.back().Z)))
         z.push_back(*output.back().Z);
     return z;
 }
@@ -37,23 +37,23 @@ const CalcRow* CalcRowAt(const std::vector<CalcRow>& calc, double z) {
 
 // Nt = m·(Np + Ns) + mn·Tn and, where two soils meet, the same with the layer below's Np2.
 GraphRow PointAt(const CalculationContext& ctx, const CalcRow& c, double z) {
-    const long double m = ctx.m_factor, mn = Val(c.Mn);
+    const Decimal m = Dec(ctx.m_factor), mn = Val(c.Mn);
     GraphRow g;
     g.Z = z;
-    g.Np = round2(ctx.head_depth) >= z ? 0.0 : Val(c.Np);
-    g.Ns = Val(c.Nssum);
-    g.Tn = Val(c.Tnsum);
+    g.Np = Dec(ctx.head_depth).Round(2) >= Dec(z) ? 0.0 : c.Np.value_or(0.0);
+    g.Ns = c.Nssum.value_or(0.0);
+    g.Tn = c.Tnsum.value_or(0.0);
     g.Nt = round2((Val(g.Ns) + Val(g.Np)) * m + Val(g.Tn) * mn);
     g.Nw = round2(Val(c.Nwsum) * m);
     g.P = c.P.value_or(0) == 2 ? 2 : 1;
     g.Np2 = c.Np2;
     g.Nt2 = round2((Val(g.Np2) - Val(g.Np)) * m + Val(g.Nt));
-    const long double weakRun = Val(c.H_Nie);
-    if (*g.Ns == 0 && LengthAtMost(weakRun, 0.5L))
+    const Decimal weakRun = Val(c.H_Nie);
+    if (*g.Ns == 0 && LengthAtMost(weakRun, 0.5_d))
         g.Nt2 = 0.0;
-    if (Val(g.Np2) == 0 && LengthGreater(weakRun, 0.5L))
+    if (Val(g.Np2).IsZero() && LengthGreater(weakRun, 0.5_d))
         g.Nt2 = g.Tn;
-    if (*g.Tn < 0 && LengthAtMost(z, ctx.negative_friction_bottom))
+    if (*g.Tn < 0 && LengthAtMost(Dec(z), Dec(ctx.negative_friction_bottom)))
         g.Nt2 = round2(Val(g.Np2) * m + Val(g.Nt));
     return g;
 }

@@ -1,7 +1,5 @@
 #include "engine/group_coefficients.h"
 
-#include <cmath>
-
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "engine/shaft_resistance.h"
@@ -10,8 +8,8 @@ namespace tervana {
 
 namespace {
 
-long double V(const OptD& v) {
-    return v.value_or(0.0);
+Decimal V(const OptD& v) {
+    return Dec(v);
 }
 
 constexpr int kDriven = 1;  // technology "wbijany"
@@ -19,16 +17,16 @@ constexpr int kDriven = 1;  // technology "wbijany"
 // Whether the slice above the level widens the stress zone: below the head, below the
 // negative-friction layers and the fresh fill, and not non-cohesive soil around a driven pile.
 bool SliceCounts(const CalculationContext& ctx, const CalcRow& row, int technology) {
-    const long double z = V(row.Z);
-    return z > ctx.head_depth + 0.001L && round2(ctx.negative_friction_bottom) < z &&
-           round2(ctx.fill_bottom) < z && (row.Kod.value_or(0) > 4 || technology != kDriven);
+    const Decimal z = V(row.Z);
+    return z > Dec(ctx.head_depth) + 0.001_d && Dec(ctx.negative_friction_bottom).Round(2) < z &&
+           Dec(ctx.fill_bottom).Round(2) < z && (row.Kod.value_or(0) > 4 || technology != kDriven);
 }
 
 // Level in a weak run thicker than 0.5 m, where the zone starts again from the shaft.
 bool ZoneRestarts(const CalcRow& row) {
-    const long double z = V(row.Z);
+    const Decimal z = V(row.Z);
     return LengthLess(V(row.StropNie), z) && LengthAtLeast(V(row.SpagNie), z) &&
-           LengthGreater(V(row.H_Nie), 0.5L);
+           LengthGreater(V(row.H_Nie), 0.5_d);
 }
 
 struct Zone {
@@ -37,56 +35,58 @@ struct Zone {
 
 // R = d/2 + Σ Ri [m], r/R and m1 = f(r/R), PN-83/B-02482 points 3.1, 3.2 and table 8;
 // `sum` is Σ Ri above.
-Zone GrowZone(const CalculationContext& ctx, const CalcRow& row, double increment,
-              long double& sum) {
-    const long double half = ctx.srednica / 2.0L;
+Zone GrowZone(const CalculationContext& ctx, const CalcRow& row, const Decimal& increment,
+              Decimal& sum) {
+    const Decimal half = Dec(ctx.srednica) * 0.5_d;
     Zone z{};
-    z.increment = increment;
-    z.radius = ZoneRestarts(row) ? static_cast<double>(half) : round2(increment + sum + half);
+    z.increment = increment.ToDouble();
+    const Decimal radius = ZoneRestarts(row) ? half : (increment + sum + half).Round(2);
+    z.radius = radius.ToDouble();
     // NOTE: a zone of radius 0 (a pile thinner than 1 cm) gives r/R = 0 instead of a
     // division by zero; m1 is 1 for it by the curve.
-    z.ratio = z.radius == 0 ? 0.0 : round2(static_cast<long double>(ctx.spacing) / z.radius);
-    z.m1 = round2(M1Curve(z.ratio, z.radius));
-    sum = z.radius - half;
+    const Decimal ratio = radius.IsZero() ? Decimal() : (Dec(ctx.spacing) / radius).Round(2);
+    z.ratio = ratio.ToDouble();
+    z.m1 = round2(M1Curve(ratio, radius));
+    sum = radius - half;
     return z;
 }
 
 }  // namespace
 
-long double TanSpreadAngle(int kod, double idil) {
-    // tgα of PN-83/B-02482 table 8; outside the table's ranges the nearest class holds.
-    const long double x = idil;
+Decimal TanSpreadAngle(int kod, const Decimal& x) {
+    // tgα of PN-83/B-02482 table 8; outside the table's ranges the nearest class holds. An ID
+    // of exactly 0.33 or 0.67 falls into the class above, as the user reads the table.
     if (kod <= 4) {
-        if (x > 0.67L)
-            return 0.123L;
-        return x > 0.33L ? 0.105L : 0.087L;
+        if (x >= 0.67_d)
+            return 0.123_d;
+        return x >= 0.33_d ? 0.105_d : 0.087_d;
     }
     if (x < 0)
-        return 0.105L;
-    return x <= 0.5L ? 0.07L : 0.017L;
+        return 0.105_d;
+    return x <= 0.5_d ? 0.07_d : 0.017_d;
 }
 
-long double M1Curve(long double x, long double R) {
-    if (R == 0 || x > 2)
-        return 1.0L;
-    if (x < 0.6L)
-        return 0.45L;
+Decimal M1Curve(const Decimal& x, const Decimal& R) {
+    if (R.IsZero() || x > 2)
+        return 1;
+    if (x < 0.6_d)
+        return 0.45_d;
     // m1 = −0.2499·(r/R)² + 1.0375·(r/R) − 0.0794 between 0.6 and 2, after PN-83/B-02482
     // table 8.
-    return -0.2499L * x * x + 1.0375L * x - 0.0794L;
+    return -0.2499_d * x * x + 1.0375_d * x - 0.0794_d;
 }
 
-double M2(int kod, double idil, double d, double r, int technology) {
-    // m2 of piles driven into loose sands, PN-83/B-02482 point 3.2, by the spacing r/d.
-    if (!(static_cast<long double>(idil) <= 0.33L && kod <= 4 && technology == kDriven))
+double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology) {
+    // m2 of piles driven into loose sands, PN-83/B-02482 point 3.2, by the spacing r/d; an
+    // ID of exactly 0.33 is no longer loose.
+    if (!(idil < 0.33_d && kod <= 4 && technology == kDriven))
         return 1.0;
-    const long double rl = r, dl = d;
-    if (LengthAtLeast(rl, 4.0L * dl))
+    if (LengthAtLeast(r, 4 * d))
         return 1.0;
-    if (LengthAtLeast(rl, 3.0L * dl))
-        return round2(1.6L - 0.15L * rl / dl);
-    if (LengthAtLeast(rl, 2.5L * dl))
-        return round2(2.05L - 0.3L * rl / dl);
+    if (LengthAtLeast(r, 3 * d))
+        return round2(1.6_d - 0.15_d * r / d);
+    if (LengthAtLeast(r, 2.5_d * d))
+        return round2(2.05_d - 0.3_d * r / d);
     return 1.3;
 }
 
@@ -95,32 +95,32 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
         row.Mn = 1.0;
         return;
     }
-    const long double tn = -V(row.Tnsum), sigma = V(row.Sigma);
+    const Decimal tn = -V(row.Tnsum), sigma = V(row.Sigma);
     // Radius of the zone that hangs on the pile by negative friction: rn = √(Tn/(σ·π)) [m].
     // NOTE: the stored σ must be above 0 too, else the radius would be infinite.
-    if (ctx.sigma > 0 && tn > 0 && sigma > 0)
-        ctx.stressZoneRadius = std::sqrt(tn / sigma / kPi);
-    const long double rn = ctx.stressZoneRadius;
-    if (rn <= 0)
+    if (ctx.sigma.Sign() > 0 && tn.Sign() > 0 && sigma.Sign() > 0)
+        ctx.stressZoneRadius = Sqrt(tn / sigma / kPi);
+    const Decimal rn = ctx.stressZoneRadius;
+    if (rn.Sign() <= 0)
         return;
     // mn = (2·rn + B)·(2·rn + A) / (n·π·rn²), commentary to PN-83/B-02482 formula (8).
-    const long double mn = (2.0L * rn + ctx.group_width) * (2.0L * rn + ctx.group_length) /
-                           (ctx.pile_count * kPi * rn * rn);
+    const Decimal mn = (2 * rn + Dec(ctx.group_width)) * (2 * rn + Dec(ctx.group_length)) /
+                       (ctx.pile_count * kPi * rn * rn);
     row.Mn = mn >= 1 ? 1.0 : round2(mn);
 }
 
 void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& row) {
     const bool counts = SliceCounts(ctx, row, technology);
-    const long double h = V(row.H);
+    const Decimal h = V(row.H);
     const Zone c = GrowZone(
-        ctx, row, counts ? round3(h * TanSpreadAngle(row.Kod.value_or(0), V(row.IDIL))) : 0.0,
+        ctx, row, counts ? (h * TanSpreadAngle(row.Kod.value_or(0), V(row.IDIL))).Round(3) : 0,
         ctx.zoneSum);
     row.Ri = c.increment;
     row.SumR = c.radius;
     row.R_r = c.ratio;
     row.M1 = c.m1;
     // In tension the zone spreads at tgα = 0.1 in every soil.
-    const Zone w = GrowZone(ctx, row, counts ? round3(0.1L * h) : 0.0, ctx.zoneSumTension);
+    const Zone w = GrowZone(ctx, row, counts ? (0.1_d * h).Round(3) : 0, ctx.zoneSumTension);
     row.Riw = w.increment;
     row.SumRw = w.radius;
     row.R_rw = w.ratio;
@@ -128,31 +128,32 @@ void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& r
 }
 
 void ApplyDenseLayerRule(std::vector<CalcRow>& calc) {
-    long double dense = 0, stiff = 0;
+    Decimal dense, stiff;
     for (CalcRow& row : calc) {
         const int nr = row.Nr.value_or(0);
-        const long double x = V(row.IDIL), h = V(row.H);
+        const Decimal x = V(row.IDIL), h = V(row.H);
         const bool coarse = nr == 2 || nr == 4 || nr == 6 || nr == 7;
-        if (coarse && x > 0.67L) {
+        // NOTE: an ID of exactly 0.67 counts as dense, as the user reads the limit.
+        if (coarse && x >= 0.67_d) {
             dense += h;
             row.NiespoZag = round2(dense);
             row.SpoZwa = 0.0;
-            stiff = 0;
+            stiff = Decimal();
         } else {
             row.NiespoZag = 0.0;
-            dense = 0;
+            dense = Decimal();
         }
         if (row.Kod.value_or(0) >= 5 && x < 0) {
             stiff += h;
             row.SpoZwa = round2(stiff);
             row.NiespoZag = 0.0;
-            dense = 0;
+            dense = Decimal();
         } else {
             row.SpoZwa = 0.0;
-            stiff = 0;
+            stiff = Decimal();
         }
         // A base at least 1 m into dense coarse or stiff cohesive soil: m1 = 1.
-        if (LengthAtLeast(*row.NiespoZag, 1.0L) || LengthAtLeast(*row.SpoZwa, 1.0L))
+        if (V(row.NiespoZag) >= 1 || V(row.SpoZwa) >= 1)
             row.M1 = 1.0;
     }
 }

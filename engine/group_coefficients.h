@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/decimal.h"
 
 namespace tervana {
 
 // Tangent of the spread angle of the stress zone by soil (Kod, IDIL).
-long double TanSpreadAngle(int kod, double idil);
+Decimal TanSpreadAngle(int kod, const Decimal& idil);
 // m1 as a function of x = r/R and R (not rounded).
-long double M1Curve(long double x, long double R);
+Decimal M1Curve(const Decimal& x, const Decimal& R);
 // m2 for a slice of soil (Kod, IDIL), pile size d, spacing r and technology code.
-double M2(int kod, double idil, double d, double r, int technology);
+double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology);
 
 // Mn of a row (Sigma, Tnsum set); updates the stress-zone radius rn.
 void ComputeMn(CalculationContext& ctx, CalcRow& row);

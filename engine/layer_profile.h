@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/numbers.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -18,7 +19,10 @@ void BuildLayerProfile(const Project& p, char separator, CalculationContext& ctx
                        std::vector<BasicRow>& basic);
 
 // Bearing flag of layer number `layerNumber` (1-based) of class `kod` with index `idil`.
-int BearingFlag(const Project& p, int kod, int layerNumber, double idil);
+int BearingFlag(const Project& p, int kod, int layerNumber, const Decimal& idil);
+inline int BearingFlag(const Project& p, int kod, int layerNumber, double idil) {
+    return BearingFlag(p, kod, layerNumber, Dec(idil));
+}
 
 // The four passes that give every row the top (StropNie) and bottom (SpagNie) of the nearest
 // weak run at or below it.
@@ -36,7 +40,7 @@ double GridOffset(double headDepth, double capLength);
 
 // Inserts a boundary at round2(x) unless one is there or it lies at or below the profile
 // bottom; the new row is the upper part of the interval that held x.
-void Split(std::vector<BasicRow>& basic, const CalculationContext& ctx, long double x,
+void Split(std::vector<BasicRow>& basic, const CalculationContext& ctx, const Decimal& x,
            bool aboveWater);
 
 // Sets H of every row from the depths (round2).

@@ -1,7 +1,5 @@
 #include "engine/levels.h"
 
-#include <cmath>
-
 #include "engine/base_resistance.h"
 #include "engine/geometry.h"
 #include "engine/group_coefficients.h"
@@ -12,8 +10,8 @@ namespace tervana {
 
 namespace {
 
-long double V(const OptD& v) {
-    return v.value_or(0.0);
+Decimal V(const OptD& v) {
+    return Dec(v);
 }
 
 void TakeInterval(const BasicRow& b, CalcRow& row) {
@@ -28,7 +26,7 @@ void TakeWeakRun(const BasicRow& b, CalcRow& row) {
     row.Nosny = b.Nosny;
     row.StropNie = b.StropNie;
     row.SpagNie = b.SpagNie;
-    row.H_Nie = static_cast<double>(V(b.SpagNie) - V(b.StropNie));
+    row.H_Nie = (V(b.SpagNie) - V(b.StropNie)).ToDouble();
 }
 
 void TakeInterpolationLevel(const LevelSettings& s, const CalculationContext& ctx,
@@ -51,48 +49,60 @@ void TakeInterpolationLevel(const LevelSettings& s, const CalculationContext& ct
 
 }  // namespace
 
-LevelSettings LevelSettingsOf(const Project& p, char separator) {
+LevelSettings LevelSettingsOf(const Project& p, char separator, const CalculationContext& ctx) {
     LevelSettings s;
     s.pileType = p.pileType;
     s.technology = p.pileTechnology;
     s.interpolationOption = p.interpolationLevel;
     if (p.interpolationLevel == 3)
-        s.interpolationLevel = FieldToNumber(p.interpolationLevelZ, separator);
+        s.interpolationLevel = FieldToDecimal(p.interpolationLevelZ, separator);
     s.negativeFrictionAsLayers = NegativeFrictionAsLayers(p);
+    s.criticalRoot = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
+    if (ctx.group)
+        s.substituteSpan = SubstituteBaseSpan(ctx);
     return s;
 }
 
-long double interpolate_from_level(long double vmax, long double level, long double z,
-                                   long double span) {
+Decimal interpolate_from_level(const Decimal& vmax, const Decimal& level, const Decimal& z,
+                               const Decimal& span) {
     // NOTE: a span of 0 (a substitute foundation without area) is the limit of the ramp, a
     // step at the level, so that no division by zero reaches the results.
-    if (span <= 0)
-        return z >= level ? vmax : 0.0L;
-    const long double v = vmax * (z - level) / span;
-    if (v < 0)
-        return 0.0L;
+    if (span.Sign() <= 0)
+        return z >= level ? vmax : Decimal();
+    const Decimal v = vmax * (z - level) / span;
+    if (v.Sign() < 0)
+        return Decimal();
     if (v > vmax)
         return vmax;
     return v;
 }
 
-long double critical_depth(int kod, double idil, double srednicaSprowadzona, int pileType,
-                           int technology) {
+Decimal CriticalDepthRoot(const Decimal& srednicaSprowadzona) {
+    return Sqrt(srednicaSprowadzona / 0.4_d);
+}
+
+Decimal critical_depth_from_root(int kod, const Decimal& idil, const Decimal& root, int pileType,
+                                 int technology) {
     // Critical depth hc of the base resistance [m] (PN-83/B-02482 point 2.2.4): 10 m for
     // cohesive and loose soils, else 10·√(D/0.4) for driven and 13·√(D/0.4) for bored piles.
-    // The ID limit 0.33 is an extended-precision constant: 0.33 entered counts as above it.
-    if (kod > 4 || static_cast<long double>(idil) <= 0.33L)
-        return 10.0L;
-    const long double root = std::sqrt(static_cast<long double>(srednicaSprowadzona) / 0.4L);
+    // NOTE: an ID of exactly 0.33 counts as above the limit, as the user reads the table.
+    if (kod > 4 || idil < 0.33_d)
+        return 10;
     const bool bored =
         pileType == 5 || pileType == 6 || (pileType >= 11 && pileType <= 15) || technology >= 4;
-    return (bored ? 13.0L : 10.0L) * root;
+    return (bored ? 13 : 10) * root;
+}
+
+Decimal critical_depth(int kod, const Decimal& idil, const Decimal& srednicaSprowadzona,
+                       int pileType, int technology) {
+    return critical_depth_from_root(kod, idil, CriticalDepthRoot(srednicaSprowadzona), pileType,
+                                    technology);
 }
 
 void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const BasicRow& b,
                      CalcRow& row) {
     TakeInterval(b, row);
-    row.M2 = M2(b.Kod.value_or(0), V(b.IDIL), ctx.srednica, ctx.spacing, s.technology);
+    row.M2 = M2(b.Kod.value_or(0), V(b.IDIL), Dec(ctx.srednica), Dec(ctx.spacing), s.technology);
     // Overburden σ = Σ h·γ [kPa].
     ctx.sigma += V(row.H) * V(row.Gamma);
     row.Sigma = round2(ctx.sigma);
@@ -113,7 +123,7 @@ void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const Basi
     ComputeMn(ctx, row);
     ComputeZoneCoefficients(s.technology, ctx, row);
     if (ctx.group) {
-        ComputeSubstituteBaseCapacity(ctx, row);
+        ComputeSubstituteBaseCapacity(s, ctx, row);
         ComputeSubstituteShaft(ctx, row);
     }
 }
@@ -121,25 +131,26 @@ void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const Basi
 void GenerateLevels(const Project& p, char separator, CalculationContext& ctx,
                     const std::vector<BasicRow>& basic, std::vector<CalcRow>& calc) {
     calc.clear();
-    const LevelSettings s = LevelSettingsOf(p, separator);
-    const long double step = 1.0L;
-    long double prev = 0, grid = ctx.grid_offset;
-    auto add = [&](long double z, const BasicRow& b) {
+    const LevelSettings s = LevelSettingsOf(p, separator, ctx);
+    const Decimal step = 1;
+    Decimal prev, grid = Dec(ctx.grid_offset);
+    auto add = [&](const Decimal& z, const BasicRow& b) {
         CalcRow row;
-        row.Z = round2(z);
-        row.H = round2(*row.Z - prev);
+        const Decimal level = z.Round(2);
+        row.Z = level.ToDouble();
+        row.H = round2(level - prev);
         ComputeLevelRow(s, ctx, b, row);
-        prev = *row.Z;
+        prev = level;
         calc.push_back(row);
     };
     // NOTE: the walk goes on until every interval bottom has its level, so the profile bottom
     // below the last whole-metre level is a level too.
     std::size_t i = 0;
     while (i < basic.size()) {
-        if (round2(grid) > round2(*basic[i].Z)) {
+        const Decimal n = V(basic[i].Z);
+        if (grid.Round(2) > n.Round(2)) {
             // The grid has passed this bottom; it is a level of its own unless the grid made it.
-            const long double n = *basic[i].Z;
-            if (round2(grid) != round2(n + step))
+            if (grid.Round(2) != (n + step).Round(2))
                 add(n, basic[i]);
             ++i;
         } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/decimal.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -17,11 +18,14 @@ struct LevelSettings {
     int pileType = 0;                        // pile-type code
     int technology = 0;                      // technology code
     std::optional<int> interpolationOption;  // 1 global, 2 per weak run, 3 the user's level
-    double interpolationLevel = 0;           // Edit10, option 3
+    Decimal interpolationLevel;              // Edit10, option 3
     bool negativeFrictionAsLayers = false;
+    Decimal criticalRoot;    // √(srednica_sprowadzona/0.4), taken once per run
+    Decimal substituteSpan;  // 10·√(Dfz/0.4) of the substitute foundation (group only)
 };
-// Throws ConversionError when option 3 is chosen and its level is no number.
-LevelSettings LevelSettingsOf(const Project& p, char separator);
+// Throws ConversionError when option 3 is chosen and its level is no number. Needs the
+// geometry and the group values of the context.
+LevelSettings LevelSettingsOf(const Project& p, char separator, const CalculationContext& ctx);
 
 // Empties `calc` and fills it: one row per level, in depth order, each computed by
 // ComputeLevelRow with the Basic interval holding it.
@@ -34,12 +38,17 @@ void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const Basi
                      CalcRow& row);
 
 // Design unit value at depth z: vmax·(z − level)/span, limited to 0 .. vmax.
-long double interpolate_from_level(long double vmax, long double level, long double z,
-                                   long double span);
+Decimal interpolate_from_level(const Decimal& vmax, const Decimal& level, const Decimal& z,
+                               const Decimal& span);
 
 // Span of the unit base resistance [m] for a soil (Kod, IDIL) under a pile of equivalent
 // base diameter D.
-long double critical_depth(int kod, double idil, double srednicaSprowadzona, int pileType,
-                           int technology);
+Decimal critical_depth(int kod, const Decimal& idil, const Decimal& srednicaSprowadzona,
+                       int pileType, int technology);
+// The same with √(D/0.4) already taken (the run takes it once).
+Decimal critical_depth_from_root(int kod, const Decimal& idil, const Decimal& root, int pileType,
+                                 int technology);
+// √(D/0.4) of the critical depth.
+Decimal CriticalDepthRoot(const Decimal& srednicaSprowadzona);
 
 }  // namespace tervana

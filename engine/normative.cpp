@@ -33,7 +33,7 @@ void AssignLayer(InputRow& row, int nr, int frictionLayers, const PileForCoeffic
     const std::string name = row.Nazwa.value_or("");
     const int kod = SoilClassCode(name);
     const int fileCode = SoilFileCode(name);
-    const double idil = row.IDIL.value_or(0.0);
+    const Decimal idil = Dec(row.IDIL);
 
     row.WystepujeTn = frictionLayers >= nr ? 1 : 0;
     if (*row.WystepujeTn == 1) {

@@ -7,40 +7,68 @@
 #include <string>
 #include <vector>
 
+#include "engine/decimal.h"
 #include "engine/messages.h"
+#include "engine/numbers.h"
 #include "engine/project.h"
 
 namespace tervana {
 
-// The table functions compute in extended precision; the grid stores them after round1/round2.
+// The table functions compute with exact decimals; the grid stores them after round1/round2.
+// A double argument stands for its decimal (Dec).
 
 // Unit base resistance q [kPa] by soil class code and ID/IL.
-long double NormativeQ(int classCode, double idil);
+Decimal NormativeQ(int classCode, const Decimal& idil);
 // Unit shaft resistance t [kPa] by soil class code and ID/IL.
-long double NormativeT(int classCode, double idil);
+Decimal NormativeT(int classCode, const Decimal& idil);
 // Unit negative skin friction tn [kPa] by soil class code and ID/IL.
-long double NormativeTn(int classCode, double idil);
+Decimal NormativeTn(int classCode, const Decimal& idil);
 // Unit weight γ [kN/m3] by soil file code and ID/IL. Outside the standard's ranges (ID < 0,
 // ID > 1, IL > 1) the nearest class is extended.
-double NormativeGamma(int fileCode, double idil);
+double NormativeGamma(int fileCode, const Decimal& idil);
 // Unit weight under water γ' [kN/m3], likewise.
-double NormativeGammaSubmerged(int fileCode, double idil);
+double NormativeGammaSubmerged(int fileCode, const Decimal& idil);
+
+inline Decimal NormativeQ(int classCode, double idil) {
+    return NormativeQ(classCode, Dec(idil));
+}
+inline Decimal NormativeT(int classCode, double idil) {
+    return NormativeT(classCode, Dec(idil));
+}
+inline Decimal NormativeTn(int classCode, double idil) {
+    return NormativeTn(classCode, Dec(idil));
+}
+inline double NormativeGamma(int fileCode, double idil) {
+    return NormativeGamma(fileCode, Dec(idil));
+}
+inline double NormativeGammaSubmerged(int fileCode, double idil) {
+    return NormativeGammaSubmerged(fileCode, Dec(idil));
+}
 
 // The pile as the technology coefficients see it.
 struct PileForCoefficients {
     int pileType = 0;
     int technology = 0;
     // The user-defined pile's eighteen coefficients (UserCoefficientIndex order), empty as 0.
-    std::array<double, 18> userCoefficients{};
+    std::array<Decimal, 18> userCoefficients{};
 };
 // Reads the pile of the project; an empty user coefficient reads as 0 (the validation refuses
 // it later with its own message), a text that is no number throws ConversionError.
 PileForCoefficients PileForCoefficientsOf(const Project& p, char separator);
 
 // Technology coefficients Sp, Ss, Sw by soil class code and ID/IL (before the grid's round1).
-long double CoefficientSp(int classCode, double idil, const PileForCoefficients& pile);
-long double CoefficientSs(int classCode, double idil, const PileForCoefficients& pile);
-long double CoefficientSw(int classCode, double idil, const PileForCoefficients& pile);
+Decimal CoefficientSp(int classCode, const Decimal& idil, const PileForCoefficients& pile);
+Decimal CoefficientSs(int classCode, const Decimal& idil, const PileForCoefficients& pile);
+Decimal CoefficientSw(int classCode, const Decimal& idil, const PileForCoefficients& pile);
+inline Decimal CoefficientSp(int classCode, double idil, const PileForCoefficients& pile) {
+    return CoefficientSp(classCode, Dec(idil), pile);
+}
+inline Decimal CoefficientSs(int classCode, double idil, const PileForCoefficients& pile) {
+    return CoefficientSs(classCode, Dec(idil), pile);
+}
+inline Decimal CoefficientSw(int classCode, double idil, const PileForCoefficients& pile) {
+    return CoefficientSw(classCode, Dec(idil), pile);
+}
 
 // Rewrites WystepujeTn and every normative value of every layer whose override flag is not 1.
 // Throws ConversionError (before changing anything) when a user coefficient or the

@@ -19,37 +19,37 @@ struct CoefficientRow {
     int technology;     // ... with this technology (0 = any)
     bool orCfa;         // row 4: the CFA pile or technology 7
     bool coversNoName;  // rows 1-3 take class code 0 into the columns A and B
-    std::array<std::array<double, 6>, 3> values;  // [Sp, Ss, Sw][column]
+    std::array<std::array<Decimal, 6>, 3> values;  // [Sp, Ss, Sw][column]
 };
 
 // Applied in this order; each row that applies replaces the value of the groups it covers.
 // Columns: A loose, A dense, B loose, B dense, C solid, C plastic.
 // clang-format off
 constexpr std::array<CoefficientRow, 8> kRows = {{
-    {kPrecastPileType, 1, false, true, {{{1.1, 1.0, 1.1, 1.0, 1.0, 1.0},    // Sp
-                                         {1.1, 1.0, 1.1, 1.0, 1.0, 0.9},    // Ss
-                                         {0.6, 0.6, 0.6, 0.6, 0.7, 0.6}}}}, // Sw
-    {kPrecastPileType, 2, false, true, {{{1.0, 1.0, 1.0, 1.0, 0.0, 0.0},
-                                         {0.8, 0.8, 0.8, 0.8, 0.0, 0.0},
-                                         {0.5, 0.5, 0.5, 0.5, 0.0, 0.0}}}},
-    {kPrecastPileType, 3, false, true, {{{1.0, 1.0, 1.0, 1.0, 0.0, 0.0},
-                                         {0.8, 0.8, 0.8, 0.8, 0.0, 0.0},
-                                         {0.4, 0.4, 0.4, 0.4, 0.0, 0.0}}}},
-    {kCfaPileType,     7, true, false, {{{1.0, 1.0, 0.9, 0.8, 1.0, 1.0},
-                                         {1.1, 1.0, 0.8, 0.7, 1.0, 1.0},
-                                         {0.7, 0.7, 0.5, 0.5, 0.7, 0.6}}}},
-    {0,                5, false, false, {{{1.0, 1.0, 0.9, 0.8, 1.0, 1.0},
-                                          {0.9, 0.8, 0.7, 0.6, 0.9, 0.9},
-                                          {0.7, 0.7, 0.5, 0.4, 0.6, 0.6}}}},
-    {0,                6, false, false, {{{1.0, 1.0, 0.9, 0.8, 1.0, 1.0},
-                                          {0.8, 0.8, 0.7, 0.6, 0.8, 0.8},
-                                          {0.6, 0.6, 0.5, 0.4, 0.6, 0.5}}}},
-    {0,                4, false, false, {{{1.0, 1.0, 1.0, 1.0, 1.0, 1.0},
-                                          {1.0, 1.0, 0.9, 0.9, 0.9, 0.9},
-                                          {0.7, 0.7, 0.6, 0.6, 0.5, 0.5}}}},
-    {0,                8, false, false, {{{1.0, 1.0, 1.0, 1.0, 0.0, 0.0},
-                                          {1.0, 1.0, 1.0, 1.0, 0.0, 0.0},
-                                          {0.7, 0.7, 0.7, 0.7, 0.0, 0.0}}}},
+    {kPrecastPileType, 1, false, true, {{{1.1_d, 1.0_d, 1.1_d, 1.0_d, 1.0_d, 1.0_d},    // Sp
+                                         {1.1_d, 1.0_d, 1.1_d, 1.0_d, 1.0_d, 0.9_d},    // Ss
+                                         {0.6_d, 0.6_d, 0.6_d, 0.6_d, 0.7_d, 0.6_d}}}}, // Sw
+    {kPrecastPileType, 2, false, true, {{{1.0_d, 1.0_d, 1.0_d, 1.0_d, 0.0_d, 0.0_d},
+                                         {0.8_d, 0.8_d, 0.8_d, 0.8_d, 0.0_d, 0.0_d},
+                                         {0.5_d, 0.5_d, 0.5_d, 0.5_d, 0.0_d, 0.0_d}}}},
+    {kPrecastPileType, 3, false, true, {{{1.0_d, 1.0_d, 1.0_d, 1.0_d, 0.0_d, 0.0_d},
+                                         {0.8_d, 0.8_d, 0.8_d, 0.8_d, 0.0_d, 0.0_d},
+                                         {0.4_d, 0.4_d, 0.4_d, 0.4_d, 0.0_d, 0.0_d}}}},
+    {kCfaPileType,     7, true, false, {{{1.0_d, 1.0_d, 0.9_d, 0.8_d, 1.0_d, 1.0_d},
+                                         {1.1_d, 1.0_d, 0.8_d, 0.7_d, 1.0_d, 1.0_d},
+                                         {0.7_d, 0.7_d, 0.5_d, 0.5_d, 0.7_d, 0.6_d}}}},
+    {0,                5, false, false, {{{1.0_d, 1.0_d, 0.9_d, 0.8_d, 1.0_d, 1.0_d},
+                                          {0.9_d, 0.8_d, 0.7_d, 0.6_d, 0.9_d, 0.9_d},
+                                          {0.7_d, 0.7_d, 0.5_d, 0.4_d, 0.6_d, 0.6_d}}}},
+    {0,                6, false, false, {{{1.0_d, 1.0_d, 0.9_d, 0.8_d, 1.0_d, 1.0_d},
+                                          {0.8_d, 0.8_d, 0.7_d, 0.6_d, 0.8_d, 0.8_d},
+                                          {0.6_d, 0.6_d, 0.5_d, 0.4_d, 0.6_d, 0.5_d}}}},
+    {0,                4, false, false, {{{1.0_d, 1.0_d, 1.0_d, 1.0_d, 1.0_d, 1.0_d},
+                                          {1.0_d, 1.0_d, 0.9_d, 0.9_d, 0.9_d, 0.9_d},
+                                          {0.7_d, 0.7_d, 0.6_d, 0.6_d, 0.5_d, 0.5_d}}}},
+    {0,                8, false, false, {{{1.0_d, 1.0_d, 1.0_d, 1.0_d, 0.0_d, 0.0_d},
+                                          {1.0_d, 1.0_d, 1.0_d, 1.0_d, 0.0_d, 0.0_d},
+                                          {0.7_d, 0.7_d, 0.7_d, 0.7_d, 0.0_d, 0.0_d}}}},
 }};
 // clang-format on
 
@@ -60,9 +60,9 @@ bool Applies(const CoefficientRow& row, const PileForCoefficients& pile) {
            pile.technology == row.technology;
 }
 
-// NOTE: 0.67 typed by the user is stored just above 0.67L and so counts as dense.
-Column ColumnOf(int classCode, double idil) {
-    const bool dense = idil > 0.67L;
+// NOTE: an ID of exactly 0.67 counts as dense, as the user reads the table.
+Column ColumnOf(int classCode, const Decimal& idil) {
+    const bool dense = idil >= 0.67_d;
     if (classCode >= 0 && classCode <= 2)  // class 0 only reaches rows 1-3, where A = B
         return dense ? kADense : kALoose;
     if (classCode <= 4)
@@ -73,8 +73,8 @@ Column ColumnOf(int classCode, double idil) {
 }
 
 // The user-defined pile's own coefficient of the matching column, rounded with round2.
-long double UserStartValue(int classCode, Column column, Coefficient c,
-                           const PileForCoefficients& pile) {
+Decimal UserStartValue(int classCode, Column column, Coefficient c,
+                       const PileForCoefficients& pile) {
     if (pile.pileType != kUserPileType || classCode == 0 || column == kNoColumn)
         return 0;
     static constexpr std::array<UserCoefficientGroup, 6> kGroupOf = {
@@ -82,13 +82,13 @@ long double UserStartValue(int classCode, Column column, Coefficient c,
         kDenseFineSiltySand, kCohesiveSolid,  kCohesivePlastic,
     };
     const int index = UserCoefficientIndex(kGroupOf[column], c);
-    return round2(pile.userCoefficients[static_cast<std::size_t>(index)]);
+    return pile.userCoefficients[static_cast<std::size_t>(index)].Round(2);
 }
 
-long double CoefficientFor(Coefficient c, int classCode, double idil,
-                           const PileForCoefficients& pile) {
+Decimal CoefficientFor(Coefficient c, int classCode, const Decimal& idil,
+                       const PileForCoefficients& pile) {
     const Column column = ColumnOf(classCode, idil);
-    long double value = UserStartValue(classCode, column, c, pile);
+    Decimal value = UserStartValue(classCode, column, c, pile);
     if (column == kNoColumn)
         return value;
     for (const CoefficientRow& row : kRows)
@@ -108,20 +108,20 @@ PileForCoefficients PileForCoefficientsOf(const Project& p, char separator) {
     for (std::size_t i = 0; i < pile.userCoefficients.size(); ++i) {
         const std::string& text = p.userPile.coefficients[i];
         // An empty coefficient reads as 0 here: the validation refuses it with its message.
-        pile.userCoefficients[i] = text.empty() ? 0.0 : FieldToNumber(text, separator);
+        pile.userCoefficients[i] = text.empty() ? Decimal() : FieldToDecimal(text, separator);
     }
     return pile;
 }
 
-long double CoefficientSp(int classCode, double idil, const PileForCoefficients& pile) {
+Decimal CoefficientSp(int classCode, const Decimal& idil, const PileForCoefficients& pile) {
     return CoefficientFor(kSp, classCode, idil, pile);
 }
 
-long double CoefficientSs(int classCode, double idil, const PileForCoefficients& pile) {
+Decimal CoefficientSs(int classCode, const Decimal& idil, const PileForCoefficients& pile) {
     return CoefficientFor(kSs, classCode, idil, pile);
 }
 
-long double CoefficientSw(int classCode, double idil, const PileForCoefficients& pile) {
+Decimal CoefficientSw(int classCode, const Decimal& idil, const PileForCoefficients& pile) {
     return CoefficientFor(kSw, classCode, idil, pile);
 }
 

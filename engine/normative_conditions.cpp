@@ -80,30 +80,31 @@ const std::string& BaseSoilText(int warunek2) {
 // Minimum embedment of the pile in the bearing layer, PN-83/B-02482 p. 2.2.5 [m]:
 // 1.0 m in dense sands and hard cohesive soils (1.5 m when the base carries more than the
 // shaft), 2.0 m in medium-dense sands and stiff soils, 5.0 m in loose and soft ones.
+// An ID of exactly 0.33 or 0.67 falls into the class above the limit.
 double MinimumEmbedment(int kod, double idil, bool bearing, double np, double nssum) {
     if (!bearing)
         return 0.0;
-    const long double x = idil;
-    const double strong = nssum < np ? 1.5 : 1.0;
+    const Decimal x = Dec(idil);
+    const double strong = Dec(nssum) < Dec(np) ? 1.5 : 1.0;
     if (kod <= 4) {
-        if (x > 0.67L)
+        if (x >= 0.67_d)
             return strong;
-        return x > 0.33L ? 2.0 : 5.0;
+        return x >= 0.33_d ? 2.0 : 5.0;
     }
-    if (x <= 0.0L)
+    if (x.Sign() <= 0)
         return strong;
-    return x <= 0.25L ? 2.0 : 5.0;
+    return x <= 0.25_d ? 2.0 : 5.0;
 }
 
 namespace {
 
-long double Val(const OptD& v) {
-    return v.value_or(0.0);
+Decimal Val(const OptD& v) {
+    return Dec(v);
 }
 
 // Strength of the soil under a base at the level: round2(Qrmax·Sp) [kPa].
-double Strength(const CalcRow& r) {
-    return round2(Val(r.Qrmax) * Val(r.Sp));
+Decimal Strength(const CalcRow& r) {
+    return (Val(r.Qrmax) * Val(r.Sp)).Round(2);
 }
 
 // Embedment condition, rows from the top down: E is the embedment in the current bearing
@@ -114,22 +115,22 @@ public:
     void Row(CalcRow& r, const CalcRow& above);
 
 private:
-    void SetOwnRatio(CalcRow& r, long double R) {
-        J_ = 0;
+    void SetOwnRatio(CalcRow& r, const Decimal& R) {
+        J_ = Decimal();
         r.ZNosnyWsp = round2(R);
         r.Wspolnie = 0;
         SetByRatio(r);
     }
-    void SetJointRatio(CalcRow& r, const CalcRow& above, long double R);
-    static void SetByRatio(CalcRow& r) { r.Warunek = *r.ZNosnyWsp >= 1 ? 1 : 0; }
-    void PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, long double R);
+    void SetJointRatio(CalcRow& r, const CalcRow& above, const Decimal& R);
+    static void SetByRatio(CalcRow& r) { r.Warunek = Val(r.ZNosnyWsp) >= 1 ? 1 : 0; }
+    void PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, const Decimal& R);
 
     const Project& project_;
     const CalculationContext& ctx_;
-    long double E_ = 0, J_ = 0;
+    Decimal E_, J_;
 };
 
-void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, long double R) {
+void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, const Decimal& R) {
     // NOTE: the ratio of the row above already holds J when it was counted jointly; adding
     // both would count the layers above twice.
     J_ = above.Wspolnie.value_or(0) == 1 ? Val(above.ZNosnyWsp) : J_ + Val(above.ZNosnyWsp);
@@ -138,7 +139,8 @@ void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, long double 
     SetByRatio(r);
 }
 
-void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, long double R) {
+void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above,
+                                             const Decimal& R) {
     const int kodAbove = above.Kod.value_or(0), kod = r.Kod.value_or(0);
     if (kodAbove <= 4 && kod > 4) {
         SetOwnRatio(r, R);
@@ -150,7 +152,7 @@ void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, l
     } else {
         SetJointRatio(r, above, R);
         // Less than 1.0 m into a stronger layer: the weaker layer above governs the base.
-        if (r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1.0L) && Strength(r) > Strength(above) &&
+        if (r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) &&
             r.P.value_or(0) != 2) {
             RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
             r.Warunek = 2;
@@ -159,34 +161,36 @@ void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, l
 }
 
 void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
-    const long double z = Val(r.Z);
+    const Decimal z = Val(r.Z);
     const bool bearing = r.Nosny.value_or(0) == 1;
     // The same soil for the embedment: class and index; a water-table split inside a layer
     // changes only the unit weight and must not restart the count.
     const bool sameSoil = r.Kod == above.Kod && r.IDIL == above.IDIL;
-    const double frictionBottom = round2(ctx_.negative_friction_bottom);
-    if (bearing && z > ctx_.head_depth + 0.001L && frictionBottom <= z) {
+    const Decimal frictionBottom = Dec(ctx_.negative_friction_bottom).Round(2);
+    if (bearing && z > Dec(ctx_.head_depth) + 0.001_d && frictionBottom <= z) {
         E_ = sameSoil ? E_ + Val(r.H) : Val(r.H);
         r.ZNosny = round2(E_);
     } else {
-        E_ = 0;
+        E_ = Decimal();
         r.ZNosny = 0.0;
     }
     r.MinZagl =
-        round2(MinimumEmbedment(r.Kod.value_or(0), Val(r.IDIL), bearing, Val(r.Np), Val(r.Nssum)));
-    long double R = 0;
+        round2(MinimumEmbedment(r.Kod.value_or(0), r.IDIL.value_or(0.0), bearing,
+                                r.Np.value_or(0.0), r.Nssum.value_or(0.0)));
+    Decimal R;
     r.Wspolnie = 0;
     r.ZNosnyWsp = 0.0;
     if (bearing) {
-        R = static_cast<long double>(*r.ZNosny) / *r.MinZagl;
-        r.Wspolnie = J_ > 0 ? 1 : 0;
-        r.ZNosnyWsp = round2(J_ > 0 ? R + J_ : static_cast<long double>(round2(R)));
+        // NOTE: a minimum of 0 cannot arise for a bearing level; 0/0 would read as 0.
+        R = Val(r.ZNosny) / Val(r.MinZagl);
+        r.Wspolnie = J_.Sign() > 0 ? 1 : 0;
+        r.ZNosnyWsp = round2(J_.Sign() > 0 ? R + J_ : R.Round(2));
     }
-    r.Warunek = bearing && *r.ZNosnyWsp >= 1 ? 1 : 0;
+    r.Warunek = bearing && Val(r.ZNosnyWsp) >= 1 ? 1 : 0;
     if (!sameSoil && bearing && above.Nosny.value_or(0) == 1)
         PassIntoOtherBearingSoil(r, above, R);
     if (!sameSoil && !bearing) {
-        J_ = 0;
+        J_ = Decimal();
         r.ZNosnyWsp = 0.0;
         r.Warunek = -1;
         r.Wspolnie = 0;
@@ -194,10 +198,10 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
     if (R >= 1 && bearing)
         SetOwnRatio(r, R);
     // Too shallow in a stronger soil, also within one layer right below the head.
-    if (r.Warunek == 0 && LengthLess(*r.ZNosny, 1.0L) && Strength(r) > Strength(above) &&
+    if (r.Warunek == 0 && LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) &&
         r.P.value_or(0) != 2) {
         RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
-        if (LengthGreater(z, ctx_.head_depth + 1.0L))
+        if (LengthGreater(z, Dec(ctx_.head_depth) + 1))
             r.Warunek = -2;
     }
     if (!bearing || frictionBottom > z)
@@ -210,15 +214,15 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
 // (b), and whether that soil carries less (Qrmax2(a)·Sp(b) < Qrmax(a)·Sp(a)).
 struct SoilBelow {
     bool known = false;
-    long double depth = 0;  // S
+    Decimal depth;  // S
     int kodA = 0, kodB = 0;
-    double idilB = 0;
-    double qrmax2A = 0;
+    Decimal idilB;
+    Decimal qrmax2A;
     bool weaker = false;
 };
 
 bool SameSoilUnderBase(const CalcRow& a, const CalcRow& b) {
-    return a.Kod == b.Kod && round2(Val(a.IDIL)) == round2(Val(b.IDIL)) && a.Nosny == b.Nosny;
+    return a.Kod == b.Kod && Val(a.IDIL).Round(2) == Val(b.IDIL).Round(2) && a.Nosny == b.Nosny;
 }
 
 SoilBelow Remember(const CalcRow& a, const CalcRow& b) {
@@ -237,28 +241,29 @@ SoilBelow Remember(const CalcRow& a, const CalcRow& b) {
 // weaker soil within 2.5·D, cohesive over non-cohesive, non-cohesive over cohesive within
 // 2.5·D, soft (IL > 0.5) or organic soil within 5·D).
 void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelow& s, CalcRow& r) {
-    const long double z = Val(r.Z), d = ctx.srednica_sprowadzona, dist = Val(r.PNosny);
-    const bool inside = s.depth != ctx.profile_bottom;  // S lies above the profile bottom
+    const Decimal z = Val(r.Z), d = Dec(ctx.srednica_sprowadzona), dist = Val(r.PNosny);
+    const Decimal profileBottom = Dec(ctx.profile_bottom);
+    const bool inside = s.depth != profileBottom;  // S lies above the profile bottom
     auto lower = [&](bool apply) {
         if (apply)
             RecomputeBaseValues(p, ctx, r, s.qrmax2A);
     };
-    if (LengthLess(dist, 2.5L * d) && s.weaker && round2(s.depth) != round2(ctx.profile_bottom)) {
-        lower(round2(z) != round2(s.depth));
+    if (LengthLess(dist, 2.5_d * d) && s.weaker && s.depth.Round(2) != profileBottom.Round(2)) {
+        lower(z.Round(2) != s.depth.Round(2));
         r.Warunek2 = 3;
     }
     if (s.kodA > 4 && s.kodB <= 4)
         r.Warunek2 = r.Warunek2 == 3 ? 4 : 2;
-    if (s.kodB > 4 && s.kodA <= 4 && LengthLess(dist, 2.5L * d))
+    if (s.kodB > 4 && s.kodA <= 4 && LengthLess(dist, 2.5_d * d))
         r.Warunek2 = (r.Warunek2 == 3 || r.Warunek2 == 4) ? -5 : -2;
-    if (s.kodB > 4 && s.idilB > 0.5 && LengthLess(dist, 5.0L * d)) {
+    if (s.kodB > 4 && s.idilB > 0.5_d && LengthLess(dist, 5 * d)) {
         r.Warunek2 = -1;
         if (s.weaker && inside) {
             lower(z != s.depth);
             r.Warunek2 = -4;
         }
     }
-    if ((s.kodB == 9 || s.kodB == 10) && LengthLess(dist, 5.0L * d)) {
+    if ((s.kodB == 9 || s.kodB == 10) && LengthLess(dist, 5 * d)) {
         r.Warunek2 = 0;
         if (s.weaker && inside) {
             lower(z != s.depth);
@@ -268,9 +273,9 @@ void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelo
 }
 
 void BaseSoilPass(const Project& p, const CalculationContext& ctx, std::vector<CalcRow>& calc) {
-    const long double first = round2(ctx.head_depth) + 0.001L;
+    const Decimal first = Dec(ctx.head_depth).Round(2) + 0.001_d;
     SoilBelow s;
-    s.depth = ctx.profile_bottom;
+    s.depth = Dec(ctx.profile_bottom);
     for (std::size_t i = calc.size(); i-- > 0;) {
         CalcRow& r = calc[i];
         if (!(Val(r.Z) > first))

@@ -8,40 +8,40 @@ namespace tervana {
 
 namespace {
 
-// NOTE: the ID limits are long double constants compared with the stored double, so a value
-// typed as 0.20, 0.33 or 0.67 (stored a little above the decimal) falls into the class above.
-constexpr long double kId020 = 0.20L;
-constexpr long double kId033 = 0.33L;
-constexpr long double kId067 = 0.67L;
+// NOTE: an ID of exactly 0.20, 0.33 or 0.67 falls into the class above the limit, as the
+// user reads the tables: the piece or class starting at a limit includes it.
+constexpr Decimal kId020 = 0.20_d;
+constexpr Decimal kId033 = 0.33_d;
+constexpr Decimal kId067 = 0.67_d;
 
 // Table values of a non-cohesive class at ID = 0.20, 0.33, 0.67, 1.00.
-using IdRow = std::array<long double, 4>;
+using IdRow = std::array<int, 4>;
 // Table values of a cohesive class for IL < 0 and at IL = 0, 0.50, 0.75.
-using IlRow = std::array<long double, 4>;
+using IlRow = std::array<int, 4>;
 
 // Linear in three pieces between the table values; 0 below ID 0.20 and above 1.00.
 // v = v(a) + (ID − a)·(v(b) − v(a))/(b − a) for a ≤ ID < b, PN-83/B-02482 tables 1 and 2 [kPa]
-long double ByDensityIndex(const IdRow& v, long double id) {
+Decimal ByDensityIndex(const IdRow& v, const Decimal& id) {
     if (id < kId020)
         return 0;
     if (id < kId033)
-        return v[0] + (id - kId020) * (v[1] - v[0]) / 0.13L;
+        return v[0] + (id - kId020) * (v[1] - v[0]) / 0.13_d;
     if (id < kId067)
-        return v[1] + (id - kId033) * (v[2] - v[1]) / 0.34L;
-    if (id <= 1.0L)
-        return v[2] + (id - kId067) * (v[3] - v[2]) / 0.33L;
+        return v[1] + (id - kId033) * (v[2] - v[1]) / 0.34_d;
+    if (id <= 1)
+        return v[2] + (id - kId067) * (v[3] - v[2]) / 0.33_d;
     return 0;
 }
 
 // Constant for IL < 0, linear between IL = 0, 0.50 and 0.75, 0 above 0.75.
 // v = v(0) − IL·(v(0) − v(0.5))/0.5, v = v(0.5) − (IL − 0.5)·(v(0.5) − v(0.75))/0.25 [kPa]
-long double ByLiquidityIndex(const IlRow& v, long double il) {
+Decimal ByLiquidityIndex(const IlRow& v, const Decimal& il) {
     if (il < 0)
         return v[0];
-    if (il < 0.5L)
-        return v[1] - il * (v[1] - v[2]) / 0.5L;
-    if (il <= 0.75L)
-        return v[2] - (il - 0.5L) * (v[2] - v[3]) / 0.25L;
+    if (il < 0.5_d)
+        return v[1] - il * (v[1] - v[2]) / 0.5_d;
+    if (il <= 0.75_d)
+        return v[2] - (il - 0.5_d) * (v[2] - v[3]) / 0.25_d;
     return 0;
 }
 
@@ -73,8 +73,8 @@ constexpr std::array<IlRow, 4> kTByIl = {{
 
 constexpr int kNamul = 9;
 
-long double ByClass(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl,
-                    int classCode, double idil) {
+Decimal ByClass(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl,
+                int classCode, const Decimal& idil) {
     if (classCode >= 1 && classCode <= 4)
         return ByDensityIndex(byId[static_cast<std::size_t>(classCode - 1)], idil);
     if (classCode >= 5 && classCode <= 8)
@@ -135,15 +135,15 @@ const WeightRow* FindWeights(const std::array<WeightRow, N>& rows, int fileCode)
 
 // NOTE: the standard gives γ only for 0 ≤ ID ≤ 1 and IL ≤ 1; outside, the nearest class is
 // taken (ID < 0 as the loosest, ID > 1 as the densest, IL > 1 as the softest class).
-int IdClass(long double id) {
-    return id <= kId033 ? 0 : id <= kId067 ? 1 : 2;
+int IdClass(const Decimal& id) {
+    return id < kId033 ? 0 : id < kId067 ? 1 : 2;
 }
-int IlClass(long double il) {
-    return il < 0 ? 0 : il < 0.25L ? 1 : il < 0.5L ? 2 : 3;
+int IlClass(const Decimal& il) {
+    return il < 0 ? 0 : il < 0.25_d ? 1 : il < 0.5_d ? 2 : 3;
 }
 
 // γ (submerged = false) or γ' (true) of a soil file code.
-double UnitWeight(int fileCode, double idil, bool submerged) {
+double UnitWeight(int fileCode, const Decimal& idil, bool submerged) {
     if (const WeightRow* r = FindWeights(kWeightsById, fileCode)) {
         const auto k = static_cast<std::size_t>(IdClass(idil));
         return submerged ? r->submerged[k] : r->gamma[k];
@@ -159,38 +159,37 @@ double UnitWeight(int fileCode, double idil, bool submerged) {
 
 }  // namespace
 
-long double NormativeQ(int classCode, double idil) {
+Decimal NormativeQ(int classCode, const Decimal& idil) {
     return ByClass(kQById, kQByIl, classCode, idil);
 }
 
-long double NormativeT(int classCode, double idil) {
+Decimal NormativeT(int classCode, const Decimal& idil) {
     if (classCode == kNamul) {
         // t = 48 for IL < 0; t = 18 − IL·18/0.5 for 0 ≤ IL < 0.5; 0 above [kPa]
-        const long double il = idil;  // the whole formula in extended precision
-        if (il < 0)
+        if (idil < 0)
             return 48;
-        if (il < 0.5L)
-            return 18 - il * 18 / 0.5L;
+        if (idil < 0.5_d)
+            return 18 - idil * 18 / 0.5_d;
         return 0;
     }
     return ByClass(kTById, kTByIl, classCode, idil);
 }
 
-long double NormativeTn(int classCode, double idil) {
+Decimal NormativeTn(int classCode, const Decimal& idil) {
     // tn = t, except 10 kPa in organic soils, for no name and in a non-cohesive soil above
     // ID 1.00, where t itself gives 0.
     if (classCode < 1 || classCode > 8)
         return 10;
-    if (classCode <= 4 && idil > 1.0L)
+    if (classCode <= 4 && idil > 1)
         return 10;
     return NormativeT(classCode, idil);
 }
 
-double NormativeGamma(int fileCode, double idil) {
+double NormativeGamma(int fileCode, const Decimal& idil) {
     return UnitWeight(fileCode, idil, false);
 }
 
-double NormativeGammaSubmerged(int fileCode, double idil) {
+double NormativeGammaSubmerged(int fileCode, const Decimal& idil) {
     return UnitWeight(fileCode, idil, true);
 }
 

@@ -1,10 +1,8 @@
 #include "engine/numbers.h"
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace tervana {
 
@@ -56,14 +54,6 @@ bool normalise(std::string_view text, char separator, std::string& out) {
     return i == e;
 }
 
-// NOTE: a rounded zero is +0 ("+ 0.0L" turns -0 into +0), as an integer rounding would
-// give it; a stored -0 would print as "-0" in exports. rintl rounds halves to even in the
-// default rounding mode, which nothing in the program changes; unlike nearbyintl it does not
-// save and restore the floating-point environment, which made rounding most of a run's time.
-double roundTo(long double x, long double scale) {
-    return static_cast<double>(std::rintl(x * scale) / scale + 0.0L);
-}
-
 }  // namespace
 
 double FieldToNumber(std::string_view text, char separator) {
@@ -111,43 +101,28 @@ double ParseNumber(std::string_view text, char separator) {
     }
 }
 
-std::string FormatNumber(int decimals, double value, char separator) {
+std::string FormatNumber(int decimals, const Decimal& value, char separator) {
     if (decimals < 0)
         decimals = 0;
-    const long double scaled = std::rintl(static_cast<long double>(value) * 10000.0L);
-    if (!std::isfinite(static_cast<double>(scaled)) || std::fabs(scaled) >= 9e17L) {
-        // Far outside any engineering quantity; keep it readable rather than exact.
-        // NOTE: sized to the text, since a double can need over 300 digits; a fixed buffer
-        // would cut the digits and write a different number.
-        std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)),
-                      '\0');
-        std::snprintf(s.data(), s.size() + 1, "%.*f", decimals, value);
-        for (char& c : s)
-            if (c == '.')
-                c = separator;
-        return s;
+    std::string text = value.Round(4).RoundHalfAway(decimals).ToString();
+    if (text == "-0")
+        text = "0";
+    // Pad the fraction to n places and put in the separator.
+    const auto point = text.find('.');
+    std::size_t have = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (decimals > 0) {
+        if (point == std::string::npos)
+            text += '.';
+        text.append(static_cast<std::size_t>(decimals) - have, '0');
+        text[text.find('.')] = separator;
     }
-    const bool negative = scaled < 0;
-    std::uint64_t units = static_cast<std::uint64_t>(std::fabs(scaled));  // value·10^4
-    int shown = decimals;
-    if (decimals < 4) {
-        std::uint64_t div = 1;
-        for (int k = decimals; k < 4; ++k)
-            div *= 10;
-        units = (units + div / 2) / div;  // halves away from zero
-    } else {
-        for (int k = 4; k < decimals && k < 19; ++k)
-            units *= 10;
-    }
-    std::string digits = std::to_string(units);
-    if (shown > 0) {
-        if (static_cast<int>(digits.size()) <= shown)
-            digits.insert(0, static_cast<std::size_t>(shown + 1 - digits.size()), '0');
-        digits.insert(digits.size() - static_cast<std::size_t>(shown), 1, separator);
-    }
-    if (negative && units != 0)
-        digits.insert(0, 1, '-');
-    return digits;
+    return text;
+}
+
+std::string FormatNumber(int decimals, double value, char separator) {
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+    return FormatNumber(decimals, Decimal::FromDouble(value), separator);
 }
 
 std::string ToFileDecimal(std::string_view text) {
@@ -172,14 +147,24 @@ char32_t IntegerKeyFilter(char32_t key) {
     return 0;
 }
 
-double round1(long double x) {
-    return roundTo(x, 10.0L);
+Decimal FieldToDecimal(std::string_view text, char separator) {
+    std::string plain;
+    if (!normalise(text, separator, plain))
+        throw ConversionError(std::string(text));
+    const auto value = Decimal::Parse(plain);
+    if (!value)
+        throw ConversionError(std::string(text));
+    return *value;
 }
-double round2(long double x) {
-    return roundTo(x, 100.0L);
+
+double round1(const Decimal& x) {
+    return x.Round(1).ToDouble();
 }
-double round3(long double x) {
-    return roundTo(x, 1000.0L);
+double round2(const Decimal& x) {
+    return x.Round(2).ToDouble();
+}
+double round3(const Decimal& x) {
+    return x.Round(3).ToDouble();
 }
 
 }  // namespace tervana

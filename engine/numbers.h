@@ -2,9 +2,12 @@
 // user types and the files carry, and the decimal rounding the standard's tables rely on.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/decimal.h"
 
 namespace tervana {
 
@@ -31,7 +34,9 @@ int FieldToInteger(std::string_view text);
 double ParseNumber(std::string_view text, char separator);
 
 // Fixed-point text with n decimals: rounded to 4 decimals first (halves to even), then to
-// n decimals with halves away from zero, so 0.125 gives "0.13".
+// n decimals with halves away from zero, so 0.125 gives "0.13". Both halves are decided on
+// the decimal the value stands for (a double: the shortest decimal that reads back as it).
+std::string FormatNumber(int decimals, const Decimal& value, char separator);
 std::string FormatNumber(int decimals, double value, char separator);
 
 // Last comma to a point: numbers in files always carry a point.
@@ -42,10 +47,31 @@ inline constexpr char32_t kBackspace = 0x08;
 char32_t DecimalKeyFilter(char32_t key, char separator);
 char32_t IntegerKeyFilter(char32_t key);
 
-// x·10^k rounded to the nearest integer (halves to even) and divided back, in extended
-// precision; the result is what the tables store.
-double round1(long double x);
-double round2(long double x);
-double round3(long double x);
+// The exact decimal of a window text (the same grammar as FieldToNumber).
+Decimal FieldToDecimal(std::string_view text, char separator);
+
+// The decimal a stored value stands for; an empty field reads as 0, as the tables read it.
+inline Decimal Dec(double v) {
+    return Decimal::FromDouble(v);
+}
+inline Decimal Dec(const std::optional<double>& v) {
+    return v ? Decimal::FromDouble(*v) : Decimal();
+}
+
+// x rounded to 1, 2 or 3 decimals with halves to even, decided on the exact decimal x; the
+// result is what the tables store (the double nearest to the rounded decimal, never -0).
+double round1(const Decimal& x);
+double round2(const Decimal& x);
+double round3(const Decimal& x);
+// The same for a stored value: the half is decided on the decimal the double stands for.
+inline double round1(double x) {
+    return round1(Dec(x));
+}
+inline double round2(double x) {
+    return round2(Dec(x));
+}
+inline double round3(double x) {
+    return round3(Dec(x));
+}
 
 }  // namespace tervana

@@ -1,7 +1,7 @@
 #include "engine/output_table.h"
 
 #include <array>
-#include <cmath>
+#include <algorithm>
 
 #include "engine/geometry.h"
 #include "engine/normative_conditions.h"
@@ -32,41 +32,39 @@ const std::string& Pick(int first, int count, int code) {
 }
 
 // An empty field reads as 0, as the tables read it.
-long double Val(const OptD& v) {
-    return v.value_or(0.0);
+Decimal Val(const OptD& v) {
+    return Dec(v);
 }
 
-// Index of the first Calc row whose Z is at least z (calc.size() when none).
-std::size_t FirstAtOrBelow(const std::vector<CalcRow>& calc, double z) {
-    std::size_t i = 0;
-    while (i < calc.size() && Val(calc[i].Z) < z)
-        ++i;
-    return i;
+// Index of the first Calc row whose Z is at least z (calc.size() when none); the rows
+// ascend, so a binary search keeps the table linear in its rows.
+std::size_t FirstAtOrBelow(const std::vector<CalcRow>& calc, const Decimal& z) {
+    const auto it = std::partition_point(calc.begin(), calc.end(),
+                                         [&](const CalcRow& c) { return Val(c.Z) < z; });
+    return static_cast<std::size_t>(it - calc.begin());
 }
 
 // Base capacity of a pile whose base stands at C: the weaker of the two layers at a
 // boundary between different soils.
 void SetBase(const CalcRow& c, bool group, OutputRow& o) {
     if (o.L.value_or(0) <= 0) {
-        o.Np = 0.0;
-        if (group)
-            o.NpFz = 0.0;
+        o.Np = o.NpFz = 0.0;  // no base at or above the head, for a single pile too
         return;
     }
     const bool below = c.P.value_or(0) == 2 && Val(c.Np2) < Val(c.Np);
-    o.Np = Val(below ? c.Np2 : c.Np);
+    o.Np = (below ? c.Np2 : c.Np).value_or(0.0);
     if (group)
-        o.NpFz = Val(below ? c.Np2Fz : c.NpFz);
+        o.NpFz = (below ? c.Np2Fz : c.NpFz).value_or(0.0);
 }
 
 // Shaft values: with an expanded base the shaft ends 2·D above the base (the zone next to
 // the base carries no friction), and the whole shaft is lost when that zone reaches the head.
 void SetShaft(const CalculationContext& ctx, const std::vector<CalcRow>& calc, std::size_t ci,
               OutputRow& o) {
-    const long double m = ctx.m_factor;
+    const Decimal m = Dec(ctx.m_factor);
     const CalcRow* s = &calc[ci];
-    const double top = round2(Val(calc[ci].Z) - 2.0L * ctx.srednica_sprowadzona);
-    const double head = round2(ctx.head_depth);
+    const Decimal top = (Val(calc[ci].Z) - 2 * Dec(ctx.srednica_sprowadzona)).Round(2);
+    const Decimal head = Dec(ctx.head_depth).Round(2);
     if (ctx.expanded_base && top < head) {
         o.Ns = o.Tn = o.Nw = 0.0;
         return;
@@ -76,20 +74,20 @@ void SetShaft(const CalculationContext& ctx, const std::vector<CalcRow>& calc, s
         if (si < calc.size())
             s = &calc[si];
     }
-    o.Ns = Val(s->Nssum);
-    o.Tn = Val(s->Tnsum);
+    o.Ns = s->Nssum.value_or(0.0);
+    o.Tn = s->Tnsum.value_or(0.0);
     o.Nw = round2(Val(s->Nwsum) * m);
 }
 
 // n·Ntgr and n·Nwgr against the substitute foundation.
 void SetGroup(const CalculationContext& ctx, const CalcRow& c, OutputRow& o) {
-    const long double m = ctx.m_factor, n = ctx.pile_count;
+    const Decimal m = Dec(ctx.m_factor), n = ctx.pile_count;
     o.NNtgr = round2(n * Val(o.Ntgr));
     o.NNwgr = round2(n * Val(o.Nwgr));
     // NtFz = m·(NsFz + NpFz) − mn·TnFz, NwFz = m·NswFz [kN]
     o.NtFz = round2((Val(c.NssumFz) + Val(o.NpFz)) * m + Val(c.TnsumFz) * Val(c.Mn));
     o.NwFz = round2(Val(c.NwsumFz) * m);
-    const bool compression = *o.NNtgr > *o.NtFz, tension = *o.NNwgr > *o.NwFz;
+    const bool compression = Val(o.NNtgr) > Val(o.NtFz), tension = Val(o.NNwgr) > Val(o.NwFz);
     o.Warunek3 = compression && tension ? 3 : tension ? 2 : compression ? 1 : 0;
     o.Warunek4 = compression ? 1 : 0;
     o.Warunek5 = tension ? 1 : 0;
@@ -101,12 +99,12 @@ void SetGroup(const CalculationContext& ctx, const CalcRow& c, OutputRow& o) {
 OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>& calc,
                       std::size_t ci) {
     const CalcRow& c = calc[ci];
-    const long double m = ctx.m_factor;
+    const Decimal m = Dec(ctx.m_factor);
     OutputRow o;
     o.Z = c.Z;
-    const long double below = Val(c.Z) - static_cast<long double>(ctx.head_depth);
-    o.L = below >= 0 ? round2(below) : 0.0;
-    o.Lc = static_cast<double>(round2(ctx.cap_length) + static_cast<long double>(*o.L));
+    const Decimal below = Val(c.Z) - Dec(ctx.head_depth);
+    o.L = below.Sign() >= 0 ? round2(below) : 0.0;
+    o.Lc = (Dec(ctx.cap_length).Round(2) + Val(o.L)).ToDouble();
     SetBase(c, ctx.group, o);
     SetShaft(ctx, calc, ci, o);
     o.Nwgr = round2(Val(c.M1w) * Val(c.M2) * Val(o.Nw));
@@ -138,7 +136,7 @@ const std::string& GroupTensionText(int warunek5) {
 std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
                                         const std::vector<CalcRow>& calc) {
     std::vector<OutputRow> output;
-    for (std::size_t i = FirstAtOrBelow(calc, round2(ctx.head_depth)); i < calc.size(); ++i)
+    for (std::size_t i = FirstAtOrBelow(calc, Dec(ctx.head_depth).Round(2)); i < calc.size(); ++i)
         output.push_back(OutputRowAt(ctx, calc, i));
     return output;
 }
@@ -161,16 +159,15 @@ LengthSelection LengthSelectionOf(const Project& project, char separator) {
 namespace {
 
 bool WholeMetreLength(const CalculationContext& ctx, const OutputRow& o) {
-    if (round2(Val(o.Z)) == round2(ctx.head_depth))
+    if (Val(o.Z).Round(2) == Dec(ctx.head_depth).Round(2))
         return false;  // the pile head itself is no pile
-    long double whole = 0;
-    return std::modf(static_cast<long double>(round2(Val(o.Lc))), &whole) == 0;
+    return Val(o.Lc).Round(2).Frac().IsZero();
 }
 
 bool Reaches(const LengthSelection& s, const OutputRow& o) {
     // For a single pile Ntgr and Nwgr equal Nt and Nw (m1, m1w, m2 and mn are 1).
-    return (!s.requiredNt || Val(o.Ntgr) >= *s.requiredNt) &&
-           (!s.requiredNw || Val(o.Nwgr) >= *s.requiredNw);
+    return (!s.requiredNt || Val(o.Ntgr) >= Dec(*s.requiredNt)) &&
+           (!s.requiredNw || Val(o.Nwgr) >= Dec(*s.requiredNw));
 }
 
 }  // namespace
@@ -181,10 +178,11 @@ void SelectLengths(const LengthSelection& selection, const CalculationContext& c
         o.visible = WholeMetreLength(ctx, o);
     if (selection.scope == 2) {
         // Total lengths from Edit2 to Edit3, both ends included.
-        const long double shift = static_cast<long double>(ctx.head_depth) - ctx.cap_length;
+        const Decimal shift = Dec(ctx.head_depth) - Dec(ctx.cap_length);
+        const Decimal first = shift + Dec(selection.rangeBegin),
+                      last = shift + Dec(selection.rangeEnd);
         for (OutputRow& o : output)
-            o.visible = o.visible && LengthAtLeast(Val(o.Z), shift + selection.rangeBegin) &&
-                        LengthAtMost(Val(o.Z), shift + selection.rangeEnd);
+            o.visible = o.visible && LengthAtLeast(Val(o.Z), first) && LengthAtMost(Val(o.Z), last);
     } else if (selection.scope == 3 && (selection.requiredNt || selection.requiredNw)) {
         // Only the shortest length that reaches the required capacities.
         bool found = false;

@@ -92,13 +92,10 @@ void CheckInterpolation(Checker& c) {
         c.Add(MessageCode::InterpolationLevelEmpty);
 }
 
-// Lengths are decided on their decimal values: a base exactly at the profile bottom is inside.
-constexpr long double kLengthTolerance = 1e-6L;
-
-// Base depth of a total length Lc: head level + Lc − length in the cap [m ppt].
+// Base depth of a total length Lc: head level + Lc − length in the cap [m ppt]. Decided on
+// the decimals: a base exactly at the profile bottom is inside.
 bool BaseBelowProfile(const Checker& c, double length, double head, double inCap) {
-    const long double base = static_cast<long double>(length) + head - inCap;
-    return base > c.profileBottom + kLengthTolerance;
+    return Dec(length) + Dec(head) - Dec(inCap) > Dec(c.profileBottom);
 }
 
 void CheckLengthRange(Checker& c) {

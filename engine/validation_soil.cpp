@@ -39,7 +39,7 @@ bool IsBearing(const InputRow& r) {
     const int kod = SoilClassCode(r.Nazwa.value_or(""));
     const double idil = r.IDIL.value_or(0.0);
     if (kod >= 1 && kod <= 4)
-        return !(idil < 0.20L);
+        return !(Dec(idil) < 0.20_d);
     if (kod >= 5 && kod <= 8)
         return !(idil > 0.75);
     return kod != 9 && kod != 10;
