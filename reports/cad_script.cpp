@@ -16,13 +16,14 @@ namespace {
 // One drawing unit is a centimetre; the profile column is 170 units wide.
 constexpr int kWidth = 170;
 
-// round(100·d) with halves to even: the drawing units of a depth of d metres.
+// round(100·d) with halves to even, decided on the decimal depth: the drawing units of a
+// depth of d metres (1.015 m is 102 units).
 int units(double metres) {
-    return static_cast<int>(std::nearbyintl(100.0L * metres));
+    return static_cast<int>((100 * Dec(metres)).Round(0).ToInt64());
 }
 
-int roundHalfEven(long double x) {
-    return static_cast<int>(std::nearbyintl(x));
+int roundHalfEven(const Decimal& x) {
+    return static_cast<int>(x.Round(0).ToInt64());
 }
 
 std::string point(int x, int y) {
@@ -78,7 +79,8 @@ void drawLayers(Script& s, const std::vector<Layer>& layers, const std::string& 
         const int h = layers[i].h;
         // Middle of the layer: h/2 for the first, p + (h − p)/2 below the previous bottom p.
         const int middle =
-            i == 0 ? roundHalfEven(h / 2.0L) : roundHalfEven(previous + (h - previous) / 2.0L);
+            i == 0 ? roundHalfEven(Decimal(h) * 0.5_d)
+                   : roundHalfEven(Decimal(previous) + Decimal(h - previous) * 0.5_d);
         s.text("_mc", point(85, -middle), layers[i].description);
         previous = h;
     }
