@@ -370,6 +370,8 @@ double Decimal::ToDouble() const {
 }
 
 std::string Decimal::ToString() const {
+    if (m_ == 0)
+        return "0";
     U mag = Magnitude(m_);
     int e = e_;
     while (mag != 0 && e < 0 && mag % 10 == 0) {

@@ -22,6 +22,11 @@ public:
     constexpr Decimal() = default;
     // Whole numbers convert implicitly, so that 0, 1 and 10 read as they do on paper.
     constexpr Decimal(int value) : m_(value) {}
+    // NOTE: a binary fraction never becomes a decimal silently (0.33 would turn into 0):
+    // FromDouble says which decimal it stands for.
+    Decimal(double) = delete;
+    Decimal(long double) = delete;
+    Decimal(float) = delete;
     constexpr Decimal(Int mantissa, int exponent) : m_(mantissa), e_(exponent) {}
 
     // The decimal a double stands for: the shortest decimal that reads back as the same

@@ -17,12 +17,12 @@ std::vector<const OutputRow*> listedRows(const CalculationResult& result) {
 }
 
 int wholeMetres(const OptD& lc) {
-    return static_cast<int>(std::nearbyint(lc.value_or(0.0)));
+    return static_cast<int>(Dec(lc).Round(0).ToInt64());
 }
 
 // Depth of the base of a pile of total length x [m ppt]: x + head depth − length in the cap.
-double targetBaseLevel(const CalculationContext& ctx, int x) {
-    return round2(static_cast<long double>(x) + ctx.head_depth - ctx.cap_length);
+Decimal targetBaseLevel(const CalculationContext& ctx, int x) {
+    return (Decimal(x) + Dec(ctx.head_depth) - Dec(ctx.cap_length)).Round(2);
 }
 
 }  // namespace
@@ -51,14 +51,14 @@ std::vector<std::string> ValidateLengthRange(const CalculationResult& result,
 }
 
 std::vector<const OutputRow*> RangeWalk(const CalculationResult& result, int from, int to) {
-    const double first = targetBaseLevel(result.context, from);
-    const double last = targetBaseLevel(result.context, to);
+    const Decimal first = targetBaseLevel(result.context, from);
+    const Decimal last = targetBaseLevel(result.context, to);
     std::vector<const OutputRow*> walk;
     for (const OutputRow* row : listedRows(result)) {
-        const double z = row->Z.value_or(0.0);
-        if (z < first - kLevelTolerance)
+        const Decimal z = Dec(row->Z);
+        if (z < first)
             continue;
-        if (round2(z) > last + kLevelTolerance)
+        if (z.Round(2) > last)
             break;
         walk.push_back(row);
     }

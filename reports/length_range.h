@@ -13,10 +13,6 @@ namespace tervana {
 
 inline constexpr const char* kBadLengthRangeMessage = "Błędny przedział długości pala.";
 
-// Depths the user entered in centimetres are compared on their decimal values: two depths
-// closer than this are the same level [m].
-inline constexpr double kLevelTolerance = 1e-6;
-
 // The fields "od" and "do" in whole metres; nullopt when a field is empty.
 struct LengthRange {
     std::optional<int> from;

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         const Project startup = NewProjectAtStartup(0.9, true);
         Project project = ReadProject(ReadFileBytes(argv[1]), startup, '.').project;
         const CalculationOutcome outcome = Calculate(project, '.');
-        WriteCalculationJson(std::cout, outcome, project.layers);
+        cli::WriteCalculationJson(std::cout, outcome, project.layers);
         std::cout << '\n';
         return outcome.ran ? 0 : 2;
     } catch (const ConversionError& e) {

@@ -30,7 +30,7 @@ TEST(Decimal, QuotientsAndRootsCarryThirtyFourDigits) {
     EXPECT_EQ((D("1") / D("3")).ToString(), "0.3333333333333333333333333333333333");
     EXPECT_EQ((D("0.0315") / D("0.105")).ToString(), "0.3");  // exact quotients stay short
     EXPECT_EQ(Sqrt(D("0.16")).ToString(), "0.4");
-    EXPECT_EQ(Sqrt(D("2")).ToString().substr(0, 30), "1.414213562373095048801688724");
+    EXPECT_EQ(Sqrt(D("2")).ToString().substr(0, 30), "1.4142135623730950488016887242");
     // A long quotient times a long quotient keeps its leading digits.
     const Decimal third = D("1") / D("3");
     EXPECT_EQ((third * third).ToString().substr(0, 20), "0.111111111111111111");

@@ -132,14 +132,14 @@ TEST(GroupValues, GiveTheFactorAndTheSubstituteFoundation) {
     EXPECT_DOUBLE_EQ(ctx.fz_perimeter, 2 * 2.4 + 2 * 3.4);
 }
 
-TEST(LengthComparison, TreatsBinaryNeighboursOfOneDecimalAsEqual) {
-    const double thick = 1.10 - 0.60;  // 0.50000000000000011
-    EXPECT_GT(thick, 0.5);
-    EXPECT_FALSE(LengthGreater(thick, 0.5));
-    EXPECT_TRUE(LengthAtMost(thick, 0.5));
-    EXPECT_TRUE(LengthGreater(0.51, 0.5));
-    EXPECT_TRUE(LengthLess(0.49, 0.5));
-    EXPECT_TRUE(LengthAtLeast(0.3 * 3, 0.9));
+TEST(LengthComparison, ComparesTheDecimalsExactly) {
+    const Decimal thick = Dec(1.10) - Dec(0.60);  // in binary 0.50000000000000011
+    EXPECT_FALSE(LengthGreater(thick, 0.5_d));
+    EXPECT_TRUE(LengthAtMost(thick, 0.5_d));
+    EXPECT_TRUE(LengthGreater(0.51_d, 0.5_d));
+    EXPECT_TRUE(LengthLess(0.49_d, 0.5_d));
+    EXPECT_TRUE(LengthLess(0.4999999_d, 0.5_d));
+    EXPECT_TRUE(LengthAtLeast(Dec(0.3) * 3, 0.9_d));
 }
 
 }  // namespace

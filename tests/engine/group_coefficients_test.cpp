@@ -30,7 +30,7 @@ TEST(M2, LowersDrivenPilesInLooseSandBySpacing) {
         {"cohesive", 6, 0.30, 1.20, 1, 1.0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(M2(c.kod, c.idil, 0.4, c.r, c.technology), c.m2) << c.what;
+        EXPECT_EQ(M2(c.kod, Dec(c.idil), 0.4_d, Dec(c.r), c.technology), c.m2) << c.what;
 }
 
 TEST(M1Curve, FollowsTheTableOfTheStandard) {
@@ -40,7 +40,7 @@ TEST(M1Curve, FollowsTheTableOfTheStandard) {
     } cases[] = {{1.0, 0.5, 0.71}, {1.33, 0.9, 0.86}, {0.6, 1, 0.45}, {2.0, 1, 1.0},
                  {2.01, 1, 1.0},   {0.59, 1, 0.45},   {1.0, 0, 1.0}};
     for (const Case& c : cases)
-        EXPECT_EQ(round2(M1Curve(c.x, c.R)), c.m1) << c.x << " " << c.R;
+        EXPECT_EQ(round2(M1Curve(Dec(c.x), Dec(c.R))), c.m1) << c.x << " " << c.R;
 }
 
 TEST(TanSpreadAngle, ByDensityOrConsistency) {
@@ -53,7 +53,7 @@ TEST(TanSpreadAngle, ByDensityOrConsistency) {
         {6, -0.1, 0.105}, {6, 0.0, 0.07},   {6, 0.5, 0.07},  {6, 0.6, 0.017},  {6, 1.2, 0.017},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(static_cast<double>(TanSpreadAngle(c.kod, c.idil)), c.tg)
+        EXPECT_DOUBLE_EQ(static_cast<double>(TanSpreadAngle(c.kod, Dec(c.idil))), c.tg)
             << c.kod << " " << c.idil;
 }
 
@@ -123,7 +123,7 @@ TEST(Mn, FollowsTheRadiusOfTheZoneHeldByNegativeFriction) {
     CalcRow above;
     above.Sigma = 10.0;
     above.Tnsum = 0.0;
-    ctx.sigma = 10.0;
+    ctx.sigma = 10;
     ComputeMn(ctx, above);
     EXPECT_FALSE(above.Mn.has_value());  // no negative friction yet
 
@@ -141,7 +141,7 @@ TEST(Mn, FollowsTheRadiusOfTheZoneHeldByNegativeFriction) {
 
     CalculationContext tiny = ctx;  // σ above 0 but stored as 0.00
     tiny.stressZoneRadius = 0;
-    tiny.sigma = 0.004;
+    tiny.sigma = 0.004_d;
     CalcRow first;
     first.Sigma = 0.0;
     first.Tnsum = -0.01;

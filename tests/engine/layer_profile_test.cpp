@@ -88,8 +88,8 @@ TEST(BearingFlag, FollowsTheSoilAndTheFreshFill) {
 TEST(InterpolationLevel, GlobalFromTheWeakLayersAtTheSurface) {
     // 2 m of peat (γ 12) over sand (γ 18.5): hz = 0.65·24/18.5.
     FirstStages r = RunToProfile(PileProject({Peat(2), Sand(10)}));
-    EXPECT_DOUBLE_EQ(r.ctx.global_hz, 0.65 * 24 / 18.5);
-    EXPECT_DOUBLE_EQ(r.ctx.global_rzhz, 2 - 0.65 * 24 / 18.5);
+    EXPECT_EQ(r.ctx.global_hz, 0.65_d * 24 / 18.5_d);
+    EXPECT_EQ(r.ctx.global_rzhz, 2 - 0.65_d * 24 / 18.5_d);
     EXPECT_EQ(*r.basic.back().Hz, 0.84);
     EXPECT_EQ(*r.basic.back().RzHz, 1.16);
 }
@@ -102,7 +102,7 @@ TEST(InterpolationLevel, GlobalLevelLiesBelowTheStoredSubstituteThickness) {
     const Layer looseSand{"Piasek średni", 1.0, 0.15, 0, 0, 0, 18.0, 10.0};
     const Layer gravel{"Pospółka", 10.0, 0.80, 6143.94, 131.67, 131.67, 20.0, 11.0};
     FirstStages r = RunToProfile(PileProject({looseSand, gravel}));
-    EXPECT_EQ(r.ctx.global_rzhz, 1.0 - r.ctx.global_hz);
+    EXPECT_EQ(r.ctx.global_rzhz, 1 - r.ctx.global_hz);
     EXPECT_EQ(*r.basic.back().RzHz, 0.42);
     const std::vector<double> z = Depths(r.basic);
     EXPECT_EQ(std::count(z.begin(), z.end(), 5.42), 1);
@@ -119,8 +119,8 @@ TEST(InterpolationLevel, GlobalFromTheNegativeFrictionLayersNeverAboveTheSurface
     p.groundWaterZ = "2.00";
     FirstStages r = RunToProfile(p);
     EXPECT_EQ(r.ctx.negative_friction_bottom, 2.0);
-    EXPECT_DOUBLE_EQ(r.ctx.global_hz, 0.65 * 42 / 9);
-    EXPECT_EQ(r.ctx.global_rzhz, 0.0);
+    EXPECT_EQ(r.ctx.global_hz, 0.65_d * 42 / 9);
+    EXPECT_EQ(r.ctx.global_rzhz, 0);
 }
 
 TEST(InterpolationLevel, PerRowStartsBelowEachWeakRun) {

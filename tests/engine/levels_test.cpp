@@ -105,7 +105,7 @@ TEST(InterpolateFromLevel, RampsFromTheLevelOverTheSpan) {
                  {2.0, 0, 100},
                  {3.0, 0, 100}};
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(static_cast<double>(interpolate_from_level(100, 2, c.z, c.span)),
+        EXPECT_DOUBLE_EQ(static_cast<double>(interpolate_from_level(100, 2, Dec(c.z), Dec(c.span))),
                          c.expected)
             << c.z << " over " << c.span;
 }
@@ -122,12 +122,13 @@ TEST(CriticalDepth, GrowsWithTheBaseInDenseNonCohesiveSoil) {
         {2, 0.5, 0.4, 11, 0, 13},
         {6, 0.1, 0.9, 2, 1, 10},
         {2, 0.32, 0.9, 2, 1, 10},
-        {2, 0.33, 0.9, 2, 1, 15},  // 0.33 as entered lies above the extended-precision limit
+        {2, 0.33, 0.9, 2, 1, 15},  // an ID of 0.33 lies in the class above the limit
         {2, 0.5, 0.9, 5, 4, 19.5},
     };
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(
-            static_cast<double>(critical_depth(c.kod, c.idil, c.d, c.pileType, c.technology)),
+            static_cast<double>(
+                critical_depth(c.kod, Dec(c.idil), Dec(c.d), c.pileType, c.technology)),
             c.expected)
             << c.kod << " " << c.idil << " " << c.d << " type " << c.pileType;
 }

@@ -71,7 +71,7 @@ TEST(TechnologyCoefficients, FollowThePileAndTheSoilGroup) {
 TEST(TechnologyCoefficients, UserPileReadsTheColumnOfTheSoilGroup) {
     PileForCoefficients pile{kUserPileType, 1, {}};
     for (int i = 0; i < 18; ++i)
-        pile.userCoefficients[static_cast<std::size_t>(i)] = 1.0 + (i + 1) / 100.0;
+        pile.userCoefficients[static_cast<std::size_t>(i)] = 1 + Decimal(i + 1, -2);
     struct Case {
         const char* soil;
         double idil;
@@ -103,7 +103,7 @@ TEST(TechnologyCoefficients, UserPileReadsTheColumnOfTheSoilGroup) {
 // With technologies 4-8 the standard's rows replace the user's values; with 1-3 they stay.
 TEST(TechnologyCoefficients, UserPileWithBoredTechnologyTakesTheTable) {
     PileForCoefficients pile{kUserPileType, 1, {}};
-    pile.userCoefficients.fill(0.55);
+    pile.userCoefficients.fill(0.55_d);
     ExpectCoefficients({1, 1, "Glina", 0.3, 0.6, 0.6, 0.6}, pile);
     pile.technology = 3;
     ExpectCoefficients({1, 3, "Glina", 0.3, 0.6, 0.6, 0.6}, pile);
