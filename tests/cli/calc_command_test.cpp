@@ -205,9 +205,9 @@ TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow
         const char* verdict;
     };
     for (const Case& c :
-         {Case{'.', "     7.40    6.00    5.90   340.91   308.40     0.00   584.38   164.65",
+         {Case{'.', "     7.40    6.00    5.90   340.91   308.40     0.00   584.38   164.66",
                "POPRAWNA DŁUGOŚĆ PALA L=14.00 m"},
-          Case{',', "     7,40    6,00    5,90   340,91   308,40     0,00   584,38   164,65",
+          Case{',', "     7,40    6,00    5,90   340,91   308,40     0,00   584,38   164,66",
                "POPRAWNA DŁUGOŚĆ PALA L=14,00 m"}}) {
         SCOPED_TRACE(c.separator);
         const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + " --decimal-separator " +
@@ -230,7 +230,7 @@ TEST(CalcCommand, ShowsTheCapacitiesWithThePrecisionSettingsDecimals) {
     ASSERT_EQ(r.status, 0) << r.err;
     const auto lines = Lines(r.out);
     ASSERT_GT(lines.size(), 6u);
-    // Depths and lengths keep two decimals; Np 340.91, Ns 308.40, Nt 584.38, Nw 164.65.
+    // Depths and lengths keep two decimals; Np 340.91, Ns 308.40, Nt 584.38, Nw 164.66.
     EXPECT_EQ(lines[6], "     7.40    6.00    5.90      341      308        0      584      165");
 }
 

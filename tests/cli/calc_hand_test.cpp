@@ -104,9 +104,8 @@ TEST_P(HandCalculation, CapacitiesAndVerdictOfTheLength) {
     EXPECT_EQ(row->Np, 340.91);
     EXPECT_EQ(row->Ns, 308.40);
     EXPECT_EQ(row->Nt, 584.38);
-    // 0.9 · 182.95 lies just below 164.655 in the extended-precision product of the stored
-    // doubles, so the half-to-even rounding of the decimal product (164.66) would be wrong.
-    EXPECT_EQ(row->Nw, 164.65);
+    // 0.9 · 182.95 = 164.655 exactly: the half goes to the even hundredth.
+    EXPECT_EQ(row->Nw, 164.66);
     EXPECT_EQ(row->Warunek, 0);
     EXPECT_EQ(row->Warunek2, 1);
     const std::string lc = GetParam() == ',' ? "6,00" : "6.00";

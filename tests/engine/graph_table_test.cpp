@@ -85,9 +85,9 @@ TEST(BuildGraphTable, SecondValueUnderAWeakRunAndInTheNegativeFrictionLayers) {
         double ns, hNie, tn, nfb, np2;
         double nt2;
     } cases[] = {
-        // No shaft yet above a thin weak run: no second value. 0.50 m is not thicker than
-        // 0.5 m even as 1.10 − 0.60 in binary.
-        {0, 1.10 - 0.60, 0, 0, 80, 0},
+        // No shaft yet above a thin weak run: no second value; 0.50 m is not thicker than
+        // 0.5 m.
+        {0, 0.50, 0, 0, 80, 0},
         // Thick weak run and no base below: the negative friction alone.
         {50, 2.0, -20, 0, 0, -20},
         // Inside the negative-friction layers: Nt + m·Np2 (m = 1), Np not taken off.

@@ -121,8 +121,8 @@ TEST(TechnologyCoefficients, UserCoefficientsAreReadWithTheSystemSeparator) {
         p.userPile.coefficients.fill(std::string("0") + separator + "75");
         p.userPile.coefficients[5] = "";  // empty reads as 0; the validation refuses it
         const PileForCoefficients pile = PileForCoefficientsOf(p, separator);
-        EXPECT_EQ(pile.userCoefficients[0], 0.75);
-        EXPECT_EQ(pile.userCoefficients[5], 0.0);
+        EXPECT_EQ(pile.userCoefficients[0], 0.75_d);
+        EXPECT_EQ(pile.userCoefficients[5], 0);
         p.userPile.coefficients[0] = std::string("0") + (separator == '.' ? ',' : '.') + "75";
         EXPECT_THROW(PileForCoefficientsOf(p, separator), ConversionError);
     }

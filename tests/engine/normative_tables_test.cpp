@@ -52,19 +52,18 @@ TEST(NormativeResistances, FollowTheStandardsTables) {
     }
 }
 
-// The ID limit 0.20 is a long double constant: the stored double of a typed 0.20 lies above
-// it, so the soil counts as bearing and gets the table value rather than 0.
+// An ID of exactly 0.20 lies in the class above the limit, so the soil gets the table value
+// rather than 0.
 TEST(NormativeResistances, TypedLimitOfIdCountsAsAboveIt) {
     EXPECT_EQ(round2(NormativeQ(2, 0.20)), 1450);
     EXPECT_EQ(round2(NormativeT(2, 0.20)), 34);
     EXPECT_EQ(round2(NormativeQ(2, 0.1999)), 0);
 }
 
-// t of "Namuł" = 18 − IL·18/0.5 lands on a half of a hundredth for these IL; only the whole
-// formula in extended precision rounds the way the program does (IL·18 taken as a double
-// first tips each of them to the other side).
-TEST(NormativeResistances, NamulShaftResistanceIsExtendedPrecisionThroughout) {
-    const struct { double il, t; } cases[] = {{0.00125, 17.95}, {0.00375, 17.87}, {0.05625, 15.97}};
+// t of "Namuł" = 18 − IL·18/0.5 lands on a half of a hundredth for these IL: 17.955, 17.865
+// and 15.975, rounded with halves to even as a hand calculation does.
+TEST(NormativeResistances, NamulShaftResistanceRoundsItsExactHalves) {
+    const struct { double il, t; } cases[] = {{0.00125, 17.96}, {0.00375, 17.86}, {0.05625, 15.98}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.il);
         EXPECT_EQ(round2(NormativeT(SoilClassCode("Namuł"), c.il)), c.t);

@@ -61,7 +61,7 @@ TEST(BuildOutputTable, HeadRowHasNoBaseCapacity) {
     calc[0].NpFz = 900;
     const auto single = BuildOutputTable(SinglePile(2.0, 0.0), calc);
     EXPECT_EQ(*single[0].Np, 0.0);
-    EXPECT_FALSE(single[0].NpFz.has_value());
+    EXPECT_EQ(*single[0].NpFz, 0.0);  // no base at the head, whatever the foundation
     const auto group = BuildOutputTable(Group(2.0, 0.0, 4), calc);
     EXPECT_EQ(*group[0].NpFz, 0.0);
 }

@@ -70,14 +70,17 @@ TEST(LengthRange, EqualEndsGiveNoRowWhenNoListedBaseLiesExactlyThere) {
     EXPECT_TRUE(WalkedLc(r, 3, 3).empty());
 }
 
-// A base level carried as a binary fraction next to the decimal target still belongs to it.
+// The target base level x + head − cap is the exact decimal, and a base belongs to a length
+// only when it lies exactly there.
 TEST(LengthRange, BaseLevelsAreComparedOnTheirDecimalValues) {
     CalculationResult r = SinglePileResult();
-    r.context.head_depth = 0.1 + 0.2;  // 0.30000000000000004
+    r.context.head_depth = 0.3;
     r.context.cap_length = 0.3;
-    r.output[2].Z = 2.0 - 1e-12;  // the 2 m pile
-    r.output[4].Z = 3.0 + 1e-12;  // the 3 m pile
+    r.output[2].Z = 2.0;  // the 2 m pile
+    r.output[4].Z = 3.0;  // the 3 m pile
     EXPECT_EQ(WalkedLc(r, 2, 3), (std::vector<double>{2, 3}));
+    r.output[4].Z = 3.01;  // a centimetre below the 3 m pile's base is another pile
+    EXPECT_EQ(WalkedLc(r, 2, 3), (std::vector<double>{2}));
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST(DetailedTables, PileTableRowsLegendAndTheLengthColumn) {
     // 3.50: the layer below is written, and its length 2.70 is no whole metre.
     EXPECT_EQ(s.text(6, 1), "-");
     EXPECT_EQ(s.number(6, 9), 2000.0);
-    EXPECT_EQ(s.number(6, 10), 1500.01);
+    EXPECT_EQ(s.number(6, 10), 1500.0);  // 1500.005: the half goes to the even hundredth
     EXPECT_EQ(s.number(6, 12), 188.4);
     // 8.30: a 7.5 m pile is no whole metre either; an empty field reads as 0.
     EXPECT_EQ(s.text(7, 1), "-");
