@@ -12,6 +12,7 @@
 #include "engine/numbers.h"
 #include "files/disk.h"
 #include "files/project_reader.h"
+#include "files/project_writer.h"
 
 namespace {
 
@@ -99,6 +100,20 @@ void BM_DeepProfile(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// Reading a project file of `layers` layers with its results (the file a designer saves after
+// a calculation): the bytes are made once, the reading is timed.
+void BM_ReadProjectFile(benchmark::State& state) {
+    Project project = DeepProfile(static_cast<int>(state.range(0)));
+    const CalculationOutcome outcome = tervana::Calculate(project, '.');
+    const std::string bytes = tervana::WriteProject(project, outcome.result.output, '.').bytes;
+    const Project startup = tervana::NewProjectAtStartup(0.9, false);
+    for (auto _ : state) {
+        auto opened = tervana::ReadProject(bytes, startup, '.');
+        benchmark::DoNotOptimize(opened);
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Example, pal_prefabrykowany_40, std::string("pal-prefabrykowany-40"));
@@ -111,3 +126,4 @@ BENCHMARK_CAPTURE(BM_Example, prefabrykowany_poszerzony_nasyp,
                   std::string("prefabrykowany-poszerzony-nasyp"));
 // 100 layers to 150 m is the goal's case; the others show how time grows with depth.
 BENCHMARK(BM_DeepProfile)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->Arg(400)->Complexity();
+BENCHMARK(BM_ReadProjectFile)->Arg(100);
