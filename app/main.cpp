@@ -1,12 +1,13 @@
 // tervana: the desktop program. Starts the application with the system's decimal separator,
-// refuses a second copy, finds the settings file, shows the main window and opens the project
-// named as the first argument.
+// refuses a second copy, finds the settings file, shows the main window and, once it is on
+// screen, offers a newer version or opens the project named as the first argument.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <filesystem>
 
 #include "engine/program_info.h"
@@ -37,8 +38,9 @@ int main(int argc, char** argv) {
 
     tervana::MainWindow window(options);
     window.show();
-    if (argc > 1)
-        window.openFromCommandLine(std::filesystem::path(argv[1]));
-    window.activateWindow();
+    // Once the window is on screen: the new-version offer, then the project file.
+    const std::filesystem::path file = argc > 1 ? std::filesystem::path(argv[1])
+                                                : std::filesystem::path();
+    QTimer::singleShot(0, &window, [&window, file] { window.windowShown(file); });
     return app.exec();
 }
