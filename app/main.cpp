@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     tervana::MainWindow window(options);
     window.show();
     // Once the window is on screen: the new-version offer, then the project file.
-    const std::filesystem::path file = argc > 1 ? std::filesystem::path(argv[1])
-                                                : std::filesystem::path();
+    const std::filesystem::path file =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path();
     QTimer::singleShot(0, &window, [&window, file] { window.windowShown(file); });
     return app.exec();
 }

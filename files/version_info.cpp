@@ -99,9 +99,8 @@ bool IsWebAddress(std::string_view text) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     const bool http = lower.starts_with("http://") && text.size() > 7;
     const bool https = lower.starts_with("https://") && text.size() > 8;
-    return (http || https) &&
-           std::none_of(text.begin(), text.end(),
-                        [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+    return (http || https) && std::none_of(text.begin(), text.end(),
+                                           [](unsigned char c) { return c <= ' ' || c == 0x7F; });
 }
 
 std::string InstallerAddress(const SettingsFile& file) {

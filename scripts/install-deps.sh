@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libxlsxwriter-dev
   xvfb xauth
+  xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -13,9 +13,10 @@ namespace tervana {
 QString NewVersionQuestion() {
     return QStringLiteral("Dostępna jest nowa wersja programu ") +
            QString::fromUtf8(kProgramTitle) +
-           QStringLiteral(". Aby pobrać i zainstalować nową wersję programu naciśnij OK. Wówczas "
-                          "program zostanie zamknięty i rozpocznie się pobieranie pliku. Aby "
-                          "zamknąć program i nie pobierać aktualizacji naciśnij Cancel.");
+           QStringLiteral(
+               ". Aby pobrać i zainstalować nową wersję programu naciśnij OK. Wówczas "
+               "program zostanie zamknięty i rozpocznie się pobieranie pliku. Aby "
+               "zamknąć program i nie pobierać aktualizacji naciśnij Cancel.");
 }
 
 DesktopStartup::DesktopStartup(SettingsFile settings, QWidget* mainWindow)

@@ -22,7 +22,8 @@ QString Home(const char* variable, const QString& fallback) {
 }
 
 QString CannotWrite(const QString& path) {
-    return QString::fromStdString(CannotWriteFileMessage(QDir::toNativeSeparators(path).toStdString()));
+    return QString::fromStdString(
+        CannotWriteFileMessage(QDir::toNativeSeparators(path).toStdString()));
 }
 
 // Writes the whole file or nothing; returns the message of a failure, empty on success.
@@ -39,16 +40,16 @@ QString WriteIcon(const QString& path, int size) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return CannotWrite(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !ProgramIcon(size).save(&file, "PNG") ||
-        !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !ProgramIcon(size).save(&file, "PNG") || !file.commit())
         return CannotWrite(path);
     return {};
 }
 
 QString Failed() {
-    return QStringLiteral("Nie udało się zarejestrować typu plików \".pal\" w systemie. "
-                          "Rejestracja zostanie powtórzona przy następnym uruchomieniu "
-                          "programu.\n\n");
+    return QStringLiteral(
+        "Nie udało się zarejestrować typu plików \".pal\" w systemie. "
+        "Rejestracja zostanie powtórzona przy następnym uruchomieniu "
+        "programu.\n\n");
 }
 
 }  // namespace
@@ -75,42 +76,51 @@ QString DesktopExecLine(const QString& executable) {
 }
 
 QByteArray ProjectMimeTypeXml() {
-    return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                             "<mime-info "
-                             "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                             "  <mime-type type=\"") +
+    return QByteArrayLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<mime-info "
+               "xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+               "  <mime-type type=\"") +
            kProjectMimeType +
-           QByteArrayLiteral("\">\n"
-                             "    <sub-class-of type=\"text/plain\"/>\n"
-                             "    <comment>Plik programu ") +
+           QByteArrayLiteral(
+               "\">\n"
+               "    <sub-class-of type=\"text/plain\"/>\n"
+               "    <comment>Plik programu ") +
            kProgramTitle +
-           QByteArrayLiteral("</comment>\n"
-                             "    <icon name=\"") +
+           QByteArrayLiteral(
+               "</comment>\n"
+               "    <icon name=\"") +
            kIconName +
-           QByteArrayLiteral("\"/>\n"
-                             "    <glob pattern=\"*.pal\"/>\n"
-                             "  </mime-type>\n"
-                             "</mime-info>\n");
+           QByteArrayLiteral(
+               "\"/>\n"
+               "    <glob pattern=\"*.pal\"/>\n"
+               "  </mime-type>\n"
+               "</mime-info>\n");
 }
 
 QByteArray DesktopEntryText(const QString& executable) {
-    return QByteArrayLiteral("[Desktop Entry]\n"
-                             "Type=Application\n"
-                             "Name=") +
+    return QByteArrayLiteral(
+               "[Desktop Entry]\n"
+               "Type=Application\n"
+               "Name=") +
            kProgramTitle +
-           QByteArrayLiteral("\n"
-                             "Comment=Nośność pali według PN-83/B-02482\n"
-                             "Exec=") +
+           QByteArrayLiteral(
+               "\n"
+               "Comment=Nośność pali według PN-83/B-02482\n"
+               "Exec=") +
            DesktopExecLine(executable).toUtf8() +
-           QByteArrayLiteral("\n"
-                             "Icon=") +
+           QByteArrayLiteral(
+               "\n"
+               "Icon=") +
            kIconName +
-           QByteArrayLiteral("\n"
-                             "Terminal=false\n"
-                             "MimeType=") +
+           QByteArrayLiteral(
+               "\n"
+               "Terminal=false\n"
+               "MimeType=") +
            kProjectMimeType +
-           QByteArrayLiteral(";\n"
-                             "Categories=Science;Engineering;\n");
+           QByteArrayLiteral(
+               ";\n"
+               "Categories=Science;Engineering;\n");
 }
 
 QByteArray WithDefaultApplication(const QByteArray& mimeapps) {
@@ -180,15 +190,15 @@ QString RegisterProjectFileType(const XdgHomes& homes, const QString& executable
     const QString mime = homes.data + QStringLiteral("/mime");
     const QString applications = homes.data + QStringLiteral("/applications");
     const QString icons = homes.data + QStringLiteral("/icons/hicolor/");
-    QString error = WriteWhole(mime + QStringLiteral("/packages/tervana-pal.xml"),
-                               ProjectMimeTypeXml());
+    QString error =
+        WriteWhole(mime + QStringLiteral("/packages/tervana-pal.xml"), ProjectMimeTypeXml());
     for (int size : {64, 128}) {
         const QString folder = icons + QStringLiteral("%1x%1/").arg(size);
         if (error.isEmpty())
             error = WriteIcon(folder + QStringLiteral("apps/tervana.png"), size);
         if (error.isEmpty())
-            error = WriteIcon(folder + QStringLiteral("mimetypes/application-x-tervana-pal.png"),
-                              size);
+            error =
+                WriteIcon(folder + QStringLiteral("mimetypes/application-x-tervana-pal.png"), size);
     }
     if (error.isEmpty())
         error = WriteWhole(applications + u'/' + QString::fromLatin1(kDesktopEntryFile),

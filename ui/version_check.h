@@ -2,15 +2,14 @@
 // (the window never waits for it) and its three lines are kept in the settings file.
 #pragma once
 
-#include <QObject>
 #include <QNetworkReply>
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include "files/settings.h"
 
 class QNetworkAccessManager;
-
 
 namespace tervana {
 

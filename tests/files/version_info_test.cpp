@@ -15,8 +15,8 @@ TEST(VersionInfo, ReadsTheFirstThreeLinesOfTheDownloadedFile) {
         const char* bytes;
         const char *version, *mail, *link;
     } cases[] = {
-        {"3.1\nbiuro@molvik.example\nhttps://molvik.example/i\n", "3.1",
-         "biuro@molvik.example", "https://molvik.example/i"},
+        {"3.1\nbiuro@molvik.example\nhttps://molvik.example/i\n", "3.1", "biuro@molvik.example",
+         "https://molvik.example/i"},
         // A comma becomes a point; CR LF, blanks around, a byte-order mark and lines beyond
         // the third are dropped.
         {"\xEF\xBB\xBF 3,25 \r\nkontakt\r\nhttps://x.example/a\r\nreszta\r\n", "3.25", "kontakt",
