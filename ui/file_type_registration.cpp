@@ -60,19 +60,25 @@ XdgHomes UserXdgHomes() {
 }
 
 QString DesktopExecLine(const QString& executable) {
-    QString quoted = QStringLiteral("\"");
+    // NOTE: the path is quoted only when it holds a character the rules reserve: the generic
+    // opener of desktops without a session of their own takes the Exec line's first word
+    // as it stands, quotes included.
+    static const QString reserved = QStringLiteral(" \"'\\><~|&;$*?#()`");
+    bool needsQuotes = false;
+    QString quoted;
     for (QChar c : executable) {
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c.unicode() < 0x20)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             return {};
+        needsQuotes = needsQuotes || reserved.contains(c);
         if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
             quoted += u'\\';
         quoted += c;
     }
-    quoted += u'"';
+    QString line = needsQuotes ? u'"' + quoted + u'"' : executable;
     // A literal "%" is written twice; then the value's own escape doubles every backslash.
-    quoted.replace(u'%', QStringLiteral("%%"));
-    quoted.replace(u'\\', QStringLiteral("\\\\"));
-    return quoted + QStringLiteral(" %f");
+    line.replace(u'%', QStringLiteral("%%"));
+    line.replace(u'\\', QStringLiteral("\\\\"));
+    return line + QStringLiteral(" %f");
 }
 
 QByteArray ProjectMimeTypeXml() {

@@ -25,9 +25,10 @@ struct XdgHomes {
 };
 XdgHomes UserXdgHomes();
 
-// The Exec value that starts `executable` with one file: the path quoted and escaped as the
-// desktop-entry rules want it (so blanks, quotes, "$" and "%" in the folder survive), then
-// "%f". Empty for a path with a line break or tab, which an Exec line cannot hold.
+// The Exec value that starts `executable` with one file: the path, quoted and escaped as the
+// desktop-entry rules want it when it holds a blank, a quote, "$" or another reserved
+// character, then "%f". Empty for a path with a line break, a tab or another control
+// character, which an Exec line cannot hold.
 QString DesktopExecLine(const QString& executable);
 
 QByteArray ProjectMimeTypeXml();

@@ -31,15 +31,17 @@ TEST(FileTypeRegistration, TheExecLineQuotesThePathSoThatTheFileIsTheFirstArgume
         const char* executable;
         const char* exec;
     } cases[] = {
-        {"/usr/bin/tervana", R"("/usr/bin/tervana" %f)"},
+        {"/usr/bin/tervana", "/usr/bin/tervana %f"},
         {"/opt/Tervana Molvik/tervana", R"("/opt/Tervana Molvik/tervana" %f)"},
+        {"/home/jan/programy(2)/tervana", R"("/home/jan/programy(2)/tervana" %f)"},
+        {"/home/jan/it's/tervana", R"("/home/jan/it's/tervana" %f)"},
         // Inside the quotes ", `, $ and \ get a backslash; the value's own escape then
         // doubles every backslash, and a "%" is written twice.
         {R"(/home/jan/a"b/tervana)", R"("/home/jan/a\\"b/tervana" %f)"},
         {"/home/jan/$HOME`x`/tervana", R"("/home/jan/\\$HOME\\`x\\`/tervana" %f)"},
         {R"(/home/jan/a\b/tervana)", R"("/home/jan/a\\\\b/tervana" %f)"},
-        {"/home/jan/100%/tervana", R"("/home/jan/100%%/tervana" %f)"},
-        {"/home/jan/zażółć/tervana", R"("/home/jan/zażółć/tervana" %f)"},
+        {"/home/jan/100%/tervana", "/home/jan/100%%/tervana %f"},
+        {"/home/jan/zażółć/tervana", "/home/jan/zażółć/tervana %f"},
         {"/home/jan/a\nb/tervana", ""},
         {"/home/jan/a\tb/tervana", ""},
     };
