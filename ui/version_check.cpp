@@ -14,8 +14,12 @@ VersionCheck::VersionCheck(SettingsFile settings, QObject* parent)
     : QObject(parent), settings_(std::move(settings)), network_(new QNetworkAccessManager(this)) {}
 
 VersionCheck::~VersionCheck() {
-    if (reply_)
+    // A check still running when the program ends is dropped without a word: its end must
+    // not reach the main window, which is going away with this object.
+    if (reply_) {
+        reply_->disconnect(this);
         reply_->abort();
+    }
 }
 
 bool VersionCheck::startIfDue(const QString& today) {

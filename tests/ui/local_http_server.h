@@ -1,5 +1,6 @@
 // A one-file web server on 127.0.0.1 for the tests of the version check: every request gets
-// the status and body the test set, and the requests are counted. Nothing leaves the machine.
+// the status and body the test set (or, with status 0, no answer at all), and the requests
+// are counted. Nothing leaves the machine.
 #pragma once
 
 #include <QTcpServer>
@@ -35,6 +36,8 @@ private:
             return;
         request_.remove(s);
         ++requests_;
+        if (status_ == 0)
+            return;
         s->write("HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Error") +
                  "\r\nContent-Type: text/plain\r\n" + "Content-Length: " +
                  QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);

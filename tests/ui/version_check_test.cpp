@@ -230,6 +230,26 @@ TEST(NewVersionOffer, WaitsForACheckStillRunningAndFollowsTheFirewallMessage) {
     }
 }
 
+TEST(NewVersionOffer, AProgramClosedDuringTheCheckEndsWithoutAMessage) {
+    LocalHttpServer server;
+    server.respond(0, {});  // the server never answers
+    Settings s;
+    s.file.WriteString(settings::kSection, settings::kVersionUrl, server.url().toStdString());
+    Recorded r;
+    {
+        QWidget window;
+        auto* startup = new DesktopStartup(s.file, &window);
+        r.attach(*startup);
+        startup->atCreation(QString::fromLatin1(kToday), {}, {}, {});
+        ASSERT_TRUE(WaitFor([&] { return server.requests() == 1; }));
+        EXPECT_FALSE(startup->windowShown());
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(r.warnings.isEmpty());
+    EXPECT_TRUE(r.questions.isEmpty());
+    EXPECT_EQ(s.get(settings::kVersion), "-");
+}
+
 using NewVersionWindow = MainWindowTest;
 
 TEST_P(NewVersionWindow, TheOfferClosesTheMainWindowThroughTheCloseProtocol) {
