@@ -24,10 +24,7 @@ DesktopStartup::DesktopStartup(SettingsFile settings, QWidget* mainWindow)
     hooks_.warn = [mainWindow](const QString& title, const QString& text) {
         QMessageBox::warning(mainWindow, title, text, QMessageBox::Ok);
     };
-    hooks_.askOkCancel = [mainWindow](const QString& question) {
-        return QMessageBox::question(mainWindow, QString::fromUtf8(kProgramTitle), question,
-                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-    };
+    hooks_.askOkCancel = [mainWindow](const QString& q) { return AskOkCancel(mainWindow, q); };
     hooks_.closeMainWindow = [mainWindow] { mainWindow->close(); };
     connect(check_, &VersionCheck::succeeded, this, [this](const QString& mail) {
         mail_ = mail;

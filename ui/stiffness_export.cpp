@@ -87,10 +87,7 @@ StiffnessExport::StiffnessExport(SettingsFile settings, Hooks hooks, QWidget* ma
       window_(new StiffnessExportWindow(mainWindow)) {
     const QString title = QString::fromUtf8(kProgramTitle);
     if (!hooks_.askOkCancel)
-        hooks_.askOkCancel = [mainWindow, title](const QString& q) {
-            return QMessageBox::question(mainWindow, title, q,
-                                         QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
-        };
+        hooks_.askOkCancel = [mainWindow](const QString& q) { return AskOkCancel(mainWindow, q); };
     if (!hooks_.inform)
         hooks_.inform = [mainWindow, title](const QString& t) {
             QMessageBox::information(mainWindow, title, t);

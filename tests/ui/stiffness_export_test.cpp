@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -199,6 +201,26 @@ TEST(StiffnessExport, AFileNameWithBlanksAndQuotesReachesTheProgramAsOneArgument
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(record.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(record.readAll()), QStringLiteral("1\n") + file + u'\n');
+}
+
+// The questions tell the user to press "OK" or "Cancel", so the buttons carry those names.
+TEST(StiffnessExport, TheQuestionsButtonsAreNamedAsTheirTextSays) {
+    for (const char* press : {"OK", "Cancel"}) {
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String(press))
+                    b->click();
+        });
+        EXPECT_EQ(AskOkCancel(nullptr, QString::fromUtf8(kStiffnessMissingQuestion)),
+                  std::string_view(press) == "OK");
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    }
 }
 
 using StiffnessButton = MainWindowTest;
