@@ -3,6 +3,7 @@
 // screen, offers a newer version or opens the project named as the first argument.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
@@ -13,11 +14,15 @@
 #include "engine/program_info.h"
 #include "files/settings.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString name = QString::fromUtf8(tervana::kProgramTitle);
     QApplication::setApplicationName(name);
+    // The desktop matches the windows to the entry that opens ".pal" files, and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tervana"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tervana::ProgramIcon(64))));
 
     // One copy at a time: a lock named after the program, held until the process ends.
     QLockFile instance(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
