@@ -1,22 +1,28 @@
 // tervana: the desktop program. Starts the application with the system's decimal separator,
-// refuses a second copy, finds the settings file, shows the main window and opens the project
-// named as the first argument.
+// refuses a second copy, finds the settings file, shows the main window and, once it is on
+// screen, offers a newer version or opens the project named as the first argument.
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLocale>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <filesystem>
 
 #include "engine/program_info.h"
 #include "files/settings.h"
 #include "ui/main_window.h"
+#include "ui/program_icon.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString name = QString::fromUtf8(tervana::kProgramTitle);
     QApplication::setApplicationName(name);
+    // The desktop matches the windows to the entry that opens ".pal" files, and shows its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tervana"));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tervana::ProgramIcon(64))));
 
     // One copy at a time: a lock named after the program, held until the process ends.
     QLockFile instance(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
@@ -37,8 +43,9 @@ int main(int argc, char** argv) {
 
     tervana::MainWindow window(options);
     window.show();
-    if (argc > 1)
-        window.openFromCommandLine(std::filesystem::path(argv[1]));
-    window.activateWindow();
+    // Once the window is on screen: the new-version offer, then the project file.
+    const std::filesystem::path file =
+        argc > 1 ? std::filesystem::path(argv[1]) : std::filesystem::path();
+    QTimer::singleShot(0, &window, [&window, file] { window.windowShown(file); });
     return app.exec();
 }

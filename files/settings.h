@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "files/web_addresses.h"
+
 namespace tervana {
 
 namespace settings {
@@ -29,12 +31,16 @@ inline constexpr const char* kVersion = "V";
 inline constexpr const char* kMail = "MAIL";
 inline constexpr const char* kLink = "LINK";
 inline constexpr const char* kFirst = "FIRST";
+// The address of the version-information file; the daily check runs only when it is set.
+inline constexpr const char* kVersionUrl = "VERSION_URL";
+// The stiffness program's executable, when it is not found on the PATH.
+inline constexpr const char* kRigmont = "RIGMONT";
 
 // Defaults of the keys whose default is not empty or "not set".
 inline constexpr int kStartupPrecision = 2;  // the settings dialog reads 0 instead
 inline constexpr int kDialogPrecision = 0;
 inline constexpr const char* kDefaultFacQT = "0.9";
-inline constexpr const char* kDefaultInstallerLink = "https://molvik.example/tervana/instalator";
+inline constexpr const char* kDefaultInstallerLink = web::kProgramInstaller;
 
 }  // namespace settings
 

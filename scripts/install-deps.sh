@@ -9,6 +9,7 @@ PACKAGES=(
   qt6-base-dev libxlsxwriter-dev
   xvfb xauth
   python3 g++-aarch64-linux-gnu qemu-user
+  xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

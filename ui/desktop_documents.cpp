@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryFile>
 
 #include "engine/program_info.h"
@@ -17,6 +18,14 @@ DocumentOpener DesktopOpener() {
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
     QMessageBox::critical(parent, QString::fromUtf8(kProgramTitle), text, QMessageBox::Ok);
+}
+
+bool AskOkCancel(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramTitle), question,
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    return box.exec() == QMessageBox::Ok;
 }
 
 bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent) {

@@ -30,4 +30,9 @@ bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWid
 // The box with the program's title and an OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
+// A question with the program's title and the buttons "OK" and "Cancel", named so whatever
+// the language of the toolkit's own texts, since the questions tell which one to press.
+// True for OK.
+bool AskOkCancel(QWidget* parent, const QString& question);
+
 }  // namespace tervana

@@ -68,8 +68,8 @@ bool DocumentCommands::closeRequested() {
 void DocumentCommands::save() {
     saveProject(SaveMode::Save);
 }
-void DocumentCommands::saveAs() {
-    saveProject(SaveMode::SaveAs);
+SaveResult DocumentCommands::saveAs() {
+    return saveProject(SaveMode::SaveAs);
 }
 
 void DocumentCommands::setResultsProvider(std::function<std::vector<OutputRow>()> provider) {

@@ -31,7 +31,8 @@ public:
     void newProject();
     void open();
     void save();
-    void saveAs();
+    // The export to the stiffness program asks what became of the save.
+    SaveResult saveAs();
     void import();
     void exit();
     // The main window's close event: accept it only when this returns true.

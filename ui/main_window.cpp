@@ -16,6 +16,7 @@
 #include "files/project_document.h"
 #include "files/settings.h"
 #include "ui/chart_widgets.h"
+#include "ui/desktop_startup.h"
 #include "ui/document_commands.h"
 #include "ui/expanded_base_dialog.h"
 #include "ui/grid_views.h"
@@ -29,6 +30,7 @@
 #include "ui/result_commands.h"
 #include "ui/results_panel.h"
 #include "ui/settings_dialog.h"
+#include "ui/stiffness_export.h"
 #include "ui/user_pile_dialog.h"
 
 namespace tervana {
@@ -53,13 +55,21 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath},
                                    &project_, missingData_, this, nullptr);
-    // The print window and the export to the stiffness program are not in the program yet.
-    for (const char* name : {"PrintResultsButton", "StiffnessButton"})
-        commands_->button(name)->setEnabled(false);
+    // The print window is not in the program yet.
+    commands_->button("PrintResultsButton")->setEnabled(false);
+    StiffnessExport::Hooks exportHooks;
+    exportHooks.saveAs = [this] { return documents_->saveAs(); };
+    exportHooks.currentFile = [this] { return documents_->currentFile(); };
+    stiffness_ = new StiffnessExport(settings, std::move(exportHooks), this);
     buildMenus();
     buildToolBar();
     buildPages();
     connectCommands();
+
+    // The daily version check, the contact text and the file type on the first run.
+    startup_ = new DesktopStartup(settings, this);
+    startup_->atCreation(TodayShortDate(), UserXdgHomes(), QCoreApplication::applicationFilePath(),
+                         InstalledToolRunner());
 
     setCaption();
     showProject();
@@ -143,6 +153,7 @@ void MainWindow::connectCommands() {
                                               Qt::QueuedConnection);
             });
     connect(documents_, &DocumentCommands::projectReplaced, this, &MainWindow::projectReplaced);
+    connect(commands_, &ResultCommands::stiffnessRequested, stiffness_, &StiffnessExport::run);
     connect(documents_, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
 }
 
@@ -198,6 +209,14 @@ void MainWindow::calculate() {
 bool MainWindow::openFromCommandLine(const std::filesystem::path& file) {
     documents_->openFromCommandLine(QString::fromStdString(file.string()));
     return !documents_->currentFile().empty();
+}
+
+void MainWindow::windowShown(const std::filesystem::path& commandLineFile) {
+    if (startup_->windowShown())
+        return;
+    if (!commandLineFile.empty())
+        openFromCommandLine(commandLineFile);
+    activateWindow();
 }
 
 void MainWindow::projectReplaced(bool restoreButtonVisible) {

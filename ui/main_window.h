@@ -20,6 +20,8 @@ class CapacityChartWidget;
 class CrossSectionWidget;
 class ResultCommands;
 class DocumentCommands;
+class DesktopStartup;
+class StiffnessExport;
 class ExpandedBaseDialog;
 class SettingsDialog;
 class UserPileDialog;
@@ -48,6 +50,9 @@ public:
     // Opens the project file named on the command line, over the start-up state. A file
     // that cannot be read is reported and the blank project stays.
     bool openFromCommandLine(const std::filesystem::path& file);
+    // The window is on screen: the new-version offer, then the project file named on the
+    // command line (none when empty). A newer version closes the window instead.
+    void windowShown(const std::filesystem::path& commandLineFile);
 
     Project& project() { return project_; }
     const CalculationResult& result() const { return result_; }
@@ -75,6 +80,8 @@ public:
     CapacityChartWidget* compressionChart() const { return compression_; }
     CapacityChartWidget* tensionChart() const { return tension_; }
     ResultCommands* resultCommands() const { return commands_; }
+    DesktopStartup* desktopStartup() const { return startup_; }
+    StiffnessExport* stiffnessExport() const { return stiffness_; }
 
     // Pages of the notebook and of the right-hand page control.
     enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
@@ -139,6 +146,8 @@ private:
     CrossSectionWidget* crossSection_ = nullptr;
     CapacityChartWidget* compression_ = nullptr;
     CapacityChartWidget* tension_ = nullptr;
+    DesktopStartup* startup_ = nullptr;
+    StiffnessExport* stiffness_ = nullptr;
 };
 
 }  // namespace tervana

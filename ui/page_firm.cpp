@@ -5,7 +5,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include "files/web_addresses.h"
+#include "ui/program_icon.h"
 
 namespace tervana {
 
@@ -15,7 +19,8 @@ namespace {
 // bold white text on (1, 114, 180) with the hand cursor.
 class LinkPanel : public QLabel {
 public:
-    LinkPanel(const QString& label, QWidget* parent) : QLabel(parent), label_(label) {
+    LinkPanel(const web::LinkPanel& link, FirmPage* page)
+        : QLabel(page), label_(QString::fromUtf8(link.label)), address_(link.address), page_(page) {
         setFixedHeight(22);
         setAutoFillBackground(true);
         showLook(false);
@@ -24,6 +29,10 @@ public:
 protected:
     void enterEvent(QEnterEvent*) override { showLook(true); }
     void leaveEvent(QEvent*) override { showLook(false); }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            page_->openAddress(address_);
+    }
 
 private:
     void showLook(bool hovered) {
@@ -34,6 +43,27 @@ private:
         setCursor(hovered ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     QString label_;
+    const char* address_;
+    FirmPage* page_;
+};
+
+// The firm's picture; a double click opens the home page.
+class FirmPicture : public QLabel {
+public:
+    explicit FirmPicture(FirmPage* page) : QLabel(page), page_(page) {
+        setObjectName(QStringLiteral("FirmPicture"));
+        setPixmap(QPixmap::fromImage(ProgramIcon(96)));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton)
+            page_->openAddress(web::kHomePage);
+    }
+
+private:
+    FirmPage* page_;
 };
 
 QWidget* GreenBar(QWidget* parent) {
@@ -112,6 +142,10 @@ void AnimatedStrip::paintEvent(QPaintEvent*) {
     p.drawText(QRect(width() - 90, 0, 90, height()), Qt::AlignCenter, QStringLiteral("Molvik"));
 }
 
+void FirmPage::openAddress(const char* address) const {
+    open_(QUrl(QString::fromUtf8(address)));
+}
+
 QString LinkPanelText(const QString& label, bool hovered) {
     return hovered ? QStringLiteral("  \u203A  ") + label : QStringLiteral("     ") + label;
 }
@@ -129,13 +163,18 @@ FirmPage::FirmPage(QWidget* parent) : QWidget(parent) {
     big.setPointSize(big.pointSize() + 8);
     big.setBold(true);
     title->setFont(big);
-    v->addWidget(title);
+    auto* head = new QHBoxLayout;
+    head->addWidget(title);
+    head->addStretch(1);
+    head->addWidget(new FirmPicture(this));
+    v->addLayout(head);
     v->addWidget(GreenBar(this));
-    for (const char* label :
-         {"strona główna", "o nas", "oferta", "badania i pomiary", "serwis projektowy",
-          "publikacje", "realizacje", "nasz sprzęt", "aktualności", "kontakt"})
-        v->addWidget(new LinkPanel(QString::fromUtf8(label), this));
-    v->addWidget(new LinkPanel(QStringLiteral("książka \"Nośność pali w przykładach\""), this));
+    int n = 0;
+    for (const web::LinkPanel& link : web::kFirmLinks) {
+        auto* panel = new LinkPanel(link, this);
+        panel->setObjectName(QStringLiteral("LinkPanel%1").arg(++n));
+        v->addWidget(panel);
+    }
     v->addWidget(GreenBar(this));
     v->addStretch(1);
 }

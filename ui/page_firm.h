@@ -1,8 +1,11 @@
 // The firm's page "Molvik" on the right of the main window: a white page with the firm's
-// name, two green bars and the eleven web-link panels, which light up under the mouse.
+// name and picture, two green bars and the eleven web-link panels, which light up under the
+// mouse and open their pages with the desktop's browser.
 #pragma once
 
 #include <QWidget>
+
+#include "ui/desktop_documents.h"
 
 namespace tervana {
 
@@ -10,6 +13,12 @@ class FirmPage : public QWidget {
     Q_OBJECT
 public:
     explicit FirmPage(QWidget* parent);
+    // The browser the panels and the picture open their pages with; the tests give their own.
+    void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    void openAddress(const char* address) const;
+
+private:
+    DocumentOpener open_ = DesktopOpener();
 };
 
 // The animated picture of the tool bar: its left edge and direction. A tick moves it 2 pixels

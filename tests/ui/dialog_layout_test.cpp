@@ -19,6 +19,7 @@
 #include "ui/missing_data_window.h"
 #include "ui/save_prompt_window.h"
 #include "ui/settings_dialog.h"
+#include "ui/stiffness_export.h"
 #include "ui/user_pile_dialog.h"
 
 namespace tervana {
@@ -106,6 +107,10 @@ TEST(DialogLayout, NoCaptionIsClipped) {
         SavePromptWindow d;
         d.showQuestion(QString::fromUtf8(ChangesQuestion("/dom/projekty/Fundament hali.pal")));
         Check(&d, "zapis-danych.png");
+    }
+    {
+        StiffnessExportWindow d;
+        Check(&d, "eksport-danych.png");
     }
 }
 

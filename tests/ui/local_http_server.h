@@ -1,0 +1,53 @@
+// A one-file web server on 127.0.0.1 for the tests of the version check: every request gets
+// the status and body the test set (or, with status 0, no answer at all), and the requests
+// are counted. Nothing leaves the machine.
+#pragma once
+
+#include <QTcpServer>
+#include <QTcpSocket>
+
+namespace tervana::testing {
+
+class LocalHttpServer : public QTcpServer {
+public:
+    LocalHttpServer() {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] { answer(s); });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+    }
+
+    void respond(int status, const QByteArray& body) {
+        status_ = status;
+        body_ = body;
+    }
+    QString url(const char* path = "/wersja.txt") const {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path));
+    }
+    int requests() const { return requests_; }
+
+private:
+    void answer(QTcpSocket* s) {
+        request_[s] += s->readAll();
+        if (!request_[s].contains("\r\n\r\n"))
+            return;
+        request_.remove(s);
+        ++requests_;
+        if (status_ == 0)
+            return;
+        s->write("HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Error") +
+                 "\r\nContent-Type: text/plain\r\n" + "Content-Length: " +
+                 QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+        s->disconnectFromHost();
+    }
+
+    int status_ = 200;
+    QByteArray body_;
+    int requests_ = 0;
+    QHash<QTcpSocket*, QByteArray> request_;
+};
+
+}  // namespace tervana::testing

@@ -1,0 +1,49 @@
+// The daily version check: the version-information file is downloaded in the background
+// (the window never waits for it) and its three lines are kept in the settings file.
+#pragma once
+
+#include <QNetworkReply>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "files/settings.h"
+
+class QNetworkAccessManager;
+
+namespace tervana {
+
+class VersionCheck : public QObject {
+    Q_OBJECT
+public:
+    explicit VersionCheck(SettingsFile settings, QObject* parent = nullptr);
+    ~VersionCheck() override;
+
+    // Starts the download when the check is due (VERSION_URL set, DATE not `today`); false
+    // when it is not due or a check is already running.
+    bool startIfDue(const QString& today);
+    bool running() const { return reply_ != nullptr; }
+    // How long a download may stall before it counts as failed.
+    void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+
+    // The largest file taken; a longer one is no version-information file.
+    static constexpr qint64 kMaxBytes = 64 * 1024;
+
+signals:
+    // V, MAIL and LINK are stored; `mail` is the new contact text.
+    void succeeded(const QString& mail);
+    // Nothing reached or nothing usable came back: nothing was stored.
+    void failed();
+    // The file came but the settings file could not be written: the message names the file.
+    void storeFailed(const QString& message);
+
+private:
+    void replyFinished();
+
+    SettingsFile settings_;
+    QNetworkAccessManager* network_;
+    QPointer<QNetworkReply> reply_;
+    int timeoutMs_ = 15000;
+};
+
+}  // namespace tervana
