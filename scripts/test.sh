@@ -8,3 +8,5 @@ export BUILD_DIR
 scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+# The same results on 64-bit ARM: the engine cross-built and run under qemu.
+bash scripts/arm-check.sh
