@@ -32,9 +32,8 @@ LevelSettings BaseSettings(const Project& p, const CalculationContext& ctx) {
     LevelSettings s;
     s.pileType = p.pileType;
     s.technology = p.pileTechnology;
-    s.criticalRoot = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
-    if (ctx.group)
-        s.substituteSpan = SubstituteBaseSpan(ctx);
+    s.criticalRoot = ctx.critical_root;
+    s.substituteSpan = ctx.substitute_span;
     return s;
 }
 

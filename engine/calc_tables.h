@@ -47,6 +47,11 @@ struct CalculationContext {
     Decimal global_rzhz;
     double water_layer_gamma = 0;
 
+    // Square roots every level needs, taken once: √(srednica_sprowadzona/0.4) of the critical
+    // depth and the span 10·√(Dfz/0.4) of the substitute foundation's base (group only).
+    Decimal critical_root;
+    Decimal substitute_span;
+
     // Running sums, reset at the start of the layer profile; exact decimals.
     Decimal sigma;             // overburden stress
     Decimal shaftSum;          // s

@@ -23,15 +23,18 @@ constexpr std::array<U, 39> kPow10 = MakePowers();
 constexpr U kLimit = kPow10[Decimal::kDigits];  // mantissas stay below 10^34
 
 int Digits(U x) {
-    int lo = 0, hi = 38;  // smallest d with x < 10^d
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (x < kPow10[static_cast<std::size_t>(mid)])
-            hi = mid;
-        else
-            lo = mid + 1;
+    // Most mantissas are short: count up through the powers below 2^64 first.
+    if (x < kPow10[19]) {
+        const auto v = static_cast<std::uint64_t>(x);
+        int d = 1;
+        while (d < 19 && v >= static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]))
+            ++d;
+        return d;
     }
-    return x >= kPow10[38] ? 39 : lo;
+    int d = 20;
+    while (d < 39 && x >= kPow10[static_cast<std::size_t>(d)])
+        ++d;
+    return d;
 }
 
 U Magnitude(Int m) {
@@ -148,9 +151,22 @@ U ScaleTo(U mag, int e, int t, bool evenHalves) {
         return mag;
     if (k > Digits(mag))
         return 0;  // below half a unit of the place t
+    if (mag < kPow10[19]) {  // the common case, in 64-bit arithmetic
+        const auto m = static_cast<std::uint64_t>(mag);
+        const auto unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(k)]);
+        const std::uint64_t q = m / unit;
+        return RoundUp(q, Compare(m - q * unit, unit, false), evenHalves);
+    }
     const U unit = kPow10[static_cast<std::size_t>(k)];
     const U q = mag / unit;
     return RoundUp(q, Compare(mag - q * unit, unit, false), evenHalves);
+}
+
+// Both mantissas below 2^62 and exponents at most 18 apart: the aligned mantissas fit in 128
+// bits with room for their sum, so no digit counting is needed.
+constexpr Int kShort = static_cast<Int>(1) << 62;
+bool Short(Int m) {
+    return m < kShort && m > -kShort;
 }
 
 // Powers of ten exact in a double.
@@ -170,6 +186,9 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     const Decimal& hi = a.e_ > b.e_ ? a : b;
     const Decimal& lo = a.e_ > b.e_ ? b : a;
     const int d = hi.e_ - lo.e_;
+    if (d <= 18 && Short(hi.m_) && Short(lo.m_))
+        return Decimal(hi.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(d)]) + lo.m_,
+                       lo.e_);
     const int dh = Digits(Magnitude(hi.m_));
     if (dh + d <= 37)
         return MakeSigned(hi.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(d)]) + lo.m_,
@@ -222,6 +241,13 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     const int sa = a.Sign(), sb = b.Sign();
     if (sa != sb || sa == 0)
         return sa <=> sb;
+    if (a.e_ != b.e_ && Short(a.m_) && Short(b.m_)) {
+        const int d = a.e_ - b.e_;
+        if (d > 0 && d <= 18)
+            return a.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(d)]) <=> b.m_;
+        if (d < 0 && d >= -18)
+            return a.m_ <=> b.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(-d)]);
+    }
     const U ma = Magnitude(a.m_), mb = Magnitude(b.m_);
     std::strong_ordering byMagnitude = std::strong_ordering::equal;
     if (a.e_ == b.e_) {
@@ -281,7 +307,9 @@ Decimal Decimal::FromDouble(double x) {
         if (!(std::fabs(x) < below))
             continue;
         const double p = kDoublePow10[static_cast<std::size_t>(k)];
-        const auto m = static_cast<std::int64_t>(std::llround(x * p));
+        // The nearest whole number of x·10^k; the division below proves or refutes it.
+        const double scaled = x * p;
+        const auto m = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
         if (static_cast<double>(m) / p == x)
             return Decimal(m, -k);
     }
@@ -401,16 +429,17 @@ Decimal Sqrt(const Decimal& x) {
     if (x.Sign() <= 0)
         return Decimal();
     // Newton's steps y = (y + x/y)/2 from the double's root, each doubling the digits; the
-    // root cut to 32 digits is exact where the root is a short decimal.
+    // root cut to 30 digits is exact where the root is a short decimal.
     Decimal y = Decimal::FromDouble(std::sqrt(x.ToDouble()));
     if (y.IsZero())
         y = x;
     const Decimal half(5, -1);
-    for (int i = 0; i < 3; ++i)
+    // The double's root holds about 16 digits: two steps give over 30.
+    for (int i = 0; i < 2; ++i)
         y = (y + x / y) * half;
     const U mag = Magnitude(y.mantissa());
     const int lead = Lead(mag, y.exponent());
-    return y.Round(31 - lead);
+    return y.Round(29 - lead);
 }
 
 }  // namespace tervana

@@ -1,7 +1,7 @@
 // Exact decimal numbers for the calculation: a value is mantissa·10^exponent, so the sums,
 // differences and products of the decimals the user typed are exact, and a rounding decides
 // its half on the decimal value, as a hand calculation does. Quotients and square roots are
-// carried to 34 significant digits. Only integer arithmetic is used, so a run gives the same
+// carried to 34 and 30 significant digits. Only integer arithmetic is used, so a run gives the same
 // digits on every processor and with every compiler.
 #pragma once
 
@@ -73,7 +73,7 @@ private:
     int e_ = 0;
 };
 
-// √x to 34 significant digits; a perfect square comes out exact. 0 for x ≤ 0.
+// √x to 30 significant digits; a perfect square comes out exact. 0 for x ≤ 0.
 Decimal Sqrt(const Decimal& x);
 
 namespace decimal_literal {

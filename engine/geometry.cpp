@@ -1,5 +1,7 @@
 #include "engine/geometry.h"
 
+#include "engine/base_resistance.h"
+#include "engine/levels.h"
 #include "engine/numbers.h"
 
 namespace tervana {
@@ -58,6 +60,7 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
     ctx.shaft_perimeter = round3(s.perimeter);
     ctx.srednica = round3(s.size);
     ctx.srednica_sprowadzona = round3(s.equivalentDiameter);
+    ctx.critical_root = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
     ctx.expanded_base = p.pileType == 1
                             ? p.userPile.shaftVariable == 1 && p.userPile.frictionReduction
                             : ExpandedBaseChosen(p);
@@ -109,6 +112,7 @@ void SetFactorAndGroupValues(const Project& p, char separator, CalculationContex
                   a = FieldToDecimal(p.pileGroupLength, separator) + d;
     ctx.fz_area = (b * a).ToDouble();
     ctx.fz_perimeter = (b * 2 + a * 2).ToDouble();
+    ctx.substitute_span = SubstituteBaseSpan(ctx);
 }
 
 }  // namespace tervana

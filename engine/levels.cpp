@@ -57,9 +57,8 @@ LevelSettings LevelSettingsOf(const Project& p, char separator, const Calculatio
     if (p.interpolationLevel == 3)
         s.interpolationLevel = FieldToDecimal(p.interpolationLevelZ, separator);
     s.negativeFrictionAsLayers = NegativeFrictionAsLayers(p);
-    s.criticalRoot = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
-    if (ctx.group)
-        s.substituteSpan = SubstituteBaseSpan(ctx);
+    s.criticalRoot = ctx.critical_root;
+    s.substituteSpan = ctx.substitute_span;
     return s;
 }
 

@@ -130,6 +130,8 @@ TEST(RecomputeBaseValues, RoundsTheNewQrmaxAndFollowsItThroughNpAndTheGroup) {
     ctx.group = true;
     ctx.group_length = ctx.group_width = 3.0;
     ctx.fz_area = 3.4 * 3.4;
+    ctx.critical_root = CriticalDepthRoot(0.4_d);  // taken by the geometry set-up in a run
+    ctx.substitute_span = SubstituteBaseSpan(ctx);
     CalcRow row;
     row.Z = 6.5;
     row.RzHz = 0.0;
