@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 namespace tervana {
 
@@ -117,11 +116,13 @@ std::string FormatNumber(int decimals, double value, char separator) {
     const long double scaled = std::rintl(static_cast<long double>(value) * 10000.0L);
     if (!std::isfinite(static_cast<double>(scaled)) || std::fabs(scaled) >= 9e17L) {
         // Far outside any engineering quantity; keep it readable rather than exact.
-        // NOTE: sized to the text, since a double can need over 300 digits; a fixed buffer
-        // would cut the digits and write a different number.
-        std::string s(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.*f", decimals, value)),
-                      '\0');
-        std::snprintf(s.data(), s.size() + 1, "%.*f", decimals, value);
+        // NOTE: room for the over 300 digits a double can need, since a short buffer would
+        // cut them and write a different number; to_chars, unlike printf, ignores the C
+        // library's locale.
+        std::string s(static_cast<std::size_t>(340 + decimals), '\0');
+        const auto end =
+            std::to_chars(s.data(), s.data() + s.size(), value, std::chars_format::fixed, decimals);
+        s.resize(end.ec == std::errc() ? static_cast<std::size_t>(end.ptr - s.data()) : 0);
         for (char& c : s)
             if (c == '.')
                 c = separator;

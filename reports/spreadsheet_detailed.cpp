@@ -96,8 +96,10 @@ SheetCell pileLengthCell(int sheetRow, const CalcRow& row, const CalculationCont
         static_cast<long double>(round2(row.Z.value_or(0))) -
         (static_cast<long double>(round2(ctx.head_depth)) - round2(ctx.cap_length));
     const long double whole = std::nearbyintl(lc);
+    // NOTE: "+ 0.0" turns a rounded -0 (a hair below zero at the level of the cap) into 0,
+    // which the sheet would otherwise show as "-0".
     if (std::fabs(lc - whole) <= kLevelTolerance)
-        return NumberCell(sheetRow, 1, static_cast<double>(whole));
+        return NumberCell(sheetRow, 1, static_cast<double>(whole) + 0.0);
     return TextCell(sheetRow, 1, "-");
 }
 

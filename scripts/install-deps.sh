@@ -6,8 +6,9 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libxlsxwriter-dev
+  qt6-base-dev qt6-translations-l10n libxlsxwriter-dev
   xvfb xauth
+  locales unzip
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -16,4 +17,8 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# The users' locale (decimal comma): the tests run under it as well as under C.UTF-8.
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+  $SUDO localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
 fi
