@@ -19,6 +19,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 # The users' locale (decimal comma): the tests run under it as well as under C.UTF-8.
+# Enabled in /etc/locale.gen too, so that a later locale-gen keeps it.
 if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
-  $SUDO localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+  if [ -f /etc/locale.gen ]; then
+    $SUDO sed -i 's/^# *pl_PL.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen
+    $SUDO locale-gen
+  else
+    $SUDO localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+  fi
 fi
