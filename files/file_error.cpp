@@ -65,8 +65,8 @@ std::string IncompleteFileMessage(std::string_view path, const std::vector<std::
         list += (i ? ", " : "") + keys[i];
     if (keys.size() > kNamed)
         list += " i " + std::to_string(keys.size() - kNamed) + " innych";
-    return "Plik " + quoted(path) + " jest niekompletny. Brakujące wartości przyjęto domyślnie: " +
-           list + ".";
+    return "Plik " + quoted(path) +
+           " jest niekompletny. Brakujące wartości przyjęto domyślnie: " + list + ".";
 }
 
 }  // namespace tervana

@@ -242,9 +242,9 @@ QString DocumentCommands::askSaveFileName(const QString& folder, const QString& 
 
 bool DocumentCommands::askOverwrite(const QString& path) {
     const QString name = Q(PathOf(path).filename().string());
-    return AskYesNo(mainWindow_, QString::fromUtf8(kSavePromptTitle),
-                    QStringLiteral("Plik ") + name +
-                        QStringLiteral(" już istnieje. Czy zastąpić ten plik?"));
+    return AskYesNo(
+        mainWindow_, QString::fromUtf8(kSavePromptTitle),
+        QStringLiteral("Plik ") + name + QStringLiteral(" już istnieje. Czy zastąpić ten plik?"));
 }
 
 void DocumentCommands::showError(const QString& text) {

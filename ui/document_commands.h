@@ -92,7 +92,7 @@ private:
     SavePromptWindow* prompt_;
     SavePromptState state_;
     std::filesystem::path currentFile_;
-    bool imported_ = false;  // the current file is a companion-program file
+    bool imported_ = false;    // the current file is a companion-program file
     bool incomplete_ = false;  // the current file lacked keys; it counts as changed
     std::function<std::vector<OutputRow>()> results_;
 };

@@ -102,7 +102,7 @@ private:
     // False, after the message, when the open editor's text is no number for its cell.
     bool editorAcceptable(QWidget* editor);
     QPointer<QWidget> refused_;  // the editor whose text was refused, kept open
-    bool refusing_ = false;       // the refusal's message is on screen
+    bool refusing_ = false;      // the refusal's message is on screen
     InputTableModel* model_;
     CellKeyRule rule_;
     bool layerGrid_;

@@ -225,7 +225,7 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     commands_->clear();
     clearPictures();
     dane_->pileBox()->resetToStart();  // the pile controls as at start-up, then the project's
-    showProject();  // an opened project's layers are drawn again
+    showProject();                     // an opened project's layers are drawn again
     obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
     userPile_->prepare();
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));

@@ -160,9 +160,9 @@ void PileBox::resetToStart() {
     listedType_ = 0;
     technologies_.clear();
     technology_->clear();
-    for (QWidget* w : std::initializer_list<QWidget*>{technology_, technologyCaption_,
-                                                      diameterCaption_, diameterField_,
-                                                      diameterUnit_, expandedBase_})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{technology_, technologyCaption_, diameterCaption_,
+                                         diameterField_, diameterUnit_, expandedBase_})
         w->setVisible(true);
     userPile_->hide();
     diameterCaption_->setText(QStringLiteral("Średnica pala / szerokość boku"));

@@ -19,8 +19,8 @@ std::string SavePromptState::changesQuestion() const {
 // any input differs from the project of "Nowy", so that closing the window, "Nowy", "Otwórz"
 // and Import do not drop the work typed since start-up without a question.
 void SavePromptState::modifiedCheck() {
-    modified_ = host_.currentFileName().empty() ? host_.differsFromNewProject()
-                                                : host_.differsFromFile();
+    modified_ =
+        host_.currentFileName().empty() ? host_.differsFromNewProject() : host_.differsFromFile();
 }
 
 // A second command while the prompt is up replaces the pending command and the text.

@@ -83,9 +83,9 @@ TEST(XlsxWorkbook, NumbersInTheSheetCarryAPointUnderAPolishLocale) {
         SheetCell cell;
         const char* written;
     } cases[] = {
-        {"B8", NumberCell(8, 2, 2.9), "2.9"},       {"D8", NumberCell(8, 4, 55.81), "55.81"},
-        {"D5", NumberCell(5, 4, 0.9), "0.9"},       {"G5", NumberCell(5, 7, 1.1), "1.1"},
-        {"F9", NumberCell(9, 6, -3.25), "-3.25"},   {"H9", NumberCell(9, 8, 1234.5), "1234.5"},
+        {"B8", NumberCell(8, 2, 2.9), "2.9"},     {"D8", NumberCell(8, 4, 55.81), "55.81"},
+        {"D5", NumberCell(5, 4, 0.9), "0.9"},     {"G5", NumberCell(5, 7, 1.1), "1.1"},
+        {"F9", NumberCell(9, 6, -3.25), "-3.25"}, {"H9", NumberCell(9, 8, 1234.5), "1234.5"},
         {"AF12", NumberCell(12, 32, 12), "12"},
     };
     SheetCells cells;

@@ -4,16 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QImage>
-#include <QVBoxLayout>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
@@ -75,8 +75,9 @@ TEST(DialogLayout, AWrappedCheckBoxCaptionStartsLevelWithItsBox) {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
     auto* box = new QCheckBox(&window);
-    layout->addWidget(WrappedCheck(box, "Wykonaj analizę warunków normowych dotyczących "
-                                        "minimalnego zagłębienia pala w warstwie nośnej",
+    layout->addWidget(WrappedCheck(box,
+                                   "Wykonaj analizę warunków normowych dotyczących "
+                                   "minimalnego zagłębienia pala w warstwie nośnej",
                                    &window),
                       1);
     window.resize(300, 240);

@@ -3,10 +3,10 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <functional>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <functional>
 
 #include "main_window_fixture.h"
 #include "ui/grid_views.h"
@@ -165,7 +165,8 @@ TEST_P(LayerCommands, TheNumberAndNameCellsTakeNoTypedKey) {
     auto* grid = find<QTableView>("DBGrid1");
     grid->setFocus();
     // Letters open the name's pick list (type-ahead), digits nothing.
-    for (const auto& [column, keys] : {std::pair{0, QStringLiteral("7x")}, {1, QStringLiteral("7")}}) {
+    for (const auto& [column, keys] :
+         {std::pair{0, QStringLiteral("7x")}, {1, QStringLiteral("7")}}) {
         grid->setCurrentIndex(grid->model()->index(0, column));
         keys::clicks(grid, keys);
         EXPECT_EQ(QApplication::focusWidget(), grid) << column;  // no cell editor opened
@@ -331,10 +332,12 @@ TEST_P(LayerCommands, ALetterOrEnterOpensTheNameListAtThatLetter) {
     keys::click(grid, 'p');
     auto* list = grid->viewport()->findChild<QComboBox*>();
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->currentText().startsWith(QStringLiteral("P"))) << list->currentText().toStdString();
+    EXPECT_TRUE(list->currentText().startsWith(QStringLiteral("P")))
+        << list->currentText().toStdString();
     emit list->activated(list->currentIndex());
     QApplication::processEvents();
-    EXPECT_EQ(QString::fromStdString(w().project().layers[1].Nazwa.value_or("")), list->currentText());
+    EXPECT_EQ(QString::fromStdString(w().project().layers[1].Nazwa.value_or("")),
+              list->currentText());
 
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));

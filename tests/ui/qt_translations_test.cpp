@@ -17,7 +17,7 @@ TEST(QtTranslations, FileDialogAndButtonTextsArePolish) {
         const char* context;
         const char* english;
     } texts[] = {
-        {"QPlatformTheme", "Cancel"}, {"QPlatformTheme", "&Yes"}, {"QPlatformTheme", "Save"},
+        {"QPlatformTheme", "Cancel"}, {"QPlatformTheme", "&Yes"},     {"QPlatformTheme", "Save"},
         {"QFileDialog", "Look in:"},  {"QFileDialog", "File &name:"},
     };
     for (const auto& t : texts)

@@ -99,8 +99,7 @@ TEST_P(WindowDocuments, AFileCutShortOpensWithAMessageAndCountsAsChanged) {
     out.write(bytes.left(bytes.indexOf("GROUND_LEVEL")));
     out.close();
 
-    const QString message =
-        messageBoxOf([&] { w().openFromCommandLine(cut.toStdString()); });
+    const QString message = messageBoxOf([&] { w().openFromCommandLine(cut.toStdString()); });
     EXPECT_TRUE(message.startsWith(QStringLiteral("Plik \"") + cut +
                                    QStringLiteral("\" jest niekompletny. Brakujące wartości "
                                                   "przyjęto domyślnie: GROUND_LEVEL, LAYERS_NO")))
