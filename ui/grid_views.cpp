@@ -157,8 +157,6 @@ bool InputGridView::commitEdit() {
     return true;
 }
 
-// NOTE: a refused text used to be posted as nothing: the message came, the editor closed and
-// the typed text was gone. Now the message comes once and the editor stays with the text.
 QString InputGridView::refusalOf(QWidget* editor) const {
     auto* edit = qobject_cast<QLineEdit*>(editor);
     if (!edit || !editor->property("cellRow").isValid())
@@ -167,6 +165,8 @@ QString InputGridView::refusalOf(QWidget* editor) const {
                              editor->property("cellColumn").toInt(), edit->text());
 }
 
+// NOTE: a refused text used to be posted as nothing: the message came, the editor closed and
+// the typed text was gone. Now the message comes once and the editor stays with the text.
 bool InputGridView::editorAcceptable(QWidget* editor) {
     const QString message = refusalOf(editor);
     if (message.isEmpty()) {
