@@ -9,15 +9,24 @@
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
+#include <clocale>
 #include <filesystem>
 
 #include "engine/program_info.h"
 #include "files/settings.h"
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
+#include "ui/qt_translations.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // NOTE: the application object sets the C library's locale from the user's environment,
+    // and under a Polish one printf and strtod in libraries write and read a decimal comma.
+    // Everything the program writes carries a point, so numbers follow the "C" rules; the
+    // decimal separator of the window is read from the system below and passed on.
+    std::setlocale(LC_NUMERIC, "C");
+    // The desktop's own dialogs and buttons in Polish, as the rest of the program.
+    tervana::InstallQtPolishTranslations();
     const QString name = QString::fromUtf8(tervana::kProgramTitle);
     QApplication::setApplicationName(name);
     // The desktop matches the windows to the entry that opens ".pal" files, and shows its icon.

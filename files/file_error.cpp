@@ -58,4 +58,15 @@ std::string OpenFailedMessage(std::string_view path, std::string_view detail) {
     return "Nie można otworzyć pliku " + quoted(path) + ".\n" + std::string(detail);
 }
 
+std::string IncompleteFileMessage(std::string_view path, const std::vector<std::string>& keys) {
+    constexpr std::size_t kNamed = 12;  // a file cut short can lack hundreds of keys
+    std::string list;
+    for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i)
+        list += (i ? ", " : "") + keys[i];
+    if (keys.size() > kNamed)
+        list += " i " + std::to_string(keys.size() - kNamed) + " innych";
+    return "Plik " + quoted(path) +
+           " jest niekompletny. Brakujące wartości przyjęto domyślnie: " + list + ".";
+}
+
 }  // namespace tervana

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tervana {
 
@@ -33,5 +34,7 @@ std::string TooManyLayersMessage(std::string_view key, std::string_view value);
 std::string BadKeyValueMessage(std::string_view key, std::string_view value);
 // The message of a failed open: the file's name, then what was wrong with it.
 std::string OpenFailedMessage(std::string_view path, std::string_view detail);
+// An opened file that lacked keys the program always writes; the first keys are named.
+std::string IncompleteFileMessage(std::string_view path, const std::vector<std::string>& keys);
 
 }  // namespace tervana

@@ -76,6 +76,19 @@ bool IsModified(const Project& project, std::span<const OutputRow> results,
     return false;
 }
 
+bool DiffersFromNewProject(const Project& project, std::span<const OutputRow> results,
+                           bool analysis, char separator) {
+    // NOTE: start-up chooses the constant section of the user pile, the reset leaves both
+    // section options unchosen; either is a project nobody has worked on.
+    for (const Project& blank : {NewProjectAtStartup(project.wsp_q_t_, analysis),
+                                 NewProjectReset(project.wsp_q_t_, analysis)}) {
+        const std::string bytes = WriteProject(blank, {}, separator).bytes;
+        if (!IsModified(project, results, bytes, separator))
+            return false;
+    }
+    return true;
+}
+
 std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,
                                   std::span<const OutputRow> results, char separator) {
     if (currentFile.empty())

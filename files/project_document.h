@@ -54,6 +54,12 @@ OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& 
 bool IsModified(const Project& project, std::span<const OutputRow> results,
                 std::string_view savedBytes, char separator);
 
+// The modified check of a project never saved: true as soon as any input differs from the
+// project of "Nowy" (as start-up or the reset leaves it, with the project's default material
+// factor and the analysis setting given). Results alone come only from entered inputs.
+bool DiffersFromNewProject(const Project& project, std::span<const OutputRow> results,
+                           bool analysis, char separator);
+
 // The modified check on the current file: nullopt without a current file name (the flag keeps
 // its value); a file that cannot be read compares as an empty one.
 std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,

@@ -8,6 +8,7 @@
 #include "files/file_error.h"
 #include "files/ini.h"
 #include "files/project_keys.h"
+#include "files/project_writer.h"
 #include "files/rgm_import.h"
 
 namespace tervana {
@@ -187,6 +188,24 @@ private:
     char sep_;
 };
 
+// The keys the writer puts in every file (for the layers read) that `d` lacks, in writing
+// order. Keys that are never read (the version, the derived cross-section) count for nothing.
+std::vector<std::string> MissingKeys(const IniDocument& d, const Project& read, char separator) {
+    IniDocument written;
+    try {
+        written = ParseIni(WriteProject(read, {}, separator).bytes);
+    } catch (const std::runtime_error&) {
+        return {};  // not writable as it stands: nothing to compare with
+    }
+    std::vector<std::string> missing;
+    for (const IniSection& s : written.Sections())
+        for (const IniEntry& e : s.entries)
+            if (e.key != "PROGRAM_VERSION" && e.key != "PILE_CROSS_SECTION" &&
+                !d.Find(s.name, e.key))
+                missing.push_back(e.key);
+    return missing;
+}
+
 }  // namespace
 
 OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char separator) {
@@ -197,6 +216,7 @@ OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char sep
     opened.project.layers.clear();
     Reader(d, opened.project, separator).Read();
     opened.restoreButtonVisible = AnyOverrideFlag(opened.project);
+    opened.missingKeys = MissingKeys(d, opened.project, separator);
     return opened;
 }
 

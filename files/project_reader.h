@@ -2,7 +2,9 @@
 // the start-up or new-project state, so a damaged file never leaves a half-read project.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/project.h"
 
@@ -14,6 +16,9 @@ struct OpenedProject {
     // "Przywróć wartości normowe parametrów" is to be shown: a layer carries an override
     // flag 1 (or, after an import, always).
     bool restoreButtonVisible = false;
+    // Keys the program always writes that the file lacked (a file cut short): their items
+    // kept the values of `fresh`. Empty for an imported companion file.
+    std::vector<std::string> missingKeys;
 };
 
 // Reads the bytes of a project file over `fresh`: the state of a started program (the file

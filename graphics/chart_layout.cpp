@@ -120,6 +120,12 @@ void LayOutTexts(ChartLayout& c, const ChartInput& in) {
          FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),
                       in.separator)});
     c.texts.push_back({kLevelTextX, headY, FormatNumber(2, round2(in.headDepth), in.separator)});
+    // NOTE: a pile cap near the bottom of the profile put both levels onto "z [m]" beside
+    // the end of the depth axis; the caption then stands right of the axis instead.
+    PictureText& depthCaption = c.texts[0];
+    for (std::size_t level = 2; level < c.texts.size(); ++level)
+        if (Overlaps(TextBox(depthCaption), TextBox(c.texts[level])))
+            depthCaption.x = c.axis.axisX + 6;
     c.legend.push_back({63, 496, "nośność rzeczywista pala"});
     c.legend.push_back({260, 496, "przyrost nośności pala"});
 }

@@ -6,10 +6,11 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev libxlsxwriter-dev
+  qt6-base-dev qt6-translations-l10n libxlsxwriter-dev
   xvfb xauth
   python3 g++-aarch64-linux-gnu qemu-user
   xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info
+  locales unzip
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -18,4 +19,15 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# The users' locale (decimal comma): the tests run under it as well as under C.UTF-8.
+# Enabled in /etc/locale.gen too, so that a later locale-gen keeps it.
+if ! locale -a 2>/dev/null | grep -qi '^pl_PL\.utf-\?8$'; then
+  if [ -f /etc/locale.gen ]; then
+    $SUDO sed -i 's/^# *pl_PL.UTF-8 UTF-8/pl_PL.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^pl_PL.UTF-8 UTF-8' /etc/locale.gen || echo 'pl_PL.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen
+    $SUDO locale-gen
+  else
+    $SUDO localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+  fi
 fi

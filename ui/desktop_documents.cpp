@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryFile>
@@ -28,7 +29,38 @@ bool AskOkCancel(QWidget* parent, const QString& question) {
     return box.exec() == QMessageBox::Ok;
 }
 
-bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent) {
+WorkbookNameChooser DesktopWorkbookNameChooser() {
+    return [](QWidget* parent) {
+        // The desktop's save dialog asks before it lets an existing file be overwritten.
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Zapis wyników do pliku XLS"),
+                                            QString(), QStringLiteral("Plik XLS (*.xlsx)"));
+    };
+}
+
+namespace {
+
+// NOTE: with no program for workbooks the results were lost; the user may keep them in a
+// file of their choice instead and open it later.
+bool SaveWorkbookWhereChosen(const SheetCells& cells, QWidget* parent,
+                             const WorkbookNameChooser& chooseName) {
+    QString chosen = chooseName ? chooseName(parent) : QString();
+    if (chosen.isEmpty())
+        return false;
+    if (!chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        chosen += QStringLiteral(".xlsx");
+    try {
+        WriteXlsxWorkbook(chosen.toStdString(), cells);
+    } catch (const FileError& e) {
+        ShowErrorBox(parent, QString::fromStdString(e.what()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent,
+                       const WorkbookNameChooser& chooseName) {
     // NOTE: the file is kept after the program ends: the spreadsheet program may still be
     // reading it, and the user saves it under a name of their own.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/wyniki-XXXXXX.xlsx"));
@@ -51,7 +83,7 @@ bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWid
     if (!open(QUrl::fromLocalFile(path))) {
         QFile::remove(path);
         ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-        return false;
+        return SaveWorkbookWhereChosen(cells, parent, chooseName);
     }
     return true;
 }

@@ -22,10 +22,19 @@ DocumentOpener DesktopOpener();
 
 inline constexpr const char* kNoSpreadsheetMessage = "Nie znaleziono programu MsExcel";
 
-// Writes the cells into a new workbook in the temporary folder and opens it. When the
-// workbook cannot be written its message, and when no program opens it "Nie znaleziono
-// programu MsExcel", is shown in an error box over `parent`; then false is returned.
-bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent);
+// Asks where to save a workbook that no program opened; an empty text when the user cancels.
+using WorkbookNameChooser = std::function<QString(QWidget* parent)>;
+
+// The desktop's save dialog for a workbook (".xlsx").
+WorkbookNameChooser DesktopWorkbookNameChooser();
+
+// Writes the cells into a new workbook in the temporary folder and opens it; true then.
+// When the workbook cannot be written its message is shown in an error box over `parent`
+// and false is returned. When no program opens it, "Nie znaleziono programu MsExcel" is
+// shown and the workbook is offered to be saved where the user chooses (".xlsx" added to a
+// name without it); true when it was saved there.
+bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent,
+                       const WorkbookNameChooser& chooseName);
 
 // The box with the program's title and an OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);

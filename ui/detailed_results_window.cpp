@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,6 +46,10 @@ QFont GridFont() {
 
 int DetailedResultsHeight(bool group) {
     return group ? kDetailedHeightGroup : kDetailedHeightSingle;
+}
+
+int DetailedResultsWidth(int available, int frame) {
+    return std::max(std::min(kDetailedWidth, available - std::max(frame, 0)), 0);
 }
 
 DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
@@ -98,7 +103,30 @@ DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
     v->addWidget(savingPanel_);
 
     setCentralWidget(central);
-    resize(1306, 683);
+    resize(kDetailedWidth, 683);
+    fitToScreen();
+}
+
+// NOTE: the designed 1306 pixels do not fit a 1280-pixel screen, where the right edge with
+// the close button was out of reach; the window is made narrower there and kept on screen.
+void DetailedResultsWindow::fitToScreen() {
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const int frame = isVisible() ? frameGeometry().width() - geometry().width() : 0;
+    const int fitted = DetailedResultsWidth(available.width(), frame);
+    if (width() != fitted)
+        resize(fitted, height());
+    if (!isVisible())
+        return;
+    QRect outer = frameGeometry();
+    if (outer.right() > available.right())
+        outer.moveRight(available.right());
+    if (outer.left() < available.left())
+        outer.moveLeft(available.left());
+    if (outer.topLeft() != frameGeometry().topLeft())
+        move(outer.topLeft());
 }
 
 void DetailedResultsWindow::buildMenu() {
@@ -172,6 +200,7 @@ void DetailedResultsWindow::applyHeight() {
 
 void DetailedResultsWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    fitToScreen();
     applyHeight();
 }
 
@@ -195,7 +224,7 @@ void DetailedResultsWindow::exportToSpreadsheet() {
     savingPanel_->show();
     const SheetCells cells =
         DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
-    OpenInSpreadsheet(cells, open_, this);
+    OpenInSpreadsheet(cells, open_, this, chooseName_);
     savingPanel_->hide();
     progress_->setValue(0);
     pileGrid_->setEnabled(true);

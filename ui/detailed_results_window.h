@@ -24,6 +24,12 @@ inline constexpr int kDetailedHeightGroup = 728;
 inline constexpr int kDetailedHeightSingle = 380;
 int DetailedResultsHeight(bool group);
 
+// The designed width of the window's client area, and that width cut to a screen whose
+// available width is `available`, the window frame taking `frame` of it: the designed width
+// where it fits (the grids scroll inside otherwise).
+inline constexpr int kDetailedWidth = 1306;
+int DetailedResultsWidth(int available, int frame);
+
 class DetailedResultsWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,6 +43,7 @@ public:
     // "Zapisz do pliku XLS": the detailed tables into a workbook the spreadsheet opens.
     void exportToSpreadsheet();
     void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
 
     QTableView* pileGrid() const { return pileGrid_; }
     QTableView* foundationGrid() const { return foundationGrid_; }
@@ -53,6 +60,8 @@ private:
     void buildMenu();
     void advanceProgress(int step);
     void applyHeight();
+    // The width for the screen the window is on, with its frame kept on that screen.
+    void fitToScreen();
 
     char separator_;
     CalculationResult result_;
@@ -67,6 +76,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QAction* print_ = nullptr;
     DocumentOpener open_;
+    WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };
 
 }  // namespace tervana

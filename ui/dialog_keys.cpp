@@ -1,6 +1,8 @@
 // The decimal keystroke filter of the dialogs' number fields.
 #include "ui/dialog_keys.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -19,8 +21,22 @@ bool DecimalFieldKeys::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
+    if (key->matches(QKeySequence::Paste)) {
+        // NOTE: a paste used to bring any text into the field; it is taken as if typed, key
+        // by key, so the field holds only what its filter lets through.
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            QString kept;
+            for (const char32_t c : QApplication::clipboard()->text().toUcs4()) {
+                const char32_t k = c == kBackspace ? 0 : DecimalKeyFilter(c, separator_);
+                if (k != 0)
+                    kept += QChar(static_cast<char16_t>(k));
+            }
+            field->insert(kept);
+        }
+        return true;
+    }
     const QString text = key->text();
-    // Keys that type nothing, and shortcuts such as Ctrl+V, are left to the field.
+    // Keys that type nothing, and the other shortcuts (Ctrl+C, Ctrl+A), are left to the field.
     if (text.isEmpty() || key->modifiers().testFlag(Qt::ControlModifier))
         return false;
     const char32_t typed = text.toUcs4().value(0);

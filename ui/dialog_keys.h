@@ -1,6 +1,7 @@
 // The keystroke filter of the dialogs' number fields: digits and backspace pass, a comma or
 // a point is entered as the system's decimal separator, every other typed character is
-// dropped. Keys that type nothing (arrows, Tab, Enter, Esc) keep their usual meaning.
+// dropped. Keys that type nothing (arrows, Tab, Enter, Esc) keep their usual meaning; a
+// pasted text is taken as if typed.
 #pragma once
 
 #include <QObject>

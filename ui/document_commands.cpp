@@ -11,6 +11,7 @@
 #include "engine/program_info.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
+#include "ui/message_boxes.h"
 #include "ui/save_prompt_window.h"
 
 namespace tervana {
@@ -87,6 +88,7 @@ QString DocumentCommands::caption() const {
 void DocumentCommands::setCurrentFile(const std::filesystem::path& path, bool imported) {
     currentFile_ = path;
     imported_ = imported;
+    incomplete_ = false;
     emit captionChanged(caption());
 }
 
@@ -96,7 +98,15 @@ std::string DocumentCommands::currentFileName() const {
 
 bool DocumentCommands::differsFromFile() {
     emit aboutToUseProject();
+    if (incomplete_)
+        return true;
     return CheckModified(currentFile_, project_, results(), separator_).value_or(false);
+}
+
+bool DocumentCommands::differsFromNewProject() {
+    emit aboutToUseProject();
+    return DiffersFromNewProject(project_, results(), settings_.ReadFlag(settings::kAnalysis),
+                                 separator_);
 }
 
 // A project never saved asks for a name; so does an imported companion file, which a project
@@ -149,6 +159,12 @@ bool DocumentCommands::openFile(const std::filesystem::path& path, const Project
         project_ = std::move(opened.project);
         setCurrentFile(path, opened.imported);
         emit projectReplaced(opened.restoreButtonVisible);
+        if (!opened.missingKeys.empty()) {
+            // NOTE: a file cut short opens, but the user is told what took its default, and
+            // the project counts as changed until it is saved complete.
+            incomplete_ = true;
+            showWarning(Q(IncompleteFileMessage(path.string(), opened.missingKeys)));
+        }
         return true;
     } catch (const std::runtime_error& e) {
         showError(QString::fromUtf8(e.what()));
@@ -226,10 +242,9 @@ QString DocumentCommands::askSaveFileName(const QString& folder, const QString& 
 
 bool DocumentCommands::askOverwrite(const QString& path) {
     const QString name = Q(PathOf(path).filename().string());
-    return QMessageBox::question(mainWindow_, QString::fromUtf8(kSavePromptTitle),
-                                 QStringLiteral("Plik ") + name +
-                                     QStringLiteral(" już istnieje. Czy zastąpić ten plik?"),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskYesNo(
+        mainWindow_, QString::fromUtf8(kSavePromptTitle),
+        QStringLiteral("Plik ") + name + QStringLiteral(" już istnieje. Czy zastąpić ten plik?"));
 }
 
 void DocumentCommands::showError(const QString& text) {

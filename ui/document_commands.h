@@ -44,6 +44,8 @@ public:
     void setResultsProvider(std::function<std::vector<OutputRow>()> provider);
 
     const std::filesystem::path& currentFile() const { return currentFile_; }
+    // The current file was read as a companion-program file.
+    bool currentFileImported() const { return imported_; }
     QString caption() const;
     const SavePromptState& state() const { return state_; }
     SavePromptWindow* promptWindow() const { return prompt_; }
@@ -69,6 +71,7 @@ private:
     // DocumentHost
     std::string currentFileName() const override;
     bool differsFromFile() override;
+    bool differsFromNewProject() override;
     SaveResult saveProject(SaveMode mode) override;
     void openFromDialog(OpenDialogKind kind) override;
     void newProjectReset() override;
@@ -90,7 +93,8 @@ private:
     SavePromptWindow* prompt_;
     SavePromptState state_;
     std::filesystem::path currentFile_;
-    bool imported_ = false;  // the current file is a companion-program file
+    bool imported_ = false;    // the current file is a companion-program file
+    bool incomplete_ = false;  // the current file lacked keys; it counts as changed
     std::function<std::vector<OutputRow>()> results_;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/grid_text.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "engine/numbers.h"
 
@@ -15,9 +15,11 @@ QString FixedText(const std::optional<double>& v, int decimals, char separator) 
 QString GeneralText(const std::optional<double>& v, char separator) {
     if (!v)
         return {};
+    // The shortest form of 15 significant digits, always with a point (printf would follow
+    // the C library's locale).
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", *v);
-    QString s = QString::fromLatin1(buf);
+    const auto end = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::general, 15).ptr;
+    QString s = QString::fromLatin1(buf, static_cast<int>(end - buf));
     s.replace(QLatin1Char('.'), QLatin1Char(separator));
     return s;
 }

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QTimer>
 
 #include "engine/soil_catalogue.h"
@@ -15,8 +16,8 @@
 
 namespace tervana {
 
-CellDelegate::CellDelegate(CellKeyRule rule, QObject* parent)
-    : QStyledItemDelegate(parent), rule_(std::move(rule)) {}
+CellDelegate::CellDelegate(CellKeyRule rule, bool tabActsAsEnter, QObject* parent)
+    : QStyledItemDelegate(parent), rule_(std::move(rule)), tabActsAsEnter_(tabActsAsEnter) {}
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
@@ -28,6 +29,11 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
 }
 
 bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // NOTE: losing the focus posts the editor's text; a text that is no number stays in the
+    // editor instead (a message box, another page or field took the focus).
+    if (event->type() == QEvent::FocusOut && acceptable_)
+        if (auto* editor = qobject_cast<QWidget*>(watched); editor && !acceptable_(editor))
+            return true;
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
         // Insert cancels the edit: the cell keeps its value.
@@ -38,6 +44,20 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* e = static_cast<QKeyEvent*>(event);
         auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && e->matches(QKeySequence::Paste)) {
+            // The grid's paste rule, also in an open editor: the clipboard into the cell.
+            const int row = watched->property("cellRow").toInt();
+            const int column = watched->property("cellColumn").toInt();
+            emit closeEditor(edit, QAbstractItemDelegate::RevertModelCache);
+            emit pasteWanted(row, column);
+            return true;
+        }
+        if (edit && tabActsAsEnter_ && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+            // Posted like Enter: the cell stays current.
+            emit commitData(edit);
+            emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+            return true;
+        }
         const char32_t typed = TypedCharacter(e);
         if (edit && typed != 0 && typed >= 0x20) {
             const char32_t out = rule_(watched->property("cellRow").toInt(),
@@ -54,8 +74,10 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QWidget* SoilNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                        const QModelIndex&) const {
+                                        const QModelIndex& index) const {
     auto* box = new QComboBox(parent);
+    box->setProperty("cellRow", index.row());
+    box->setProperty("cellColumn", index.column());
     for (const SoilEntry& e : SoilCatalogue())
         box->addItem(QString::fromUtf8(e.name));
     box->setMaxVisibleItems(kSoilCount);
@@ -84,7 +106,13 @@ InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool laye
                              QWidget* parent)
     : QTableView(parent), model_(model), rule_(rule), layerGrid_(layerGrid) {
     setModel(model);
-    setItemDelegate(new CellDelegate(rule, this));
+    auto* cells = new CellDelegate(rule, !layerGrid, this);
+    cells->setAcceptable([this](QWidget* editor) { return refusalOf(editor).isEmpty(); });
+    setItemDelegate(cells);
+    connect(cells, &CellDelegate::pasteWanted, this, [this](int row, int column) {
+        model_->setCellText(row, column, QApplication::clipboard()->text(), true);
+        setFocus();
+    });
     if (layerGrid)
         setItemDelegateForColumn(1, new SoilNameDelegate(this));
     verticalHeader()->hide();
@@ -97,16 +125,99 @@ InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool laye
     setTabKeyNavigation(true);
 }
 
-void InputGridView::commitEdit() {
+// The editor of the current cell: the child of the viewport that holds the focus, or else
+// the one visible line editor (the focus may be in a message box).
+QWidget* InputGridView::openEditor() const {
     if (state() != QAbstractItemView::EditingState)
-        return;
+        return nullptr;
     QWidget* editor = QApplication::focusWidget();
     while (editor && editor->parentWidget() != viewport())
         editor = editor->parentWidget();
+    if (editor)
+        return editor;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w->property("cellRow").isValid())
+            return w;
+    return nullptr;
+}
+
+void InputGridView::returnToEditor() {
+    if (QWidget* editor = openEditor())
+        editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool InputGridView::commitEdit() {
+    QWidget* editor = openEditor();
     if (!editor)
-        return;
+        return true;
     commitData(editor);
+    if (editor == refused_)
+        return false;
     closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+QString InputGridView::refusalOf(QWidget* editor) const {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (!edit || !editor->property("cellRow").isValid())
+        return {};
+    return model_->refusalOf(editor->property("cellRow").toInt(),
+                             editor->property("cellColumn").toInt(), edit->text());
+}
+
+// NOTE: a refused text used to be posted as nothing: the message came, the editor closed and
+// the typed text was gone. Now the message comes once and the editor stays with the text.
+bool InputGridView::editorAcceptable(QWidget* editor) {
+    const QString message = refusalOf(editor);
+    if (message.isEmpty()) {
+        refused_ = nullptr;
+        return true;
+    }
+    refused_ = editor;
+    if (!refusing_) {  // the box itself takes the focus from the editor: no second message
+        refusing_ = true;
+        emit valueRefused(message);
+        refusing_ = false;
+        if (refused_)
+            refused_->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
+void InputGridView::commitData(QWidget* editor) {
+    if (editorAcceptable(editor))
+        QTableView::commitData(editor);
+}
+
+void InputGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor && editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
+        if (!refusing_)
+            editor->setFocus(Qt::OtherFocusReason);
+        return;  // kept open with the refused text
+    }
+    if (editor == refused_)
+        refused_ = nullptr;
+    QTableView::closeEditor(editor, hint);
+}
+
+// A click elsewhere in the grid first posts the open editor; a refused text keeps it.
+void InputGridView::mousePressEvent(QMouseEvent* e) {
+    if (QWidget* editor = openEditor(); editor && !editorAcceptable(editor))
+        return;
+    QTableView::mousePressEvent(e);
+}
+
+// In the normative grid Tab acts as Enter: the cell stays current (the open editor's Tab is
+// the delegate's).
+bool InputGridView::event(QEvent* e) {
+    if (!layerGrid_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            e->accept();
+            return true;
+        }
+    }
+    return QTableView::event(e);
 }
 
 bool InputGridView::copyOrPaste(QKeyEvent* e) {
@@ -140,8 +251,35 @@ void InputGridView::focusOutEvent(QFocusEvent* e) {
 
 void InputGridView::keyPressEvent(QKeyEvent* e) {
     const QModelIndex cur = currentIndex();
+    // Keys the open editor passed on (up, down, page keys) move to another cell: the editor's
+    // text is posted first, and a refused one stays.
+    if (QWidget* editor = openEditor(); editor && !editorAcceptable(editor))
+        return;
     if (layerGrid_ && copyOrPaste(e))
         return;
+    if (layerGrid_ && e->key() == Qt::Key_Delete && e->modifiers() == Qt::ControlModifier) {
+        if (cur.isValid())
+            emit deleteWanted();
+        return;
+    }
+    // The name: Enter or a typed letter opens the pick list, at the first name with that
+    // letter (Nr and the names take no typed key otherwise).
+    if (layerGrid_ && cur.isValid() && cur.column() == 1 && state() != EditingState) {
+        const QString text = e->text();
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter || (text.size() == 1 && text.at(0).isLetter())) {
+            emit keyTyped();
+            edit(cur);
+            if (auto* box = qobject_cast<QComboBox*>(openEditor()); box && !enter) {
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+                        box->setCurrentIndex(i);
+                        break;
+                    }
+            }
+            return;
+        }
+    }
     if (e->key() == Qt::Key_Insert) {
         emit insertPressed();  // cancels a pending new row; the grid inserts none itself
         return;

@@ -4,6 +4,7 @@
 // pick list of the 24 catalogue names.
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <functional>
@@ -15,19 +16,32 @@ class InputTableModel;
 // The rule of a grid: the character to insert into cell (row, column), 0 to drop it.
 using CellKeyRule = std::function<char32_t(int row, int column, char32_t key)>;
 
-// Number cells: a line editor whose keys pass the rule.
+// Number cells: a line editor whose keys pass the rule. Ctrl+V in the editor pastes as the
+// grid does (the clipboard text into the cell, a failure ignored); in the normative grid Tab
+// acts as Enter.
 class CellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    CellDelegate(CellKeyRule rule, QObject* parent);
+    CellDelegate(CellKeyRule rule, bool tabActsAsEnter, QObject* parent);
+    // Whether an editor's text may be posted; an editor that may not keeps its text when it
+    // loses the focus (the grid tells the user when the edit is to be posted).
+    void setAcceptable(std::function<bool(QWidget* editor)> acceptable) {
+        acceptable_ = std::move(acceptable);
+    }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+
+signals:
+    // Ctrl+V in the editor of cell (row, column); the editor is closed unchanged.
+    void pasteWanted(int row, int column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CellKeyRule rule_;
+    bool tabActsAsEnter_;
+    std::function<bool(QWidget*)> acceptable_;
 };
 
 // The soil name: a drop-down pick list of the catalogue, 24 rows high.
@@ -49,10 +63,20 @@ public:
     // the last row appends); otherwise the normative grid.
     InputGridView(InputTableModel* model, CellKeyRule rule, bool layerGrid, QWidget* parent);
 
-    // Posts the value of an open cell editor, as leaving the cell would.
-    void commitEdit();
+    // Posts the value of an open cell editor, as leaving the cell would. False when the
+    // editor's text is no number: the message was shown and the editor stays open with it.
+    bool commitEdit();
+    // Gives the focus back to an open cell editor (after its page was shown again).
+    void returnToEditor();
+    // A cell editor is open.
+    bool editing() const { return state() == EditingState; }
 
 signals:
+    // A text typed into a number cell is no number (the message names it); the cell's
+    // editor stays open with the text so that the user can correct it.
+    void valueRefused(const QString& message);
+    // The grid's own delete key (Ctrl+Delete) on a layer: it is to be deleted after asking.
+    void deleteWanted();
     // The down arrow on the last layer: a new layer is wanted.
     void appendWanted();
     // A character key reached the grid (the right-hand pages show the cross-section).
@@ -63,11 +87,22 @@ signals:
     void insertPressed();
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     bool copyOrPaste(QKeyEvent* e);
+    QWidget* openEditor() const;
+    // The message for the editor's text when it is no number for its cell, else empty.
+    QString refusalOf(QWidget* editor) const;
+    // False, after the message, when the open editor's text is no number for its cell.
+    bool editorAcceptable(QWidget* editor);
+    QPointer<QWidget> refused_;  // the editor whose text was refused, kept open
+    bool refusing_ = false;      // the refusal's message is on screen
     InputTableModel* model_;
     CellKeyRule rule_;
     bool layerGrid_;

@@ -128,6 +128,22 @@ bool InputTableModel::setCellText(int row, int column, const QString& text, bool
     return true;
 }
 
+QString InputTableModel::refusalOf(int row, int column, const QString& text) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    const FieldDef<InputRow>* f =
+        FindField<InputRow>(columns_[static_cast<std::size_t>(column)].field);
+    const std::string s = text.trimmed().toStdString();
+    if (f->kind != FieldKind::Double || s.empty())
+        return {};
+    try {
+        FieldToNumber(s, separator_);
+    } catch (const ConversionError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 void InputTableModel::reload() {
     beginResetModel();
     endResetModel();

@@ -28,6 +28,9 @@ public:
     // it with the separator. A text that is no number leaves the cell as it was; unless
     // `silent`, conversionRefused() says so with the message naming the text.
     bool setCellText(int row, int column, const QString& text, bool silent);
+    // The message setCellText would give for `text` in a number cell; empty when it would
+    // take it.
+    QString refusalOf(int row, int column, const QString& text) const;
 
     // The layers changed outside the model (a layer command, a file, the normative refresh).
     void reload();

@@ -21,6 +21,7 @@
 #include "ui/expanded_base_dialog.h"
 #include "ui/grid_views.h"
 #include "ui/input_table_model.h"
+#include "ui/message_boxes.h"
 #include "ui/missing_data_window.h"
 #include "ui/normative_table_model.h"
 #include "ui/page_binder.h"
@@ -110,7 +111,13 @@ void MainWindow::buildPages() {
 void MainWindow::connectCommands() {
     connect(binder_, &ProjectBinder::edited, this, [this] { showChoices(); });
     connect(dane_->pileBox(), &PileBox::edited, this, [this] { showChoices(); });
-    connect(dane_->newLayerButton(), &QPushButton::clicked, this, &MainWindow::newLayer);
+    connect(dane_->newLayerButton(), &QPushButton::clicked, this, [this] {
+        if (!newLayer())
+            return;
+        // The user goes on with the new layer's name, its first cell to fill.
+        dane_->grid()->setCurrentIndex(layers_->index(layers_->rowCount() - 1, 1));
+        dane_->grid()->setFocus(Qt::OtherFocusReason);
+    });
     connect(dane_->insertLayerButton(), &QPushButton::clicked, this, &MainWindow::insertLayer);
     connect(dane_->deleteLayerButton(), &QPushButton::clicked, this, &MainWindow::deleteLayer);
     connect(dane_->grid(), &InputGridView::appendWanted, this, &MainWindow::newLayer);
@@ -123,6 +130,14 @@ void MainWindow::connectCommands() {
             &MainWindow::restoreNormativeValues);
     connect(normative_, &NormativeTableModel::overridden, obliczenia_->restoreButton(),
             &QPushButton::show);
+    for (InputGridView* grid : {dane_->grid(), obliczenia_->grid()})
+        connect(grid, &InputGridView::valueRefused, this,
+                [this](const QString& message) { showConversionError(message.toStdString()); });
+    connect(dane_->grid(), &InputGridView::deleteWanted, this, [this] {
+        if (AskYesNo(this, QApplication::applicationName(),
+                     QStringLiteral("Czy usunąć bieżącą warstwę?")))
+            deleteLayer();
+    });
     for (InputTableModel* m : {layers_, static_cast<InputTableModel*>(normative_)})
         connect(m, &InputTableModel::conversionRefused, this,
                 [this](const QString& message) { showConversionError(message.toStdString()); });
@@ -165,11 +180,13 @@ void MainWindow::showProject() {
     showChoices();
 }
 
+// With neither "Pal pojedynczy" nor "Grupa pali" chosen (after "Nowy", or a file without the
+// option) the group fields are enabled and the boxes read as for a single pile, as the reset
+// leaves them; an imported companion file without the option gets the group captions.
 void MainWindow::showChoices() {
-    if (!project_.pileGroup)
-        return;  // with neither option chosen the controls stay as they are
-    const bool group = *project_.pileGroup == 1;
-    dane_->setGroupItemsEnabled(group);
+    const bool chosen = project_.pileGroup.has_value();
+    const bool group = chosen ? *project_.pileGroup == 1 : documents_->currentFileImported();
+    dane_->setGroupItemsEnabled(!chosen || group);
     obliczenia_->requiredNt()->setText(
         group ? QStringLiteral("Wymagana nośność pala w grupie na wciskanie Ntgr")
               : QStringLiteral("Wymagana nośność pala pojedynczego na wciskanie Nt"));
@@ -180,7 +197,8 @@ void MainWindow::showChoices() {
 }
 
 void MainWindow::calculate() {
-    commitGridEdits();
+    if (!commitGridEdits())
+        return;
     cancelNewLayer();
     CalculationOutcome outcome;
     try {
@@ -225,10 +243,15 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     results_->clearResults();
     commands_->clear();
     clearPictures();
-    showProject();  // an opened project's layers are drawn again
+    dane_->pileBox()->resetToStart();  // the pile controls as at start-up, then the project's
+    showProject();                     // an opened project's layers are drawn again
     obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
     userPile_->prepare();
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
+    // A new, opened or imported project starts on its input and its profile, wherever the
+    // user was; the normative grid is refreshed when "Obliczenia" is entered again.
+    notebook_->setCurrentIndex(Dane);
+    right_->setCurrentIndex(CrossSection);
 }
 
 std::vector<OutputRow> MainWindow::listedRows() const {
@@ -251,7 +274,10 @@ void MainWindow::applySettings(const DefaultSettings& s) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
-    commitGridEdits();
+    if (!commitGridEdits()) {
+        e->ignore();
+        return;
+    }
     if (documents_->closeRequested())
         e->accept();
     else

@@ -60,7 +60,8 @@ public:
     int precision() const { return precision_; }
 
     // The commands, as the buttons and menus run them.
-    void newLayer();
+    // False when an open cell editor's text was refused (nothing added).
+    bool newLayer();
     void insertLayer();
     void deleteLayer();
     void calculate();
@@ -110,7 +111,9 @@ private:
     // Drops a layer added by "Nowa warstwa" or the down arrow that the user left unedited.
     void cancelNewLayer();
     void reloadLayers();
-    void commitGridEdits();
+    // False when a grid's open editor holds a text that is no number: the user was told, the
+    // editor stays, and the command that asked goes no further.
+    bool commitGridEdits();
     void openDocument(const char* relativePath);
     void showConversionError(const std::string& message);
     void showExpandedBaseDialog();

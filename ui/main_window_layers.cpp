@@ -2,6 +2,7 @@
 // and the page changes of the notebook with the normative refresh of the page "Obliczenia".
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -33,18 +34,19 @@ void MainWindow::setCurrentLayer(int row) {
     obliczenia_->grid()->setCurrentIndex(normative_->index(row, 2));
 }
 
-void MainWindow::commitGridEdits() {
-    dane_->grid()->commitEdit();
-    obliczenia_->grid()->commitEdit();
+bool MainWindow::commitGridEdits() {
+    return dane_->grid()->commitEdit() && obliczenia_->grid()->commitEdit();
 }
 
-void MainWindow::newLayer() {
-    commitGridEdits();
+bool MainWindow::newLayer() {
+    if (!commitGridEdits())
+        return false;
     cancelNewLayer();
     AppendLayer(project_);
     reloadLayers();
     setCurrentLayer(layers_->rowCount() - 1);
     newLayerRow_ = layers_->rowCount() - 1;
+    return true;
 }
 
 void MainWindow::cancelNewLayer() {
@@ -60,7 +62,8 @@ void MainWindow::cancelNewLayer() {
 }
 
 void MainWindow::insertLayer() {
-    commitGridEdits();
+    if (!commitGridEdits())
+        return;
     cancelNewLayer();
     const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
     InsertLayerBefore(project_, static_cast<std::size_t>(a));
@@ -70,9 +73,17 @@ void MainWindow::insertLayer() {
 }
 
 void MainWindow::deleteLayer() {
-    commitGridEdits();
-    cancelNewLayer();
+    if (!commitGridEdits())
+        return;
+    // NOTE: the row is read before a new layer is dropped, which moves the current row up:
+    // deleting the blank new layer must not take the real layer above it along.
     const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    if (a == newLayerRow_ && project_.layers.size() > 1) {
+        cancelNewLayer();
+        right_->setCurrentIndex(CrossSection);
+        return;
+    }
+    cancelNewLayer();  // a new layer stands after every other, so row a stays where it is
     DeleteLayer(project_, static_cast<std::size_t>(a));
     reloadLayers();
     setCurrentLayer(a);
@@ -80,7 +91,16 @@ void MainWindow::deleteLayer() {
 }
 
 void MainWindow::leftPageChanged(int index) {
-    commitGridEdits();
+    if (!commitGridEdits()) {
+        // Back to the grid whose editor holds the refused text, before anything reloads it.
+        const bool inDane = dane_->grid()->editing();
+        {
+            const QSignalBlocker still(notebook_);
+            notebook_->setCurrentIndex(inDane ? Dane : Obliczenia);
+        }
+        (inDane ? dane_->grid() : obliczenia_->grid())->returnToEditor();
+        return;
+    }
     cancelNewLayer();
     normative_->setCalculationPageActive(index == Obliczenia);
     if (index == Dane) {
@@ -112,7 +132,8 @@ void MainWindow::showCalculationPage(const CalculationPage& page) {
 }
 
 void MainWindow::restoreNormativeValues() {
-    commitGridEdits();
+    if (!commitGridEdits())
+        return;
     try {
         const CalculationPage page = RestoreNormativeParameters(project_, separator_);
         reloadLayers();

@@ -80,6 +80,10 @@ bool ProjectBinder::eventFilter(QObject* watched, QEvent* event) {
     if (!edit || it == fields_.end())
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // Tab moves the focus and nothing else: it types nothing, so it neither passes the
+    // field's filter nor chooses the field's option.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
     if (event->type() == QEvent::KeyRelease) {
         if (it->field == InputField::Edit14) {
             PileCountKeyRelease(*project_);

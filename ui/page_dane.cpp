@@ -22,6 +22,9 @@ QPushButton* Button(const char* name, const char* text, const char* hint, QWidge
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromUtf8(hint));
+    // NOTE: a click leaves the focus in the soil-layer grid: leaving the grid drops a new
+    // layer not yet edited, and "Usuń warstwę" would then delete the layer above it as well.
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 

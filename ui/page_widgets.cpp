@@ -60,6 +60,9 @@ QWidget* WrappedCheck(QCheckBox* box, const char* text, QWidget* parent) {
     box->setAccessibleName(QString::fromUtf8(text));
     auto* caption = new ClickLabel(QString::fromUtf8(text), box, w);
     caption->setWordWrap(true);
+    // NOTE: a label centres its text in the height it is given; given more than its lines
+    // need (a squeezed page, a tall window), the text drifted away from the box at the top.
+    caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     row->addWidget(box, 0, Qt::AlignTop);
     row->addWidget(caption, 1);
     return w;

@@ -156,6 +156,20 @@ void PileBox::applyList(const TechnologyList& list) {
         baseCaption_ = QString::fromStdString(*list.baseCaption);
 }
 
+void PileBox::resetToStart() {
+    listedType_ = 0;
+    technologies_.clear();
+    technology_->clear();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{technology_, technologyCaption_, diameterCaption_,
+                                         diameterField_, diameterUnit_, expandedBase_})
+        w->setVisible(true);
+    userPile_->hide();
+    diameterCaption_->setText(QStringLiteral("Średnica pala / szerokość boku"));
+    shaftCaption_ = QStringLiteral("Średnica trzonu pala");
+    baseCaption_ = QStringLiteral("Średnica podstawy pala");
+}
+
 void PileBox::showPile() {
     const Project& p = *binder_->project();
     type_->setCurrentIndex(p.pileType >= 1 && p.pileType <= kPileTypeCount ? p.pileType - 1 : -1);

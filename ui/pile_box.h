@@ -25,6 +25,9 @@ public:
     // Shows the project's pile: the type, the technology list of that type with the stored
     // technology chosen (as opening a file does), the standard section.
     void showPile();
+    // The controls as at start-up, before any pile type (the new-project reset and every
+    // opened file start from here): technology list and diameter shown, no user-pile button.
+    void resetToStart();
 
     // Captions of the expanded-base dialog's two sizes for the current pile type.
     const QString& shaftCaption() const { return shaftCaption_; }

@@ -172,7 +172,8 @@ void ResultsFileDialog::saveText(int from, int to) {
 }
 
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
-    if (OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to), open_, this))
+    if (OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to), open_, this,
+                          chooseName_))
         close();
 }
 

@@ -37,6 +37,7 @@ public:
 
     void setSaveFileChooser(SaveFileChooser choose) { choose_ = std::move(choose); }
     void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
 
     QLineEdit* fromField() const { return from_; }
     QLineEdit* toField() const { return to_; }
@@ -62,6 +63,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     SaveFileChooser choose_;
     DocumentOpener open_;
+    WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };
 
 }  // namespace tervana

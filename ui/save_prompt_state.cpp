@@ -9,16 +9,18 @@ std::string ChangesQuestion(const std::string& fileName) {
     return "Czy zapisać zmiany w pliku " + name + " ?";
 }
 
+// A project never saved has no file to name: it is offered a new one.
 std::string SavePromptState::changesQuestion() const {
-    return ChangesQuestion(host_.currentFileName());
+    const std::string file = host_.currentFileName();
+    return file.empty() ? std::string(kNewFileQuestion) : ChangesQuestion(file);
 }
 
-// Without a current file name there is nothing to compare with, and the flag keeps the value
-// an earlier check gave it.
+// NOTE: a project never saved has no file to compare with; it counts as modified as soon as
+// any input differs from the project of "Nowy", so that closing the window, "Nowy", "Otwórz"
+// and Import do not drop the work typed since start-up without a question.
 void SavePromptState::modifiedCheck() {
-    if (host_.currentFileName().empty())
-        return;
-    modified_ = host_.differsFromFile();
+    modified_ =
+        host_.currentFileName().empty() ? host_.differsFromNewProject() : host_.differsFromFile();
 }
 
 // A second command while the prompt is up replaces the pending command and the text.

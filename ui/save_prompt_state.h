@@ -26,6 +26,9 @@ public:
     // The modified check's comparison: true when the project differs from its file. Asked
     // only while there is a current file name.
     virtual bool differsFromFile() = 0;
+    // The modified check of a project never saved: true when any input differs from the
+    // project of "Nowy".
+    virtual bool differsFromNewProject() = 0;
     virtual SaveResult saveProject(SaveMode mode) = 0;
     // Shows the open dialog of the given kind and opens (or imports) the chosen file.
     virtual void openFromDialog(OpenDialogKind kind) = 0;

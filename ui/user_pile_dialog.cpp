@@ -1,6 +1,7 @@
 // The user-defined pile dialog "Parametry pala użytkownika": what its options and buttons do.
 #include "ui/user_pile_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "engine/program_info.h"
 #include "files/file_error.h"
 #include "files/user_pile.h"
+#include "ui/message_boxes.h"
 
 namespace tervana {
 
@@ -23,13 +25,14 @@ QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Sets a group of options to the one given, or to none (a state the reset and files leave).
+// Sets a group of options to the one given, or to none (a state the reset and files leave),
+// which an exclusive group refuses while it is exclusive.
 void ChooseOne(std::initializer_list<QRadioButton*> options, QRadioButton* chosen) {
-    for (QRadioButton* o : options) {
-        o->setAutoExclusive(false);
+    QButtonGroup* group = (*options.begin())->group();
+    group->setExclusive(false);
+    for (QRadioButton* o : options)
         o->setChecked(o == chosen);
-        o->setAutoExclusive(true);
-    }
+    group->setExclusive(true);
 }
 
 // The question's line break is a carriage return, as the program has always written it.
@@ -217,8 +220,7 @@ void UserPileDialog::showInformation(const QString& text) {
 }
 
 bool UserPileDialog::askYesNo(const QString& text) {
-    return QMessageBox::question(this, QString::fromUtf8(kProgramTitle), ForMessageBox(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return AskYesNo(this, QString::fromUtf8(kProgramTitle), ForMessageBox(text));
 }
 
 }  // namespace tervana

@@ -1,6 +1,7 @@
 // The layout of the dialog "Parametry pala użytkownika": its three boxes of controls.
 #include "ui/user_pile_dialog.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+#include "files/user_pile.h"
 #include "ui/dialog_keys.h"
 
 namespace tervana {
@@ -49,6 +53,13 @@ QWidget* UserPileDialog::buildPileBox() {
     composite_->setObjectName(QStringLiteral("compositeShape"));
     shaftCaption_ = new QLabel(box);
     shaftCaption_->setObjectName(QStringLiteral("shaftCaption"));
+    // As wide as its longest caption, so the field beside it stays put when a shape is chosen.
+    int widest = 0;
+    for (const std::optional<int> shape : {std::optional<int>(), std::optional<int>(1),
+                                           std::optional<int>(2), std::optional<int>(4)})
+        widest = std::max(widest, shaftCaption_->fontMetrics().horizontalAdvance(
+                                      QString::fromStdString(UserPileDiameterCaption(shape))));
+    shaftCaption_->setMinimumWidth(widest);
     shaft_ = NumberField(box, "shaftSize", separator_);
     compute_ = new QPushButton(QStringLiteral("Wyznacz obwód i pole podstawy"), box);
     compute_->setObjectName(QStringLiteral("computeButton"));
@@ -82,6 +93,15 @@ QWidget* UserPileDialog::buildPileBox() {
         box);
     constant_->setObjectName(QStringLiteral("constantSection"));
     variable_->setObjectName(QStringLiteral("variableSection"));
+    // NOTE: one group each: as siblings found by their parent, the shapes inside it and the
+    // sections beside them were taken for one set of options, so a click on a section
+    // cleared the shape and left both sections checked.
+    for (const auto& options : {std::initializer_list<QRadioButton*>{round_, square_, composite_},
+                                std::initializer_list<QRadioButton*>{constant_, variable_}}) {
+        auto* group = new QButtonGroup(box);
+        for (QRadioButton* o : options)
+            group->addButton(o);
+    }
     reduction_ = new QCheckBox(QStringLiteral("Nie uwzględniaj oporów na pobocznicy pala z "
                                               "poszerzoną podstawą na odcinku o długości "),
                                box);

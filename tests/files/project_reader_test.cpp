@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/project_writer.h"
@@ -279,6 +281,34 @@ TEST(PalReader, KeepsTheStateOfTheFreshProjectWhereTheFileIsSilent) {
     EXPECT_EQ(p.userPile.shaftVariable, std::nullopt);
     EXPECT_EQ(p.expandedBase.withExpandedBase, 0);
     EXPECT_EQ(p.fileTitle, "");
+}
+
+// A file cut short opened silently with its options at their defaults; the reader names
+// every key the program always writes that the file lacks, in writing order.
+TEST(PalReader, NamesTheKeysAFileCutShortLacks) {
+    const std::string whole = WriteProject(testing::FullProject('.'), {}, '.').bytes;
+    EXPECT_TRUE(ReadProject(whole, kStartup, '.').missingKeys.empty());
+
+    const std::string cutInMain = whole.substr(0, whole.find("GROUND_LEVEL"));
+    const std::vector<std::string> missing = ReadProject(cutInMain, kStartup, '.').missingKeys;
+    ASSERT_GE(missing.size(), 5u);
+    EXPECT_EQ(missing[0], "GROUND_LEVEL");
+    EXPECT_EQ(missing[1], "LAYERS_NO");
+    EXPECT_EQ(missing[2], "LAYER1_KEY");
+    for (const char* key : {"PILE_GROUP", "PILE_NO_IN_FOUNDATION", "PILE_INTERPOLATION_LEVEL",
+                            "RESULTS_SCOPE", "RESULTS_LOAD_CAPACITY_ANALYSIS"})
+        EXPECT_NE(std::find(missing.begin(), missing.end(), key), missing.end()) << key;
+    // Neither the version nor the derived cross-section is read, so they count for nothing.
+    for (const char* key : {"PROGRAM_VERSION", "PILE_CROSS_SECTION"})
+        EXPECT_EQ(std::find(missing.begin(), missing.end(), key), missing.end()) << key;
+
+    const std::string message = IncompleteFileMessage("/p/most.pal", missing);
+    EXPECT_EQ(message.rfind("Plik \"/p/most.pal\" jest niekompletny. Brakujące wartości przyjęto "
+                            "domyślnie: GROUND_LEVEL, LAYERS_NO, LAYER1_KEY, ",
+                            0),
+              0u);
+    EXPECT_NE(message.find(" i " + std::to_string(missing.size() - 12) + " innych."),
+              std::string::npos);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "chart_fixture.h"
 #include "graphics/chart_marker.h"
+#include "graphics/label_placement.h"
 
 namespace tervana {
 namespace {
@@ -105,6 +106,22 @@ TEST(ChartLayout, WaterLineAndLevelTexts) {
     ChartInput dry = HandChart();
     dry.waterDepth.reset();
     EXPECT_FALSE(LayOutChart(ChartKind::Tension, dry).waterY);
+}
+
+// A pile cap near the bottom of the profile wrote its levels ("9,90", "10,00") over "z [m]".
+TEST(ChartLayout, LevelTextsAndTheDepthCaptionNeverOverlap) {
+    for (const double head : {1.0, 6.0, 10.0, 11.0, 11.5, 11.9}) {
+        ChartInput in = HandChart(',');
+        in.headDepth = head;
+        in.capLength = 0.1;
+        for (ChartKind kind : {ChartKind::Compression, ChartKind::Tension}) {
+            const ChartLayout c = LayOutChart(kind, in);
+            for (std::size_t i = 0; i < c.texts.size(); ++i)
+                for (std::size_t j = i + 1; j < c.texts.size(); ++j)
+                    EXPECT_FALSE(Overlaps(TextBox(c.texts[i]), TextBox(c.texts[j])))
+                        << head << ": " << c.texts[i].text << " / " << c.texts[j].text;
+        }
+    }
 }
 
 TEST(ChartMarker, ReachesFromThePileToTheCapacityOfTheSelectedLength) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "tests/reports/report_fixture.h"
@@ -262,9 +263,17 @@ TEST(DetailedTables, LengthColumnJudgesWholeMetresOnTheDecimalValues) {
         double head, cap, z;
         std::variant<std::string, double> lc;
     } cases[] = {
-        {0.3, 0.1, 2.2, 2.0}, {1.3, 0.5, 3.8, 3.0},     {0.7, 0.0, 10.7, 10.0},
-        {1.3, 0.5, 8.3, "-"}, {0.3, 0.1, 2.21, "-"},    {1.3, 0.5, 1.3, "-"},
-        {2.0, 0.0, 2.0, 0.0}, {0.15, 0.05, 12.1, 12.0},
+        {0.3, 0.1, 2.2, 2.0},
+        {1.3, 0.5, 3.8, 3.0},
+        {0.7, 0.0, 10.7, 10.0},
+        {1.3, 0.5, 8.3, "-"},
+        {0.3, 0.1, 2.21, "-"},
+        {1.3, 0.5, 1.3, "-"},
+        {2.0, 0.0, 2.0, 0.0},
+        {0.15, 0.05, 12.1, 12.0},
+        // The level of the cap's underside: a length of 0, never "-0".
+        {1.1, 0.1, 1.0, 0.0},
+        {1.3, 0.1, 1.2, 0.0},
     };
     for (const Case& c : cases) {
         CalculationResult r;
@@ -274,6 +283,7 @@ TEST(DetailedTables, LengthColumnJudgesWholeMetresOnTheDecimalValues) {
         const Sheet s(DetailedTableCells(r));
         if (std::holds_alternative<double>(c.lc)) {
             EXPECT_EQ(s.number(5, 1), std::get<double>(c.lc)) << c.z;
+            EXPECT_FALSE(std::signbit(s.number(5, 1))) << c.z;
         } else {
             EXPECT_EQ(s.text(5, 1), "-") << c.z;
         }

@@ -3,10 +3,14 @@
 // spreadsheet export with its progress bar.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTableView>
 
 #include "engine/numbers.h"
@@ -77,6 +81,29 @@ TEST_P(DetailedWindow, IsTallForAGroupAndShortForASinglePile) {
     EXPECT_TRUE(w.pileGrid()->isVisible());
 }
 
+// 1306 pixels did not fit a 1280-pixel screen: the right edge and the close button were off
+// it. The designed width is kept where it fits.
+TEST(DetailedWindowWidth, IsTheDesignedOneWhereItFitsAndTheScreensOtherwise) {
+    const struct {
+        int available, frame, width;
+    } cases[] = {{1920, 8, 1306}, {1314, 8, 1306}, {1280, 8, 1272}, {1280, 0, 1280}, {0, 8, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DetailedResultsWidth(c.available, c.frame), c.width) << c.available;
+}
+
+TEST_P(DetailedWindow, StaysWithinTheScreen) {
+    DetailedResultsWindow w(sep());
+    w.showCalculation(Calculated("grupa-cfa-torf.pal", sep()).result);
+    w.move(200, 0);
+    w.show();
+    QApplication::processEvents();
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_LE(w.frameGeometry().width(), std::max(screen.width(), 0));
+    EXPECT_GE(w.frameGeometry().left(), screen.left());
+    EXPECT_LE(w.frameGeometry().right(), screen.right());
+    EXPECT_EQ(w.frameGeometry().height(), 728);  // the height stays the designed one
+}
+
 TEST_P(DetailedWindow, TakesItsHeightAlsoWhileClosed) {
     DetailedResultsWindow w(sep());
     w.showCalculation(Calculated("grupa-cfa-torf.pal", sep()).result);
@@ -119,17 +146,35 @@ TEST_P(DetailedWindow, ExportsAWorkbookAndResetsTheProgressBar) {
     EXPECT_TRUE(w.pileGrid()->isEnabled());
 }
 
-TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbook) {
+// With no program for workbooks the results were lost; after the message the user may save
+// the workbook where they choose (or decline).
+TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersToSaveIt) {
     DetailedResultsWindow w(sep());
     OpenRecorder desktop;
     desktop.succeed = false;
     w.setDocumentOpener(desktop.opener());
+    QTemporaryDir folder;
+    QString chosen;
+    int asked = 0;
+    w.setWorkbookNameChooser([&](QWidget*) {
+        ++asked;
+        return chosen;
+    });
     w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
               QStringLiteral("Nie znaleziono programu MsExcel"));
     ASSERT_EQ(desktop.opened.size(), 1u);
-    // The workbook nobody opened does not stay behind.
+    EXPECT_EQ(asked, 1);
+    // The workbook nobody opened does not stay behind, and a declined one goes nowhere.
     EXPECT_FALSE(QFile::exists(desktop.opened[0].toLocalFile()));
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+
+    chosen = folder.filePath(QStringLiteral("wyniki-szczegolowe"));
+    EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
+              QStringLiteral("Nie znaleziono programu MsExcel"));
+    QFile book(chosen + QStringLiteral(".xlsx"));
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    EXPECT_EQ(book.read(2), QByteArray("PK"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, DetailedWindow, ::testing::Values('.', ','));

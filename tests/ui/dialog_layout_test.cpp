@@ -5,18 +5,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <functional>
 #include <memory>
 
 #include "engine/pile_types.h"
 #include "ui/expanded_base_dialog.h"
 #include "ui/missing_data_window.h"
+#include "ui/page_widgets.h"
 #include "ui/save_prompt_window.h"
 #include "ui/settings_dialog.h"
 #include "ui/stiffness_export.h"
@@ -52,6 +56,41 @@ void Check(QWidget* window, const char* picture) {
         EXPECT_TRUE(window->grab().save(folder + "/" + picture));
     }
     window->close();
+}
+
+// The topmost row of the caption's text drawn beside a check box, in the caption's
+// coordinates; -1 when nothing is drawn.
+int FirstTextRow(QWidget* caption) {
+    const QImage image = caption->grab().toImage();
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                return y;
+    return -1;
+}
+
+// Given more height than its lines need, the caption of a wrapped check box drifted down,
+// away from the box (the analysis box of "Obliczenia", the CAD instructions' box).
+TEST(DialogLayout, AWrappedCheckBoxCaptionStartsLevelWithItsBox) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* box = new QCheckBox(&window);
+    layout->addWidget(WrappedCheck(box,
+                                   "Wykonaj analizę warunków normowych dotyczących "
+                                   "minimalnego zagłębienia pala w warstwie nośnej",
+                                   &window),
+                      1);
+    window.resize(300, 240);
+    window.show();
+    QApplication::processEvents();
+    QWidget* caption = box->parentWidget()->findChild<QLabel*>();
+    ASSERT_NE(caption, nullptr);
+    ASSERT_GT(caption->height(), 3 * caption->fontMetrics().height());  // room to drift
+    const int textTop = caption->mapTo(&window, QPoint(0, FirstTextRow(caption))).y();
+    const QRect boxRect(box->mapTo(&window, QPoint()), box->size());
+    EXPECT_GE(textTop, boxRect.top() - 2);
+    EXPECT_LE(textTop, boxRect.bottom());
 }
 
 TEST(DialogLayout, NoCaptionIsClipped) {

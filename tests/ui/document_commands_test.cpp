@@ -170,12 +170,15 @@ TEST_F(Documents, OpenUsesTheRememberedFolderAndAFailedOpenKeepsTheProject) {
     project.fileTitle = "bieżący";
     answer(path("zly.pal"));
     commands.open();
+    ASSERT_TRUE(commands.promptWindow()->isVisible());  // typed work, never saved
+    press("Nie");
     EXPECT_EQ(commands.errors.size(), 1);
     EXPECT_EQ(project.fileTitle, "bieżący");
     EXPECT_TRUE(commands.currentFile().empty());
 
     answer(path("a.pal"));
     commands.open();
+    press("Nie");
     EXPECT_EQ(commands.currentFile().filename(), "a.pal");
     EXPECT_EQ(settings.ReadString("USTAWIENIA", "DIR"), folder.path().toStdString());
     commands.open();  // cancelled

@@ -7,7 +7,10 @@
 #include <QTableView>
 
 #include "engine/validation.h"
+#include "files/project_writer.h"
 #include "main_window_fixture.h"
+#include "ui/grid_views.h"
+#include "ui/key_rules.h"
 #include "ui/normative_table_model.h"
 #include "ui/output_table_model.h"
 
@@ -102,6 +105,52 @@ TEST_P(InputFields, TnOfTheLastLayerAndOfLayersBelowTheFrictionCannotBeTyped) {
     p.negativeFrictionNo = "3";
     EXPECT_FALSE(model->flags(model->index(2, 6)) & Qt::ItemIsEditable);  // still the last
     EXPECT_TRUE(model->flags(model->index(2, 5)) & Qt::ItemIsEditable);   // t is typeable
+}
+
+// In the normative grid Tab moved to the next cell; it acts as Enter: the value is posted and
+// the cell stays current.
+TEST_P(InputFields, TabInTheNormativeGridActsAsEnter) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    auto* grid = find<InputGridView>("DBGrid2");
+    ASSERT_TRUE(grid->isVisible());
+    grid->setFocus();
+    const QModelIndex gamma = grid->model()->index(0, 2);
+    grid->setCurrentIndex(gamma);
+    keys::click(grid, '1');
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    keys::click(editor, '8');
+    keys::click(editor, Qt::Key_Tab, QStringLiteral("\t"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].Gamma, 18.0);
+    EXPECT_EQ(grid->currentIndex(), gamma);
+    EXPECT_FALSE(grid->editing());
+
+    grid->setFocus();
+    keys::click(grid, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(grid->currentIndex(), gamma);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+// Tab was swallowed by every filtered field: the focus stayed, and the key chose the field's
+// option ("Grupa pali", the range or the required capacity) as a typed key does.
+TEST_P(InputFields, TabMovesTheFocusAndNothingElse) {
+    for (InputField f : kAllInputFields) {
+        if (f == InputField::Edit11)
+            continue;  // the title has no filter
+        const std::string name = InputFieldName(f);
+        auto* field = find<QLineEdit>(name.c_str());
+        if (!field->isVisible())
+            w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus()) << name;
+        const std::string before = WriteProject(w().project(), {}, GetParam()).bytes;
+        keys::click(field, Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_FALSE(field->hasFocus()) << name;
+        EXPECT_EQ(WriteProject(w().project(), {}, GetParam()).bytes, before) << name;
+        EXPECT_TRUE(field->text().isEmpty()) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, InputFields, ::testing::Values('.', ','));

@@ -33,6 +33,10 @@ protected:
             ++asked_;
             return chosen_;
         });
+        dialog_.setWorkbookNameChooser([this](QWidget*) {
+            ++askedWorkbook_;
+            return chosenWorkbook_;
+        });
         dialog_.showFor(calc_.project, calc_.result, 2);
     }
     int first() const { return static_cast<int>(std::nearbyint(*Listed(calc_.result).front().Lc)); }
@@ -45,6 +49,8 @@ protected:
     QTemporaryDir dir_;
     QString chosen_;
     int asked_ = 0;
+    QString chosenWorkbook_;  // "" declines the save offered when no program opens a workbook
+    int askedWorkbook_ = 0;
 };
 
 TEST_P(FileDialog, OpensWithTheFirstAndLastLengthInWholeMetres) {
@@ -136,12 +142,20 @@ TEST_P(FileDialog, OpensTheCapacityWorkbookOrSaysNoSpreadsheetProgramWasFound) {
     desktop_.succeed = false;
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
               QStringLiteral("Nie znaleziono programu MsExcel"));
-    EXPECT_TRUE(dialog_.isVisible());  // the dialog stays for another try
+    EXPECT_TRUE(dialog_.isVisible());  // declined: the dialog stays for another try
+    EXPECT_EQ(askedWorkbook_, 1);
+
+    chosenWorkbook_ = dir_.filePath(QStringLiteral("nosnosc.xlsx"));
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
+              QStringLiteral("Nie znaleziono programu MsExcel"));
+    EXPECT_TRUE(QFile::exists(chosenWorkbook_));
+    EXPECT_FALSE(dialog_.isVisible());  // saved: the export is done
+    dialog_.show();
 
     desktop_.succeed = true;
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
-    ASSERT_EQ(desktop_.opened.size(), 2u);
-    QFile book(desktop_.opened[1].toLocalFile());
+    ASSERT_EQ(desktop_.opened.size(), 3u);
+    QFile book(desktop_.opened[2].toLocalFile());
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_EQ(book.read(2), QByteArray("PK"));
     book.remove();

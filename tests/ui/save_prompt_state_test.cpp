@@ -16,6 +16,7 @@ class FakeHost : public DocumentHost {
 public:
     std::string fileName;
     bool differs = false;
+    bool differsFromNew = false;  // a project never saved: its inputs differ from "Nowy"
     SaveResult saveResult = SaveResult::Saved;
     std::vector<std::string> log;
     SavePromptState* state = nullptr;
@@ -23,6 +24,7 @@ public:
 
     std::string currentFileName() const override { return fileName; }
     bool differsFromFile() override { return differs; }
+    bool differsFromNewProject() override { return differsFromNew; }
     SaveResult saveProject(SaveMode) override {
         log.push_back("save");
         if (saveResult == SaveResult::Saved) {
@@ -169,21 +171,58 @@ TEST_F(SavePrompt, TakWhoseWriteFailedKeepsTheProjectAndTheProgram) {
     }
 }
 
-TEST_F(SavePrompt, AfterNieAndNewTheFlagStaysSetAndExitAsksWithAnEmptyName) {
+// The project of "Nowy" is judged by its own inputs, not by the file it replaced.
+TEST_F(SavePrompt, AfterNieAndNewTheNewProjectIsJudgedByItsOwnInputs) {
     openSavedProject(true);
     state.newProject();
     state.answer(PromptAnswer::Nie);
     ASSERT_TRUE(host.fileName.empty());
+    host.log.clear();
     state.exit();
-    EXPECT_EQ(state.promptText(), "Czy zapisać zmiany w pliku  ?");
-    EXPECT_EQ(state.pending(), Pending::Close);
+    EXPECT_EQ(host.log, (Log{"close", "date"}));
 }
 
-TEST_F(SavePrompt, OpenAsksOnlyForAChangedProjectAndNeverForANeverSavedOne) {
-    state.open();  // never saved, nothing asked
+TEST_F(SavePrompt, OpenAsksOnlyForAChangedProject) {
+    state.open();  // never saved, nothing entered
     openSavedProject(false);
     state.open();
     EXPECT_EQ(host.log, (Log{"open project", "open project"}));
+}
+
+// Typed work in a project never saved was lost without a word by closing the window, by
+// "Otwórz" and by Import; each now asks to save it to a new file, and "Nie" goes on.
+TEST_F(SavePrompt, CommandsOnANeverSavedProjectWithInputsAskForANewFile) {
+    struct Case {
+        void (SavePromptState::*command)();
+        Pending pending;
+        std::string after;  // what "Nie" carries out
+    };
+    const Case cases[] = {
+        {&SavePromptState::exit, Pending::Close, "close"},
+        {&SavePromptState::open, Pending::Open, "open project"},
+        {&SavePromptState::import, Pending::Open, "open import"},
+        {&SavePromptState::newProject, Pending::New, "reset"},
+    };
+    for (const Case& c : cases) {
+        FakeHost h;
+        SavePromptState s(h);
+        h.state = &s;
+        h.differsFromNew = false;
+        if (c.pending != Pending::New) {  // untouched: nothing to ask about
+            (s.*c.command)();
+            EXPECT_FALSE(s.promptVisible());
+            EXPECT_EQ(h.log.back(), c.after == "close" ? "date" : c.after);
+            h.log.clear();
+            h.closed = false;
+        }
+        h.differsFromNew = true;
+        (s.*c.command)();
+        EXPECT_TRUE(s.promptVisible());
+        EXPECT_EQ(s.promptText(), "Czy zapisać dane do nowego pliku ?");
+        EXPECT_EQ(s.pending(), c.pending);
+        s.answer(PromptAnswer::Nie);
+        EXPECT_NE(std::find(h.log.begin(), h.log.end(), c.after), h.log.end()) << c.after;
+    }
 }
 
 TEST_F(SavePrompt, PendingOpenUsesTheDialogOfTheLastCommandAndOpenRestoresTheProjectFilter) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -152,6 +155,64 @@ TEST_F(UserPile, AProjectWithTheVariableSectionKeepsItsUncheckedReductionBox) {
     EXPECT_FALSE(d.get<QWidget>("reductionLength")->isHidden());
     EXPECT_FALSE(d.get<QCheckBox>("frictionReduction")->isChecked());
     EXPECT_FALSE(project.userPile.frictionReduction);
+}
+
+// The shapes and the sections were taken for one set of options: after a project with the
+// variable section, "Stały przekrój…" cleared the shape and left both sections checked, and a
+// click on the checked section unchecked it. They are two groups of exactly one choice.
+TEST_F(UserPile, ShapesAndSectionsAreTwoExclusiveGroups) {
+    project.userPile.crossSection = 2;
+    project.userPile.shaftVariable = 1;
+    project.userPile.frictionReduction = true;
+    Dialog d(project, folder.path(), ',');
+    auto* round = d.get<QRadioButton>("roundShape");
+    auto* constant = d.get<QRadioButton>("constantSection");
+    auto* variable = d.get<QRadioButton>("variableSection");
+    ASSERT_TRUE(variable->isChecked());
+
+    constant->click();
+    EXPECT_TRUE(constant->isChecked());
+    EXPECT_FALSE(variable->isChecked());
+    EXPECT_TRUE(round->isChecked());
+    EXPECT_TRUE(d.get<QWidget>("reductionLength")->isHidden());
+    EXPECT_EQ(project.userPile.shaftVariable, 0);
+    EXPECT_EQ(project.userPile.crossSection, 2);
+
+    for (QRadioButton* again : {constant, round}) {
+        again->click();
+        EXPECT_TRUE(again->isChecked()) << again->objectName().toStdString();
+    }
+    d.get<QRadioButton>("squareShape")->click();
+    EXPECT_FALSE(round->isChecked());
+    EXPECT_TRUE(constant->isChecked());
+    EXPECT_EQ(project.userPile.shaftVariable, 0);
+}
+
+// The size field moved left and right as the caption beside it changed with the shape.
+TEST_F(UserPile, TheShaftSizeFieldStaysPutWhateverTheShape) {
+    Dialog d(project, folder.path(), ',');
+    d.show();
+    QLineEdit* shaft = d.field("shaftSize");
+    const int x = shaft->mapTo(&d, QPoint()).x();
+    for (const char* shape : {"roundShape", "squareShape", "compositeShape"}) {
+        d.get<QRadioButton>(shape)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(shaft->mapTo(&d, QPoint()).x(), x) << shape;
+    }
+}
+
+// Ctrl+V brought any text into a number field; the pasted text is taken as if typed.
+TEST_F(UserPile, APasteIntoANumberFieldKeepsWhatTheFilterTakes) {
+    Dialog d(project, folder.path(), ',');
+    QLineEdit* shaft = d.field("shaftSize");
+    shaft->setFocus();
+    for (const auto& [clip, kept] : {std::pair{"a0.4-5 m", "0,45"}, {"1,2e3", "1,23"}}) {
+        shaft->clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(clip));
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(shaft, &paste);
+        EXPECT_EQ(shaft->text(), QString::fromUtf8(kept)) << clip;
+    }
 }
 
 TEST_F(UserPile, TheReductionHelpInformsWithoutAnAreaAndProposesTwiceDeWithOne) {
