@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev libxlsxwriter-dev
   xvfb xauth
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
