@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@
 #include "ui/page_dane.h"
 #include "ui/page_obliczenia.h"
 #include "ui/pile_box.h"
+#include "ui/print_window.h"
+#include "ui/detailed_results_window.h"
 #include "ui/result_commands.h"
 #include "ui/results_panel.h"
 #include "ui/settings_dialog.h"
@@ -53,9 +56,10 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath},
                                    &project_, missingData_, this, nullptr);
-    // The print window and the export to the stiffness program are not in the program yet.
-    for (const char* name : {"PrintResultsButton", "StiffnessButton"})
-        commands_->button(name)->setEnabled(false);
+    printWindow_ = new PrintWindow(separator_, missingData_, this);
+    printWindow_->setDefaults(ReadPrintDefaults(settings));
+    // The export to the stiffness program is not in the program yet.
+    commands_->button("StiffnessButton")->setEnabled(false);
     buildMenus();
     buildToolBar();
     buildPages();
@@ -125,6 +129,18 @@ void MainWindow::connectCommands() {
     });
     connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
+    connect(commands_, &ResultCommands::printRequested, this, [this] {
+        printWindow_->showFor(project_, result_, precision_, diameterCaptions());
+    });
+    QAction* printIntermediate = commands_->detailedWindow()->printAction();
+    printIntermediate->setEnabled(true);
+    connect(printIntermediate, &QAction::triggered, this, [this] {
+        printWindow_->showForIntermediateValues(project_, result_, precision_,
+                                                diameterCaptions());
+    });
+    // Printing walks the tables; the results grid describes the selected row again after it.
+    connect(printWindow_, &PrintWindow::printed, this,
+            [this] { results_->grid()->viewport()->update(); });
     connect(documents_, &DocumentCommands::aboutToUseProject, this, [this] {
         commitGridEdits();
         cancelNewLayer();
@@ -212,6 +228,11 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
 }
 
+DiameterCaptions MainWindow::diameterCaptions() const {
+    return {dane_->pileBox()->diameterCaption().toStdString(),
+            expandedBase_->shaftCaption().toStdString(), expandedBase_->baseCaption().toStdString()};
+}
+
 std::vector<OutputRow> MainWindow::listedRows() const {
     std::vector<OutputRow> listed;
     for (const OutputRow& r : result_.output)
@@ -226,6 +247,7 @@ void MainWindow::applySettings(const DefaultSettings& s) {
     commands_->setPrecision(s.precision);
     compression_->setPrecision(s.precision);
     tension_->setPrecision(s.precision);
+    printWindow_->setDefaults(s.print);
     project_.wsp_q_t_ = s.materialFactor;
     project_.loadCapacityAnalysis = s.analysis;
     binder_->showProject();
