@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <memory>
 
+#include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "reports/print/printed_report.h"
 #endif
@@ -83,10 +84,15 @@ int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional
     if (!refused.empty())
         return kExitRefused;
     const auto app = GuiWithoutDisplay();
-    if (!WriteReportPdf(QString::fromStdString(pdf.file), project, result, s,
-                        {precision, separator, {}})) {
-        err << "Nie można zapisać pliku " << pdf.file << ".\n";
-        return kExitError;
+    try {
+        if (!WriteReportPdf(QString::fromStdString(pdf.file), project, result, s,
+                            {precision, separator, {}})) {
+            err << "Nie można zapisać pliku " << pdf.file << ".\n";
+            return kExitError;
+        }
+    } catch (const ConversionError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
     }
     return kExitOk;
 }

@@ -16,6 +16,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "ui/missing_data_window.h"
 
@@ -250,10 +251,19 @@ ReportStyle PrintWindow::style() const {
 
 bool PrintWindow::accepted() {
     const std::vector<std::string> refused = ValidatePrintSelection(result_, selection());
-    if (refused.empty())
-        return true;
-    missingData_->showMessages(refused);
-    return false;
+    if (!refused.empty()) {
+        missingData_->showMessages(refused);
+        return false;
+    }
+    // A window text changed into no number since the calculation stops the report before
+    // anything reaches the printer or the file.
+    try {
+        CheckWindowTexts(project_, result_, selection(), style());
+    } catch (const ConversionError& e) {
+        notice_(windowTitle(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
 }
 
 void PrintWindow::print() {

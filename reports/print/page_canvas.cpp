@@ -45,6 +45,17 @@ void PageCanvas::newPage() {
 }
 
 void PageCanvas::useFont(const char* family, double points, bool bold, bool underline) {
+    // A long report switches fonts for nearly every cell: each face is resolved once.
+    const QString key = QStringLiteral("%1/%2/%3/%4")
+                            .arg(QLatin1String(family))
+                            .arg(points)
+                            .arg(bold)
+                            .arg(underline);
+    const auto known = fonts_.constFind(key);
+    if (known != fonts_.constEnd()) {
+        painter_.setFont(*known);
+        return;
+    }
     QFont font;
     // NOTE: the condensed face stands in for Tahoma, which Linux systems rarely have: the
     // column widths of the tables were made for a narrow face.
@@ -53,7 +64,11 @@ void PageCanvas::useFont(const char* family, double points, bool bold, bool unde
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
-    painter_.setFont(QFont(font, &device_));
+    // Paper and PDF are drawn in outlines: hinting to the device's pixels only costs time.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const QFont forDevice(font, &device_);
+    fonts_.insert(key, forDevice);
+    painter_.setFont(forDevice);
 }
 
 void PageCanvas::useColour(const QColor& colour) {
@@ -61,8 +76,7 @@ void PageCanvas::useColour(const QColor& colour) {
 }
 
 void PageCanvas::text(double x, double y, const QString& text) {
-    const QFontMetricsF metrics(painter_.font(), &device_);
-    const QPointF baseline(X(x), Y(y) + metrics.ascent());
+    const QPointF baseline(X(x), Y(y) + painter_.fontMetrics().ascent());
     painter_.drawText(baseline, text);
 }
 
@@ -86,9 +100,18 @@ void PageCanvas::frame(const QRect& r) {
     painter_.setPen(text);
 }
 
+void PageCanvas::centredLine(const QRect& r, const QString& text) {
+    // One line placed by its measured width: far quicker than a laid-out rectangle, and a
+    // long report draws tens of thousands of cells.
+    const QFontMetrics metrics = painter_.fontMetrics();
+    const double x = r.left() + (r.width() - metrics.horizontalAdvance(text)) / 2.0;
+    const double y = r.top() + (r.height() - metrics.height()) / 2.0 + metrics.ascent();
+    painter_.drawText(QPointF(x, y), text);
+}
+
 void PageCanvas::framedCentred(double x1, double y1, double x2, double y2, const QString& text) {
     frame(Rect(x1, y1, x2, y2));
-    painter_.drawText(Rect(x1 + 0.05, y1 + 0.05, x2 - 0.05, y2 - 0.05), Qt::AlignCenter, text);
+    centredLine(Rect(x1 + 0.05, y1 + 0.05, x2 - 0.05, y2 - 0.05), text);
 }
 
 void PageCanvas::framedLeft(double x1, double y1, double x2, double y2, const QString& text,
@@ -107,13 +130,12 @@ void PageCanvas::header(double x1, double y1, double x2, double y2, const QStrin
     const double step = (y2 - 0.04 - y1) / std::max<qsizetype>(1, lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const double top = y1 + step * static_cast<double>(i);
-        painter_.drawText(Rect(x1 + 0.05, top + 0.02, x2 - 0.05, top + step - 0.02),
-                          Qt::AlignCenter, lines[i]);
+        centredLine(Rect(x1 + 0.05, top + 0.02, x2 - 0.05, top + step - 0.02), lines[i]);
     }
 }
 
 void PageCanvas::textCell(double x1, double y1, double x2, double y2, const QString& text) {
-    painter_.drawText(Rect(x1 + 0.01, y1 + 0.01, x2 - 0.01, y2 - 0.01), Qt::AlignCenter, text);
+    centredLine(Rect(x1 + 0.01, y1 + 0.01, x2 - 0.01, y2 - 0.01), text);
 }
 
 void PageCanvas::wrapped(double x1, double y1, double x2, double y2, const QString& text) {

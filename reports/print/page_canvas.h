@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -58,11 +59,13 @@ public:
 
 private:
     void frame(const QRect& r);
+    void centredLine(const QRect& r, const QString& text);
 
     QPainter& painter_;
     QPagedPaintDevice& device_;
     PageOrientation orientation_;
     double width_ = 0, height_ = 0;
+    QHash<QString, QFont> fonts_;
 };
 
 // Text of a std::string in UTF-8.

@@ -65,6 +65,18 @@ bool PrintJob(QPagedPaintDevice& device, ReportPart part, const Project& project
 
 }  // namespace
 
+void CheckWindowTexts(const Project& project, const CalculationResult& result,
+                      const PrintSelection& selection, const ReportStyle& style) {
+    if (!selection.text)
+        return;
+    NumberedParameters(project, result, style.separator, style.separator, style.captions);
+    if (project.pileGroup.value_or(0) != 1)
+        return;
+    GroupParameterValues(project, style.separator, style.separator);
+    if (selection.substituteFoundation)
+        GroupOutlineOf(project, result, style.separator);
+}
+
 std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
                                                 const PrintSelection& s) {
     std::vector<std::string> lines;
@@ -95,6 +107,7 @@ std::vector<ReportPart> PartsToPrint(const CalculationResult& result, const Prin
 PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
                              const CalculationResult& result, const PrintSelection& selection,
                              const ReportStyle& style) {
+    CheckWindowTexts(project, result, selection, style);
     PrintOutcome outcome;
     for (ReportPart part : PartsToPrint(result, selection)) {
         if (PrintJob(device, part, project, result, selection, style)) {
@@ -111,6 +124,7 @@ PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
 bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
                          const CalculationResult& result, const PrintSelection& selection,
                          const ReportStyle& style) {
+    CheckWindowTexts(project, result, selection, style);
     const std::vector<ReportPart> parts = PartsToPrint(result, selection);
     UseA4(device, parts.empty() ? PageOrientation::Portrait : OrientationOf(parts.front()));
     QPainter painter;

@@ -51,26 +51,32 @@ std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
 std::vector<ReportPart> PartsToPrint(const CalculationResult& result,
                                      const PrintSelection& selection);
 
+// Reads the window texts the text part converts (diameters, levels, the group's sizes):
+// throws ConversionError for a text that is no number, so that nothing is printed then.
+void CheckWindowTexts(const Project& project, const CalculationResult& result,
+                      const PrintSelection& selection, const ReportStyle& style);
+
 struct PrintOutcome {
     std::vector<ReportPart> printed;
     std::optional<ReportPart> failed;  // the part whose job the printer broke off
 };
 
 // Prints an accepted selection on a printer, each part its own job (begun and ended on the
-// device). A failure in the text part cancels the parts after it; a failure in a later part
+// device). A window text that is no number throws ConversionError before any job begins. A failure in the text part cancels the parts after it; a failure in a later part
 // ends that part's job and the parts after it are still printed.
 PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
                              const CalculationResult& result, const PrintSelection& selection,
                              const ReportStyle& style);
 
 // The selection as one document on the device (a PDF file, the print preview): the parts
-// follow each other, each on sheets of its own orientation. False when the device failed.
+// follow each other, each on sheets of its own orientation. False when the device failed;
+// ConversionError as PrintReportJobs, before the document begins.
 bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
                          const CalculationResult& result, const PrintSelection& selection,
                          const ReportStyle& style);
 
 // Writes the selection into one PDF file (fonts embedded). False when the file cannot be
-// written.
+// written; ConversionError as PrintReportJobs.
 bool WriteReportPdf(const QString& fileName, const Project& project,
                     const CalculationResult& result, const PrintSelection& selection,
                     const ReportStyle& style);

@@ -2,6 +2,7 @@
 // the length of a level, the check of the print window's lengths and the parts it prints.
 #include <gtest/gtest.h>
 
+#include "engine/numbers.h"
 #include "reports/print/printed_report.h"
 #include "reports/print/report_parts.h"
 #include "tests/print/print_fixture.h"
@@ -89,6 +90,27 @@ TEST(PartsToPrint, KeepTheOrderAndPrintTheFoundationOnlyForAGroup) {
     EXPECT_EQ(PartsToPrint(single.result, all),
               (std::vector<P>{P::Text, P::Charts, P::PileValues}));
     EXPECT_TRUE(PartsToPrint(group.result, PrintSelection{}).empty());
+}
+
+// A window text edited into no number after the calculation stops the report before its first
+// page: the text part reads the levels and the group's sizes from the window texts.
+TEST(CheckWindowTexts, ATextThatIsNoNumberStopsTheReportBeforeAnyPage) {
+    const auto calculated = testing::CalculateExample("grupa-cfa-torf.pal");
+    PrintSelection everything = testing::EverythingOf(calculated.result);
+    PrintSelection noText = everything;
+    noText.text = false;
+    for (std::string Project::*field :
+         {&Project::pileHeadZ, &Project::pileGroupLength, &Project::pileGroupWidth}) {
+        testing::Calculated c = calculated;
+        c.project.*field = "1,2,3";
+        EXPECT_THROW(CheckWindowTexts(c.project, c.result, everything, {}), ConversionError);
+        EXPECT_NO_THROW(CheckWindowTexts(c.project, c.result, noText, {}));
+        const std::string pdf = testing::TempPdf("refused_text");
+        std::filesystem::remove(pdf);
+        EXPECT_THROW(WriteReportPdf(QString::fromStdString(pdf), c.project, c.result, everything, {}),
+                     ConversionError);
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+    }
 }
 
 }  // namespace

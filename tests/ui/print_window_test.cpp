@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <fstream>
@@ -180,6 +183,50 @@ TEST_P(Print, PrintsToAFileThroughThePrinterAndSavesThePdf) {
     button("PdfButton")->click();
     EXPECT_TRUE(notice_.contains(chosen_));
     EXPECT_TRUE(window_.isVisible()) << "the window stays for another name";
+}
+
+// The cap level edited into no number after the calculation: the message of the conversion,
+// nothing printed, the window stays.
+TEST_P(Print, ALevelThatIsNoNumberIsRefusedBeforePrinting) {
+    open("grupa-cfa-torf.pal");
+    calc_.project.pileHeadZ = "1..5";
+    window_.showFor(calc_.project, calc_.result, 2, {});
+    window_.setDefaults({true, false, false, false, false});
+    const QString printedFile = dir_.filePath(QStringLiteral("druk.pdf"));
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(printedFile);
+    button("PrintButton")->click();
+    EXPECT_TRUE(notice_.contains(QStringLiteral("1..5"))) << notice_.toStdString();
+    EXPECT_FALSE(QFile::exists(printedFile));
+    EXPECT_TRUE(window_.isVisible());
+}
+
+// Nothing ticked: no job reaches the printer (one that would fail says nothing) and the
+// window closes.
+TEST_P(Print, NothingTickedSendsNoDocument) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({});
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/wydruk.pdf"));
+    button("PrintButton")->click();
+    EXPECT_TRUE(notice_.isEmpty());
+    EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_P(Print, ThePreviewShowsThePagesOfBothOrientations) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, false, false, false, true});
+    int pages = 0;
+    QTimer::singleShot(0, [&pages] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+            pages = widget->pageCount();
+        preview->reject();
+    });
+    button("PreviewButton")->click();
+    EXPECT_GE(pages, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Print, ::testing::Values('.', ','));
