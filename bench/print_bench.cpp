@@ -78,8 +78,7 @@ void BM_DeepGroupPdf(benchmark::State& state) {
 void BM_GroupExamplePdf(benchmark::State& state) {
     const auto path = std::filesystem::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal";
     const Project startup = tervana::NewProjectAtStartup(0.9, false);
-    WriteAllParts(state,
-                  tervana::ReadProject(tervana::ReadFileBytes(path), startup, '.').project,
+    WriteAllParts(state, tervana::ReadProject(tervana::ReadFileBytes(path), startup, '.').project,
                   "print_bench_example.pdf");
 }
 

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <clocale>
 #include <memory>
 
 #include "engine/numbers.h"
@@ -21,8 +22,7 @@
 namespace tervana::cli {
 
 const std::vector<std::string>& PdfPartNames() {
-    static const std::vector<std::string> names = {"tekst", "wykresy", "posrednie",
-                                                   "posrednie-fz"};
+    static const std::vector<std::string> names = {"tekst", "wykresy", "posrednie", "posrednie-fz"};
     return names;
 }
 
@@ -37,7 +37,8 @@ std::vector<std::string> ParsePdfParts(const std::string& list) {
         parts.push_back(name);
     }
     if (parts.empty())
-        throw std::invalid_argument("Podaj części wydruku (tekst, wykresy, posrednie, posrednie-fz).");
+        throw std::invalid_argument(
+            "Podaj części wydruku (tekst, wykresy, posrednie, posrednie-fz).");
     return parts;
 }
 
@@ -54,7 +55,12 @@ std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
     static int argc = 1;
     static char name[] = "tervana-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
+    // NOTE: Qt takes the system's locale into the C library; the command's output must not
+    // depend on it, so the locale the command ran with is put back.
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_ALL, previous.c_str());
+    return app;
 }
 
 bool Has(const std::vector<std::string>& parts, const char* name) {
@@ -99,8 +105,8 @@ int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional
 
 #else
 
-int WritePdfReport(const PdfOptions&, std::optional<int>, std::optional<int>, bool,
-                   const Project&, const CalculationResult&, char, int, std::ostream& err) {
+int WritePdfReport(const PdfOptions&, std::optional<int>, std::optional<int>, bool, const Project&,
+                   const CalculationResult&, char, int, std::ostream& err) {
     err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
     return kExitError;
 }

@@ -1,9 +1,9 @@
 #include <QPainter>
 #include <algorithm>
 
+#include <QPolygon>
 #include "engine/numbers.h"
 #include "graphics/label_placement.h"
-#include <QPolygon>
 
 #include "graphics/chart_marker.h"
 #include "graphics/painting.h"
@@ -161,7 +161,8 @@ void PaintCrossSectionWithPile(QPainter& painter, const ChartInput& input, doubl
     painter.setPen(Qt::black);
     const int topTextY = std::min(yTop - 16, yCap - 16 - kTextHeight);
     DrawPictureText(painter, {kTextX, topTextY, FormatNumber(2, top, input.separator)});
-    DrawPictureText(painter, {kTextX, yCap - 16, FormatNumber(2, input.headDepth, input.separator)});
+    DrawPictureText(painter,
+                    {kTextX, yCap - 16, FormatNumber(2, input.headDepth, input.separator)});
     DrawPictureText(painter, {kTextX, yTip - 16, FormatNumber(2, tip, input.separator)});
     painter.restore();
 }

@@ -82,9 +82,9 @@ std::vector<ParameterLine> NumberedParameters(const Project& p, const Calculatio
     std::vector<ParameterLine> out;
     out.push_back({"Świeży nasyp gruntowy:", topLayersText(p.recentSoilLayer, p.recentSoilLayerNo,
                                                            "brak swieżego nasypu gruntowego")});
-    out.push_back({"Tarcie negatywne gruntu:",
-                   topLayersText(p.negativeFriction, p.negativeFrictionNo,
-                                 "brak tarcia negatywnego gruntu")});
+    out.push_back(
+        {"Tarcie negatywne gruntu:", topLayersText(p.negativeFriction, p.negativeFrictionNo,
+                                                   "brak tarcia negatywnego gruntu")});
     out.push_back({"Woda gruntowa:", groundWaterText(p, separator, written)});
     out.push_back({"Rodzaj pala:", pileKind(p)});
     out.push_back({"Technologia wykonania pala:", technology(p)});

@@ -111,12 +111,9 @@ void WriteSubstituteFoundation(TextLines& out, const Project& p, const Calculati
     const GroupOutline g = GroupOutlineOf(p, result, separator);
     const double a = g.length, b = g.width, d = g.diameter, perimeter = g.perimeter, area = g.area;
     out.add(" Liczba pali w grupie:              n = " + p.pileGroupNo);
-    out.add(" Długość grupy pali:                A = " + FileDecimal2(a) +
-            " m");
-    out.add(" Szerokość grupy pali:              B = " + FileDecimal2(b) +
-            " m");
-    out.add(" Średnica pala/długość boku:        d = " + FileDecimal2(d) +
-            " m");
+    out.add(" Długość grupy pali:                A = " + FileDecimal2(a) + " m");
+    out.add(" Szerokość grupy pali:              B = " + FileDecimal2(b) + " m");
+    out.add(" Średnica pala/długość boku:        d = " + FileDecimal2(d) + " m");
     out.add(" Długość obrysu grupy pali: L = 2·(A+d)+2·(B+d) = " + FileDecimal2(perimeter) + " m");
     out.add(" Powierzchnia obrysu grupy pali: P = (A+d)·(B+d) = " + FileDecimal2(area) + " m2");
     out.blank();

@@ -1,6 +1,6 @@
 #include "ui/grid_text.h"
 
-#include <cstdio>
+#include <charconv>
 
 #include "engine/numbers.h"
 
@@ -15,9 +15,11 @@ QString FixedText(const std::optional<double>& v, int decimals, char separator) 
 QString GeneralText(const std::optional<double>& v, char separator) {
     if (!v)
         return {};
+    // std::to_chars, unlike printf, ignores the C library's locale, which QApplication sets
+    // from the system: a Polish system would otherwise put its comma in here.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", *v);
-    QString s = QString::fromLatin1(buf);
+    const auto written = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, static_cast<qsizetype>(written.ptr - buf));
     s.replace(QLatin1Char('.'), QLatin1Char(separator));
     return s;
 }

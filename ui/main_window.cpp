@@ -17,6 +17,7 @@
 #include "files/project_document.h"
 #include "files/settings.h"
 #include "ui/chart_widgets.h"
+#include "ui/detailed_results_window.h"
 #include "ui/document_commands.h"
 #include "ui/expanded_base_dialog.h"
 #include "ui/grid_views.h"
@@ -28,7 +29,6 @@
 #include "ui/page_obliczenia.h"
 #include "ui/pile_box.h"
 #include "ui/print_window.h"
-#include "ui/detailed_results_window.h"
 #include "ui/result_commands.h"
 #include "ui/results_panel.h"
 #include "ui/settings_dialog.h"
@@ -129,14 +129,12 @@ void MainWindow::connectCommands() {
     });
     connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
-    connect(commands_, &ResultCommands::printRequested, this, [this] {
-        printWindow_->showFor(project_, result_, precision_, diameterCaptions());
-    });
+    connect(commands_, &ResultCommands::printRequested, this,
+            [this] { printWindow_->showFor(project_, result_, precision_, diameterCaptions()); });
     QAction* printIntermediate = commands_->detailedWindow()->printAction();
     printIntermediate->setEnabled(true);
     connect(printIntermediate, &QAction::triggered, this, [this] {
-        printWindow_->showForIntermediateValues(project_, result_, precision_,
-                                                diameterCaptions());
+        printWindow_->showForIntermediateValues(project_, result_, precision_, diameterCaptions());
     });
     // Printing walks the tables; the results grid describes the selected row again after it.
     connect(printWindow_, &PrintWindow::printed, this,
@@ -230,7 +228,8 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
 
 DiameterCaptions MainWindow::diameterCaptions() const {
     return {dane_->pileBox()->diameterCaption().toStdString(),
-            expandedBase_->shaftCaption().toStdString(), expandedBase_->baseCaption().toStdString()};
+            expandedBase_->shaftCaption().toStdString(),
+            expandedBase_->baseCaption().toStdString()};
 }
 
 std::vector<OutputRow> MainWindow::listedRows() const {

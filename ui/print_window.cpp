@@ -94,8 +94,8 @@ PrintWindow::PrintWindow(char separator, MissingDataWindow* missingData, QWidget
     foundation_ = Box("SubstituteFoundation", "Wyniki analizy porównawczej fundamentu zastępczego",
                       textGroup);
     pileValues_ = Box("PileValues", "Wartości parametrów pośrednich nośności pala", textGroup);
-    foundationValues_ = Box("FoundationValues",
-                            "Wartości parametrów pośrednich fundamentu zastępczego", textGroup);
+    foundationValues_ =
+        Box("FoundationValues", "Wartości parametrów pośrednich fundamentu zastępczego", textGroup);
     auto* textBox = new QVBoxLayout(textGroup);
     textBox->addLayout(rangeRow);
     auto* indented = new QHBoxLayout;
@@ -199,8 +199,8 @@ void PrintWindow::setDefaults(const std::array<bool, 5>& ticked) {
     charts_->setChecked(ticked[4]);
 }
 
-void PrintWindow::fillFor(const Project& project, const CalculationResult& result,
-                          int precision, const DiameterCaptions& captions) {
+void PrintWindow::fillFor(const Project& project, const CalculationResult& result, int precision,
+                          const DiameterCaptions& captions) {
     project_ = project;
     result_ = result;
     precision_ = precision;
@@ -221,9 +221,8 @@ void PrintWindow::showFor(const Project& project, const CalculationResult& resul
     activateWindow();
 }
 
-void PrintWindow::showForIntermediateValues(const Project& project,
-                                            const CalculationResult& result, int precision,
-                                            const DiameterCaptions& captions) {
+void PrintWindow::showForIntermediateValues(const Project& project, const CalculationResult& result,
+                                            int precision, const DiameterCaptions& captions) {
     showFor(project, result, precision, captions);
     text_->setChecked(false);
     pileValues_->setChecked(true);

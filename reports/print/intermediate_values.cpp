@@ -101,8 +101,9 @@ std::vector<ValueColumn> Columns(bool foundation, char sep) {
 
 std::optional<double> LengthOfLevel(double z, double capBottom, double capLength) {
     // Lc = Z − (cap bottom − length in the cap), each term to 2 decimals [m].
-    const double lc = round2(static_cast<long double>(round2(z)) -
-                             round2(static_cast<long double>(round2(capBottom)) - round2(capLength)));
+    const double lc =
+        round2(static_cast<long double>(round2(z)) -
+               round2(static_cast<long double>(round2(capBottom)) - round2(capLength)));
     if (std::fabs(lc - std::nearbyint(lc)) > 1e-6)
         return std::nullopt;
     return lc;

@@ -81,8 +81,7 @@ void PageCanvas::text(double x, double y, const QString& text) {
 }
 
 void PageCanvas::wrappedText(double x1, double y1, double x2, double y2, const QString& text) {
-    painter_.drawText(Rect(x1, y1, x2, y2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                      text);
+    painter_.drawText(Rect(x1, y1, x2, y2), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
 }
 
 void PageCanvas::fill(double x1, double y1, double x2, double y2, const QColor& colour) {
@@ -132,6 +131,14 @@ void PageCanvas::header(double x1, double y1, double x2, double y2, const QStrin
         const double top = y1 + step * static_cast<double>(i);
         centredLine(Rect(x1 + 0.05, top + 0.02, x2 - 0.05, top + step - 0.02), lines[i]);
     }
+}
+
+double PageCanvas::wrappedHeight(double x1, double x2, const QString& text) const {
+    const QRect inner = Rect(x1 + 0.1, 0, x2 - 0.1, 29.7);
+    const QRect needed = painter_.fontMetrics().boundingRect(
+        QRect(0, 0, inner.width(), 1 << 24), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    const double sheet = orientation_ == PageOrientation::Portrait ? 29.7 : 21.0;
+    return needed.height() * sheet / height_ + 0.2;
 }
 
 void PageCanvas::textCell(double x1, double y1, double x2, double y2, const QString& text) {

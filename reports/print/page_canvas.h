@@ -56,6 +56,8 @@ public:
     void header(double x1, double y1, double x2, double y2, const QStringList& lines);
     void textCell(double x1, double y1, double x2, double y2, const QString& text);
     void wrapped(double x1, double y1, double x2, double y2, const QString& text);
+    // The height [cm] a wrapped cell from x1 to x2 needs for the text in the current font.
+    double wrappedHeight(double x1, double x2, const QString& text) const;
 
 private:
     void frame(const QRect& r);

@@ -10,8 +10,7 @@ namespace tervana {
 namespace {
 
 QString ProgramAndVersion() {
-    return QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') +
-           QString::fromUtf8(kProgramVersion);
+    return QString::fromUtf8(kProgramTitle) + QLatin1Char(' ') + QString::fromUtf8(kProgramVersion);
 }
 
 struct FrameGeometry {

@@ -163,8 +163,9 @@ bool WriteReportPdf(const QString& fileName, const Project& project,
 
 QString PrinterFailureMessage(const QString& printerName) {
     return QStringLiteral("Drukarka ") + printerName +
-           QStringLiteral(" spowodowała błąd podczas wydruku danych. Zaleca się wybranie innej "
-                          "drukarki.");
+           QStringLiteral(
+               " spowodowała błąd podczas wydruku danych. Zaleca się wybranie innej "
+               "drukarki.");
 }
 
 }  // namespace tervana

@@ -25,12 +25,12 @@ enum class ReportPart { Text, Charts, PileValues, FoundationValues };
 
 // The boxes and edits of the print window; an empty edit is nullopt.
 struct PrintSelection {
-    bool text = false;              // "Wyniki nośności pala o długości z przedziału  od"
+    bool text = false;                  // "Wyniki nośności pala o długości z przedziału  od"
     bool substituteFoundation = false;  // "Wyniki analizy porównawczej fundamentu zastępczego"
-    bool pileValues = false;        // "Wartości parametrów pośrednich nośności pala"
-    bool foundationValues = false;  // "Wartości parametrów pośrednich fundamentu zastępczego"
-    bool charts = false;            // "Wykres przyrostu nośności w całym …"
-    std::optional<int> from, to;    // "od", "do" [m]
+    bool pileValues = false;            // "Wartości parametrów pośrednich nośności pala"
+    bool foundationValues = false;   // "Wartości parametrów pośrednich fundamentu zastępczego"
+    bool charts = false;             // "Wykres przyrostu nośności w całym …"
+    std::optional<int> from, to;     // "od", "do" [m]
     std::optional<int> chartLength;  // "wraz z nośnością pala o długości" [m]
 };
 
@@ -62,8 +62,9 @@ struct PrintOutcome {
 };
 
 // Prints an accepted selection on a printer, each part its own job (begun and ended on the
-// device). A window text that is no number throws ConversionError before any job begins. A failure in the text part cancels the parts after it; a failure in a later part
-// ends that part's job and the parts after it are still printed.
+// device). A window text that is no number throws ConversionError before any job begins. A failure
+// in the text part cancels the parts after it; a failure in a later part ends that part's job and
+// the parts after it are still printed.
 PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
                              const CalculationResult& result, const PrintSelection& selection,
                              const ReportStyle& style);

@@ -100,12 +100,13 @@ private:
             double x1, x2;
             const char* symbol;
             const char* unit;
-        } columns[] = {{8.5, 9.875, "Z", "[m ppt]"},      {9.875, 11.25, "ID/IL", "[-]"},
-                       {11.25, 12.625, "γ", "[kN/m3]"},   {12.625, 14, "γ'", "[kN/m3]"},
-                       {14, 15.375, "", "[-]"},           {15.375, 16.75, "q", "[kPa]"},
-                       {16.75, 18.125, "t", "[kPa]"},     {18.125, 19.5, "tn", "[kPa]"}};
+        } columns[] = {{8.5, 9.875, "Z", "[m ppt]"},    {9.875, 11.25, "ID/IL", "[-]"},
+                       {11.25, 12.625, "γ", "[kN/m3]"}, {12.625, 14, "γ'", "[kN/m3]"},
+                       {14, 15.375, "", "[-]"},         {15.375, 16.75, "q", "[kPa]"},
+                       {16.75, 18.125, "t", "[kPa]"},   {18.125, 19.5, "tn", "[kPa]"}};
         for (const auto& c : columns)
-            page_.header(c.x1, y, c.x2, b, {QString::fromUtf8(c.symbol), QString::fromUtf8(c.unit)});
+            page_.header(c.x1, y, c.x2, b,
+                         {QString::fromUtf8(c.symbol), QString::fromUtf8(c.unit)});
         // γm with its subscript, the symbol centred as the others are.
         page_.text(14.57, y + 0.07, QStringLiteral("γ"));
         page_.useFont("Tahoma", 7);
@@ -141,7 +142,8 @@ private:
         }
         if (!group_)
             return;
-        const GroupParameters g = GroupParameterValues(project_, style_.separator, style_.separator);
+        const GroupParameters g =
+            GroupParameterValues(project_, style_.separator, style_.separator);
         const std::pair<const char*, const std::string*> lines[] = {
             {"Liczba pali w grupie:", &g.count},
             {"Rozstaw osiowy pali:", &g.spacing},
@@ -237,7 +239,12 @@ private:
         int n = 0;
         for (const OutputRow* r : walk()) {
             ++n;
-            const double h = height(*r);
+            // NOTE: the heights of the rule were made for the texts in Tahoma; where the face that
+            // stands in for it wraps a text into more lines, the row grows so nothing is cut.
+            page_.useFont("Tahoma", 8);
+            const double h =
+                std::max({height(*r), page_.wrappedHeight(5.4, 12.4, Q((r->*first).value_or(""))),
+                          page_.wrappedHeight(12.4, 19.4, Q((r->*second).value_or("")))});
             flow_.row(h, [&](double y) {
                 rowColour(passes(*r));
                 page_.framedCentred(3, y, 3.7, y + h, QString::number(n));
@@ -261,7 +268,9 @@ private:
             2.0, 2.3);
         textRows(
             &OutputRow::Uwaga, &OutputRow::Uwaga2,
-            [](const OutputRow& r) { return r.Warunek.value_or(0) > 0 && r.Warunek2.value_or(0) > 0; },
+            [](const OutputRow& r) {
+                return r.Warunek.value_or(0) > 0 && r.Warunek2.value_or(0) > 0;
+            },
             [](const OutputRow& r) { return NormativeRowHeight(r.Warunek, r.Warunek2); });
     }
 

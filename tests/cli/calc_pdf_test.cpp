@@ -42,8 +42,7 @@ ShellRun Shell(const std::string& command) {
 }
 
 ShellRun Calc(const std::string& arguments) {
-    const std::string example =
-        (fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal").string();
+    const std::string example = (fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal").string();
     // No display: the program must not need one.
     return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
                  std::string(TERVANA_CLI_PATH) + " calc '" + example + "' " + arguments);
@@ -80,8 +79,7 @@ TEST(CalcPdf, RefusedLengthsPrintTheWindowsLinesAndExit2) {
     } cases[] = {
         {"--from 0 --to 5", "Błędny przedział długości pala dla wydruku części tekstowej."},
         {"--from 6 --to 5", "Błędny przedział długości pala dla wydruku części tekstowej."},
-        {"--parts wykresy --chart-length 40",
-         "Błędna długość pala dla wydruku części graficznej."},
+        {"--parts wykresy --chart-length 40", "Błędna długość pala dla wydruku części graficznej."},
     };
     for (const auto& c : cases) {
         const fs::path pdf = Out("refused.pdf");

@@ -15,9 +15,9 @@ TEST(NormativeRowHeight, FollowsTheLongerTextOfTheTwoGrades) {
         int warunek, warunek2;
         double height;
     } cases[] = {
-        {1, 1, 0.6},    {1, -4, 1.95},  {2, 4, 1.95}, {-2, 1, 2.3},  {-2, -5, 2.3}, {0, 1, 0.9},
-        {1, 0, 1.25},   {-1, -2, 1.6}, {1, -2, 1.6}, {2, 1, 1.95},  {-3, 3, 1.95}, {0, -1, 1.25},
-        {1, 2, 1.25},
+        {1, 1, 0.6},   {1, -4, 1.95}, {2, 4, 1.95},  {-2, 1, 2.3}, {-2, -5, 2.3},
+        {0, 1, 0.9},   {1, 0, 1.25},  {-1, -2, 1.6}, {1, -2, 1.6}, {2, 1, 1.95},
+        {-3, 3, 1.95}, {0, -1, 1.25}, {1, 2, 1.25},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(NormativeRowHeight(c.warunek, c.warunek2), c.height)
@@ -31,12 +31,8 @@ TEST(LengthOfLevel, OnlyWholeMetresAreLengths) {
         double z, capBottom, capLength;
         std::optional<double> lc;
     } cases[] = {
-        {9.0, 1.5, 0.0, std::nullopt},
-        {9.5, 1.5, 0.0, 8.0},
-        {9.4, 1.5, 0.1, 8.0},
-        {1.5, 1.5, 0.1, std::nullopt},
-        {1.6, 1.5, 0.1, std::nullopt},
-        {2.4, 1.5, 0.1, 1.0},
+        {9.0, 1.5, 0.0, std::nullopt}, {9.5, 1.5, 0.0, 8.0},          {9.4, 1.5, 0.1, 8.0},
+        {1.5, 1.5, 0.1, std::nullopt}, {1.6, 1.5, 0.1, std::nullopt}, {2.4, 1.5, 0.1, 1.0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LengthOfLevel(c.z, c.capBottom, c.capLength), c.lc) << c.z;
@@ -107,8 +103,9 @@ TEST(CheckWindowTexts, ATextThatIsNoNumberStopsTheReportBeforeAnyPage) {
         EXPECT_NO_THROW(CheckWindowTexts(c.project, c.result, noText, {}));
         const std::string pdf = testing::TempPdf("refused_text");
         std::filesystem::remove(pdf);
-        EXPECT_THROW(WriteReportPdf(QString::fromStdString(pdf), c.project, c.result, everything, {}),
-                     ConversionError);
+        EXPECT_THROW(
+            WriteReportPdf(QString::fromStdString(pdf), c.project, c.result, everything, {}),
+            ConversionError);
         EXPECT_FALSE(std::filesystem::exists(pdf));
     }
 }

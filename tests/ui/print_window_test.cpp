@@ -12,9 +12,9 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 
 #include "main_window_fixture.h"
@@ -118,10 +118,8 @@ TEST_P(Print, RefusedLengthsAreListedAndTheWindowStaysOpen) {
         const char *from, *to, *length;
         QStringList lines;
     } cases[] = {
-        {true, false, "", "16", "99", {range}},
-        {true, false, "0", "17", "", {range, range}},
-        {true, true, "1", "16", "", {chart}},
-        {true, true, "5", "4", "17", {range, chart}},
+        {true, false, "", "16", "99", {range}}, {true, false, "0", "17", "", {range, range}},
+        {true, true, "1", "16", "", {chart}},   {true, true, "5", "4", "17", {range, chart}},
         {false, true, "0", "0", "0", {chart}},
     };
     for (const auto& c : cases) {
