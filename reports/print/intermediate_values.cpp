@@ -112,7 +112,6 @@ std::optional<double> LengthOfLevel(double z, double capBottom, double capLength
 void PaintIntermediateValues(PageCanvas& page, const Project& project,
                              const CalculationResult& result, bool foundation,
                              const ReportStyle& style) {
-    (void)project;
     const char* suffix = foundation ? " - PARAMETRY POŚREDNIE FUNDAMENTU ZASTĘPCZEGO"
                                     : " - PARAMETRY POŚREDNIE NOŚNOŚCI PALA";
     auto frame = [&] { DrawLandscapeFrame(page, suffix, project.fileTitle); };

@@ -52,7 +52,15 @@ fs::path Out(const std::string& name) {
     return fs::temp_directory_path() / ("tervana_cli_" + std::to_string(getpid()) + name);
 }
 
+// A tervana-cli built without Qt has no PDF to test.
+#ifdef TERVANA_CLI_PDF
+#define SKIP_WITHOUT_PDF()
+#else
+#define SKIP_WITHOUT_PDF() GTEST_SKIP() << "tervana-cli is built without Qt"
+#endif
+
 TEST(CalcPdf, WritesTheChosenPartsInTheirOrder) {
+    SKIP_WITHOUT_PDF();
     const fs::path pdf = Out("parts.pdf");
     const ShellRun r = Calc("--pdf '" + pdf.string() + "' --parts posrednie,tekst --from 2 --to 4");
     ASSERT_EQ(r.status, 0) << r.err;
@@ -73,6 +81,7 @@ TEST(CalcPdf, WritesTheChosenPartsInTheirOrder) {
 }
 
 TEST(CalcPdf, RefusedLengthsPrintTheWindowsLinesAndExit2) {
+    SKIP_WITHOUT_PDF();
     const struct {
         const char* arguments;
         const char* line;
@@ -95,6 +104,7 @@ TEST(CalcPdf, RefusedLengthsPrintTheWindowsLinesAndExit2) {
 }
 
 TEST(CalcPdf, WrongArgumentsAreRefused) {
+    SKIP_WITHOUT_PDF();
     EXPECT_EQ(Calc("--pdf /tmp/x.pdf --parts tekst,rysunek").status, 2);
     EXPECT_EQ(Calc("--pdf /tmp/x.pdf --chart-length 1,5").status, 2);
     const ShellRun unwritable = Calc("--pdf /nonexistent-folder/x.pdf");
