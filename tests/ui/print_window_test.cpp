@@ -24,6 +24,7 @@
 #include "ui/missing_data_window.h"
 #include "ui/print_window.h"
 #include "ui/result_commands.h"
+#include "ui/settings_dialog.h"
 
 namespace tervana {
 namespace {
@@ -265,6 +266,17 @@ TEST_P(PrintFromMainWindow, OpensWithTheSettingsDefaultsAndTheDetailedWindowsCho
     EXPECT_FALSE(p->chartsBox()->isChecked());
     EXPECT_FALSE(p->foundationBox()->isChecked());
     EXPECT_TRUE(p->foundationValuesBox()->isChecked());
+
+    // Saved settings set the boxes again.
+    DefaultSettings saved;
+    saved.precision = 2;
+    saved.print = {true, true, false, false, true};
+    emit w().findChild<SettingsDialog*>()->saved(saved);
+    EXPECT_TRUE(p->textBox()->isChecked());
+    EXPECT_TRUE(p->foundationBox()->isChecked());
+    EXPECT_FALSE(p->pileValuesBox()->isChecked());
+    EXPECT_FALSE(p->foundationValuesBox()->isChecked());
+    EXPECT_TRUE(p->chartsBox()->isChecked());
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, PrintFromMainWindow, ::testing::Values('.', ','));
