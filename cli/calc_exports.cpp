@@ -74,6 +74,12 @@ bool ParseExportOption(const std::vector<std::string>& args, std::size_t& i, Exp
         o.xlsxDetailed = valueOf(args, i);
     else if (s == "--cad")
         o.cad = valueOf(args, i);
+    else if (s == "--pdf")
+        o.pdf.file = valueOf(args, i);
+    else if (s == "--parts")
+        o.pdf.parts = ParsePdfParts(valueOf(args, i));
+    else if (s == "--chart-length")
+        o.pdf.chartLength = wholeMetres(args, i);
     else
         return false;
     return true;
@@ -101,6 +107,9 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
             WriteXlsxWorkbook(o.xlsxDetailed, DetailedTableCells(result));
         if (!o.cad.empty())
             writeCad(o, project, separator);
+        if (!o.pdf.file.empty())
+            return WritePdfReport(o.pdf, o.from, o.to, o.fz, project, result, separator,
+                                  precisionSetting(), err);
     } catch (const FileError& e) {
         err << e.what() << '\n';
         return kExitError;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/calc_pdf.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 
@@ -20,8 +21,10 @@ struct ExportOptions {
     std::string xlsx;          // --xlsx OUT (capacity table)
     std::string xlsxDetailed;  // --xlsx-detailed OUT (detailed tables)
     std::string cad;           // --cad OUT (soil-profile script)
+    PdfOptions pdf;            // --pdf OUT [--parts …] [--chart-length L] (printed report)
     bool any() const {
-        return !txt.empty() || !xlsx.empty() || !xlsxDetailed.empty() || !cad.empty();
+        return !txt.empty() || !xlsx.empty() || !xlsxDetailed.empty() || !cad.empty() ||
+               !pdf.file.empty();
     }
 };
 

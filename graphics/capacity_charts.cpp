@@ -1,5 +1,9 @@
 #include <QPainter>
+#include <algorithm>
+
 #include <QPolygon>
+#include "engine/numbers.h"
+#include "graphics/label_placement.h"
 
 #include "graphics/chart_marker.h"
 #include "graphics/painting.h"
@@ -130,6 +134,36 @@ void PaintChartMarker(QPainter& painter, ChartKind kind, const ChartInput& input
     painter.setFont(PictureFont());
     painter.setPen(Qt::black);
     DrawPictureText(painter, m.baseLevel);
+    painter.restore();
+}
+
+void PaintCrossSectionWithPile(QPainter& painter, const ChartInput& input, double pileLength) {
+    CrossSectionInput labelled = input.profile;
+    labelled.labels = true;
+    if (!PaintCrossSection(painter, labelled))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setFont(PictureFont());
+    const ChartLayout c = LayOutChart(ChartKind::Compression, input);
+    PaintWater(painter, c);
+    // The pile: grey in the cap, light from the cap bottom to its base.
+    constexpr int kLeft = 398, kWidth = 10, kTextX = 323;
+    const double top = round2(static_cast<long double>(input.headDepth) - input.capLength);
+    const double tip = round2(static_cast<long double>(top) + pileLength);
+    const int yTop = DepthY(top, c.depthScale), yCap = DepthY(input.headDepth, c.depthScale);
+    const int yTip = DepthY(tip, c.depthScale);
+    painter.setPen(QPen(Rgb(colours::kPileOutline), 1));
+    painter.setBrush(Rgb(colours::kCapPileFill));
+    DrawPixelBox(painter, {kLeft, yTop, kWidth, std::max(0, yCap - yTop)});
+    painter.setBrush(Rgb(colours::kMarkerPileFill));
+    DrawPixelBox(painter, {kLeft, yCap, kWidth, std::max(0, yTip - yCap)});
+    painter.setPen(Qt::black);
+    const int topTextY = std::min(yTop - 16, yCap - 16 - kTextHeight);
+    DrawPictureText(painter, {kTextX, topTextY, FormatNumber(2, top, input.separator)});
+    DrawPictureText(painter,
+                    {kTextX, yCap - 16, FormatNumber(2, input.headDepth, input.separator)});
+    DrawPictureText(painter, {kTextX, yTip - 16, FormatNumber(2, tip, input.separator)});
     painter.restore();
 }
 

@@ -26,4 +26,9 @@ void PaintChart(QPainter& painter, ChartKind kind, const ChartInput& input);
 void PaintChartMarker(QPainter& painter, ChartKind kind, const ChartInput& input,
                       const OutputRow& row);
 
+// The cross-section of the printed charts page: the profile with its labels, the groundwater
+// level as the charts draw it, and at the right edge the pile from its top in the cap down
+// to the base of a pile of total length `pileLength` [m], with the three levels written.
+void PaintCrossSectionWithPile(QPainter& painter, const ChartInput& input, double pileLength);
+
 }  // namespace tervana

@@ -65,4 +65,14 @@ std::vector<const OutputRow*> RangeWalk(const CalculationResult& result, int fro
     return walk;
 }
 
+const OutputRow* NearestListedRow(const CalculationResult& result, int x) {
+    const double target = targetBaseLevel(result.context, x);
+    const OutputRow* best = nullptr;
+    for (const OutputRow* row : listedRows(result))
+        if (!best || std::fabs(row->Z.value_or(0.0) - target) <
+                         std::fabs(best->Z.value_or(0.0) - target) - kLevelTolerance)
+            best = row;
+    return best;
+}
+
 }  // namespace tervana

@@ -32,4 +32,8 @@ std::vector<std::string> ValidateLengthRange(const CalculationResult& result,
 // `to`, in increasing Z. The target of a whole length x is round2(x + head − cap length).
 std::vector<const OutputRow*> RangeWalk(const CalculationResult& result, int from, int to);
 
+// The listed Output row whose Z is nearest the target base level of the whole length x (the
+// first of two equally near); nullptr without listed rows.
+const OutputRow* NearestListedRow(const CalculationResult& result, int x);
+
 }  // namespace tervana

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/numbers.h"
+#include "reports/report_parameters.h"
 #include "reports/results_text_sections.h"
 #include "reports/text_fields.h"
 
@@ -107,19 +108,12 @@ void WriteSubstituteFoundation(TextLines& out, const Project& p, const Calculati
         out.add(foundationLine(++n, *r, precision));
     out.blank();
 
-    // Outline of the group: L = 2·(A + d) + 2·(B + d) [m], P = (A + d)·(B + d) [m2].
-    const long double a = FieldToNumber(p.pileGroupLength, separator);
-    const long double b = FieldToNumber(p.pileGroupWidth, separator);
-    const long double d = result.context.srednica;
-    const double perimeter = static_cast<double>(2 * (b + d) + 2 * (a + d));
-    const double area = static_cast<double>((b + d) * (a + d));
+    const GroupOutline g = GroupOutlineOf(p, result, separator);
+    const double a = g.length, b = g.width, d = g.diameter, perimeter = g.perimeter, area = g.area;
     out.add(" Liczba pali w grupie:              n = " + p.pileGroupNo);
-    out.add(" Długość grupy pali:                A = " + FileDecimal2(static_cast<double>(a)) +
-            " m");
-    out.add(" Szerokość grupy pali:              B = " + FileDecimal2(static_cast<double>(b)) +
-            " m");
-    out.add(" Średnica pala/długość boku:        d = " + FileDecimal2(static_cast<double>(d)) +
-            " m");
+    out.add(" Długość grupy pali:                A = " + FileDecimal2(a) + " m");
+    out.add(" Szerokość grupy pali:              B = " + FileDecimal2(b) + " m");
+    out.add(" Średnica pala/długość boku:        d = " + FileDecimal2(d) + " m");
     out.add(" Długość obrysu grupy pali: L = 2·(A+d)+2·(B+d) = " + FileDecimal2(perimeter) + " m");
     out.add(" Powierzchnia obrysu grupy pali: P = (A+d)·(B+d) = " + FileDecimal2(area) + " m2");
     out.blank();

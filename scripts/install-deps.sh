@@ -11,6 +11,7 @@ PACKAGES=(
   python3 g++-aarch64-linux-gnu qemu-user
   xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info
   locales unzip
+  poppler-utils
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

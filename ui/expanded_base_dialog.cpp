@@ -86,6 +86,14 @@ ExpandedBaseDialog::ExpandedBaseDialog(Project& project, char separator, QWidget
     setFixedSize(380, 250);
 }
 
+QString ExpandedBaseDialog::shaftCaption() const {
+    return shaftLabel_->text();
+}
+
+QString ExpandedBaseDialog::baseCaption() const {
+    return baseLabel_->text();
+}
+
 void ExpandedBaseDialog::setSizeCaptions(const QString& shaft, const QString& base) {
     shaftLabel_->setText(shaft);
     baseLabel_->setText(base);

@@ -22,6 +22,9 @@ public:
     // The button "Poszerzona podstawa": the fields take the project's state, the shaft field
     // the main window's diameter, the captions those of the pile type. Then exec() the dialog.
     void prepare();
+    // The captions the two sizes show now, as the printed report repeats them.
+    QString shaftCaption() const;
+    QString baseCaption() const;
     // The captions of the two sizes follow the pile type (square or round sections).
     void setSizeCaptions(const QString& shaft, const QString& base);
 

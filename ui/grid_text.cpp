@@ -15,11 +15,11 @@ QString FixedText(const std::optional<double>& v, int decimals, char separator) 
 QString GeneralText(const std::optional<double>& v, char separator) {
     if (!v)
         return {};
-    // The shortest form of 15 significant digits, always with a point (printf would follow
-    // the C library's locale).
+    // std::to_chars, unlike printf, ignores the C library's locale, which QApplication sets
+    // from the system: a Polish system would otherwise put its comma in here.
     char buf[64];
-    const auto end = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::general, 15).ptr;
-    QString s = QString::fromLatin1(buf, static_cast<int>(end - buf));
+    const auto written = std::to_chars(buf, buf + sizeof buf, *v, std::chars_format::general, 15);
+    QString s = QString::fromLatin1(buf, static_cast<qsizetype>(written.ptr - buf));
     s.replace(QLatin1Char('.'), QLatin1Char(separator));
     return s;
 }

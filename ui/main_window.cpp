@@ -1,5 +1,6 @@
 #include "ui/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -17,6 +18,7 @@
 #include "files/settings.h"
 #include "ui/chart_widgets.h"
 #include "ui/desktop_startup.h"
+#include "ui/detailed_results_window.h"
 #include "ui/document_commands.h"
 #include "ui/expanded_base_dialog.h"
 #include "ui/grid_views.h"
@@ -28,6 +30,7 @@
 #include "ui/page_dane.h"
 #include "ui/page_obliczenia.h"
 #include "ui/pile_box.h"
+#include "ui/print_window.h"
 #include "ui/result_commands.h"
 #include "ui/results_panel.h"
 #include "ui/settings_dialog.h"
@@ -56,8 +59,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath},
                                    &project_, missingData_, this, nullptr);
-    // The print window is not in the program yet.
-    commands_->button("PrintResultsButton")->setEnabled(false);
+    printWindow_ = new PrintWindow(separator_, missingData_, this);
+    printWindow_->setDefaults(ReadPrintDefaults(settings));
     StiffnessExport::Hooks exportHooks;
     exportHooks.saveAs = [this] { return documents_->saveAs(); };
     exportHooks.currentFile = [this] { return documents_->currentFile(); };
@@ -150,6 +153,16 @@ void MainWindow::connectCommands() {
     });
     connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
+    connect(commands_, &ResultCommands::printRequested, this,
+            [this] { printWindow_->showFor(project_, result_, precision_, diameterCaptions()); });
+    QAction* printIntermediate = commands_->detailedWindow()->printAction();
+    printIntermediate->setEnabled(true);
+    connect(printIntermediate, &QAction::triggered, this, [this] {
+        printWindow_->showForIntermediateValues(project_, result_, precision_, diameterCaptions());
+    });
+    // Printing walks the tables; the results grid describes the selected row again after it.
+    connect(printWindow_, &PrintWindow::printed, this,
+            [this] { results_->grid()->viewport()->update(); });
     connect(documents_, &DocumentCommands::aboutToUseProject, this, [this] {
         commitGridEdits();
         cancelNewLayer();
@@ -254,6 +267,12 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     right_->setCurrentIndex(CrossSection);
 }
 
+DiameterCaptions MainWindow::diameterCaptions() const {
+    return {dane_->pileBox()->diameterCaption().toStdString(),
+            expandedBase_->shaftCaption().toStdString(),
+            expandedBase_->baseCaption().toStdString()};
+}
+
 std::vector<OutputRow> MainWindow::listedRows() const {
     std::vector<OutputRow> listed;
     for (const OutputRow& r : result_.output)
@@ -268,6 +287,7 @@ void MainWindow::applySettings(const DefaultSettings& s) {
     commands_->setPrecision(s.precision);
     compression_->setPrecision(s.precision);
     tension_->setPrecision(s.precision);
+    printWindow_->setDefaults(s.print);
     project_.wsp_q_t_ = s.materialFactor;
     project_.loadCapacityAnalysis = s.analysis;
     binder_->showProject();

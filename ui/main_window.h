@@ -11,6 +11,7 @@
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
+#include "reports/report_parameters.h"
 
 class QTabWidget;
 
@@ -24,6 +25,7 @@ class DesktopStartup;
 class StiffnessExport;
 class ExpandedBaseDialog;
 class SettingsDialog;
+class PrintWindow;
 class UserPileDialog;
 struct DefaultSettings;
 class InputTableModel;
@@ -58,6 +60,7 @@ public:
     const CalculationResult& result() const { return result_; }
     char separator() const { return separator_; }
     int precision() const { return precision_; }
+    PrintWindow* printWindow() const { return printWindow_; }
 
     // The commands, as the buttons and menus run them.
     // False when an open cell editor's text was refused (nothing added).
@@ -121,6 +124,8 @@ private:
     void showUserPileDialog();
     void projectReplaced(bool restoreButtonVisible);
     void applySettings(const DefaultSettings& s);
+    // The captions of the pile's sizes as the windows show them now.
+    DiameterCaptions diameterCaptions() const;
     // The Output rows the length selection kept: the rows of the results grid and the charts.
     std::vector<OutputRow> listedRows() const;
     void setCaption();
@@ -144,6 +149,7 @@ private:
     ExpandedBaseDialog* expandedBase_ = nullptr;
     UserPileDialog* userPile_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
+    PrintWindow* printWindow_ = nullptr;
     DocumentCommands* documents_ = nullptr;
     ResultCommands* commands_ = nullptr;
     CrossSectionWidget* crossSection_ = nullptr;

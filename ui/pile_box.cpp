@@ -207,4 +207,8 @@ void PileBox::sectionChosen(int sizeCm) {
     emit edited();
 }
 
+QString PileBox::diameterCaption() const {
+    return diameterCaption_->text();
+}
+
 }  // namespace tervana

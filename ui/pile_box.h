@@ -38,6 +38,8 @@ public:
     bool expandedBasePictureOn() const { return pictureOn_; }
 
     QPushButton* expandedBaseButton() const { return expandedBase_; }
+    // The caption of the diameter field as it stands, which the printed report repeats.
+    QString diameterCaption() const;
     QPushButton* userPileButton() const { return userPile_; }
 
 signals:

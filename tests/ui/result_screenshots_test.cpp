@@ -12,6 +12,7 @@
 #include "ui/current_length.h"
 #include "ui/detailed_results_window.h"
 #include "ui/missing_data_window.h"
+#include "ui/print_window.h"
 #include "ui/results_file_dialog.h"
 #include "ui/substitute_foundation_window.h"
 
@@ -47,6 +48,11 @@ TEST(ResultScreenshots, OfTheResultWindowsForTheGroupExample) {
     ResultsFileDialog dialog(sep, &missing);
     dialog.showFor(group.project, group.result, 2);
     grab(dialog, "zapis-wynikow.png");
+
+    PrintWindow print(sep, &missing);
+    print.setDefaults({true, true, false, false, true});
+    print.showFor(group.project, group.result, 2, {});
+    grab(print, "wydruk-wynikow.png");
 
     CadInstructionsWindow help(SettingsFile(QDir::temp().filePath("setup.ini").toStdString()));
     grab(help, "przekroj-gruntowy.png");

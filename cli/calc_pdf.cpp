@@ -1,0 +1,116 @@
+#include "cli/calc_pdf.h"
+
+#include <algorithm>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/commands.h"
+
+#ifdef TERVANA_CLI_PDF
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <clocale>
+#include <memory>
+
+#include "engine/numbers.h"
+#include "reports/length_range.h"
+#include "reports/print/printed_report.h"
+#endif
+
+namespace tervana::cli {
+
+const std::vector<std::string>& PdfPartNames() {
+    static const std::vector<std::string> names = {"tekst", "wykresy", "posrednie", "posrednie-fz"};
+    return names;
+}
+
+std::vector<std::string> ParsePdfParts(const std::string& list) {
+    std::vector<std::string> parts;
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        const auto& known = PdfPartNames();
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            throw std::invalid_argument("Nieznana część wydruku: " + name +
+                                        " (tekst, wykresy, posrednie, posrednie-fz).");
+        parts.push_back(name);
+    }
+    if (parts.empty())
+        throw std::invalid_argument(
+            "Podaj części wydruku (tekst, wykresy, posrednie, posrednie-fz).");
+    return parts;
+}
+
+#ifdef TERVANA_CLI_PDF
+
+namespace {
+
+// Fonts and painting need a GUI application; without a display the offscreen platform serves.
+std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
+    if (QCoreApplication::instance())
+        return nullptr;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tervana-cli";
+    static char* argv[] = {name, nullptr};
+    // NOTE: Qt takes the system's locale into the C library; the command's output must not
+    // depend on it, so the locale the command ran with is put back.
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    auto app = std::make_unique<QGuiApplication>(argc, argv);
+    std::setlocale(LC_ALL, previous.c_str());
+    return app;
+}
+
+bool Has(const std::vector<std::string>& parts, const char* name) {
+    return std::find(parts.begin(), parts.end(), name) != parts.end();
+}
+
+}  // namespace
+
+int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
+                   bool substituteFoundation, const Project& project,
+                   const CalculationResult& result, char separator, int precision,
+                   std::ostream& err) {
+    const LengthRange listed = ListedLengthRange(result);
+    const std::vector<std::string> parts = pdf.parts.empty() ? PdfPartNames() : pdf.parts;
+    PrintSelection s;
+    s.text = Has(parts, "tekst");
+    s.substituteFoundation = s.text && substituteFoundation;
+    s.charts = Has(parts, "wykresy");
+    s.pileValues = Has(parts, "posrednie");
+    s.foundationValues = Has(parts, "posrednie-fz");
+    s.from = from ? from : listed.from;
+    s.to = to ? to : listed.to;
+    s.chartLength = pdf.chartLength ? pdf.chartLength : listed.to;
+    const auto refused = ValidatePrintSelection(result, s);
+    for (const std::string& line : refused)
+        err << line << '\n';
+    if (!refused.empty())
+        return kExitRefused;
+    const auto app = GuiWithoutDisplay();
+    try {
+        if (!WriteReportPdf(QString::fromStdString(pdf.file), project, result, s,
+                            {precision, separator, {}})) {
+            err << "Nie można zapisać pliku " << pdf.file << ".\n";
+            return kExitError;
+        }
+    } catch (const ConversionError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
+    }
+    return kExitOk;
+}
+
+#else
+
+int WritePdfReport(const PdfOptions&, std::optional<int>, std::optional<int>, bool, const Project&,
+                   const CalculationResult&, char, int, std::ostream& err) {
+    err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
+    return kExitError;
+}
+
+#endif
+
+}  // namespace tervana::cli

@@ -1,0 +1,34 @@
+// The printed report of `tervana-cli calc … --pdf OUT`, written without a display.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+
+namespace tervana::cli {
+
+struct PdfOptions {
+    std::string file;                // --pdf OUT
+    std::vector<std::string> parts;  // --parts tekst,wykresy,posrednie,posrednie-fz
+    std::optional<int> chartLength;  // --chart-length L
+};
+
+// The names --parts takes, in the order the report prints them.
+const std::vector<std::string>& PdfPartNames();
+
+// Splits the list of --parts; an unknown name throws std::invalid_argument (Polish message).
+std::vector<std::string> ParsePdfParts(const std::string& list);
+
+// Writes the report. The length range defaults to the listed lengths and the chart length to
+// the last listed one, as the print window fills them. Returns 0, 2 when the print window
+// would refuse the lengths (its lines go to err) or 1 when the file cannot be written.
+int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
+                   bool substituteFoundation, const Project& project,
+                   const CalculationResult& result, char separator, int precision,
+                   std::ostream& err);
+
+}  // namespace tervana::cli

@@ -1,0 +1,121 @@
+#include "reports/report_parameters.h"
+
+#include "engine/numbers.h"
+#include "engine/pile_types.h"
+
+namespace tervana {
+
+namespace {
+
+// Two decimals with the writer's separator: the text file always writes a point, the
+// printed report the system's separator.
+std::string decimal2(double value, char written) {
+    return FormatNumber(2, value, written);
+}
+
+// "brak …" when the top layers are not chosen or their count is 0, the layers otherwise; an
+// unchosen option gives an empty text.
+std::string topLayersText(const std::optional<int>& choice, const std::string& count,
+                          const char* none) {
+    if (!choice)
+        return {};
+    if (*choice == 0 || FieldToInteger(count) == 0)
+        return none;
+    if (FieldToInteger(count) == 1)
+        return "występuje w warstwie nr 1";
+    return "występuje w warstwach nr 1÷" + count;
+}
+
+std::string groundWaterText(const Project& p, char separator, char written) {
+    if (!p.groundWater)
+        return {};
+    if (*p.groundWater == 0)
+        return "brak wody gruntowej";
+    return "poziom ustabilizowanego zwierciadła " +
+           decimal2(FieldToNumber(p.groundWaterZ, separator), written) + " m ppt";
+}
+
+// The support option m = 0.7, 0.8 or 0.9; the hidden option m = 1.0 has no text.
+std::string supportText(const std::optional<int>& option, char written) {
+    switch (option.value_or(0)) {
+        case 1:
+            return "na 1 palu (m=" + decimal2(0.7, written) + ")";
+        case 2:
+            return "na 2 palach (m=" + decimal2(0.8, written) + ")";
+        case 3:
+            return "na co najmniej 3 palach (m=" + decimal2(0.9, written) + ")";
+        default:
+            return {};
+    }
+}
+
+std::string pileKind(const Project& p) {
+    return p.pileType == kUserPileType ? p.userPile.name : PileTypeEntry(p.pileType);
+}
+
+std::string technology(const Project& p) {
+    return p.pileTechnology == 0 ? "-" : TechnologyName(p.pileTechnology);
+}
+
+void addPileLines(std::vector<ParameterLine>& out, const Project& p, const CalculationResult& r,
+                  char separator, char written, const DiameterCaptions& captions) {
+    auto metres = [&](double v) { return decimal2(v, written) + " m"; };
+    if (p.pileType == kUserPileType) {
+        out.push_back({"Obwód przekroju trzonu pala:",
+                       metres(FieldToNumber(p.userPile.circumference, separator))});
+        out.push_back({"Pole podstawy stopy pala:",
+                       decimal2(FieldToNumber(p.userPile.baseArea, separator), written) + " m2"});
+    } else if (p.expandedBase.withExpandedBase.value_or(0) == 1) {
+        out.push_back({captions.shaft + ":", metres(r.context.srednica)});
+        out.push_back(
+            {captions.base + ":", metres(FieldToNumber(p.expandedBase.baseText, separator))});
+    } else {
+        out.push_back({captions.diameter + ":", metres(r.context.srednica)});
+    }
+}
+
+}  // namespace
+
+std::vector<ParameterLine> NumberedParameters(const Project& p, const CalculationResult& r,
+                                              char separator, char written,
+                                              const DiameterCaptions& captions) {
+    std::vector<ParameterLine> out;
+    out.push_back({"Świeży nasyp gruntowy:", topLayersText(p.recentSoilLayer, p.recentSoilLayerNo,
+                                                           "brak swieżego nasypu gruntowego")});
+    out.push_back(
+        {"Tarcie negatywne gruntu:", topLayersText(p.negativeFriction, p.negativeFrictionNo,
+                                                   "brak tarcia negatywnego gruntu")});
+    out.push_back({"Woda gruntowa:", groundWaterText(p, separator, written)});
+    out.push_back({"Rodzaj pala:", pileKind(p)});
+    out.push_back({"Technologia wykonania pala:", technology(p)});
+    addPileLines(out, p, r, separator, written, captions);
+    out.push_back({"Długość pala w zwieńczeniu:",
+                   decimal2(FieldToNumber(p.pileHeadInFoundation, separator), written) + " m"});
+    out.push_back({"Rzędna spodu zwieńczenia pala:",
+                   decimal2(FieldToNumber(p.pileHeadZ, separator), written) + " m ppt"});
+    out.push_back({"Oparcie fundamentu na palach:", supportText(p.pileNoInFoundation, written)});
+    out.push_back({"Współczynnik materiałowy dla tn:",
+                   FormatNumber(1, 1.1, written) + " - dla tarcia negatywnego"});
+    const std::string kind =
+        !p.pileGroup ? "" : (*p.pileGroup == 1 ? "grupa pali" : "pal pojedynczy");
+    out.push_back({"Pal pojedynczy/grupa pali:", kind});
+    return out;
+}
+
+GroupParameters GroupParameterValues(const Project& p, char separator, char written) {
+    auto metres = [&](const std::string& text) {
+        return decimal2(FieldToNumber(text, separator), written) + " m";
+    };
+    return {p.pileGroupNo, metres(p.pileGroupDistance), metres(p.pileGroupLength),
+            metres(p.pileGroupWidth)};
+}
+
+GroupOutline GroupOutlineOf(const Project& p, const CalculationResult& result, char separator) {
+    const long double a = FieldToNumber(p.pileGroupLength, separator);
+    const long double b = FieldToNumber(p.pileGroupWidth, separator);
+    const long double d = result.context.srednica;
+    return {static_cast<double>(a), static_cast<double>(b), static_cast<double>(d),
+            static_cast<double>(2 * (b + d) + 2 * (a + d)), static_cast<double>((b + d) * (a + d))};
+}
+
+}  // namespace tervana

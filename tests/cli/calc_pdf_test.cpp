@@ -1,0 +1,115 @@
+// `tervana-cli calc FILE --pdf OUT`: the printed report written without a display, the parts
+// chosen by --parts, and the lengths the print window would refuse.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ShellRun {
+    int status = -1;
+    std::string out, err;
+};
+
+// Runs a shell command, standard error kept apart in a file.
+ShellRun Shell(const std::string& command) {
+    const fs::path errFile = fs::temp_directory_path() / ("pdf_err_" + std::to_string(getpid()));
+    ShellRun r;
+    FILE* pipe = popen((command + " 2>'" + errFile.string() + "'").c_str(), "r");
+    if (!pipe)
+        return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        r.out.append(buf.data(), n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    r.err = s.str();
+    fs::remove(errFile);
+    return r;
+}
+
+ShellRun Calc(const std::string& arguments) {
+    const std::string example = (fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal").string();
+    // No display: the program must not need one.
+    return Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                 std::string(TERVANA_CLI_PATH) + " calc '" + example + "' " + arguments);
+}
+
+fs::path Out(const std::string& name) {
+    return fs::temp_directory_path() / ("tervana_cli_" + std::to_string(getpid()) + name);
+}
+
+// A tervana-cli built without Qt has no PDF to test.
+#ifdef TERVANA_CLI_PDF
+#define SKIP_WITHOUT_PDF()
+#else
+#define SKIP_WITHOUT_PDF() GTEST_SKIP() << "tervana-cli is built without Qt"
+#endif
+
+TEST(CalcPdf, WritesTheChosenPartsInTheirOrder) {
+    SKIP_WITHOUT_PDF();
+    const fs::path pdf = Out("parts.pdf");
+    const ShellRun r = Calc("--pdf '" + pdf.string() + "' --parts posrednie,tekst --from 2 --to 4");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -").out;
+    const auto results = text.find("TERVANA MOLVIK - WYNIKI NOŚNOŚCI");
+    const auto values = text.find("TERVANA MOLVIK - PARAMETRY POŚREDNIE NOŚNOŚCI PALA");
+    ASSERT_NE(results, std::string::npos);
+    ASSERT_NE(values, std::string::npos);
+    EXPECT_LT(results, values);
+    EXPECT_EQ(text.find("PRZYROST NOŚNOŚCI"), std::string::npos);
+    EXPECT_EQ(text.find("FUNDAMENTU ZASTĘPCZEGO"), std::string::npos);
+    EXPECT_EQ(text.find("Wyniki nośności fundamentu zastępczego"), std::string::npos)
+        << "the substitute foundation's sections only with --fz";
+    const std::string textPart = text.substr(results, values - results);
+    EXPECT_NE(textPart.find(" 4.00 "), std::string::npos);
+    EXPECT_EQ(textPart.find(" 5.00 "), std::string::npos) << "the range ends at 4 m";
+    fs::remove(pdf);
+}
+
+TEST(CalcPdf, RefusedLengthsPrintTheWindowsLinesAndExit2) {
+    SKIP_WITHOUT_PDF();
+    const struct {
+        const char* arguments;
+        const char* line;
+    } cases[] = {
+        {"--from 0 --to 5", "Błędny przedział długości pala dla wydruku części tekstowej."},
+        {"--from 6 --to 5", "Błędny przedział długości pala dla wydruku części tekstowej."},
+        {"--parts wykresy --chart-length 40", "Błędna długość pala dla wydruku części graficznej."},
+    };
+    for (const auto& c : cases) {
+        const fs::path pdf = Out("refused.pdf");
+        const ShellRun r = Calc("--pdf '" + pdf.string() + "' " + c.arguments);
+        EXPECT_EQ(r.status, 2) << c.arguments;
+        EXPECT_NE(r.err.find(c.line), std::string::npos) << c.arguments << ": " << r.err;
+        EXPECT_FALSE(fs::exists(pdf)) << c.arguments;
+    }
+    // A refused chart length does not matter when the charts are not printed.
+    const fs::path pdf = Out("text-only.pdf");
+    EXPECT_EQ(Calc("--pdf '" + pdf.string() + "' --parts tekst --chart-length 40").status, 0);
+    fs::remove(pdf);
+}
+
+TEST(CalcPdf, WrongArgumentsAreRefused) {
+    SKIP_WITHOUT_PDF();
+    EXPECT_EQ(Calc("--pdf /tmp/x.pdf --parts tekst,rysunek").status, 2);
+    EXPECT_EQ(Calc("--pdf /tmp/x.pdf --chart-length 1,5").status, 2);
+    const ShellRun unwritable = Calc("--pdf /nonexistent-folder/x.pdf");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("/nonexistent-folder/x.pdf"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,112 @@
+// The window "Wydruk wyników": which parts of the report to print, the lengths they cover,
+// the printer, and the commands "Drukuj wyniki", "Podgląd wydruku" and "Zapisz do PDF".
+// Created once at start-up with its boxes set from the settings; not modal.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "reports/print/printed_report.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+
+namespace tervana {
+
+class MissingDataWindow;
+
+// The system's name of a printer cut before its last " on " (the port), keeping the blank
+// before it; a name without " on " stays whole.
+QString PrinterCaption(const QString& systemName);
+
+class PrintWindow : public QDialog {
+    Q_OBJECT
+public:
+    PrintWindow(char separator, MissingDataWindow* missingData, QWidget* parent = nullptr);
+    ~PrintWindow() override;
+
+    // PRINT_1 … PRINT_5: the text part, its substitute-foundation sections, the intermediate
+    // values of the pile and of the substitute foundation, the charts page.
+    void setDefaults(const std::array<bool, 5>& ticked);
+
+    // "Drukuj wyniki" of the results box: the group's boxes only for a group, "od" and "do"
+    // and the chart length from the first and last listed lengths; the boxes keep their state.
+    void showFor(const Project& project, const CalculationResult& result, int precision,
+                 const DiameterCaptions& captions);
+    // "Drukuj" of the detailed results window: as above, then only the intermediate values.
+    void showForIntermediateValues(const Project& project, const CalculationResult& result,
+                                   int precision, const DiameterCaptions& captions);
+
+    // The boxes and edits as they stand.
+    PrintSelection selection() const;
+
+    // "Drukuj wyniki": a refused length goes to "Niepełne dane" and the window stays; else
+    // each ticked part is its own print job and the window closes.
+    void print();
+    // "Podgląd wydruku" and "Zapisz do PDF": the same pages in Qt's preview or in one PDF.
+    void preview();
+    void savePdf();
+    // "Zmień drukarkę": the system's print dialog.
+    void choosePrinter();
+
+    QPrinter& printer() { return *printer_; }
+    // Shows the current printer's name (after the printer changed).
+    void showPrinterName();
+
+    using FileChooser = std::function<QString(QWidget* parent)>;
+    void setPdfFileChooser(FileChooser choose) { choosePdf_ = std::move(choose); }
+    // Shows a failure of the printer or of the file; a message box unless the tests replace it.
+    using FailureNotice = std::function<void(const QString& title, const QString& text)>;
+    void setFailureNotice(FailureNotice notice) { notice_ = std::move(notice); }
+
+    QCheckBox* textBox() const { return text_; }
+    QCheckBox* foundationBox() const { return foundation_; }
+    QCheckBox* pileValuesBox() const { return pileValues_; }
+    QCheckBox* foundationValuesBox() const { return foundationValues_; }
+    QCheckBox* chartsBox() const { return charts_; }
+    QLineEdit* fromField() const { return from_; }
+    QLineEdit* toField() const { return to_; }
+    QLineEdit* chartLengthField() const { return chartLength_; }
+    QLabel* printerLabel() const { return printerName_; }
+
+signals:
+    // Printing ended: the results grid is refreshed.
+    void printed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillFor(const Project& project, const CalculationResult& result, int precision,
+                 const DiameterCaptions& captions);
+    bool accepted();  // validation; lists the refusals
+    ReportStyle style() const;
+
+    char separator_;
+    MissingDataWindow* missingData_;
+    Project project_;
+    CalculationResult result_;
+    int precision_ = 2;
+    DiameterCaptions captions_;
+    std::unique_ptr<QPrinter> printer_;
+    QCheckBox* text_ = nullptr;
+    QCheckBox* foundation_ = nullptr;
+    QCheckBox* pileValues_ = nullptr;
+    QCheckBox* foundationValues_ = nullptr;
+    QCheckBox* charts_ = nullptr;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QLineEdit* chartLength_ = nullptr;
+    QLabel* printerName_ = nullptr;
+    FileChooser choosePdf_;
+    FailureNotice notice_;
+};
+
+}  // namespace tervana
