@@ -425,12 +425,45 @@ std::string Decimal::ToString() const {
     return digits;
 }
 
+namespace {
+
+// A double near x from correctly rounded operations only, so that every machine gets the
+// same one; it seeds the root and needs no more than its 15 digits.
+double Approximate(const Decimal& x) {
+    double v = static_cast<double>(x.mantissa());
+    int e = x.exponent();
+    for (; e > 22; e -= 22)
+        v *= 1e22;
+    for (; e < -22; e += 22)
+        v /= 1e22;
+    return e >= 0 ? v * kDoublePow10[static_cast<std::size_t>(e)]
+                  : v / kDoublePow10[static_cast<std::size_t>(-e)];
+}
+
+// The decimal of 15 significant digits nearest to a positive double (a short root such as
+// 0.4 comes out exact).
+Decimal Seed(double v) {
+    int k = 0;  // v·10^k in [1e14, 1e15)
+    double scaled = v;
+    while (scaled < 1e14 && k < 300) {
+        ++k;
+        scaled = k <= 22 ? v * kDoublePow10[static_cast<std::size_t>(k)] : scaled * 10;
+    }
+    while (scaled >= 1e15 && k > -300) {
+        --k;
+        scaled = -k <= 22 ? v / kDoublePow10[static_cast<std::size_t>(-k)] : scaled / 10;
+    }
+    return Decimal(static_cast<std::int64_t>(scaled + 0.5), -k);
+}
+
+}  // namespace
+
 Decimal Sqrt(const Decimal& x) {
     if (x.Sign() <= 0)
         return Decimal();
     // Newton's steps y = (y + x/y)/2 from the double's root, each doubling the digits; the
     // root cut to 30 digits is exact where the root is a short decimal.
-    Decimal y = Decimal::FromDouble(std::sqrt(x.ToDouble()));
+    Decimal y = Seed(std::sqrt(Approximate(x)));
     if (y.IsZero())
         y = x;
     const Decimal half(5, -1);

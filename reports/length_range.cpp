@@ -66,12 +66,16 @@ std::vector<const OutputRow*> RangeWalk(const CalculationResult& result, int fro
 }
 
 const OutputRow* NearestListedRow(const CalculationResult& result, int x) {
-    const double target = targetBaseLevel(result.context, x);
+    const Decimal target = targetBaseLevel(result.context, x);
     const OutputRow* best = nullptr;
-    for (const OutputRow* row : listedRows(result))
-        if (!best || std::fabs(row->Z.value_or(0.0) - target) <
-                         std::fabs(best->Z.value_or(0.0) - target) - kLevelTolerance)
+    Decimal bestDistance;
+    for (const OutputRow* row : listedRows(result)) {
+        const Decimal distance = (Dec(row->Z) - target).Abs();
+        if (!best || distance < bestDistance) {  // the shallower of two equally near rows
             best = row;
+            bestDistance = distance;
+        }
+    }
     return best;
 }
 
