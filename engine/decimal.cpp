@@ -23,18 +23,12 @@ constexpr std::array<U, 39> kPow10 = MakePowers();
 constexpr U kLimit = kPow10[Decimal::kDigits];  // mantissas stay below 10^34
 
 int Digits(U x) {
-    // Most mantissas are short: count up through the powers below 2^64 first.
-    if (x < kPow10[19]) {
-        const auto v = static_cast<std::uint64_t>(x);
-        int d = 1;
-        while (d < 19 && v >= static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(d)]))
-            ++d;
-        return d;
-    }
-    int d = 20;
-    while (d < 39 && x >= kPow10[static_cast<std::size_t>(d)])
-        ++d;
-    return d;
+    // The bit length gives the digit count to within one: 1233/4096 is just above log10(2).
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    const int bits = high != 0 ? 128 - __builtin_clzll(high)
+                               : (x == 0 ? 0 : 64 - __builtin_clzll(static_cast<std::uint64_t>(x)));
+    const int d = (bits * 1233) >> 12;
+    return x >= kPow10[static_cast<std::size_t>(d)] ? d + 1 : d;
 }
 
 U Magnitude(Int m) {
@@ -59,7 +53,7 @@ U RoundUp(U q, Half h, bool evenHalves) {
 
 // A decimal of the magnitude mag·10^e (plus a non-zero remainder below it when sticky),
 // cut to 34 significant digits with halves to even.
-Decimal Make(bool negative, U mag, int e, bool sticky = false) {
+[[gnu::always_inline]] inline Decimal Make(bool negative, U mag, int e, bool sticky = false) {
     if (mag >= kLimit) {
         const int k = Digits(mag) - Decimal::kDigits;
         const U unit = kPow10[static_cast<std::size_t>(k)];
@@ -77,7 +71,7 @@ Decimal Make(bool negative, U mag, int e, bool sticky = false) {
     return Decimal(negative ? -m : m, e);
 }
 
-Decimal MakeSigned(Int m, int e) {
+[[gnu::always_inline]] inline Decimal MakeSigned(Int m, int e) {
     return Make(m < 0, Magnitude(m), e);
 }
 
