@@ -184,3 +184,19 @@ TEST(CadProfileScript, WholeScriptOfTheGroupProfileMatchesTheReviewedReference) 
 
 }  // namespace
 }  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// Drawing units are round(100·d) with the half decided on the decimal depth: 1.015 m is
+// 101.5 units, so 102 (the binary 1.015 lies just below and would give 101); 1.025 m is 102.
+TEST(CadProfileScript, DrawingUnitsRoundTheDecimalDepth) {
+    for (const auto& [depth, y] : {std::pair{1.015, "-102"}, std::pair{1.025, "-102"}}) {
+        const Lines l = SplitCrLf(CadProfileScript(OneLayer(depth), '.'));
+        EXPECT_TRUE(HasRun(l, {"_line", std::string("0,") + y, std::string("170,") + y, ""}))
+            << depth;
+    }
+}
+
+}  // namespace
+}  // namespace tervana
