@@ -193,7 +193,7 @@ private:
 std::vector<std::string> MissingKeys(const IniDocument& d, const Project& read, char separator) {
     IniDocument written;
     try {
-        written = ParseIni(WriteProject(read, {}, separator).bytes);
+        written = ProjectToIni(read, {}, separator);  // the keys only: no bytes to parse again
     } catch (const std::runtime_error&) {
         return {};  // not writable as it stands: nothing to compare with
     }
