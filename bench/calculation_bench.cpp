@@ -13,6 +13,7 @@
 #include "files/disk.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
+#include "tests/deep_profile.h"
 
 namespace {
 
@@ -56,43 +57,7 @@ void BM_Example(benchmark::State& state, const std::string& name) {
     RunAndCount(state, project);
 }
 
-// A group of 3 x 3 piles of 0.60 m at 1.80 m in a profile of `layers` layers of 1.5 m each,
-// alternating sands and clays of varying state, with groundwater, negative friction in the
-// top two layers and the analysis on.
-Project DeepProfile(int layers) {
-    static const char* const kNames[] = {"Piasek średni", "Glina piaszczysta", "Piasek drobny",
-                                         "Glina",         "Pospółka",          "Ił pylasty"};
-    static const double kIdil[] = {0.55, 0.20, 0.45, 0.10, 0.70, 0.30};
-    Project p = tervana::NewProjectAtStartup(0.9, true);
-    p.layers.clear();
-    for (int i = 0; i < layers; ++i) {
-        tervana::AppendLayer(p);
-        auto& row = p.layers.back();
-        row.Nazwa = kNames[i % 6];
-        row.H = 1.5 * (i + 1);
-        // A small step keeps neighbouring layers of the same soil distinct for the validation.
-        row.IDIL = kIdil[i % 6] + 0.01 * ((i / 6) % 5);
-    }
-    p.recentSoilLayer = 0;
-    p.negativeFriction = 1;
-    p.negativeFrictionNo = "2";
-    p.groundWater = 1;
-    p.groundWaterZ = "2.40";
-    p.pileGroup = 1;
-    p.pileGroupDistance = "1.80";
-    p.pileGroupLength = "3.60";
-    p.pileGroupWidth = "3.60";
-    p.pileGroupNo = "9";
-    p.pileNoInFoundation = 3;
-    p.pileType = 11;  // CFA
-    p.pileDiameter = "0.60";
-    p.pileHeadZ = "1.50";
-    p.pileHeadInFoundation = "0.10";
-    p.interpolationLevel = 2;
-    p.resultsScope = 1;
-    p.loadCapacityAnalysis = true;
-    return p;
-}
+using tervana::testing::DeepProfile;
 
 void BM_DeepProfile(benchmark::State& state) {
     Project project = DeepProfile(static_cast<int>(state.range(0)));

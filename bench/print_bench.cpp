@@ -12,44 +12,14 @@
 #include "files/project_reader.h"
 #include "reports/length_range.h"
 #include "reports/print/printed_report.h"
+#include "tests/deep_profile.h"
 
 namespace {
 
 using tervana::Project;
 
 Project DeepProfile(int layers) {
-    static const char* const kNames[] = {"Piasek średni", "Glina piaszczysta", "Piasek drobny",
-                                         "Glina",         "Pospółka",          "Ił pylasty"};
-    static const double kIdil[] = {0.55, 0.20, 0.45, 0.10, 0.70, 0.30};
-    Project p = tervana::NewProjectAtStartup(0.9, true);
-    p.fileTitle = "Profil 100 warstw do 150 m";
-    p.layers.clear();
-    for (int i = 0; i < layers; ++i) {
-        tervana::AppendLayer(p);
-        auto& row = p.layers.back();
-        row.Nazwa = kNames[i % 6];
-        row.H = 1.5 * (i + 1);
-        row.IDIL = kIdil[i % 6] + 0.01 * ((i / 6) % 5);
-    }
-    p.recentSoilLayer = 0;
-    p.negativeFriction = 1;
-    p.negativeFrictionNo = "2";
-    p.groundWater = 1;
-    p.groundWaterZ = "2.40";
-    p.pileGroup = 1;
-    p.pileGroupDistance = "1.80";
-    p.pileGroupLength = "3.60";
-    p.pileGroupWidth = "3.60";
-    p.pileGroupNo = "9";
-    p.pileNoInFoundation = 3;
-    p.pileType = 11;  // CFA
-    p.pileDiameter = "0.60";
-    p.pileHeadZ = "1.50";
-    p.pileHeadInFoundation = "0.10";
-    p.interpolationLevel = 2;
-    p.resultsScope = 1;
-    p.loadCapacityAnalysis = true;
-    return p;
+    return tervana::testing::DeepProfile(layers, "Profil 100 warstw do 150 m");
 }
 
 void WriteAllParts(benchmark::State& state, Project project, const std::string& out) {

@@ -15,6 +15,7 @@
 #include "files/disk.h"
 #include "files/project_reader.h"
 #include "reports/length_range.h"
+#include "tests/deep_profile.h"
 #include "reports/print/printed_report.h"
 
 namespace tervana::testing {
@@ -37,37 +38,7 @@ inline Calculated CalculateExample(const std::string& name, char separator = '.'
 // A group of 3 × 3 CFA piles in `layers` layers of 1.5 m, with water, negative friction in
 // the top two layers and the normative analysis on: a long report.
 inline Calculated DeepGroup(int layers) {
-    static const char* const kNames[] = {"Piasek średni", "Glina piaszczysta", "Piasek drobny",
-                                         "Glina",         "Pospółka",          "Ił pylasty"};
-    static const double kIdil[] = {0.55, 0.20, 0.45, 0.10, 0.70, 0.30};
-    Project p = NewProjectAtStartup(0.9, true);
-    p.fileTitle = "Głęboki profil";
-    p.layers.clear();
-    for (int i = 0; i < layers; ++i) {
-        AppendLayer(p);
-        auto& row = p.layers.back();
-        row.Nazwa = kNames[i % 6];
-        row.H = 1.5 * (i + 1);
-        row.IDIL = kIdil[i % 6] + 0.01 * ((i / 6) % 5);
-    }
-    p.recentSoilLayer = 0;
-    p.negativeFriction = 1;
-    p.negativeFrictionNo = "2";
-    p.groundWater = 1;
-    p.groundWaterZ = "2.40";
-    p.pileGroup = 1;
-    p.pileGroupDistance = "1.80";
-    p.pileGroupLength = "3.60";
-    p.pileGroupWidth = "3.60";
-    p.pileGroupNo = "9";
-    p.pileNoInFoundation = 3;
-    p.pileType = 11;  // CFA
-    p.pileDiameter = "0.60";
-    p.pileHeadZ = "1.50";
-    p.pileHeadInFoundation = "0.10";
-    p.interpolationLevel = 2;
-    p.resultsScope = 1;
-    p.loadCapacityAnalysis = true;
+    Project p = DeepProfile(layers);
     CalculationOutcome outcome = Calculate(p, '.');
     EXPECT_TRUE(outcome.ran);
     return {p, std::move(outcome.result)};
