@@ -291,21 +291,15 @@ std::int64_t Decimal::ToInt64() const {
     return static_cast<std::int64_t>(m);
 }
 
-Decimal Decimal::FromDouble(double x) {
+Decimal Decimal::FromDoubleSlow(double x) {
     if (x == 0 || !std::isfinite(x))
         return Decimal();
-    // Most stored values carry at most four decimals: m/10^k reading back as x proves that x
-    // is the double nearest to m·10^-k, and where the doubles lie closer than 10^-k no other
-    // decimal of k places shares it (below 10^9 for four places, 10^6 for nine).
-    for (auto [k, below] : {std::pair{4, 1e9}, std::pair{9, 1e6}}) {
-        if (!(std::fabs(x) < below))
-            continue;
-        const double p = kDoublePow10[static_cast<std::size_t>(k)];
-        // The nearest whole number of x·10^k; the division below proves or refutes it.
-        const double scaled = x * p;
+    // Nine places: below 10^6 the doubles lie closer than 10^-9.
+    if (std::fabs(x) < 1e6) {
+        const double scaled = x * 1e9;
         const auto m = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
-        if (static_cast<double>(m) / p == x)
-            return Decimal(m, -k);
+        if (static_cast<double>(m) / 1e9 == x)
+            return Decimal(m, -9);
     }
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);

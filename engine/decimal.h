@@ -31,7 +31,18 @@ public:
 
     // The decimal a double stands for: the shortest decimal that reads back as the same
     // double. Stored table values and the numbers read from texts are such decimals.
-    static Decimal FromDouble(double x);
+    static Decimal FromDouble(double x) {
+        // Most stored values carry at most four decimals: m/10^4 reading back as x proves
+        // that x is the double nearest to m·10^-4, and below 10^9 the doubles lie closer
+        // than 10^-4, so no other decimal of four places shares it.
+        if (x < 1e9 && x > -1e9) {
+            const double scaled = x * 1e4;
+            const auto m = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+            if (static_cast<double>(m) / 1e4 == x)
+                return Decimal(static_cast<Int>(m), -4);
+        }
+        return FromDoubleSlow(x);
+    }
     // Plain decimal notation: optional sign, digits, optional point and digits, optional
     // exponent. Nothing else (no blanks); nullopt for anything else or too many digits.
     static std::optional<Decimal> Parse(std::string_view text);
@@ -69,6 +80,8 @@ public:
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
 private:
+    static Decimal FromDoubleSlow(double x);
+
     Int m_ = 0;
     int e_ = 0;
 };
