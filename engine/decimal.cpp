@@ -231,7 +231,7 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     return Make(negative, q, e, r != 0);
 }
 
-std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+std::strong_ordering CompareSlow(const Decimal& a, const Decimal& b) {
     const int sa = a.Sign(), sb = b.Sign();
     if (sa != sb || sa == 0)
         return sa <=> sb;
@@ -259,17 +259,8 @@ std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
     return sa > 0 ? byMagnitude : 0 <=> byMagnitude;
 }
 
-Decimal Decimal::Round(int decimals) const {
-    if (e_ >= -decimals)
-        return *this;
-    const U q = ScaleTo(Magnitude(m_), e_, -decimals, true);
-    return Decimal(m_ < 0 ? -static_cast<Int>(q) : static_cast<Int>(q), -decimals);
-}
-
-Decimal Decimal::RoundHalfAway(int decimals) const {
-    if (e_ >= -decimals)
-        return *this;
-    const U q = ScaleTo(Magnitude(m_), e_, -decimals, false);
+Decimal Decimal::RoundSlow(int decimals, bool evenHalves) const {
+    const U q = ScaleTo(Magnitude(m_), e_, -decimals, evenHalves);
     return Decimal(m_ < 0 ? -static_cast<Int>(q) : static_cast<Int>(q), -decimals);
 }
 

@@ -54,8 +54,12 @@ public:
     std::string ToString() const;
 
     // Rounded to `decimals` places, halves to even / halves away from zero.
-    Decimal Round(int decimals) const;
-    Decimal RoundHalfAway(int decimals) const;
+    Decimal Round(int decimals) const {
+        return e_ >= -decimals ? *this : RoundSlow(decimals, true);
+    }
+    Decimal RoundHalfAway(int decimals) const {
+        return e_ >= -decimals ? *this : RoundSlow(decimals, false);
+    }
     // The whole part, towards zero, and what is left (with the sign of the value).
     Decimal Trunc() const;
     Decimal Frac() const { return *this - Trunc(); }
@@ -76,11 +80,15 @@ public:
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
 
-    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b);
+    friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
+        return a.e_ == b.e_ ? a.m_ <=> b.m_ : CompareSlow(a, b);
+    }
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
 private:
     static Decimal FromDoubleSlow(double x);
+    Decimal RoundSlow(int decimals, bool evenHalves) const;
+    friend std::strong_ordering CompareSlow(const Decimal& a, const Decimal& b);
 
     Int m_ = 0;
     int e_ = 0;
