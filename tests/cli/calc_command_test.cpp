@@ -157,18 +157,19 @@ TEST(CalcCommand, RefusesAnUnreadableNumberOrFileWithAMessageOnStderr) {
     struct Case {
         std::string arguments;
         const char* inMessage;
+        int status;  // 1 a file that cannot be read, 2 refused input, as every command
     };
     const std::vector<Case> cases = {
-        {badRange.arg() + " --json", "6x"},
-        {badCount.arg(), "9,5"},
-        {badKey.arg() + " --json", "LAYER2_Z"},
+        {badRange.arg() + " --json", "RESULTS_LENGTH_RANGE_BEGIN: '6x'", 2},
+        {badCount.arg(), "PILE_GROUP_NO: '9,5'", 2},
+        {badKey.arg() + " --json", "LAYER2_Z", 2},
         {"'" + (fs::temp_directory_path() / "no-such-project.pal").string() + "' --json",
-         "no-such-project.pal"},
+         "no-such-project.pal", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const CliRun r = RunCalc(c.arguments);
-        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
     }
