@@ -2,30 +2,24 @@
 // refuses a second copy, finds the settings file, shows the main window and opens the project
 // named as the first argument.
 #include <QApplication>
-#include <QDir>
 #include <QLocale>
-#include <QLockFile>
 #include <QMessageBox>
-#include <QStandardPaths>
 #include <filesystem>
 
 #include "engine/program_info.h"
 #include "files/settings.h"
 #include "ui/main_window.h"
+#include "ui/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString name = QString::fromUtf8(tervana::kProgramTitle);
     QApplication::setApplicationName(name);
 
-    // One copy at a time: a lock named after the program, held until the process ends.
-    QLockFile instance(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                           .filePath(name + QStringLiteral(".lock")));
-    if (!instance.tryLock(0)) {
-        QMessageBox::warning(nullptr, name,
-                             QStringLiteral("Program ") + name +
-                                 QStringLiteral(" jest już uruchomiony. Należy zamknąć otwarty "
-                                                "plik."));
+    // One copy at a time for each user, held until the process ends.
+    tervana::SingleInstanceGuard instance;
+    if (!instance.acquire()) {
+        QMessageBox::warning(nullptr, name, tervana::AlreadyRunningMessage());
         return 0;
     }
 
