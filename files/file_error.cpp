@@ -8,8 +8,9 @@ std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// Control characters as \xNN; everything else as it is.
-std::string shown(std::string_view value) {
+}  // namespace
+
+std::string ShownValue(std::string_view value) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
     for (const char ch : value) {
@@ -24,8 +25,6 @@ std::string shown(std::string_view value) {
     }
     return out;
 }
-
-}  // namespace
 
 void CheckFileLimits(std::string_view bytes) {
     if (bytes.size() > kMaxFileBytes)
@@ -73,18 +72,18 @@ std::string LineTooLongMessage(std::size_t lineNumber) {
 }
 
 std::string TooManyLayersMessage(std::string_view key, std::string_view value) {
-    return "Liczba warstw gruntu " + std::string(key) + "=" + shown(value) +
+    return "Liczba warstw gruntu " + std::string(key) + "=" + ShownValue(value) +
            " przekracza dopuszczalną liczbę " + std::to_string(kMaxLayers) + ".";
 }
 
 std::string BadKeyValueMessage(std::string_view key, std::string_view value) {
-    return "Błędna wartość klucza " + std::string(key) + ": '" + shown(value) +
+    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
            "' nie jest poprawną wartością liczbową.";
 }
 
 std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
                                   long long max) {
-    return "Błędna wartość klucza " + std::string(key) + ": '" + shown(value) +
+    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
            "' nie jest liczbą całkowitą od " + std::to_string(min) + " do " +
            std::to_string(max) + ".";
 }

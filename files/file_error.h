@@ -24,6 +24,10 @@ inline constexpr int kMaxLayers = 1000;
 // Throws FileError when the bytes exceed kMaxFileBytes or hold a line beyond kMaxLineBytes.
 void CheckFileLimits(std::string_view bytes);
 
+// A value as a message shows it: control characters as \xNN, so that a NUL byte does not cut
+// the message short where it passes through a C string.
+std::string ShownValue(std::string_view value);
+
 // Message texts.
 std::string CannotReadFileMessage(std::string_view path);
 std::string CannotWriteFileMessage(std::string_view path);
@@ -33,8 +37,7 @@ std::string ReadOnlyFileMessage(std::string_view path);
 std::string FileTooLargeMessage();
 std::string LineTooLongMessage(std::size_t lineNumber);
 std::string TooManyLayersMessage(std::string_view key, std::string_view value);
-// The value is shown with its control characters escaped ("\x00"), so that a NUL byte does
-// not cut the message short where it passes through a C string.
+// The value is shown as ShownValue shows it.
 std::string BadKeyValueMessage(std::string_view key, std::string_view value);
 std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
                                   long long max);

@@ -193,6 +193,10 @@ TEST(RgmImport, RefusesAMissingOrMalformedNumberAndNamesTheLine) {
     r = Rgm{};
     r.layers = "1.5\n";
     EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: '1.5'"), std::string::npos) << ErrorOf(r.Text());
+    r.layers = std::string("2\0x\n", 4);  // a NUL byte is shown, not an end of the message
+    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: '2\\x00x' nie jest poprawną liczbą"),
+              std::string::npos)
+        << ErrorOf(r.Text());
     EXPECT_NE(ErrorOf("").find("brakuje liczby"), std::string::npos);
 }
 
