@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QLocale>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "ui/main_window.h"
 #include "ui/program_icon.h"
 #include "ui/qt_translations.h"
+#include "ui/single_instance.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -33,14 +33,10 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tervana"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tervana::ProgramIcon(64))));
 
-    // One copy at a time: a lock named after the program, held until the process ends.
-    QLockFile instance(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                           .filePath(name + QStringLiteral(".lock")));
-    if (!instance.tryLock(0)) {
-        QMessageBox::warning(nullptr, name,
-                             QStringLiteral("Program ") + name +
-                                 QStringLiteral(" jest już uruchomiony. Należy zamknąć otwarty "
-                                                "plik."));
+    // One copy at a time for each user, held until the process ends.
+    tervana::SingleInstanceGuard instance;
+    if (!instance.acquire()) {
+        QMessageBox::warning(nullptr, name, tervana::AlreadyRunningMessage());
         return 0;
     }
 

@@ -96,6 +96,12 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
             return kExitRefused;
     }
     try {
+        // Every target is checked before anything is written, so a refused one cannot leave
+        // the exports half done.
+        for (const std::string& target :
+             {o.txt.empty() ? o.txt : ResultsTextFileName(o.txt), o.xlsx, o.xlsxDetailed, o.cad})
+            if (!target.empty())
+                CheckReplaceableTarget(target);
         if (!o.txt.empty()) {
             const ResultsTextOptions options{*range.from, *range.to, o.fz, precisionSetting(),
                                              separator};

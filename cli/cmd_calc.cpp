@@ -17,7 +17,6 @@
 #include "engine/calculation.h"
 #include "engine/length_verdict.h"
 #include "engine/numbers.h"
-#include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
 #include "files/settings.h"
@@ -73,14 +72,16 @@ std::filesystem::path ProgramFolder() {
 // The file is opened as the desktop program opens the file named on its command line: over
 // the state of a freshly started program (the settings' material factor and analysis box),
 // with no new-project reset.
-CalcInput OpenForCalculation(const std::string& path, char separator) {
+int OpenForCalculation(const std::string& path, char separator, CalcInput& in,
+                       std::ostream& err) {
     const SettingsFile settings(SettingsPath(ProgramFolder()));
-    CalcInput in;
     in.precision = ReadPrecision(settings, settings::kStartupPrecision);
     const Project startup = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator),
                                                 settings.ReadFlag(settings::kAnalysis));
-    in.project = ReadProject(ReadFileBytes(path), startup, separator).project;
-    return in;
+    OpenedProject opened;
+    const int status = OpenForCommand(path, startup, separator, opened, err);
+    in.project = std::move(opened.project);
+    return status;
 }
 
 // The columns of the results grid: Z, Lc, Lg, Np, Ns, Tn, Nt, Nw, and Ntgr, Nwgr for a group.
@@ -159,14 +160,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return kExitRefused;
     }
     CalcInput opened;
+    if (int status = OpenForCalculation(a.file, a.separator, opened, err); status != kExitOk)
+        return status;
     CalculationOutcome outcome;
     try {
-        opened = OpenForCalculation(a.file, a.separator);
         outcome = Calculate(opened.project, a.separator);
     } catch (const ConversionError& e) {
-        err << e.what() << '\n';
-        return kExitRefused;
-    } catch (const FileError& e) {
         err << e.what() << '\n';
         return kExitRefused;
     }

@@ -44,11 +44,8 @@ FileArguments ParseFileArguments(const std::vector<std::string>& args, std::size
 
 }  // namespace
 
-// Opens a file as the desktop program opens the file named on its command line: over the
-// state of a freshly started program. A file that cannot be read returns kExitError, a file
-// whose content is refused kExitRefused; either way the message goes to `err`.
-int OpenForCommand(const std::string& path, char separator, OpenedProject& opened,
-                   std::ostream& err) {
+int OpenForCommand(const std::string& path, const Project& fresh, char separator,
+                   OpenedProject& opened, std::ostream& err) {
     std::string bytes;
     try {
         bytes = ReadFileBytes(path);
@@ -57,7 +54,7 @@ int OpenForCommand(const std::string& path, char separator, OpenedProject& opene
         return kExitError;
     }
     try {
-        opened = ReadProject(bytes, NewProjectAtStartup(0.9, false), separator);
+        opened = ReadProject(bytes, fresh, separator);
     } catch (const FileError& e) {
         err << OpenFailedMessage(path, e.what()) << '\n';
         return kExitRefused;
@@ -76,7 +73,10 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     char separator = '.';
     const std::string file = FileCommandArguments(args, 1, separator)[0];
     OpenedProject opened;
-    if (int status = OpenForCommand(file, separator, opened, err); status != kExitOk)
+    // As the desktop program opens the file named on its command line: over the state of a
+    // freshly started program.
+    if (int status = OpenForCommand(file, NewProjectAtStartup(0.9, false), separator, opened, err);
+        status != kExitOk)
         return status;
     std::vector<std::string> messages;
     try {

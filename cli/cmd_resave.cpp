@@ -11,8 +11,6 @@
 
 namespace tervana::cli {
 
-int OpenForCommand(const std::string& path, char separator, OpenedProject& opened,
-                   std::ostream& err);
 std::vector<std::string> FileCommandArguments(const std::vector<std::string>& args,
                                               std::size_t fileCount, char& separator);
 
@@ -20,7 +18,9 @@ int RunResaveCommand(const std::vector<std::string>& args, std::ostream&, std::o
     char separator = '.';
     const std::vector<std::string> files = FileCommandArguments(args, 2, separator);
     OpenedProject opened;
-    if (int status = OpenForCommand(files[0], separator, opened, err); status != kExitOk)
+    if (int status =
+            OpenForCommand(files[0], NewProjectAtStartup(0.9, false), separator, opened, err);
+        status != kExitOk)
         return status;
     try {
         const SaveOutcome saved = SaveProjectFile(files[1], opened.project, {}, separator);

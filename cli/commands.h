@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "files/project_reader.h"
+
 namespace tervana::cli {
 
 inline constexpr int kExitOk = 0;
@@ -20,6 +22,13 @@ struct Command {
     std::function<int(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)>
         run;
 };
+
+// Opens a project file (or imports a companion file) over `fresh`. One rule for every
+// command: a file that cannot be read (missing, unreadable, too large) returns kExitError, a
+// file whose content is refused kExitRefused; either way the message names the file and goes
+// to `err`.
+int OpenForCommand(const std::string& path, const Project& fresh, char separator,
+                   OpenedProject& opened, std::ostream& err);
 
 // Every subcommand, in the order --help lists them. A new command is one entry here.
 const std::vector<Command>& Commands();

@@ -86,6 +86,16 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::UserReductionLengthEmpty,
      "Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną podstawą."},
     {C::UserCoefficientsEmpty, "Określ współczynniki technologiczne pala użytkownika."},
+    {C::IdilOutOfRange,
+     "Błędna wartość ID/IL warstwy gruntu nr {1} ({2}). Wartość ID/IL musi leżeć w przedziale "
+     "od -10 do 10."},
+    {C::ProfileTooDeep,
+     "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
+     "1000 m ppt."},
+    {C::ValueTooLarge,
+     "Błędna wartość {1} ({2}). Wartość bezwzględna nie może przekraczać 10000 m."},
+    {C::PileCountTooLarge,
+     "Błędna liczba pali w grupie. Liczba pali w grupie nie może przekraczać 10000."},
 };
 
 std::string Substitute(std::string text, const std::vector<std::string>& args) {

@@ -64,6 +64,11 @@ enum class MessageCode {
     UserSectionNotChosen,
     UserReductionLengthEmpty,
     UserCoefficientsEmpty,
+    // Limits of physical sense, after the checks above.
+    IdilOutOfRange,  // args: layer number, ID/IL with 2 decimals
+    ProfileTooDeep,
+    ValueTooLarge,  // args: what (genitive), the field's text
+    PileCountTooLarge,
 };
 
 struct Message {

@@ -21,6 +21,7 @@ struct SoilEntry {
 
 inline constexpr int kSoilCount = 24;
 inline constexpr int kNoSoilFileCode = 1;
+inline constexpr int kLastSoilFileCode = 25;
 
 // The 24 names in pick-list order.
 const std::array<SoilEntry, kSoilCount>& SoilCatalogue();

@@ -2,12 +2,44 @@
 // refused item one message.
 #include "engine/validation.h"
 
+#include <limits>
+
 #include "engine/validation_checks.h"
 
 namespace tervana {
 
 namespace validation {
+
+std::optional<long long> WholeNumber(std::string_view text) {
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (negative || (!text.empty() && text.front() == '+'))
+        text.remove_prefix(1);
+    if (text.empty())
+        return std::nullopt;
+    constexpr long long kLimit = std::numeric_limits<long long>::max();
+    long long n = 0;
+    for (const char ch : text) {
+        if (ch < '0' || ch > '9')
+            return std::nullopt;
+        const int digit = ch - '0';
+        n = n > (kLimit - digit) / 10 ? kLimit : n * 10 + digit;
+    }
+    return negative ? -n : n;
+}
+
 namespace {
+
+// A count's text as a number; a count too large for the field's integer stays comparable
+// (and is then refused) instead of stopping the validation with a conversion error.
+long long Count(const std::string& text) {
+    if (const std::optional<long long> n = WholeNumber(text))
+        return *n;
+    return FieldToInteger(text);  // throws the conversion error for a text that is no number
+}
 
 // Fresh fill and negative friction: an option, a count, and fewer layers than the profile has.
 void CheckLayerCount(Checker& c, const std::optional<int>& choice, const std::string& count,
@@ -16,7 +48,7 @@ void CheckLayerCount(Checker& c, const std::optional<int>& choice, const std::st
         c.Add(notChosen);
     } else if (*choice == 1 && count.empty()) {
         c.Add(empty);
-    } else if (*choice == 1 && FieldToInteger(count) >= c.p.layer_count) {
+    } else if (*choice == 1 && Count(count) >= c.p.layer_count) {
         c.Add(tooLarge, {std::to_string(c.p.layer_count)});
     }
 }
@@ -56,7 +88,7 @@ void CheckGroup(Checker& c) {
                    MessageCode::GroupLengthNotPositive);
     CheckGroupSize(c, p.pileGroupWidth, MessageCode::GroupWidthEmpty,
                    MessageCode::GroupWidthNotPositive);
-    if (p.pileGroupNo.empty() || FieldToInteger(p.pileGroupNo) == 0)
+    if (p.pileGroupNo.empty() || Count(p.pileGroupNo) == 0)
         c.Add(MessageCode::GroupCountEmpty);
 }
 
@@ -160,6 +192,7 @@ std::vector<Message> ValidateInputMessages(const Project& p, char separator) {
     CheckScope(c);
     CheckExpandedBase(c);
     CheckUserPile(c);
+    CheckPhysicalLimits(c);
     return std::move(c.messages);
 }
 

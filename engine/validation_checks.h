@@ -1,7 +1,9 @@
 // The pieces of the input validation, shared by its source files; not for other callers.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/messages.h"
@@ -25,9 +27,20 @@ struct Checker {
     double Number(const std::string& text) const { return FieldToNumber(text, separator); }
 };
 
+// The limits of physical sense.
+inline constexpr double kMaxProfileDepth = 1000.0;  // m ppt, the bottom of the last layer
+inline constexpr double kMaxMagnitude = 10000.0;    // m, any other depth, size or level
+inline constexpr double kMaxIdil = 10.0;
+inline constexpr long long kMaxPileCount = 10000;
+
+// The whole number of a count's text (blanks around, an optional sign, digits; a huge value
+// saturates), nullopt for anything else.
+std::optional<long long> WholeNumber(std::string_view text);
+
 void CheckSoilLayers(Checker& c);       // steps 2 to 4
 void CheckPileTypeAndSize(Checker& c);  // step 8
 void CheckExpandedBase(Checker& c);     // step 18
 void CheckUserPile(Checker& c);         // step 19
+void CheckPhysicalLimits(Checker& c);   // after step 19
 
 }  // namespace tervana::validation

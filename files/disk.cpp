@@ -68,35 +68,119 @@ fs::path resolvedTarget(const fs::path& path) {
     return path;
 }
 
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
+// A new, empty file beside the target with the mode the target has (or a new file gets).
+std::string createTemporaryBeside(const fs::path& target, int& fd) {
+    const std::string pattern =
+        (folderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    fd = ::mkstemp(name.data());
+    if (fd >= 0 && ::fchmod(fd, newFileMode(target)) != 0) {
+        ::close(fd);
+        ::unlink(name.data());
+        fd = -1;
+    }
+    return fd >= 0 ? std::string(name.data()) : std::string();
+}
+
+// Flushes the finished temporary file and renames it over the target; "" or the reason.
+std::string commit(const std::string& temporary, const fs::path& target) {
+    const int fd = ::open(temporary.c_str(), O_RDONLY);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return WriteFailureReason(error);
+    }
+    ::close(fd);
+    if (::rename(temporary.c_str(), target.c_str()) != 0)
+        return WriteFailureReason(errno);
+    // Make the rename itself durable.
+    const int dir = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string WriteFailureReason(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+            return "brak miejsca na dysku";
+        case EFBIG:
+            return "plik przekracza dopuszczalny rozmiar";
+        case EACCES:
+        case EPERM:
+            return "brak uprawnień do zapisu";
+        case EROFS:
+            return "system plików tylko do odczytu";
+        case ENOENT:
+        case ENOTDIR:
+            return "folder nie istnieje";
+        default:
+            return "błąd zapisu";
+    }
+}
 
 bool IsWritableFolder(const fs::path& folder) {
     std::error_code ec;
     return fs::is_directory(folder, ec) && ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+void CheckReplaceableTarget(const fs::path& path) {
     const fs::path target = resolvedTarget(path);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-    std::vector<char> name(pattern.begin(), pattern.end());
-    name.push_back('\0');
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0)
-        throw FileError(CannotWriteFileMessage(path.string()));
-    bool ok = ::fchmod(fd, newFileMode(target)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(name.data(), target.c_str()) == 0;
-    if (!ok) {
-        ::unlink(name.data());
-        throw FileError(CannotWriteFileMessage(path.string()));
+    const fs::path folder = folderOf(target);
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec))
+        throw FileError(CannotWriteFileMessage(path.string(), WriteFailureReason(ENOENT)));
+    if (!IsWritableFolder(folder))
+        throw FileError(CannotWriteFileMessage(path.string(), WriteFailureReason(EACCES)));
+    struct stat st {};
+    if (::stat(target.c_str(), &st) != 0)
+        return;  // a new file
+    if (S_ISDIR(st.st_mode))
+        throw FileError(CannotWriteFileMessage(path.string(), "w tym miejscu jest folder"));
+    if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
+        throw FileError(ReadOnlyFileMessage(path.string()));
+}
+
+void ReplaceFileWith(const fs::path& path,
+                     const std::function<std::string(const std::string& temporaryPath)>& write) {
+    CheckReplaceableTarget(path);
+    const fs::path target = resolvedTarget(path);
+    int fd = -1;
+    const std::string temporary = createTemporaryBeside(target, fd);
+    if (temporary.empty())
+        throw FileError(CannotWriteFileMessage(path.string(), WriteFailureReason(errno)));
+    ::close(fd);
+    std::string reason = write(temporary);
+    if (reason.empty())
+        reason = commit(temporary, target);
+    if (!reason.empty()) {
+        ::unlink(temporary.c_str());
+        throw FileError(CannotWriteFileMessage(path.string(), reason));
     }
-    // Make the rename itself durable.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
+    ReplaceFileWith(path, [bytes](const std::string& temporary) -> std::string {
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_TRUNC);
+        if (fd < 0)
+            return WriteFailureReason(errno);
+        const bool written = writeAll(fd, bytes);
+        const int error = errno;
+        if (::close(fd) != 0 || !written)
+            return WriteFailureReason(written ? errno : error);
+        return {};
+    });
 }
 
 }  // namespace tervana

@@ -10,6 +10,22 @@ std::string quoted(std::string_view text) {
 
 }  // namespace
 
+std::string ShownValue(std::string_view value) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : value) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
+}
+
 void CheckFileLimits(std::string_view bytes) {
     if (bytes.size() > kMaxFileBytes)
         throw FileError(FileTooLargeMessage());
@@ -34,6 +50,17 @@ std::string CannotWriteFileMessage(std::string_view path) {
            "zmieniona.";
 }
 
+std::string CannotWriteFileMessage(std::string_view path, std::string_view reason) {
+    return "Nie można zapisać pliku " + quoted(path) + " (" + std::string(reason) +
+           "). Poprzednia zawartość pliku nie została zmieniona.";
+}
+
+std::string ReadOnlyFileMessage(std::string_view path) {
+    return "Plik " + quoted(path) +
+           " jest tylko do odczytu i nie został zastąpiony. Zapisz pod inną nazwą albo zmień "
+           "uprawnienia pliku.";
+}
+
 std::string FileTooLargeMessage() {
     return "Plik jest zbyt duży (ponad " + std::to_string(kMaxFileBytes >> 20) +
            " MB) i nie jest plikiem danych programu.";
@@ -45,13 +72,26 @@ std::string LineTooLongMessage(std::size_t lineNumber) {
 }
 
 std::string TooManyLayersMessage(std::string_view key, std::string_view value) {
-    return "Liczba warstw gruntu " + std::string(key) + "=" + std::string(value) +
+    return "Liczba warstw gruntu " + std::string(key) + "=" + ShownValue(value) +
            " przekracza dopuszczalną liczbę " + std::to_string(kMaxLayers) + ".";
 }
 
 std::string BadKeyValueMessage(std::string_view key, std::string_view value) {
-    return "Błędna wartość klucza " + std::string(key) + ": '" + std::string(value) +
+    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
            "' nie jest poprawną wartością liczbową.";
+}
+
+std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
+                                  long long max) {
+    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
+           "' nie jest liczbą całkowitą od " + std::to_string(min) + " do " +
+           std::to_string(max) + ".";
+}
+
+std::string NotAProjectFileMessage(std::string_view importDetail) {
+    return "Plik nie jest plikiem projektu programu Tervana Molvik (brak klucza PROGRAM_NAME w "
+           "sekcji MAIN) ani poprawnym plikiem programu Rigmont Hestora: " +
+           std::string(importDetail);
 }
 
 std::string OpenFailedMessage(std::string_view path, std::string_view detail) {

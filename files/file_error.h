@@ -25,13 +25,25 @@ inline constexpr int kMaxLayers = 1000;
 // Throws FileError when the bytes exceed kMaxFileBytes or hold a line beyond kMaxLineBytes.
 void CheckFileLimits(std::string_view bytes);
 
+// A value as a message shows it: control characters as \xNN, so that a NUL byte does not cut
+// the message short where it passes through a C string.
+std::string ShownValue(std::string_view value);
+
 // Message texts.
 std::string CannotReadFileMessage(std::string_view path);
 std::string CannotWriteFileMessage(std::string_view path);
+// The same with the reason in brackets after the file's name.
+std::string CannotWriteFileMessage(std::string_view path, std::string_view reason);
+std::string ReadOnlyFileMessage(std::string_view path);
 std::string FileTooLargeMessage();
 std::string LineTooLongMessage(std::size_t lineNumber);
 std::string TooManyLayersMessage(std::string_view key, std::string_view value);
+// The value is shown as ShownValue shows it.
 std::string BadKeyValueMessage(std::string_view key, std::string_view value);
+std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
+                                  long long max);
+// A file without the program name that the companion-file import could not read either.
+std::string NotAProjectFileMessage(std::string_view importDetail);
 // The message of a failed open: the file's name, then what was wrong with it.
 std::string OpenFailedMessage(std::string_view path, std::string_view detail);
 // An opened file that lacked keys the program always writes; the first keys are named.

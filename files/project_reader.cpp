@@ -1,5 +1,8 @@
 #include "files/project_reader.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/normative.h"
 #include "engine/numbers.h"
 #include "engine/option_couplings.h"
@@ -72,15 +75,67 @@ private:
             field = c;
     }
 
-    // An integer key read with a default, as the ini functions read integers.
-    long long integer(const char* section, const std::string& key, long long fallback) const {
-        return IniWholeNumber(value(section, key)).value_or(fallback);
+    // A key that must hold a whole number from `min` to `max`: a missing or empty key gives
+    // the default; anything else refuses the file naming the key and the value. NOTE: the
+    // ini functions would read "3.0" or "abc" as the default, which silently changed the
+    // project (LAYERS_NO=3.0 opened one layer of three).
+    long long integer(const char* section, const std::string& key, long long fallback,
+                      long long min, long long max) const {
+        const std::string v = value(section, key);
+        if (v.empty())
+            return fallback;
+        const std::optional<long long> n = IniWholeNumber(v);
+        if (!n || *n < min || *n > max)
+            throw FileError(BadWholeNumberMessage(key, v, min, max));
+        return *n;
+    }
+
+    // A count kept as the text of its field (fresh fill, negative friction, piles): the text
+    // as stored, once it is known to be a whole number the calculation can take.
+    void setCount(const char* section, const char* key, std::string& field) const {
+        const std::string v = value(section, key);
+        if (v.empty())
+            return;
+        try {
+            if (FieldToInteger(v) >= 0) {
+                field = v;
+                return;
+            }
+        } catch (const ConversionError&) {
+        }
+        throw FileError(BadWholeNumberMessage(key, v, 0, std::numeric_limits<int>::max()));
+    }
+
+    // A length kept as the text of its field: the text as stored when it is a number with
+    // the separator; written with the other separator, that one becomes the separator, so
+    // the file reads on either kind of system. Anything else refuses the file.
+    void setLengthText(const char* section, const char* key, std::string& field) const {
+        const std::string v = value(section, key);
+        if (v.empty())
+            return;
+        std::string text = v;
+        for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+            const char c = text[i];
+            if ((c >= '0' && c <= '9') || c == '-' || c == sep_)
+                continue;
+            if (c == '.' || c == ',')
+                std::replace(text.begin(), text.end(), c, sep_);
+            break;
+        }
+        try {
+            (void)FieldToNumber(text, sep_);
+        } catch (const ConversionError&) {
+            throw FileError(BadKeyValueMessage(key, v));
+        }
+        field = text;
     }
 
     void readLayers() {
-        const long long count = integer(kGround, "LAYERS_NO", 1);
-        if (count > kMaxLayers)
-            throw FileError(TooManyLayersMessage("LAYERS_NO", value(kGround, "LAYERS_NO")));
+        const std::string v = value(kGround, "LAYERS_NO");
+        const std::optional<long long> n = IniWholeNumber(v);
+        if (!v.empty() && n && *n > kMaxLayers)
+            throw FileError(TooManyLayersMessage("LAYERS_NO", v));
+        const long long count = integer(kGround, "LAYERS_NO", 1, 0, kMaxLayers);
         for (int n = 1; n <= count; ++n)
             readLayer(n);
     }
@@ -88,12 +143,11 @@ private:
     void readLayer(int n) {
         AppendLayer(p_);
         InputRow& row = p_.layers.back();
-        const long long code = integer(kGround, LayerKey(n, "_KEY"), kNoSoilFileCode);
-        if (code >= kNoSoilFileCode && code <= 25) {
-            const auto name = SoilName(static_cast<int>(code));
-            if (name && !name->empty())
-                row.Nazwa = *name;
-        }
+        const long long code =
+            integer(kGround, LayerKey(n, "_KEY"), kNoSoilFileCode, kNoSoilFileCode, kLastSoilFileCode);
+        const auto name = SoilName(static_cast<int>(code));
+        if (name && !name->empty())
+            row.Nazwa = *name;
         for (const auto& k : kLayerNumberKeys) {
             const std::string key = LayerKey(n, k.suffix);
             const std::string v = value(kGround, key);
@@ -114,15 +168,12 @@ private:
     }
 
     void readPileType() {
-        long long type = integer(kPile, "PILE_TYPE", 0);
-        // A position outside the list chooses no entry.
-        if (type < 0 || type > kPileTypeCount)
-            type = 0;
-        const long long technology = integer(kPile, "PILE_TECHNOLOGY", 0);
+        const long long type = integer(kPile, "PILE_TYPE", 0, 0, kPileTypeCount);
+        const long long technology = integer(kPile, "PILE_TECHNOLOGY", 0, 0, kTechnologyCount);
         ChoosePileType(p_, static_cast<int>(type));
-        if (technology >= 0 && technology <= kTechnologyCount)
-            p_.pileTechnology =
-                SelectTechnology(p_.pileType, static_cast<int>(technology), p_.pileTechnology);
+        // A technology the chosen type does not offer chooses none.
+        p_.pileTechnology =
+            SelectTechnology(p_.pileType, static_cast<int>(technology), p_.pileTechnology);
     }
 
     void readRemainingKeys() {
@@ -130,16 +181,16 @@ private:
         setNumber(kPile, "PILE_HEAD_Z", p_.pileHeadZ);
         setNumber(kPile, "PILE_HEAD_IN_FOUNDATION", p_.pileHeadInFoundation);
         setOption(kGround, "RECENT_SOIL_LAYER", {0, 1}, p_.recentSoilLayer);
-        setText(kGround, "RECENT_SOIL_LAYER_NO", p_.recentSoilLayerNo);
+        setCount(kGround, "RECENT_SOIL_LAYER_NO", p_.recentSoilLayerNo);
         setOption(kGround, "NEGATIVE_FRICTION", {0, 1}, p_.negativeFriction);
-        setText(kGround, "NEGATIVE_FRICTION_NO", p_.negativeFrictionNo);
+        setCount(kGround, "NEGATIVE_FRICTION_NO", p_.negativeFrictionNo);
         setOption(kGround, "GROUND_WATER", {0, 1}, p_.groundWater);
         setNumber(kGround, "GROUND_WATER_Z", p_.groundWaterZ);
         setOption(kPile, "PILE_GROUP", {0, 1}, p_.pileGroup);
         setNumber(kPile, "PILE_GROUP_DISTANCE", p_.pileGroupDistance);
         setNumber(kPile, "PILE_GROUP_LENGTH", p_.pileGroupLength);
         setNumber(kPile, "PILE_GROUP_WIDTH", p_.pileGroupWidth);
-        setText(kPile, "PILE_GROUP_NO", p_.pileGroupNo);
+        setCount(kPile, "PILE_GROUP_NO", p_.pileGroupNo);
         setOption(kPile, "PILE_WITH_EXPANDED_BASE", {0, 1}, p_.expandedBase.withExpandedBase);
         setNumber(kPile, "PILE_EXPANDED_DIAMETER", p_.expandedBase.baseText);
         readUserPile();
@@ -170,8 +221,8 @@ private:
     void readResultOptions() {
         if (auto scope = choice(kResults, "RESULTS_SCOPE", {1, 2, 3}))
             ChooseScope(p_, *scope);
-        setText(kResults, "RESULTS_LENGTH_RANGE_BEGIN", p_.lengthRangeBegin);
-        setText(kResults, "RESULTS_LENGTH_RANGE_END", p_.lengthRangeEnd);
+        setLengthText(kResults, "RESULTS_LENGTH_RANGE_BEGIN", p_.lengthRangeBegin);
+        setLengthText(kResults, "RESULTS_LENGTH_RANGE_END", p_.lengthRangeEnd);
         // "1" checks a box; no value ever unchecks one.
         if (choice(kResults, "RESULTS_MIN_NT_REQUIRED", {1}))
             SetRequiredBox(p_, 1, true);
@@ -210,8 +261,15 @@ std::vector<std::string> MissingKeys(const IniDocument& d, const Project& read, 
 
 OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char separator) {
     const IniDocument d = ParseIni(bytes);
-    if (d.Get(kMain, "PROGRAM_NAME").empty())
-        return ImportRgm(bytes, fresh, separator);
+    if (d.Get(kMain, "PROGRAM_NAME").empty()) {
+        // NOTE: an empty or damaged project file lands here too; its message must not read
+        // as if it were merely an incomplete companion file.
+        try {
+            return ImportRgm(bytes, fresh, separator);
+        } catch (const FileError& e) {
+            throw FileError(NotAProjectFileMessage(e.what()));
+        }
+    }
     OpenedProject opened{fresh, false, false};
     opened.project.layers.clear();
     Reader(d, opened.project, separator).Read();

@@ -1,5 +1,6 @@
 #include "files/rgm_import.h"
 
+#include <limits>
 #include <string>
 
 #include "engine/numbers.h"
@@ -21,7 +22,7 @@ std::string missingNumberMessage(std::size_t line, const char* item) {
 
 std::string badNumberMessage(std::size_t line, std::string_view token, const char* item) {
     return "Błąd w pliku programu Rigmont Hestora, wiersz " + std::to_string(line) + ": '" +
-           Cp1250ToUtf8(token) + "' nie jest poprawną liczbą (" + item + ").";
+           ShownValue(Cp1250ToUtf8(token)) + "' nie jest poprawną liczbą (" + item + ").";
 }
 
 // Lines and blank-separated numbers, read the way the companion program writes them: a
@@ -53,6 +54,17 @@ public:
     long long Integer(const char* item) {
         const std::string_view t = token(item);
         if (auto n = IniWholeNumber(t))
+            return *n;
+        throw FileError(badNumberMessage(line_, t, item));
+    }
+
+    // A count of layers or piles: a whole number the count fields can hold (0 to the
+    // largest int); anything else is refused like a malformed number. NOTE: a larger or
+    // negative count became a field the calculation could not convert.
+    long long Count(const char* item) {
+        const std::string_view t = token(item);
+        const auto n = IniWholeNumber(t);
+        if (n && *n >= 0 && *n <= std::numeric_limits<int>::max())
             return *n;
         throw FileError(badNumberMessage(line_, t, item));
     }
@@ -162,7 +174,7 @@ private:
     // Option 1 "none", 2 "a number of layers", then the count; returns the count.
     long long readCountOption(const char* item, std::optional<int>& option, std::string& count) {
         const long long choice = in_.Integer(item);
-        const long long n = in_.Integer(item);
+        const long long n = in_.Count(item);
         in_.SkipLine();
         if (choice == 1 || choice == 2)
             option = static_cast<int>(choice - 1);
@@ -201,7 +213,7 @@ private:
         const char* item = "grupa pali";
         const long long option = in_.Integer(item);
         const double r = in_.Real(item), a = in_.Real(item), b = in_.Real(item);
-        const long long n = in_.Integer(item);
+        const long long n = in_.Count(item);
         in_.SkipLine();
         if (option == 1 || option == 2)
             p_.pileGroup = static_cast<int>(option - 1);

@@ -60,7 +60,9 @@ std::string SettingsFile::ReadString(std::string_view section, std::string_view 
 
 long long SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                     long long fallback) const {
-    const std::string* v = load(path_).Find(section, key);
+    // The document must outlive the pointer Find() returns into it.
+    const IniDocument d = load(path_);
+    const std::string* v = d.Find(section, key);
     if (!v)
         return fallback;
     return IniWholeNumber(*v).value_or(fallback);

@@ -1,9 +1,14 @@
-// Fuzz target of the settings file: the bytes go through the same ini reading and key
-// conversions as setup.ini on disk; a document that was read writes back to a fixed point.
+// Fuzz target of the settings file: the bytes become setup.ini on disk and are read through
+// the same SettingsFile calls as the start-up, the settings dialog, the print window, the
+// user-pile dialog and the command line; a document that was read writes back to a fixed point.
+#include <unistd.h>
+
+#include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
-#include <vector>
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -11,30 +16,55 @@
 #include "files/settings.h"
 #include "files/user_pile.h"
 
+namespace {
+
+// One file per fuzzing process, so parallel jobs do not share it.
+const std::filesystem::path& SettingsPathOfThisRun() {
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                          ("tervana-fuzz-settings-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        return dir / "setup.ini";
+    }();
+    return path;
+}
+
+void ReadEverything(const tervana::SettingsFile& file) {
+    using namespace tervana;
+    for (char sep : {'.', ','}) {
+        (void)ReadStartupSettings(file, sep);
+        (void)ReadDefaultMaterialFactor(file, sep);
+        std::array<std::string, 18> fields{};
+        try {
+            (void)LoadDefaultCoefficients(file, fields, sep);
+        } catch (const ConversionError&) {
+        }
+    }
+    (void)ReadPrecision(file, settings::kDialogPrecision);
+    (void)ReadPrintDefaults(file);
+    (void)NewerVersionAvailable(file);
+    for (const char* key : {settings::kAutocad, settings::kExport, settings::kAnalysis})
+        (void)file.ReadFlag(key);
+    (void)file.ReadString(settings::kSection, settings::kDir);
+    (void)file.ReadString(settings::kSection, settings::kLink, settings::kDefaultInstallerLink);
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace tervana;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::filesystem::path& path = SettingsPathOfThisRun();
+    // A plain write: the atomic replace syncs the disk, which would slow fuzzing to a crawl.
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(),
+                                                                  static_cast<std::streamsize>(bytes.size()));
+    ReadEverything(SettingsFile(path));
+
     IniDocument d;
     try {
         d = ParseIni(bytes);
     } catch (const FileError&) {
         return 0;
-    }
-    for (const char* key : {settings::kPrecision, settings::kAnalysis, settings::kExport,
-                            settings::kFirst, settings::kPrint[0]})
-        (void)IniWholeNumber(d.Get(settings::kSection, key));
-    std::vector<std::string> texts = {
-        d.Get(settings::kSection, settings::kFacQT, settings::kDefaultFacQT),
-        d.Get(settings::kSection, settings::kVersion)};
-    for (const std::string& key : DefaultCoefficientKeys())
-        texts.push_back(d.Get(settings::kCoefficientSection, key));
-    for (const std::string& text : texts) {
-        for (char sep : {'.', ','}) {
-            try {
-                (void)FormatNumber(2, ParseNumber(text, sep), sep);
-            } catch (const ConversionError&) {
-            }
-        }
     }
     const std::string written = WriteIni(d).bytes;
     if (WriteIni(ParseIni(written)).bytes != written)

@@ -1,11 +1,15 @@
 // The property both project-file fuzz targets check: any bytes are read or refused with
-// FileError, and a project that was read saves, reopens and saves again to the same bytes.
+// FileError, a project that was read saves, reopens and saves again to the same bytes, and
+// its completeness check and validation end in messages or a conversion error.
 #pragma once
 
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "engine/validation.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
@@ -27,6 +31,13 @@ int CheckReadThenRoundTrip(const std::uint8_t* data, std::size_t size, Reader re
         const Project reopened = ReadProject(saved, fresh, sep).project;
         if (WriteProject(reopened, {}, sep).bytes != saved)
             std::abort();
+        // What `check` and the calculation button do next with an opened project.
+        Project entered = opened.project;
+        try {
+            if (EnterCalculationPage(entered, sep).messages.empty())
+                (void)ValidateInput(entered, sep);
+        } catch (const ConversionError&) {
+        }
     }
     return 0;
 }

@@ -1,8 +1,14 @@
 #include "reports/xlsx_workbook.h"
 
 #include <locale.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <cerrno>
+#include <cstdio>
+
+#include "files/disk.h"
 #include "files/file_error.h"
 
 namespace tervana {
@@ -43,24 +49,81 @@ lxw_error writeCell(lxw_worksheet* sheet, const SheetCell& cell) {
     return worksheet_write_number(sheet, row, col, std::get<double>(cell.value), nullptr);
 }
 
+// NOTE: the library reports its failures as English "[ERROR]" lines on the standard error,
+// which the command line would show to the user beside our own message; while it works,
+// the standard error goes nowhere and the meaning of a failure comes back in Polish.
+class QuietStandardError {
+public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, STDERR_FILENO);
+            ::close(saved_);
+        }
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
+// What a failure of the library means, for the user's message.
+std::string failureReason(lxw_error error, int systemError) {
+    switch (error) {
+        case LXW_ERROR_MEMORY_MALLOC_FAILED:
+            return "brak pamięci";
+        case LXW_ERROR_CREATING_TMPFILE:
+        case LXW_ERROR_READING_TMPFILE:
+            return "nie można utworzyć plików tymczasowych arkusza: " +
+                   WriteFailureReason(systemError);
+        default:
+            return WriteFailureReason(systemError);
+    }
+}
+
+// The workbook written to `path`; "" or the reason of the failure.
+std::string writeWorkbook(const std::string& path, const SheetCells& cells) {
+    const QuietStandardError quiet;
+    errno = 0;
+    lxw_workbook* book = workbook_new(path.c_str());
+    if (!book)
+        return failureReason(LXW_ERROR_MEMORY_MALLOC_FAILED, errno);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    for (const SheetCell& cell : cells)
+        if (error == LXW_NO_ERROR)
+            error = writeCell(sheet, cell);
+    // The workbook is closed (and freed) in every case; only then is the file complete.
+    errno = 0;
+    const lxw_error closed = workbook_close(book);
+    const int systemError = errno;
+    if (error == LXW_NO_ERROR)
+        error = closed;
+    return error == LXW_NO_ERROR ? std::string() : failureReason(error, systemError);
+}
+
 }  // namespace
 
 void WriteXlsxWorkbook(const std::string& path, const SheetCells& cells) {
+    // The numbers go into the sheet with a point whatever the user's locale.
     const CNumericLocale numbersWithPoint;
     if (!numbersWithPoint.active())
         throw FileError(CannotWriteFileMessage(path));
-    lxw_workbook* book = workbook_new(path.c_str());
-    if (!book)
-        throw FileError(CannotWriteFileMessage(path));
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    bool written = sheet != nullptr;
-    for (const SheetCell& cell : cells)
-        if (written && writeCell(sheet, cell) != LXW_NO_ERROR)
-            written = false;
-    // The workbook is closed (and freed) in every case; only then is the file complete.
-    const lxw_error closed = workbook_close(book);
-    if (!written || closed != LXW_NO_ERROR)
-        throw FileError(CannotWriteFileMessage(path));
+    // A new workbook beside the target, renamed over it only when complete: a full disk
+    // leaves the previous workbook as it was.
+    ReplaceFileWith(path, [&cells](const std::string& temporary) {
+        return writeWorkbook(temporary, cells);
+    });
 }
 
 }  // namespace tervana

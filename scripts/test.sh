@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the packages, builds and runs every test (no display needed), once under the
-# users' Polish locale (decimal comma) and once under C.UTF-8.
+# users' Polish locale (decimal comma) and once under C.UTF-8; checks that the engine gives the
+# same results on 64-bit ARM. Then the whole suite runs a third time in its own build with the
+# address and undefined-behaviour sanitizers (build-sanitize/, or $SANITIZE_BUILD_DIR), where
+# any report fails the test; that build is optimised lightly and carries no debug information
+# to keep it quick. TERVANA_SANITIZE=0 skips the sanitizer run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -15,3 +19,18 @@ for test_locale in pl_PL.UTF-8 C.UTF-8; do
 done
 # The same results on 64-bit ARM: the engine cross-built and run under qemu.
 bash scripts/arm-check.sh
+
+if [ "${TERVANA_SANITIZE:-1}" = 0 ]; then
+  exit 0
+fi
+SANITIZE_BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
+SANITIZERS="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+cmake -S . -B "$SANITIZE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1" \
+  -DCMAKE_CXX_FLAGS="$SANITIZERS -fno-omit-frame-pointer" \
+  -DCMAKE_EXE_LINKER_FLAGS="$SANITIZERS" -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZERS"
+cmake --build "$SANITIZE_BUILD_DIR" -j "$(nproc)"
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 \
+  ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$(nproc)"

@@ -59,19 +59,26 @@ void CurrentLength::wheel(int angleDelta) {
 }
 
 void CurrentLength::attach(QTableView* grid) {
-    grids_.push_back(grid);
-    grid->viewport()->installEventFilter(this);
+    QWidget* viewport = grid->viewport();
+    grids_.push_back({grid, viewport});
+    viewport->installEventFilter(this);
     grid->installEventFilter(this);
-    connect(grid, &QObject::destroyed, this, [this, grid] {
-        grids_.erase(std::remove(grids_.begin(), grids_.end(), grid), grids_.end());
-    });
+    // The viewport goes first, as a child, while the grid is half destroyed; from then on the
+    // grid is neither shown in nor listened to.
+    connect(viewport, &QObject::destroyed, this, &CurrentLength::detach);
+    connect(grid, &QObject::destroyed, this, &CurrentLength::detach);
     showInGrids();
+}
+
+void CurrentLength::detach(const QObject* gone) {
+    std::erase_if(grids_, [gone](const Attached& a) { return a.grid == gone || a.viewport == gone; });
 }
 
 void CurrentLength::showInGrids() {
     // Selecting the row in a grid must not feed back as a move of the user's.
     showing_ = true;
-    for (QTableView* grid : grids_) {
+    for (const Attached& attached : grids_) {
+        QTableView* grid = attached.grid;
         if (!grid->model() || !grid->selectionModel())
             continue;
         if (current_ < 0 || current_ >= grid->model()->rowCount()) {
@@ -109,9 +116,9 @@ std::optional<GridInput> InputOf(const QEvent& event) {
 
 bool CurrentLength::eventFilter(QObject* watched, QEvent* event) {
     QTableView* grid = nullptr;
-    for (QTableView* g : grids_)
-        if (watched == g || watched == g->viewport())
-            grid = g;
+    for (const Attached& a : grids_)
+        if (watched == a.grid || watched == a.viewport)
+            grid = a.grid;
     const std::optional<GridInput> input = InputOf(*event);
     if (!grid || showing_ || !input || !InputRefreshesRow(*input))
         return QObject::eventFilter(watched, event);

@@ -66,7 +66,16 @@ private:
 
     std::vector<OutputRow> rows_;
     int current_ = -1;
-    std::vector<QTableView*> grids_;
+    // NOTE: the viewport is kept beside its grid so that the event filter identifies both by
+    // address alone: while a grid is being destroyed its viewport still gets events, and
+    // calling the half-destroyed grid's viewport() then is undefined.
+    struct Attached {
+        QTableView* grid;
+        QObject* viewport;
+    };
+    void detach(const QObject* gone);
+
+    std::vector<Attached> grids_;
     bool showing_ = false;
 };
 

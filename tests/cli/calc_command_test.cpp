@@ -9,9 +9,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,21 +157,58 @@ TEST(CalcCommand, RefusesAnUnreadableNumberOrFileWithAMessageOnStderr) {
     struct Case {
         std::string arguments;
         const char* inMessage;
+        int status;  // 1 a file that cannot be read, 2 refused input, as every command
     };
     const std::vector<Case> cases = {
-        {badRange.arg() + " --json", "6x"},
-        {badCount.arg(), "9,5"},
-        {badKey.arg() + " --json", "LAYER2_Z"},
+        {badRange.arg() + " --json", "RESULTS_LENGTH_RANGE_BEGIN: '6x'", 2},
+        {badCount.arg(), "PILE_GROUP_NO: '9,5'", 2},
+        {badKey.arg() + " --json", "LAYER2_Z", 2},
         {"'" + (fs::temp_directory_path() / "no-such-project.pal").string() + "' --json",
-         "no-such-project.pal"},
+         "no-such-project.pal", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
         const CliRun r = RunCalc(c.arguments);
-        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.status, c.status);
         EXPECT_EQ(r.out, "");
         EXPECT_NE(r.err.find(c.inMessage), std::string::npos) << r.err;
     }
+}
+
+// A read-only file is not replaced, and a run with several exports checks every target
+// before it writes any, so it never stops half-way.
+TEST(CalcCommand, ChecksEveryExportTargetBeforeWritingAny) {
+    const fs::path dir = fs::temp_directory_path() / ("calc_exports_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path cad = dir / "profil.scr";
+    std::ofstream(cad) << "stary";
+    fs::permissions(cad, fs::perms(0444));
+    const std::string targets = " --txt '" + (dir / "wyniki.txt").string() + "' --xlsx '" +
+                                (dir / "wyniki.xlsx").string() + "' --cad '" + cad.string() + "'";
+    const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + targets);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(cad.string() + "\" jest tylko do odczytu"), std::string::npos) << r.err;
+    EXPECT_FALSE(fs::exists(dir / "wyniki.txt"));
+    EXPECT_FALSE(fs::exists(dir / "wyniki.xlsx"));
+    std::ifstream in(cad);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "stary");
+    fs::permissions(cad, fs::perms(0644));
+    EXPECT_EQ(RunCalc(Example("pal-prefabrykowany-40") + targets).status, 0);
+    EXPECT_TRUE(fs::exists(dir / "wyniki.xlsx"));
+    fs::remove_all(dir);
+}
+
+// A profile 100 km deep is refused at once instead of computing for minutes.
+TEST(CalcCommand, RefusesAProfileDeeperThan1000mAtOnce) {
+    ChangedExample deep("pal-prefabrykowany-40", {{"LAYER5_Z", "100000.00"}});
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun r = RunCalc(deep.arg());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("Spąg warstwy gruntu nie może leżeć głębiej niż 1000 m ppt."),
+              std::string::npos)
+        << r.out;
 }
 
 TEST(CalcCommand, RefusesWrongArgumentsWithExitCode2) {

@@ -148,6 +148,45 @@ TEST(CheckCommand, ReportsAFileItCannotReadOrUnderstandOnStandardError) {
     EXPECT_NE(o.err.find("zly.pal"), std::string::npos) << o.err;
 }
 
+// One rule for every command: 1 for a file that cannot be read, 2 for one whose content is
+// refused, and the message names the file either way. An empty or foreign file is said to be
+// no project file.
+TEST(FileCommands, ExitOneForAFileTheyCannotReadAndTwoForRefusedContent) {
+    const TempFile large("duzy.pal", std::string((4u << 20) + 1, 'x'));
+    const TempFile empty("pusty.pal");
+    std::ofstream(empty.path()).flush();
+    const TempFile garbage("smieci.pal", "\x89PNG\r\n\x1a\n\x01\x02");
+    const TempFile badCount("liczba.pal", "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\n"
+                                          "LAYERS_NO=3.0\r\n");
+    const TempFile out("wynik.pal");
+    struct Case {
+        std::string file;
+        int status;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"/nonexistent/brak.pal", 1, "Nie można odczytać pliku"},
+        {large.path().string(), 1, "zbyt duży"},
+        {empty.path().string(), 2, "nie jest plikiem projektu"},
+        {garbage.path().string(), 2, "nie jest plikiem projektu"},
+        {badCount.path().string(), 2, "LAYERS_NO: '3.0'"},
+    };
+    for (const std::string command : {"check ", "calc ", "calc --json ", "resave "}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(command + c.file);
+            std::string args = command + Quoted(c.file);
+            if (command == "resave ")
+                args += " " + Quoted(out.path());
+            const Outcome o = RunCheck(args);
+            EXPECT_EQ(o.status, c.status);
+            EXPECT_EQ(o.out, "");
+            EXPECT_NE(o.err.find(c.file), std::string::npos) << o.err;
+            EXPECT_NE(o.err.find(c.inMessage), std::string::npos) << o.err;
+            EXPECT_FALSE(fs::exists(out.path()));
+        }
+    }
+}
+
 TEST(CheckCommand, RefusesWrongArguments) {
     EXPECT_NE(RunCheck("check").status, 0);
     EXPECT_NE(RunCheck("check a.pal b.pal").status, 0);

@@ -567,3 +567,99 @@ TEST_P(Validation, TextThatIsNoNumberStopsWithAConversionError) {
         EXPECT_THROW(ValidateInput(in.p, separator), ConversionError);
     }
 }
+
+// Values beyond physical sense are refused before the run, which would otherwise compute a
+// 100 km profile for minutes; each limit itself passes.
+TEST_P(Validation, LimitsOfPhysicalSense) {
+    const char* tooDeep =
+        "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
+        "1000 m ppt.";
+    const auto tooLarge = [](const char* what, const char* text) {
+        return std::string("Błędna wartość ") + what + " (" + text +
+               "). Wartość bezwzględna nie może przekraczać 10000 m.";
+    };
+    const Case cases[] = {
+        {"profile 1000 m deep", [](Input& in) { in.p.layers.back().H = 1000.0; }, {}},
+        {"profile 100 km deep",
+         [](Input& in) { in.p.layers.back().H = 100000.0; },
+         {tooDeep}},
+        {"profile 1000.01 m deep", [](Input& in) { in.p.layers.back().H = 1000.01; }, {tooDeep}},
+        {"ID/IL at the limits",
+         [](Input& in) {
+             in.p.layers[0].IDIL = -10.0;
+             in.p.layers[1].IDIL = 10.0;
+         },
+         {}},
+        {"ID/IL beyond the limits",
+         [](Input& in) {
+             in.p.layers[0].IDIL = 10.5;
+             in.p.layers[1].IDIL = -11.0;
+         },
+         {"Błędna wartość ID/IL warstwy gruntu nr 1 (10#50). Wartość ID/IL musi leżeć w "
+          "przedziale od -10 do 10.",
+          "Błędna wartość ID/IL warstwy gruntu nr 2 (-11#00). Wartość ID/IL musi leżeć w "
+          "przedziale od -10 do 10."}},
+        {"levels and sizes at 10000 m",
+         [](Input& in) {
+             in.Set(in.p.groundLevel, "-10000#00");
+             in.Set(in.p.pileDiameter, "10000");
+         },
+         {}},
+        {"ground level, water, head and interpolation beyond 10000 m",
+         [](Input& in) {
+             in.Set(in.p.groundLevel, "10000#01");
+             in.Set(in.p.groundWaterZ, "-20000");
+             in.Set(in.p.pileHeadInFoundation, "1e5");
+             in.p.interpolationLevel = 3;
+             in.Set(in.p.interpolationLevelZ, "-12000");
+         },
+         {tooLarge("rzędnej terenu", "10000#01"),
+          tooLarge("rzędnej ustabilizowanego zwierciadła wody gruntowej", "-20000"),
+          tooLarge("długości pala w zwieńczeniu", "1e5"),
+          tooLarge("poziomu interpolacji oporów q i t", "-12000")}},
+        {"group sizes beyond 10000 m and 10001 piles",
+         [](Input& in) {
+             in.Group();
+             in.Set(in.p.pileGroupDistance, "12000");
+             in.Set(in.p.pileGroupLength, "10001");
+             in.p.pileGroupNo = "10001";
+         },
+         {tooLarge("rozstawu osiowego pali w grupie", "12000"),
+          tooLarge("długości prostokątnej grupy pali", "10001"),
+          "Błędna liczba pali w grupie. Liczba pali w grupie nie może przekraczać 10000."}},
+        {"10000 piles", [](Input& in) { in.Group(), in.p.pileGroupNo = "10000"; }, {}},
+        {"a pile count too large for any integer",
+         [](Input& in) { in.Group(), in.p.pileGroupNo = "99999999999999999999"; },
+         {"Błędna liczba pali w grupie. Liczba pali w grupie nie może przekraczać 10000."}},
+        {"group sizes of a single pile are not used",
+         [](Input& in) { in.Set(in.p.pileGroupDistance, "99999"); },
+         {}},
+        {"length range beyond 10000 m",
+         [](Input& in) {
+             in.p.resultsScope = 2;
+             in.p.lengthRangeBegin = "-20000";
+             in.p.lengthRangeEnd = "5";
+         },
+         {tooLarge("początku przedziału długości pala", "-20000")}},
+        {"user pile sizes",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.diameter, "20000");
+             in.Set(in.p.userPile.circumference, "-1e6");
+             in.p.userPile.shaftVariable = 1;
+             in.Set(in.p.userPile.frictionReductionLength, "12345");
+         },
+         {tooLarge("średnicy trzonu pala użytkownika", "20000"),
+          tooLarge("obwodu przekroju trzonu pala użytkownika", "-1e6"),
+          tooLarge("długości odcinka redukcji oporów na pobocznicy pala", "12345")}},
+        {"a fresh fill count too large for any integer",
+         [](Input& in) {
+             in.p.recentSoilLayer = 1;
+             in.p.recentSoilLayerNo = "99999999999";
+         },
+         {"Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw musi "
+          "być mniejsza od 3)."}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}

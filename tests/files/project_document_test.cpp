@@ -156,6 +156,31 @@ TEST(SaveProjectFile, KeepsTheOldFileWhenTheWriteFails) {
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"hala.pal"});
 }
 
+// Renaming over a file needs only the folder's permission; a file marked read-only is still
+// not replaced (neither through a symbolic link), and the message names it.
+TEST(SaveProjectFile, RefusesToReplaceAReadOnlyFile) {
+    TempFolder dir;
+    const std::string old = "[MAIN]\r\nPROGRAM_NAME=tervana\r\nFILE_TITLE=stary\r\n";
+    testing::WriteText(dir / "hala.pal", old);
+    std::filesystem::permissions(dir / "hala.pal", std::filesystem::perms(0444));
+    std::filesystem::create_symlink(dir / "hala.pal", dir / "link.pal");
+    for (const char* name : {"hala.pal", "link.pal"}) {
+        try {
+            SaveProjectFile(dir / name, testing::FullProject('.'), {}, '.');
+            FAIL() << name;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Plik \"" + (dir / name).string() +
+                          "\" jest tylko do odczytu i nie został zastąpiony. Zapisz pod inną "
+                          "nazwą albo zmień uprawnienia pliku.");
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "hala.pal"), old);
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"hala.pal", "link.pal"}));
+    std::filesystem::permissions(dir / "hala.pal", std::filesystem::perms(0644));
+    EXPECT_NO_THROW(SaveProjectFile(dir / "hala.pal", testing::FullProject('.'), {}, '.'));
+}
+
 TEST(SaveProjectFile, WritesNothingWhenANumberFieldIsNoNumber) {
     TempFolder dir;
     Project p = NewProjectAtStartup(0.9, false);

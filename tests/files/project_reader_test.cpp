@@ -104,7 +104,7 @@ TEST(PalReader, CountsTheLayersByLayersNo) {
     EXPECT_EQ(missing.layers[0].H, 3.0);
     EXPECT_EQ(missing.layers[0].Gm, 0.9);  // the default of a new row
     EXPECT_TRUE(Read("[GROUND]\nLAYERS_NO=0\nLAYER1_KEY=7\n").layers.empty());
-    EXPECT_TRUE(Read("[GROUND]\nLAYERS_NO=-4\n").layers.empty());
+    EXPECT_EQ(Read("[GROUND]\nLAYERS_NO=\n").layers.size(), 1u);  // empty as missing
     const Project three = Read("[GROUND]\nLAYERS_NO=3\nLAYER3_KEY=1\nLAYER3_FAC_Q_T=1.1\n");
     ASSERT_EQ(three.layers.size(), 3u);
     EXPECT_EQ(three.layers[2].Nr, 3);
@@ -113,8 +113,8 @@ TEST(PalReader, CountsTheLayersByLayersNo) {
     EXPECT_EQ(three.layers[1].Gm, 0.9);
 }
 
-TEST(PalReader, GivesAnUnknownSoilCodeNoName) {
-    for (const char* code : {"0", "26", "-1", "abc", ""})
+TEST(PalReader, GivesTheCodeOfNoSoilOrAnEmptyCodeNoName) {
+    for (const char* code : {"1", ""})
         EXPECT_EQ(Read(std::string("[GROUND]\nLAYER1_KEY=") + code + "\n").layers[0].Nazwa,
                   std::nullopt)
             << code;
@@ -140,6 +140,58 @@ TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
     };
     for (auto [lines, named] : cases)
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << ErrorOf(lines);
+}
+
+// A key that holds a whole number (or a count kept as text) refuses anything else by name,
+// where it used to read as its default: LAYERS_NO=3.0 opened one layer of three.
+TEST(PalReader, RefusesAWholeNumberKeyThatHoldsAnythingElse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[GROUND]\nLAYERS_NO=3.0\n", "LAYERS_NO: '3.0' nie jest liczbą całkowitą od 0 do 1000."},
+        {"[GROUND]\nLAYERS_NO=2.5e9\n", "LAYERS_NO: '2.5e9'"},
+        {"[GROUND]\nLAYERS_NO=-5\n", "LAYERS_NO: '-5'"},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n", "LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
+        {"[GROUND]\nLAYER1_KEY=-3\n", "LAYER1_KEY: '-3'"},
+        {"[GROUND]\nLAYER1_KEY=0\n", "LAYER1_KEY: '0'"},
+        {"[GROUND]\nLAYER1_KEY=abc\n", "LAYER1_KEY: 'abc'"},
+        {"[PILE]\nPILE_TYPE=99\n", "PILE_TYPE: '99' nie jest liczbą całkowitą od 0 do 15."},
+        {"[PILE]\nPILE_TYPE=-1\n", "PILE_TYPE: '-1'"},
+        {"[PILE]\nPILE_TYPE=abc\n", "PILE_TYPE: 'abc'"},
+        {"[PILE]\nPILE_TYPE=3\nPILE_TECHNOLOGY=-1\n", "PILE_TECHNOLOGY: '-1' nie jest liczbą całkowitą od 0 do 8."},
+        {"[PILE]\nPILE_TECHNOLOGY=x\n", "PILE_TECHNOLOGY: 'x'"},
+        {"[GROUND]\nRECENT_SOIL_LAYER_NO=4294967297\n",
+         "RECENT_SOIL_LAYER_NO: '4294967297' nie jest liczbą całkowitą od 0 do 2147483647."},
+        {"[GROUND]\nNEGATIVE_FRICTION_NO=99999999999999999999\n",
+         "NEGATIVE_FRICTION_NO: '99999999999999999999'"},
+        {"[GROUND]\nNEGATIVE_FRICTION_NO=-2\n", "NEGATIVE_FRICTION_NO: '-2'"},
+        {"[PILE]\nPILE_GROUP_NO=2147483648\n", "PILE_GROUP_NO: '2147483648'"},
+        {"[PILE]\nPILE_GROUP_NO=4,5\n", "PILE_GROUP_NO: '4,5'"},
+        {"[RESULTS]\nRESULTS_LENGTH_RANGE_END=abc\n",
+         "RESULTS_LENGTH_RANGE_END: 'abc' nie jest poprawną wartością liczbową."},
+        {"[RESULTS]\nRESULTS_LENGTH_RANGE_BEGIN=1.2.3\n", "RESULTS_LENGTH_RANGE_BEGIN: '1.2.3'"},
+    };
+    for (auto [lines, named] : cases)
+        EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << lines << ErrorOf(lines);
+}
+
+TEST(PalReader, KeepsCountsAndLengthsAsTextAndTakesEitherSeparatorInALength) {
+    const std::string lines =
+        "[GROUND]\nRECENT_SOIL_LAYER_NO=2\nNEGATIVE_FRICTION_NO= 1\n[PILE]\nPILE_GROUP_NO=12\n"
+        "[RESULTS]\nRESULTS_LENGTH_RANGE_BEGIN=8\nRESULTS_LENGTH_RANGE_END=10.5\n";
+    for (char sep : {'.', ','}) {
+        const Project p = Read(lines, sep);
+        EXPECT_EQ(p.recentSoilLayerNo, "2");
+        EXPECT_EQ(p.negativeFrictionNo, " 1");
+        EXPECT_EQ(p.pileGroupNo, "12");
+        EXPECT_EQ(p.lengthRangeBegin, "8");
+        EXPECT_EQ(p.lengthRangeEnd, std::string("10") + sep + "5");
+    }
+}
+
+TEST(PalReader, ShowsAControlCharacterOfAValueEscapedInTheMessage) {
+    const std::string message = ErrorOf(std::string("[PILE]\nPILE_DIAMETER=1\0x\n", 25));
+    EXPECT_NE(message.find("PILE_DIAMETER: '1\\x00x' nie jest poprawną wartością liczbową."),
+              std::string::npos)
+        << message;
 }
 
 TEST(PalReader, ChoosesOnlyTheOptionsTheFormatKnows) {
@@ -192,8 +244,8 @@ TEST(PalReader, RestoresThePileTypeAndItsTechnologyAsTheListWouldOfferThem) {
         int pileType, pileTechnology;
     } cases[] = {
         {"1", "8", 1, 8},  {"2", "3", 2, 3},   {"2", "4", 2, 0}, {"5", "4", 5, 4},
-        {"5", "2", 5, 0},  {"11", "1", 11, 0}, {"0", "1", 0, 0}, {"16", "1", 0, 0},
-        {"-1", "1", 0, 0}, {"abc", "1", 0, 0}, {"3", "x", 3, 0},
+        {"5", "2", 5, 0},  {"11", "1", 11, 0}, {"0", "1", 0, 0}, {"", "1", 0, 0},
+        {"3", "", 3, 0},
     };
     for (const auto& c : cases) {
         const Project p = Read(std::string("[PILE]\nPILE_TYPE=") + c.type +
@@ -260,13 +312,24 @@ TEST(PalReader, NeverReadsResultRows) {
     EXPECT_EQ(WriteProject(withResults, {}, '.').bytes, WriteProject(plain, {}, '.').bytes);
 }
 
+// An empty, garbage or section-less file is said to be no project file, not merely an
+// incomplete companion file.
 TEST(PalReader, HandsAFileWithoutProgramNameToTheCompanionImport) {
-    for (const char* main : {"[MAIN]\nPROGRAM_NAME=\n", "[MAIN]\nFILE_TITLE=x\n", ""}) {
+    const std::string sectionLess = "[MAIN]\nPROGRAM_NAME=\n";
+    for (const std::string& bytes :
+         {sectionLess + "[GROUND]\nLAYERS_NO=1\n", std::string("[MAIN]\nFILE_TITLE=x\n"),
+          std::string("[GROUND]\nLAYERS_NO=1\n"), std::string(""), std::string("\x89PNG\r\n\x1a\n"),
+          std::string("PROGRAM_NAME=tervana\n")}) {
         try {
-            ReadProject(std::string(main) + "[GROUND]\nLAYERS_NO=1\n", kStartup, '.');
-            FAIL() << main;
+            ReadProject(bytes, kStartup, '.');
+            FAIL() << bytes;
         } catch (const FileError& e) {
-            EXPECT_NE(std::string(e.what()).find("Rigmont Hestora"), std::string::npos) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("Plik nie jest plikiem projektu programu Tervana "
+                                                  "Molvik (brak klucza PROGRAM_NAME w sekcji MAIN) "
+                                                  "ani poprawnym plikiem programu Rigmont Hestora: ",
+                                                  0),
+                      0u)
+                << e.what();
         }
     }
     // Any other name is a project, whatever it says.

@@ -193,6 +193,22 @@ TEST(RgmImport, RefusesAMissingOrMalformedNumberAndNamesTheLine) {
     r = Rgm{};
     r.layers = "1.5\n";
     EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: '1.5'"), std::string::npos) << ErrorOf(r.Text());
+    // A count the fields cannot hold is refused where it stands, not when the run reads it.
+    const std::pair<std::string Rgm::*, std::string> counts[] = {
+        {&Rgm::group, "2 1.80 3.60 3.60 2222222220\n"},
+        {&Rgm::fill, "2 -1\n"},
+        {&Rgm::friction, "2 4294967297\n1 12.5\n0 8.0\n"},
+    };
+    for (const auto& [item, text] : counts) {
+        Rgm c;
+        c.*item = text;
+        EXPECT_NE(ErrorOf(c.Text()).find("nie jest poprawną liczbą"), std::string::npos)
+            << text << ErrorOf(c.Text());
+    }
+    r.layers = std::string("2\0x\n", 4);  // a NUL byte is shown, not an end of the message
+    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: '2\\x00x' nie jest poprawną liczbą"),
+              std::string::npos)
+        << ErrorOf(r.Text());
     EXPECT_NE(ErrorOf("").find("brakuje liczby"), std::string::npos);
 }
 

@@ -1,9 +1,12 @@
 #include "reports/xlsx_workbook.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <cstdio>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,6 +14,7 @@
 #include <regex>
 
 #include "files/file_error.h"
+#include "tests/files/temp_folder.h"
 #include "tests/reports/report_fixture.h"
 
 namespace tervana {
@@ -107,6 +111,76 @@ TEST(XlsxWorkbook, AFolderThatDoesNotExistIsAFileError) {
     EXPECT_THROW(
         WriteXlsxWorkbook("/nonexistent-folder/tervana/wyniki.xlsx", {TextCell(1, 1, "x")}),
         FileError);
+}
+
+// Files of this process may grow to `bytes` at most while it lives: a disk that fills up.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+SheetCells ManyCells() {
+    SheetCells cells;
+    for (int row = 1; row <= 400; ++row)
+        for (int column = 1; column <= 10; ++column)
+            cells.push_back(NumberCell(row, column, row * 1000.0 + column + 0.123));
+    return cells;
+}
+
+// The previous workbook survives a failed export, the message says why in Polish, and the
+// library's English "[ERROR]" lines stay off the standard error.
+TEST(XlsxWorkbook, AFailedWriteKeepsThePreviousWorkbookAndSaysWhyInPolish) {
+    testing::TempFolder dir;
+    const auto path = dir / "wyniki.xlsx";
+    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "poprzednie")});
+    const std::string before = ReadAll(path);
+    ::testing::internal::CaptureStderr();
+    std::string message;
+    {
+        const FullDisk full(2048);
+        try {
+            WriteXlsxWorkbook(path.string(), ManyCells());
+        } catch (const FileError& e) {
+            message = e.what();
+        }
+    }
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, "Nie można zapisać pliku \"" + path.string() +
+                           "\" (plik przekracza dopuszczalny rozmiar). Poprzednia zawartość "
+                           "pliku nie została zmieniona.");
+    EXPECT_EQ(stderrText, "");
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"wyniki.xlsx"});  // no temporary left
+}
+
+TEST(XlsxWorkbook, RefusesToReplaceAReadOnlyWorkbook) {
+    testing::TempFolder dir;
+    const auto path = dir / "wyniki.xlsx";
+    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "poprzednie")});
+    const std::string before = ReadAll(path);
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    try {
+        WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "nowe")});
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("jest tylko do odczytu"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadAll(path), before);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // grids that follow each other.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QStandardItemModel>
@@ -138,6 +140,25 @@ TEST(CurrentLength, AnArrowKeyInOneGridMovesTheOtherOnRelease) {
     a.keyUp(Qt::Key_Shift);
     EXPECT_EQ(refreshed.count(), 2);
     EXPECT_EQ(refreshed.last(), 2);
+}
+
+// The results page destroys its grid before the commands that own the current length; the
+// length must stop touching the grid as soon as its destruction begins (the undefined
+// behaviour sanitizer reports a call into the half-destroyed grid).
+TEST(CurrentLength, OutlivesAGridDestroyedFirst) {
+    CurrentLength current;
+    auto grid = std::make_unique<Grid>(4);
+    Grid other(4);
+    current.attach(&grid->view);
+    current.attach(&other.view);
+    current.setRows(Rows(4));
+    grid->view.setFocus();
+    grid.reset();
+
+    current.setCurrentRow(1);
+    EXPECT_EQ(other.selectedRow(), 1);
+    other.keyUp(Qt::Key_Up);
+    EXPECT_EQ(current.currentRow(), 0);
 }
 
 }  // namespace
