@@ -84,7 +84,12 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     setFixedSize(1018, 676 + menuBar()->sizeHint().height());
 }
 
-MainWindow::~MainWindow() = default;
+// NOTE: the window is hidden while the project still lives: hiding it later, in QWidget's
+// own destructor, lets an open cell editor ask the grid's model for a row of a project that
+// is already gone.
+MainWindow::~MainWindow() {
+    hide();
+}
 
 void MainWindow::buildPages() {
     auto* central = new QWidget(this);
