@@ -72,8 +72,7 @@ std::filesystem::path ProgramFolder() {
 // The file is opened as the desktop program opens the file named on its command line: over
 // the state of a freshly started program (the settings' material factor and analysis box),
 // with no new-project reset.
-int OpenForCalculation(const std::string& path, char separator, CalcInput& in,
-                       std::ostream& err) {
+int OpenForCalculation(const std::string& path, char separator, CalcInput& in, std::ostream& err) {
     const SettingsFile settings(SettingsPath(ProgramFolder()));
     in.precision = ReadPrecision(settings, settings::kStartupPrecision);
     const Project startup = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator),

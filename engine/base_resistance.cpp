@@ -20,8 +20,8 @@ bool BaseMayResist(const CalculationContext& ctx, const Decimal& z) {
 }
 
 // qr = q interpolated from the level RzHz over the critical depth [kPa].
-double DesignBaseResistance(const LevelSettings& s, const CalcRow& row, const Decimal& qrmax, int kod,
-                            const Decimal& idil) {
+double DesignBaseResistance(const LevelSettings& s, const CalcRow& row, const Decimal& qrmax,
+                            int kod, const Decimal& idil) {
     const Decimal span =
         critical_depth_from_root(kod, idil, s.criticalRoot, s.pileType, s.technology);
     return round2(interpolate_from_level(qrmax, V(row.RzHz), V(row.Z), span));

@@ -43,7 +43,7 @@ struct CalculationContext {
     double profile_bottom = 0;
     double levels_bottom = 0;
     double grid_offset = 0;
-    Decimal global_hz;    // unrounded quotient, kept exact to 34 digits
+    Decimal global_hz;  // unrounded quotient, kept exact to 34 digits
     Decimal global_rzhz;
     double water_layer_gamma = 0;
 

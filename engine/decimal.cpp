@@ -2,8 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace tervana {
 
@@ -93,8 +93,10 @@ struct Wide {
 };
 
 Wide MultiplyWide(U a, U b) {
-    const std::uint64_t a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
-    const std::uint64_t b0 = static_cast<std::uint64_t>(b), b1 = static_cast<std::uint64_t>(b >> 64);
+    const std::uint64_t a0 = static_cast<std::uint64_t>(a),
+                        a1 = static_cast<std::uint64_t>(a >> 64);
+    const std::uint64_t b0 = static_cast<std::uint64_t>(b),
+                        b1 = static_cast<std::uint64_t>(b >> 64);
     const U p00 = static_cast<U>(a0) * b0, p01 = static_cast<U>(a0) * b1;
     const U p10 = static_cast<U>(a1) * b0, p11 = static_cast<U>(a1) * b1;
     Wide w;
@@ -144,7 +146,7 @@ U ScaleTo(U mag, int e, int t, bool evenHalves) {
     if (k <= 0)
         return mag;
     if (k > Digits(mag))
-        return 0;  // below half a unit of the place t
+        return 0;            // below half a unit of the place t
     if (mag < kPow10[19]) {  // the common case, in 64-bit arithmetic
         const auto m = static_cast<std::uint64_t>(mag);
         const auto unit = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(k)]);
@@ -164,9 +166,9 @@ bool Short(Int m) {
 }
 
 // Powers of ten exact in a double.
-constexpr std::array<double, 23> kDoublePow10 = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> kDoublePow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -353,8 +355,8 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
         return std::nullopt;
     if (roundDigit >= 0) {
         const Half h = roundDigit > 5 || (roundDigit == 5 && sticky) ? Half::Above
-                       : roundDigit == 5                              ? Half::Exactly
-                                                                      : Half::Below;
+                       : roundDigit == 5                             ? Half::Exactly
+                                                                     : Half::Below;
         mag = RoundUp(mag, h, true);
     }
     return Make(negative, mag, e);

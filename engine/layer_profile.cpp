@@ -239,8 +239,7 @@ void Split(std::vector<BasicRow>& basic, const CalculationContext& ctx, const De
     std::size_t i = 0;
     while (i < basic.size() && LengthLess(V(basic[i].Z), k))
         ++i;
-    if (i == basic.size() || V(basic[i].Z).Round(2) == k ||
-        k >= Dec(ctx.profile_bottom).Round(2))
+    if (i == basic.size() || V(basic[i].Z).Round(2) == k || k >= Dec(ctx.profile_bottom).Round(2))
         return;
     basic.insert(basic.begin() + static_cast<std::ptrdiff_t>(i),
                  SplitRow(basic[i], ctx, k, aboveWater));

@@ -139,8 +139,7 @@ void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, const Decima
     SetByRatio(r);
 }
 
-void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above,
-                                             const Decimal& R) {
+void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, const Decimal& R) {
     const int kodAbove = above.Kod.value_or(0), kod = r.Kod.value_or(0);
     if (kodAbove <= 4 && kod > 4) {
         SetOwnRatio(r, R);
@@ -174,9 +173,8 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
         E_ = Decimal();
         r.ZNosny = 0.0;
     }
-    r.MinZagl =
-        round2(MinimumEmbedment(r.Kod.value_or(0), r.IDIL.value_or(0.0), bearing,
-                                r.Np.value_or(0.0), r.Nssum.value_or(0.0)));
+    r.MinZagl = round2(MinimumEmbedment(r.Kod.value_or(0), r.IDIL.value_or(0.0), bearing,
+                                        r.Np.value_or(0.0), r.Nssum.value_or(0.0)));
     Decimal R;
     r.Wspolnie = 0;
     r.ZNosnyWsp = 0.0;

@@ -73,8 +73,8 @@ constexpr std::array<IlRow, 4> kTByIl = {{
 
 constexpr int kNamul = 9;
 
-Decimal ByClass(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl,
-                int classCode, const Decimal& idil) {
+Decimal ByClass(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl, int classCode,
+                const Decimal& idil) {
     if (classCode >= 1 && classCode <= 4)
         return ByDensityIndex(byId[static_cast<std::size_t>(classCode - 1)], idil);
     if (classCode >= 5 && classCode <= 8)

@@ -1,7 +1,7 @@
 #include "engine/output_table.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "engine/geometry.h"
 #include "engine/normative_conditions.h"

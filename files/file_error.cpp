@@ -84,8 +84,8 @@ std::string BadKeyValueMessage(std::string_view key, std::string_view value) {
 std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
                                   long long max) {
     return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
-           "' nie jest liczbą całkowitą od " + std::to_string(min) + " do " +
-           std::to_string(max) + ".";
+           "' nie jest liczbą całkowitą od " + std::to_string(min) + " do " + std::to_string(max) +
+           ".";
 }
 
 std::string NotAProjectFileMessage(std::string_view importDetail) {

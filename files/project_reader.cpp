@@ -143,8 +143,8 @@ private:
     void readLayer(int n) {
         AppendLayer(p_);
         InputRow& row = p_.layers.back();
-        const long long code =
-            integer(kGround, LayerKey(n, "_KEY"), kNoSoilFileCode, kNoSoilFileCode, kLastSoilFileCode);
+        const long long code = integer(kGround, LayerKey(n, "_KEY"), kNoSoilFileCode,
+                                       kNoSoilFileCode, kLastSoilFileCode);
         const auto name = SoilName(static_cast<int>(code));
         if (name && !name->empty())
             row.Nazwa = *name;

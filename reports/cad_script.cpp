@@ -78,9 +78,9 @@ void drawLayers(Script& s, const std::vector<Layer>& layers, const std::string& 
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const int h = layers[i].h;
         // Middle of the layer: h/2 for the first, p + (h − p)/2 below the previous bottom p.
-        const int middle =
-            i == 0 ? roundHalfEven(Decimal(h) * 0.5_d)
-                   : roundHalfEven(Decimal(previous) + Decimal(h - previous) * 0.5_d);
+        const int middle = i == 0
+                               ? roundHalfEven(Decimal(h) * 0.5_d)
+                               : roundHalfEven(Decimal(previous) + Decimal(h - previous) * 0.5_d);
         s.text("_mc", point(85, -middle), layers[i].description);
         previous = h;
     }

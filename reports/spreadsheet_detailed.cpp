@@ -92,8 +92,8 @@ const std::vector<DetailedColumn>& foundationColumns() {
 // Total length of the pile whose base lies at the level: Lc = Z − (head depth − length in
 // the cap), each term to 2 decimals [m]; a number only at whole metres, otherwise "-".
 SheetCell pileLengthCell(int sheetRow, const CalcRow& row, const CalculationContext& ctx) {
-    const Decimal lc = Dec(row.Z).Round(2) -
-                       (Dec(ctx.head_depth).Round(2) - Dec(ctx.cap_length).Round(2));
+    const Decimal lc =
+        Dec(row.Z).Round(2) - (Dec(ctx.head_depth).Round(2) - Dec(ctx.cap_length).Round(2));
     if (lc.Frac().IsZero())
         return NumberCell(sheetRow, 1, lc.ToDouble());  // an exact 0 is +0, never "-0"
     return TextCell(sheetRow, 1, "-");

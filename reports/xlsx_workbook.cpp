@@ -1,7 +1,7 @@
 #include "reports/xlsx_workbook.h"
 
-#include <locale.h>
 #include <fcntl.h>
+#include <locale.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -121,9 +121,8 @@ void WriteXlsxWorkbook(const std::string& path, const SheetCells& cells) {
         throw FileError(CannotWriteFileMessage(path));
     // A new workbook beside the target, renamed over it only when complete: a full disk
     // leaves the previous workbook as it was.
-    ReplaceFileWith(path, [&cells](const std::string& temporary) {
-        return writeWorkbook(temporary, cells);
-    });
+    ReplaceFileWith(
+        path, [&cells](const std::string& temporary) { return writeWorkbook(temporary, cells); });
 }
 
 }  // namespace tervana

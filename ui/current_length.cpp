@@ -71,7 +71,8 @@ void CurrentLength::attach(QTableView* grid) {
 }
 
 void CurrentLength::detach(const QObject* gone) {
-    std::erase_if(grids_, [gone](const Attached& a) { return a.grid == gone || a.viewport == gone; });
+    std::erase_if(grids_,
+                  [gone](const Attached& a) { return a.grid == gone || a.viewport == gone; });
 }
 
 void CurrentLength::showInGrids() {

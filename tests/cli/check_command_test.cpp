@@ -156,8 +156,9 @@ TEST(FileCommands, ExitOneForAFileTheyCannotReadAndTwoForRefusedContent) {
     const TempFile empty("pusty.pal");
     std::ofstream(empty.path()).flush();
     const TempFile garbage("smieci.pal", "\x89PNG\r\n\x1a\n\x01\x02");
-    const TempFile badCount("liczba.pal", "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\n"
-                                          "LAYERS_NO=3.0\r\n");
+    const TempFile badCount("liczba.pal",
+                            "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\n"
+                            "LAYERS_NO=3.0\r\n");
     const TempFile out("wynik.pal");
     struct Case {
         std::string file;

@@ -126,10 +126,9 @@ TEST(CriticalDepth, GrowsWithTheBaseInDenseNonCohesiveSoil) {
         {2, 0.5, 0.9, 5, 4, 19.5},
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(
-            static_cast<double>(
-                critical_depth(c.kod, Dec(c.idil), Dec(c.d), c.pileType, c.technology)),
-            c.expected)
+        EXPECT_DOUBLE_EQ(static_cast<double>(critical_depth(c.kod, Dec(c.idil), Dec(c.d),
+                                                            c.pileType, c.technology)),
+                         c.expected)
             << c.kod << " " << c.idil << " " << c.d << " type " << c.pileType;
 }
 

@@ -580,9 +580,7 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
     };
     const Case cases[] = {
         {"profile 1000 m deep", [](Input& in) { in.p.layers.back().H = 1000.0; }, {}},
-        {"profile 100 km deep",
-         [](Input& in) { in.p.layers.back().H = 100000.0; },
-         {tooDeep}},
+        {"profile 100 km deep", [](Input& in) { in.p.layers.back().H = 100000.0; }, {tooDeep}},
         {"profile 1000.01 m deep", [](Input& in) { in.p.layers.back().H = 1000.01; }, {tooDeep}},
         {"ID/IL at the limits",
          [](Input& in) {

@@ -149,14 +149,16 @@ TEST(PalReader, RefusesAWholeNumberKeyThatHoldsAnythingElse) {
         {"[GROUND]\nLAYERS_NO=3.0\n", "LAYERS_NO: '3.0' nie jest liczbą całkowitą od 0 do 1000."},
         {"[GROUND]\nLAYERS_NO=2.5e9\n", "LAYERS_NO: '2.5e9'"},
         {"[GROUND]\nLAYERS_NO=-5\n", "LAYERS_NO: '-5'"},
-        {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n", "LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n",
+         "LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
         {"[GROUND]\nLAYER1_KEY=-3\n", "LAYER1_KEY: '-3'"},
         {"[GROUND]\nLAYER1_KEY=0\n", "LAYER1_KEY: '0'"},
         {"[GROUND]\nLAYER1_KEY=abc\n", "LAYER1_KEY: 'abc'"},
         {"[PILE]\nPILE_TYPE=99\n", "PILE_TYPE: '99' nie jest liczbą całkowitą od 0 do 15."},
         {"[PILE]\nPILE_TYPE=-1\n", "PILE_TYPE: '-1'"},
         {"[PILE]\nPILE_TYPE=abc\n", "PILE_TYPE: 'abc'"},
-        {"[PILE]\nPILE_TYPE=3\nPILE_TECHNOLOGY=-1\n", "PILE_TECHNOLOGY: '-1' nie jest liczbą całkowitą od 0 do 8."},
+        {"[PILE]\nPILE_TYPE=3\nPILE_TECHNOLOGY=-1\n",
+         "PILE_TECHNOLOGY: '-1' nie jest liczbą całkowitą od 0 do 8."},
         {"[PILE]\nPILE_TECHNOLOGY=x\n", "PILE_TECHNOLOGY: 'x'"},
         {"[GROUND]\nRECENT_SOIL_LAYER_NO=4294967297\n",
          "RECENT_SOIL_LAYER_NO: '4294967297' nie jest liczbą całkowitą od 0 do 2147483647."},
@@ -243,9 +245,8 @@ TEST(PalReader, RestoresThePileTypeAndItsTechnologyAsTheListWouldOfferThem) {
         const char *type, *technology;
         int pileType, pileTechnology;
     } cases[] = {
-        {"1", "8", 1, 8},  {"2", "3", 2, 3},   {"2", "4", 2, 0}, {"5", "4", 5, 4},
-        {"5", "2", 5, 0},  {"11", "1", 11, 0}, {"0", "1", 0, 0}, {"", "1", 0, 0},
-        {"3", "", 3, 0},
+        {"1", "8", 1, 8},   {"2", "3", 2, 3}, {"2", "4", 2, 0}, {"5", "4", 5, 4}, {"5", "2", 5, 0},
+        {"11", "1", 11, 0}, {"0", "1", 0, 0}, {"", "1", 0, 0},  {"3", "", 3, 0},
     };
     for (const auto& c : cases) {
         const Project p = Read(std::string("[PILE]\nPILE_TYPE=") + c.type +
@@ -324,11 +325,12 @@ TEST(PalReader, HandsAFileWithoutProgramNameToTheCompanionImport) {
             ReadProject(bytes, kStartup, '.');
             FAIL() << bytes;
         } catch (const FileError& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Plik nie jest plikiem projektu programu Tervana "
-                                                  "Molvik (brak klucza PROGRAM_NAME w sekcji MAIN) "
-                                                  "ani poprawnym plikiem programu Rigmont Hestora: ",
-                                                  0),
-                      0u)
+            EXPECT_EQ(
+                std::string(e.what()).rfind("Plik nie jest plikiem projektu programu Tervana "
+                                            "Molvik (brak klucza PROGRAM_NAME w sekcji MAIN) "
+                                            "ani poprawnym plikiem programu Rigmont Hestora: ",
+                                            0),
+                0u)
                 << e.what();
         }
     }

@@ -113,7 +113,13 @@ TEST(Settings, AFlagIsSetOnlyWhenItEqualsOne) {
 TEST(Settings, KeepsThePrecisionWithinTheDialogsRange) {
     TempFolder dir;
     const std::pair<const char*, int> cases[] = {
-        {"1", 1}, {"2", 2}, {"0", 0}, {"7", 2}, {"-3", 0}, {"999999999999", 2}, {"x", 2},
+        {"1", 1},
+        {"2", 2},
+        {"0", 0},
+        {"7", 2},
+        {"-3", 0},
+        {"999999999999", 2},
+        {"x", 2},
         // Longer than a short string's own buffer, so a read after the file's document is
         // freed touches freed heap (the address sanitizer build reports it).
         {"000000000000000000000000000000001", 1}};

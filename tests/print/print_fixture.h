@@ -15,8 +15,8 @@
 #include "files/disk.h"
 #include "files/project_reader.h"
 #include "reports/length_range.h"
-#include "tests/deep_profile.h"
 #include "reports/print/printed_report.h"
+#include "tests/deep_profile.h"
 
 namespace tervana::testing {
 

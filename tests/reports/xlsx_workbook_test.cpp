@@ -5,8 +5,8 @@
 #include <sys/stat.h>
 
 #include <clocale>
-#include <cstdio>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
