@@ -183,8 +183,8 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     const Decimal& lo = a.e_ > b.e_ ? b : a;
     const int d = hi.e_ - lo.e_;
     if (d <= 18 && Short(hi.m_) && Short(lo.m_))
-        return Decimal(hi.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(d)]) + lo.m_,
-                       lo.e_);
+        return MakeSigned(hi.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(d)]) + lo.m_,
+                          lo.e_);
     const int dh = Digits(Magnitude(hi.m_));
     if (dh + d <= 37)
         return MakeSigned(hi.m_ * static_cast<Int>(kPow10[static_cast<std::size_t>(d)]) + lo.m_,
