@@ -13,11 +13,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
 #include "reports/length_range.h"
+#include "ui/metres_field.h"
 #include "ui/missing_data_window.h"
 
 namespace tervana {
@@ -26,16 +26,6 @@ namespace {
 
 QString Utf8(const char* text) {
     return QString::fromUtf8(text);
-}
-
-QLineEdit* MetresField(const char* name, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(40);
-    // Digits and backspace only, typed or pasted.
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
 }
 
 QCheckBox* Box(const char* name, const char* caption, QWidget* parent) {

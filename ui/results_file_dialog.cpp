@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 #include <optional>
 
@@ -18,6 +17,7 @@
 #include "reports/length_range.h"
 #include "reports/results_text.h"
 #include "reports/spreadsheet_cells.h"
+#include "ui/metres_field.h"
 #include "ui/missing_data_window.h"
 
 namespace tervana {
@@ -40,16 +40,6 @@ std::optional<int> Metres(const QLineEdit* field) {
     if (text.empty())
         return std::nullopt;
     return FieldToInteger(text);
-}
-
-QLineEdit* MetresField(const char* name, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setFixedWidth(40);
-    // Digits only, typed or pasted.
-    e->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
 }
 
 }  // namespace

@@ -18,14 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/cli/cli_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
+using CliRun = tervana::testing::ShellRun;
 
 // Runs the built tervana-cli with the arguments and captures stdout and stderr apart. The
 // program reads its settings from a fresh folder, holding `settings` as setup.ini when given,
@@ -36,22 +35,8 @@ CliRun RunCalc(const std::string& arguments, const std::string& settings = "") {
     fs::create_directories(dir / "tervana");
     if (!settings.empty())
         std::ofstream(dir / "tervana" / "setup.ini", std::ios::binary) << settings;
-    const fs::path errFile = dir / "stderr.txt";
-    const std::string cmd = "XDG_CONFIG_HOME='" + dir.string() + "' " + TERVANA_CLI_PATH +
-                            " calc " + arguments + " 2>'" + errFile.string() + "'";
-    CliRun r;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe)
-        return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        r.out.append(buf.data(), n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errFile, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    r.err = s.str();
+    const CliRun r = tervana::testing::RunShell("XDG_CONFIG_HOME='" + dir.string() + "' " +
+                                                TERVANA_CLI_PATH + " calc " + arguments);
     fs::remove_all(dir);
     return r;
 }

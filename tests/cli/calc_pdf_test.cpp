@@ -12,33 +12,16 @@
 #include <sstream>
 #include <string>
 
+#include "tests/cli/cli_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ShellRun {
-    int status = -1;
-    std::string out, err;
-};
+using tervana::testing::ShellRun;
 
-// Runs a shell command, standard error kept apart in a file.
 ShellRun Shell(const std::string& command) {
-    const fs::path errFile = fs::temp_directory_path() / ("pdf_err_" + std::to_string(getpid()));
-    ShellRun r;
-    FILE* pipe = popen((command + " 2>'" + errFile.string() + "'").c_str(), "r");
-    if (!pipe)
-        return r;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        r.out.append(buf.data(), n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errFile, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    r.err = s.str();
-    fs::remove(errFile);
-    return r;
+    return tervana::testing::RunShell(command);
 }
 
 ShellRun Calc(const std::string& arguments) {

@@ -15,36 +15,17 @@
 #include "files/project_writer.h"
 
 namespace tervana {
+#include "tests/cli/cli_runner.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Outcome {
-    int status = -1;
-    std::string out, err;
-};
+using Outcome = tervana::testing::ShellRun;
 
 // Runs tervana-cli with the arguments, keeping its standard output and error apart.
 Outcome RunCheck(const std::string& arguments) {
-    const fs::path errFile =
-        fs::temp_directory_path() / ("tervana-cli-err-" + std::to_string(::getpid()));
-    const std::string cmd =
-        std::string(TERVANA_CLI_PATH) + " " + arguments + " 2>'" + errFile.string() + "'";
-    Outcome o;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe)
-        return o;
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
-        o.out.append(buf.data(), n);
-    const int raw = pclose(pipe);
-    o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(errFile);
-    std::stringstream s;
-    s << in.rdbuf();
-    o.err = s.str();
-    fs::remove(errFile);
-    return o;
+    return tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " " + arguments);
 }
 
 std::string Quoted(const fs::path& p) {

@@ -3,9 +3,14 @@
 
 #include <sys/wait.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace tervana::testing {
@@ -27,6 +32,32 @@ inline CliOutcome RunCli(const std::string& arguments) {
     int raw = pclose(pipe);
     o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return o;
+}
+
+// A shell command's exit code, standard output and standard error, kept apart.
+struct ShellRun {
+    int status = -1;
+    std::string out, err;
+};
+
+inline ShellRun RunShell(const std::string& command) {
+    const std::filesystem::path errFile =
+        std::filesystem::temp_directory_path() / ("tervana-err-" + std::to_string(::getpid()));
+    ShellRun r;
+    FILE* pipe = popen((command + " 2>'" + errFile.string() + "'").c_str(), "r");
+    if (!pipe)
+        return r;
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe))
+        r.out.append(buf.data(), n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    r.err = s.str();
+    std::filesystem::remove(errFile);
+    return r;
 }
 
 }  // namespace tervana::testing
