@@ -1,10 +1,10 @@
 #include "cli/calc_exports.h"
 
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 
 #include "cli/commands.h"
+#include "cli/full_exports.h"
 #include "files/cp1250.h"
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -12,22 +12,10 @@
 #include "reports/cad_script.h"
 #include "reports/length_range.h"
 #include "reports/results_text.h"
-#include "reports/spreadsheet_cells.h"
-#include "reports/xlsx_workbook.h"
 
 namespace tervana::cli {
 
 namespace {
-
-// Decimals of the capacities in the text file: the setting PRECISION of the running
-// program's settings file, as the results grid shows them.
-int precisionSetting() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    const SettingsFile settings(
-        SettingsPath(ec ? std::filesystem::current_path() : exe.parent_path()));
-    return ReadPrecision(settings, settings::kStartupPrecision);
-}
 
 const std::string& valueOf(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size() || args[i + 1].empty())
@@ -86,7 +74,7 @@ bool ParseExportOption(const std::vector<std::string>& args, std::size_t& i, Exp
 }
 
 int WriteExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
-                 char separator, std::ostream&, std::ostream& err) {
+                 char separator, int precision, std::ostream& err) {
     const LengthRange range = rangeOf(o, result);
     if (!o.txt.empty() || !o.xlsx.empty()) {
         const auto refused = ValidateLengthRange(result, range);
@@ -103,19 +91,14 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
             if (!target.empty())
                 CheckReplaceableTarget(target);
         if (!o.txt.empty()) {
-            const ResultsTextOptions options{*range.from, *range.to, o.fz, precisionSetting(),
+            const ResultsTextOptions options{*range.from, *range.to, o.fz, precision,
                                              separator};
             SaveResultsText(o.txt, project, result, options);
         }
-        if (!o.xlsx.empty())
-            WriteXlsxWorkbook(o.xlsx, CapacityTableCells(project, result, *range.from, *range.to));
-        if (!o.xlsxDetailed.empty())
-            WriteXlsxWorkbook(o.xlsxDetailed, DetailedTableCells(result));
         if (!o.cad.empty())
             writeCad(o, project, separator);
-        if (!o.pdf.file.empty())
-            return WritePdfReport(o.pdf, o.from, o.to, o.fz, project, result, separator,
-                                  precisionSetting(), err);
+        if (o.needsFullProgram())
+            return WriteFullExports(o, range, project, result, separator, precision, err);
     } catch (const FileError& e) {
         err << e.what() << '\n';
         return kExitError;

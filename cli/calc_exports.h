@@ -26,6 +26,8 @@ struct ExportOptions {
         return !txt.empty() || !xlsx.empty() || !xlsxDetailed.empty() || !cad.empty() ||
                !pdf.file.empty();
     }
+    // Spreadsheets and the printed report: written by tervana-cli-full (cli/full_exports.h).
+    bool needsFullProgram() const { return !xlsx.empty() || !xlsxDetailed.empty() || !pdf.file.empty(); }
 };
 
 // Consumes the export option at args[i] with its value (advancing i past the value) and
@@ -33,9 +35,10 @@ struct ExportOptions {
 // throws std::invalid_argument with a Polish message.
 bool ParseExportOption(const std::vector<std::string>& args, std::size_t& i, ExportOptions& o);
 
-// Writes the requested exports after a run. Returns 0, or 2 when the length range is refused
-// (its lines go to err), or 1 when a file cannot be written.
+// Writes the requested exports after a run; `precision` is the decimals of the capacities in
+// the text file and the report (setting PRECISION). Returns 0, or 2 when the length range is
+// refused (its lines go to err), or 1 when a file cannot be written.
 int WriteExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
-                 char separator, std::ostream& out, std::ostream& err);
+                 char separator, int precision, std::ostream& err);
 
 }  // namespace tervana::cli

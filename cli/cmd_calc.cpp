@@ -3,17 +3,17 @@
 // the visible results as a table for a person, or everything as JSON for a tool.
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <system_error>
-#include <variant>
+#include <optional>
 #include <vector>
 
 #include "cli/calc_exports.h"
 #include "cli/commands.h"
+#include "cli/full_exports.h"
 #include "cli/json_output.h"
+#include "cli/program_folder.h"
 #include "engine/calculation.h"
 #include "engine/length_verdict.h"
 #include "engine/numbers.h"
@@ -62,13 +62,6 @@ struct CalcInput {
     int precision = 2;  // dokladnosc: decimals of the capacities (setting PRECISION)
 };
 
-// The folder of the running program, where a portable install keeps Source/setup.ini.
-std::filesystem::path ProgramFolder() {
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path() : exe.parent_path();
-}
-
 // The file is opened as the desktop program opens the file named on its command line: over
 // the state of a freshly started program (the settings' material factor and analysis box),
 // with no new-project reset.
@@ -86,18 +79,19 @@ int OpenForCalculation(const std::string& path, char separator, CalcInput& in, s
 // The columns of the results grid: Z, Lc, Lg, Np, Ns, Tn, Nt, Nw, and Ntgr, Nwgr for a group.
 struct Column {
     const char* caption;
-    const char* field;
+    std::optional<double> OutputRow::*field;
     bool capacity;  // shown with the precision setting's decimals
 };
 
 std::vector<Column> ResultColumns(bool group) {
-    std::vector<Column> c = {{"Z [m ppt]", "Z", false}, {"Lc [m]", "Lc", false},
-                             {"Lg [m]", "L", false},    {"Np [kN]", "Np", true},
-                             {"Ns [kN]", "Ns", true},   {"Tn [kN]", "Tn", true},
-                             {"Nt [kN]", "Nt", true},   {"Nw [kN]", "Nw", true}};
+    using R = OutputRow;
+    std::vector<Column> c = {{"Z [m ppt]", &R::Z, false}, {"Lc [m]", &R::Lc, false},
+                             {"Lg [m]", &R::L, false},    {"Np [kN]", &R::Np, true},
+                             {"Ns [kN]", &R::Ns, true},   {"Tn [kN]", &R::Tn, true},
+                             {"Nt [kN]", &R::Nt, true},   {"Nw [kN]", &R::Nw, true}};
     if (group) {
-        c.push_back({"Ntgr [kN]", "Ntgr", true});
-        c.push_back({"Nwgr [kN]", "Nwgr", true});
+        c.push_back({"Ntgr [kN]", &R::Ntgr, true});
+        c.push_back({"Nwgr [kN]", &R::Nwgr, true});
     }
     return c;
 }
@@ -121,11 +115,9 @@ void PrintResultsTable(std::ostream& out, const CalculationResult& result, int p
             continue;
         cells.emplace_back();
         for (const Column& c : columns) {
-            FieldValue v = GetField(row, c.field);
-            cells.back().push_back(std::holds_alternative<std::monostate>(v)
-                                       ? std::string()
-                                       : FormatNumber(c.capacity ? precision : 2,
-                                                      FieldAsDouble(row, c.field), separator));
+            const std::optional<double>& v = row.*c.field;
+            cells.back().push_back(
+                v ? FormatNumber(c.capacity ? precision : 2, *v, separator) : std::string());
         }
         last = &row;
     }
@@ -133,11 +125,18 @@ void PrintResultsTable(std::ostream& out, const CalculationResult& result, int p
     for (const auto& line : cells)
         for (std::size_t i = 0; i < line.size(); ++i)
             width[i] = std::max(width[i], DisplayWidth(line[i]));
+    // The table is laid out in one text and written at once.
+    std::string text;
     for (const auto& line : cells) {
-        for (std::size_t i = 0; i < line.size(); ++i)
-            out << (i ? "  " : "") << std::string(width[i] - DisplayWidth(line[i]), ' ') << line[i];
-        out << '\n';
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i)
+                text += "  ";
+            text.append(width[i] - DisplayWidth(line[i]), ' ');
+            text += line[i];
+        }
+        text += '\n';
     }
+    out << text;
     if (!last)
         return;
     // The verdict sits in the box of the normative analysis, which the program shows only
@@ -157,6 +156,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const std::invalid_argument& e) {
         err << e.what() << "\nUżycie: tervana-cli calc PLIK [--json] [--decimal-separator ,|.]\n";
         return kExitRefused;
+    }
+    if (a.exports.needsFullProgram()) {
+        std::vector<std::string> command = {"calc"};
+        command.insert(command.end(), args.begin(), args.end());
+        if (int rc = HandOverToFullProgram(command, err); rc >= 0)
+            return rc;
     }
     CalcInput opened;
     if (int status = OpenForCalculation(a.file, a.separator, opened, err); status != kExitOk)
@@ -180,7 +185,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!outcome.ran)
         return kExitRefused;
     if (a.exports.any()) {
-        if (int rc = WriteExports(a.exports, opened.project, outcome.result, a.separator, out, err))
+        if (int rc = WriteExports(a.exports, opened.project, outcome.result, a.separator,
+                                  opened.precision, err))
             return rc;
     }
     return kExitOk;

@@ -1,0 +1,37 @@
+// tervana-cli: hands the commands that write spreadsheets or the printed report over to
+// tervana-cli-full, so that a plain calculation never loads their libraries.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+#include "cli/commands.h"
+#include "cli/full_exports.h"
+#include "cli/program_folder.h"
+
+namespace tervana::cli {
+
+int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream& err) {
+    // The program beside this one, never one found through PATH or the working folder.
+    const std::string full = (ProgramFolder() / kFullProgramName).string();
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(full.c_str()));
+    for (const std::string& a : command)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    std::cout.flush();
+    execv(full.c_str(), argv.data());
+    err << "Nie można uruchomić programu " << full << ", który zapisuje arkusze i wydruk PDF ("
+        << std::strerror(errno) << "). Zainstaluj program ponownie.\n";
+    return kExitError;
+}
+
+int WriteFullExports(const ExportOptions&, const LengthRange&, const Project&,
+                     const CalculationResult&, char, int, std::ostream& err) {
+    // Not reached: calc hands such a command over before it reads the project.
+    err << "Ten program nie zapisuje arkuszy ani wydruku PDF.\n";
+    return kExitError;
+}
+
+}  // namespace tervana::cli

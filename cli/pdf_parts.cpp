@@ -1,0 +1,31 @@
+// The names of the parts of the printed report, which both command-line programs parse.
+#include <algorithm>
+#include <sstream>
+#include <stdexcept>
+
+#include "cli/calc_pdf.h"
+
+namespace tervana::cli {
+
+const std::vector<std::string>& PdfPartNames() {
+    static const std::vector<std::string> names = {"tekst", "wykresy", "posrednie", "posrednie-fz"};
+    return names;
+}
+
+std::vector<std::string> ParsePdfParts(const std::string& list) {
+    std::vector<std::string> parts;
+    std::istringstream in(list);
+    for (std::string name; std::getline(in, name, ',');) {
+        const auto& known = PdfPartNames();
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            throw std::invalid_argument("Nieznana część wydruku: " + name +
+                                        " (tekst, wykresy, posrednie, posrednie-fz).");
+        parts.push_back(name);
+    }
+    if (parts.empty())
+        throw std::invalid_argument(
+            "Podaj części wydruku (tekst, wykresy, posrednie, posrednie-fz).");
+    return parts;
+}
+
+}  // namespace tervana::cli
