@@ -9,14 +9,6 @@ namespace tervana {
 
 namespace {
 
-std::string lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string_view trimBlanks(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -36,13 +28,25 @@ bool replaceLineBreaks(std::string& value) {
 
 }  // namespace
 
+std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
+    return sectionIndex_.Find(name, [this](std::size_t i) -> std::string_view {
+        return sections_[i].name;
+    });
+}
+
+std::optional<std::size_t> IniDocument::findKey(std::size_t section, std::string_view key) const {
+    const auto& entries = sections_[section].entries;
+    return keyIndex_[section].Find(key, [&entries](std::size_t i) -> std::string_view {
+        return entries[i].key;
+    });
+}
+
 const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {
-    auto s = sectionIndex_.find(lower(section));
-    if (s == sectionIndex_.end())
+    const auto s = findSection(section);
+    if (!s)
         return nullptr;
-    const auto& keys = keyIndex_[s->second];
-    auto k = keys.find(lower(key));
-    return k == keys.end() ? nullptr : &sections_[s->second].entries[k->second].value;
+    const auto k = findKey(*s, key);
+    return k ? &sections_[*s].entries[*k].value : nullptr;
 }
 
 std::string IniDocument::Get(std::string_view section, std::string_view key,
@@ -51,55 +55,96 @@ std::string IniDocument::Get(std::string_view section, std::string_view key,
     return v ? *v : std::string(fallback);
 }
 
-IniSection& IniDocument::section(std::string_view name) {
-    auto [it, added] = sectionIndex_.try_emplace(lower(name), sections_.size());
-    if (added) {
-        sections_.push_back(IniSection{std::string(name), {}});
-        keyIndex_.emplace_back();
-    }
-    return sections_[it->second];
+std::size_t IniDocument::section(std::string_view name) {
+    if (const auto s = findSection(name))
+        return *s;
+    sections_.push_back(IniSection{std::string(name), {}});
+    keyIndex_.emplace_back();
+    sectionIndex_.Add(name, sections_.size() - 1);
+    return sections_.size() - 1;
 }
 
 void IniDocument::Set(std::string_view sectionName, std::string_view key, std::string value) {
-    IniSection& s = section(sectionName);
-    auto& keys = keyIndex_[sectionIndex_.at(lower(sectionName))];
-    auto [it, added] = keys.try_emplace(lower(key), s.entries.size());
-    if (added)
-        s.entries.push_back(IniEntry{std::string(key), std::move(value)});
-    else
-        s.entries[it->second].value = std::move(value);
+    const std::size_t s = section(sectionName);
+    auto& entries = sections_[s].entries;
+    if (const auto k = findKey(s, key)) {
+        entries[*k].value = std::move(value);
+        return;
+    }
+    entries.push_back(IniEntry{std::string(key), std::move(value)});
+    keyIndex_[s].Add(key, entries.size() - 1);
 }
 
+void IniDocument::AddIfMissing(std::string_view sectionName, std::string_view key,
+                               std::string_view value) {
+    addIfMissing(section(sectionName), key, value);
+}
+
+void IniDocument::addIfMissing(std::size_t s, std::string_view key, std::string_view value) {
+    if (findKey(s, key))
+        return;
+    auto& entries = sections_[s].entries;
+    entries.push_back(IniEntry{std::string(key), std::string(value)});
+    keyIndex_[s].Add(key, entries.size() - 1);
+}
+
+namespace {
+
+bool IsAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
 IniDocument ParseIni(std::string_view bytes) {
-    CheckFileLimits(bytes);
+    if (bytes.size() > kMaxFileBytes)
+        throw FileError(FileTooLargeMessage());
     IniDocument doc;
-    std::string currentSection;
+    // A section enters the document with its first key, as a key creates it.
+    std::string sectionName;
     bool inSection = false;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t currentSection = kNone;
+    std::string converted;
+    std::size_t lineNumber = 0;
     for (std::size_t begin = 0; begin < bytes.size();) {
+        ++lineNumber;
         std::size_t end = bytes.find('\n', begin);
         if (end == std::string_view::npos)
             end = bytes.size();
+        if (end - begin > kMaxLineBytes)
+            throw FileError(LineTooLongMessage(lineNumber));
         std::string_view raw = bytes.substr(begin, end - begin);
         begin = end + 1;
         if (!raw.empty() && raw.back() == '\r')
             raw.remove_suffix(1);
-        const std::string line = Cp1250ToUtf8(raw);
+        // Most lines are plain ASCII, which is the same in both encodings.
+        std::string_view line = raw;
+        if (!IsAscii(raw)) {
+            converted = Cp1250ToUtf8(raw);
+            line = converted;
+        }
         std::string_view text = trimBlanks(line);
         if (!text.empty() && text.front() == '[') {
             std::string_view name = text.substr(1);
             name = name.substr(0, name.find(']'));
-            currentSection = std::string(trimBlanks(name));
+            sectionName = std::string(trimBlanks(name));
             inSection = true;
+            currentSection = kNone;
             continue;
         }
         const std::size_t eq = line.find('=');
-        if (!inSection || eq == std::string::npos)
+        if (!inSection || eq == std::string_view::npos)
             continue;
-        std::string_view key = trimBlanks(std::string_view(line).substr(0, eq));
+        std::string_view key = trimBlanks(line.substr(0, eq));
         if (key.empty())
             continue;
-        if (!doc.Find(currentSection, key))
-            doc.Set(currentSection, key, line.substr(eq + 1));
+        if (currentSection == kNone)
+            currentSection = doc.section(sectionName);
+        doc.addIfMissing(currentSection, key, line.substr(eq + 1));
     }
     return doc;
 }

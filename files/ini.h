@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "files/folded_index.h"
 
 namespace tervana {
 
@@ -23,6 +24,9 @@ struct IniSection {
 // Sections and keys in the order they were first written. Names are matched without regard
 // to ASCII case, as the Windows ini functions match them; a key that occurs twice is read
 // from its first occurrence. Texts are UTF-8.
+class IniDocument;
+IniDocument ParseIni(std::string_view bytes);
+
 class IniDocument {
 public:
     // The value, or nullptr when the section or the key is missing.
@@ -32,15 +36,21 @@ public:
     // Replaces the value of an existing key; a new key goes to the end of its section, and a
     // new section to the end of the document.
     void Set(std::string_view section, std::string_view key, std::string value);
+    // Adds the key unless its section already holds it: a file's first occurrence counts.
+    void AddIfMissing(std::string_view section, std::string_view key, std::string_view value);
     const std::vector<IniSection>& Sections() const { return sections_; }
 
 private:
-    IniSection& section(std::string_view name);
+    friend IniDocument ParseIni(std::string_view bytes);
+    void addIfMissing(std::size_t section, std::string_view key, std::string_view value);
+    std::optional<std::size_t> findSection(std::string_view name) const;
+    std::size_t section(std::string_view name);
+    std::optional<std::size_t> findKey(std::size_t section, std::string_view key) const;
 
     std::vector<IniSection> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_;
-    // Per section: lower-case key -> position of its first occurrence.
-    std::vector<std::unordered_map<std::string, std::size_t>> keyIndex_;
+    FoldedIndex sectionIndex_;
+    // Per section: each key at the position of its first occurrence.
+    std::vector<FoldedIndex> keyIndex_;
 };
 
 // Reads Windows-1250 bytes with LF or CR LF line ends. A section line starts with "[" (blanks

@@ -26,7 +26,7 @@ public:
     Reader(const IniDocument& d, Project& p, char separator) : d_(d), p_(p), sep_(separator) {}
 
     void Read() {
-        p_.fileTitle = d_.Get(kMain, "FILE_TITLE");
+        p_.fileTitle = value(kMain, "FILE_TITLE");
         setNumber(kMain, "GROUND_LEVEL", p_.groundLevel);
         readLayers();
         readPileType();
@@ -34,9 +34,23 @@ public:
     }
 
 private:
-    std::string value(const char* section, const std::string& key) const {
-        return d_.Get(section, key);
+    // The value of a key; a missing key reads as empty, and is noted.
+    const std::string& value(const char* section, std::string_view key) const {
+        static const std::string kEmpty;
+        const std::string* v = d_.Find(section, key);
+        if (!v) {
+            missedKey_ = true;
+            return kEmpty;
+        }
+        return *v;
     }
+
+public:
+    // Whether a key the reader asked for was missing. The reader asks for every key the
+    // writer writes (except the two it never reads), so a file that misses none is complete.
+    bool MissedAKey() const { return missedKey_; }
+
+private:
 
     double number(const std::string& key, const std::string& text) const {
         try {
@@ -48,13 +62,13 @@ private:
 
     // A number key: shown with two decimals when non-empty; an empty value keeps the field.
     void setNumber(const char* section, const std::string& key, std::string& field) const {
-        const std::string v = value(section, key);
+        const std::string& v = value(section, key);
         if (!v.empty())
             field = FormatNumber(2, number(key, v), sep_);
     }
 
     void setText(const char* section, const char* key, std::string& field) const {
-        const std::string v = value(section, key);
+        const std::string& v = value(section, key);
         if (!v.empty())
             field = v;
     }
@@ -62,7 +76,7 @@ private:
     // An option key: a value among `choices` chooses it; anything else leaves it.
     std::optional<int> choice(const char* section, const char* key,
                               std::initializer_list<int> choices) const {
-        const std::string v = value(section, key);
+        const std::string& v = value(section, key);
         for (int c : choices)
             if (v == std::to_string(c))
                 return c;
@@ -81,7 +95,7 @@ private:
     // project (LAYERS_NO=3.0 opened one layer of three).
     long long integer(const char* section, const std::string& key, long long fallback,
                       long long min, long long max) const {
-        const std::string v = value(section, key);
+        const std::string& v = value(section, key);
         if (v.empty())
             return fallback;
         const std::optional<long long> n = IniWholeNumber(v);
@@ -93,7 +107,7 @@ private:
     // A count kept as the text of its field (fresh fill, negative friction, piles): the text
     // as stored, once it is known to be a whole number the calculation can take.
     void setCount(const char* section, const char* key, std::string& field) const {
-        const std::string v = value(section, key);
+        const std::string& v = value(section, key);
         if (v.empty())
             return;
         try {
@@ -110,7 +124,7 @@ private:
     // the separator; written with the other separator, that one becomes the separator, so
     // the file reads on either kind of system. Anything else refuses the file.
     void setLengthText(const char* section, const char* key, std::string& field) const {
-        const std::string v = value(section, key);
+        const std::string& v = value(section, key);
         if (v.empty())
             return;
         std::string text = v;
@@ -131,7 +145,7 @@ private:
     }
 
     void readLayers() {
-        const std::string v = value(kGround, "LAYERS_NO");
+        const std::string& v = value(kGround, "LAYERS_NO");
         const std::optional<long long> n = IniWholeNumber(v);
         if (!v.empty() && n && *n > kMaxLayers)
             throw FileError(TooManyLayersMessage("LAYERS_NO", v));
@@ -148,15 +162,20 @@ private:
         const auto name = SoilName(static_cast<int>(code));
         if (name && !name->empty())
             row.Nazwa = *name;
+        // One key buffer for the layer's twenty keys.
+        std::string key = LayerKey(n, "");
+        const std::size_t prefix = key.size();
         for (const auto& k : kLayerNumberKeys) {
-            const std::string key = LayerKey(n, k.suffix);
-            const std::string v = value(kGround, key);
+            key.resize(prefix);
+            key += k.suffix;
+            const std::string& v = value(kGround, key);
             if (!v.empty())
                 row.*k.field = number(key, v);
         }
         for (const auto& k : kLayerFlagKeys) {
-            const std::string key = LayerKey(n, k.suffix);
-            const std::string v = value(kGround, key);
+            key.resize(prefix);
+            key += k.suffix;
+            const std::string& v = value(kGround, key);
             if (v.empty())
                 continue;
             try {
@@ -237,6 +256,7 @@ private:
     const IniDocument& d_;
     Project& p_;
     char sep_;
+    mutable bool missedKey_ = false;
 };
 
 // The keys the writer puts in every file (for the layers read) that `d` lacks, in writing
@@ -270,11 +290,15 @@ OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char sep
             throw FileError(NotAProjectFileMessage(e.what()));
         }
     }
-    OpenedProject opened{fresh, false, false};
+    OpenedProject opened{fresh, false, false, {}};
     opened.project.layers.clear();
-    Reader(d, opened.project, separator).Read();
+    Reader reader(d, opened.project, separator);
+    reader.Read();
     opened.restoreButtonVisible = AnyOverrideFlag(opened.project);
-    opened.missingKeys = MissingKeys(d, opened.project, separator);
+    // Listing the keys in writing order writes the whole project once more: only worth it
+    // for a file that is known to lack one.
+    if (reader.MissedAKey())
+        opened.missingKeys = MissingKeys(d, opened.project, separator);
     return opened;
 }
 

@@ -268,7 +268,7 @@ private:
 
 OpenedProject ImportRgm(std::string_view bytes, const Project& fresh, char separator) {
     CheckFileLimits(bytes);
-    OpenedProject opened{fresh, true, true};
+    OpenedProject opened{fresh, true, true, {}};
     Project& p = opened.project;
     p.layers.clear();
     p.groundWater = 0;  // the companion file carries no groundwater

@@ -1,8 +1,10 @@
 #include "files/project_reader.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "files/file_error.h"
 #include "files/project_document.h"
@@ -366,6 +368,21 @@ TEST(PalReader, NamesTheKeysAFileCutShortLacks) {
     // Neither the version nor the derived cross-section is read, so they count for nothing.
     for (const char* key : {"PROGRAM_VERSION", "PILE_CROSS_SECTION"})
         EXPECT_EQ(std::find(missing.begin(), missing.end(), key), missing.end()) << key;
+
+    // Every key the writer writes is asked for by the reader: a file without any one of them
+    // names it, so a file that misses nothing the reader asked for is complete.
+    std::istringstream lines(whole);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, eq);
+        if (key == "PROGRAM_NAME" || key == "PROGRAM_VERSION" || key == "PILE_CROSS_SECTION")
+            continue;
+        std::string without = whole;
+        without.erase(without.find(line + '\n'), line.size() + 1);
+        EXPECT_THAT(ReadProject(without, kStartup, '.').missingKeys, ::testing::ElementsAre(key));
+    }
 
     const std::string message = IncompleteFileMessage("/p/most.pal", missing);
     EXPECT_EQ(message.rfind("Plik \"/p/most.pal\" jest niekompletny. Brakujące wartości przyjęto "
