@@ -22,6 +22,49 @@ constexpr std::array<U, 39> MakePowers() {
 constexpr std::array<U, 39> kPow10 = MakePowers();
 constexpr U kLimit = kPow10[Decimal::kDigits];  // mantissas stay below 10^34
 
+// (hi·2^64 + lo) / d for hi < d, so that the quotient fits 64 bits. On x86-64 that is one
+// instruction; elsewhere the compiler's 128-bit division. Integer division is exact, so
+// both give the same digits.
+[[gnu::always_inline]] inline std::uint64_t DivideNarrow(std::uint64_t hi, std::uint64_t lo,
+                                                         std::uint64_t d, std::uint64_t& rem) {
+#if defined(__x86_64__)
+    std::uint64_t q;
+    asm("divq %4" : "=a"(q), "=d"(rem) : "a"(lo), "d"(hi), "rm"(d) : "cc");
+    return q;
+#else
+    const U x = (static_cast<U>(hi) << 64) | lo;
+    const auto q = static_cast<std::uint64_t>(x / d);
+    rem = static_cast<std::uint64_t>(x - static_cast<U>(q) * d);
+    return q;
+#endif
+}
+
+// x / d and x % d for a divisor below 2^64: two narrow divisions instead of a 128-bit one.
+[[gnu::always_inline]] inline U DivideBy64(U x, std::uint64_t d, std::uint64_t& rem) {
+    const auto hi = static_cast<std::uint64_t>(x >> 64);
+    const auto lo = static_cast<std::uint64_t>(x);
+    if (hi == 0) {
+        rem = lo % d;
+        return lo / d;
+    }
+    const std::uint64_t qHigh = hi / d;
+    const std::uint64_t qLow = DivideNarrow(hi % d, lo, d, rem);
+    return (static_cast<U>(qHigh) << 64) | qLow;
+}
+
+// x / d and x % d for any divisor.
+[[gnu::always_inline]] inline U DivideBy(U x, U d, U& rem) {
+    if ((d >> 64) == 0) {
+        std::uint64_t r = 0;
+        const U q = DivideBy64(x, static_cast<std::uint64_t>(d), r);
+        rem = r;
+        return q;
+    }
+    const U q = x / d;
+    rem = x - q * d;
+    return q;
+}
+
 int Digits(U x) {
     // The bit length gives the digit count to within one: 1233/4096 is just above log10(2).
     const auto high = static_cast<std::uint64_t>(x >> 64);
@@ -57,8 +100,8 @@ U RoundUp(U q, Half h, bool evenHalves) {
     if (mag >= kLimit) {
         const int k = Digits(mag) - Decimal::kDigits;
         const U unit = kPow10[static_cast<std::size_t>(k)];
-        U q = mag / unit;
-        const U r = mag - q * unit;
+        U r = 0;
+        U q = DivideBy(mag, unit, r);
         q = RoundUp(q, Compare(r, unit, sticky), true);
         e += k;
         if (q >= kLimit) {  // 9…9 rounded up to 10^34
@@ -82,13 +125,10 @@ struct Wide {
     U Low() const { return (static_cast<U>(limb[1]) << 64) | limb[0]; }
     // Divides by d (below 2^64) and returns the remainder.
     std::uint64_t DivideBy(std::uint64_t d) {
-        U rem = 0;
-        for (std::size_t i = limb.size(); i-- > 0;) {
-            const U cur = (rem << 64) | limb[i];
-            limb[i] = static_cast<std::uint64_t>(cur / d);
-            rem = cur % d;
-        }
-        return static_cast<std::uint64_t>(rem);
+        std::uint64_t rem = 0;
+        for (std::size_t i = limb.size(); i-- > 0;)
+            limb[i] = DivideNarrow(rem, limb[i], d, rem);
+        return rem;
     }
 };
 
@@ -153,9 +193,19 @@ U ScaleTo(U mag, int e, int t, bool evenHalves) {
         const std::uint64_t q = m / unit;
         return RoundUp(q, Compare(m - q * unit, unit, false), evenHalves);
     }
-    const U unit = kPow10[static_cast<std::size_t>(k)];
-    const U q = mag / unit;
-    return RoundUp(q, Compare(mag - q * unit, unit, false), evenHalves);
+    if (k <= 19) {
+        const U unit = kPow10[static_cast<std::size_t>(k)];
+        U r = 0;
+        const U q = DivideBy(mag, unit, r);
+        return RoundUp(q, Compare(r, unit, false), evenHalves);
+    }
+    // Two divisions by 64-bit powers of ten: mag = (q·10^(k−19) + high)·10^19 + low. Half a
+    // unit is 5·10^(k−20)·10^19, so `high` decides the half and `low` only breaks a tie.
+    std::uint64_t low = 0, high = 0;
+    const U upper = DivideBy64(mag, static_cast<std::uint64_t>(kPow10[19]), low);
+    const auto unitHigh = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(k - 19)]);
+    const U q = DivideBy64(upper, unitHigh, high);
+    return RoundUp(q, Compare(high, unitHigh, low != 0), evenHalves);
 }
 
 // Both mantissas below 2^62 and exponents at most 18 apart: the aligned mantissas fit in 128
@@ -170,9 +220,62 @@ constexpr std::array<double, 23> kDoublePow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+
+// The decimal digits of mag, most significant first, into `out` (room for 39); returns the
+// count. 64-bit steps where the value allows.
+int WriteDigits(U mag, char* out) {
+    char reversed[40];
+    int n = 0;
+    while (mag > static_cast<U>(UINT64_MAX)) {
+        std::uint64_t digit = 0;
+        mag = DivideBy64(mag, 10, digit);
+        reversed[n++] = static_cast<char>('0' + static_cast<int>(digit));
+    }
+    auto small = static_cast<std::uint64_t>(mag);
+    do {
+        reversed[n++] = static_cast<char>('0' + static_cast<int>(small % 10));
+        small /= 10;
+    } while (small != 0);
+    for (int i = 0; i < n; ++i)
+        out[i] = reversed[n - 1 - i];
+    return n;
+}
+
+// Sign, whole part, and when places > 0 the separator and exactly `places` digits of the
+// fraction; the value has at most `places` decimals.
+std::string Plain(Int m, int e, int places, char separator) {
+    char digits[40];
+    const int n = WriteDigits(Magnitude(m), digits);
+    const int fraction = e < 0 ? -e : 0;  // digits of the mantissa after the point
+    // Sign, whole digits (with the zeros of a positive exponent), separator, fraction.
+    const std::size_t size = (m < 0 ? 1u : 0u) +
+                             static_cast<std::size_t>(n > fraction ? n - fraction + (e > 0 ? e : 0) : 1) +
+                             (places > 0 ? 1u + static_cast<std::size_t>(places) : 0u);
+    std::string out(size, '0');
+    char* p = out.data();
+    if (m < 0)
+        *p++ = '-';
+    if (n > fraction) {
+        for (int i = 0; i < n - fraction; ++i)
+            *p++ = digits[i];
+        p += e > 0 ? e : 0;  // zeros already there
+    } else {
+        ++p;  // "0"
+    }
+    if (places > 0) {
+        *p++ = separator;
+        if (fraction > n)
+            p += fraction - n;
+        const int shown = fraction < n ? fraction : n;
+        for (int i = n - shown; i < n; ++i)
+            *p++ = digits[i];
+    }
+    return out;
+}
+
 }  // namespace
 
-Decimal operator+(const Decimal& a, const Decimal& b) {
+Decimal Decimal::Add(const Decimal& a, const Decimal& b) {
     if (a.m_ == 0)
         return b;
     if (b.m_ == 0)
@@ -196,7 +299,7 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
     return MakeSigned(big + (lo.m_ < 0 ? -small : small), t);
 }
 
-Decimal operator*(const Decimal& a, const Decimal& b) {
+Decimal Decimal::Multiply(const Decimal& a, const Decimal& b) {
     if (a.m_ == 0 || b.m_ == 0)
         return Decimal();
     const bool negative = (a.m_ < 0) != (b.m_ < 0);
@@ -208,6 +311,64 @@ Decimal operator*(const Decimal& a, const Decimal& b) {
     return MakeWide(negative, MultiplyWide(ma, mb), e);
 }
 
+namespace {
+
+// (r·10^k) / d with its remainder left in r, for a divisor of more than 64 bits, r < d and
+// k ≤ 19, so that the quotient fits 64 bits: one step of schoolbook division in 64-bit
+// limbs (Knuth, The Art of Computer Programming, 4.3.1, algorithm D), which takes 19 digits
+// a step where the 128-bit remainder alone would leave room for only a few.
+std::uint64_t DivideStepWide(U& r, U d, int k) {
+    const auto p = static_cast<std::uint64_t>(kPow10[static_cast<std::size_t>(k)]);
+    // x = r·10^k in three limbs.
+    const U low = static_cast<U>(static_cast<std::uint64_t>(r)) * p;
+    const U high = static_cast<U>(static_cast<std::uint64_t>(r >> 64)) * p;
+    const U middle = (low >> 64) + static_cast<std::uint64_t>(high);
+    const auto x0 = static_cast<std::uint64_t>(low);
+    const auto x1 = static_cast<std::uint64_t>(middle);
+    const auto x2 = static_cast<std::uint64_t>((middle >> 64) + (high >> 64));
+    // Normalise: the divisor's top bit set. x < d·2^64 keeps x in three limbs.
+    const int s = __builtin_clzll(static_cast<std::uint64_t>(d >> 64));
+    const U dn = d << s;
+    const auto v1 = static_cast<std::uint64_t>(dn >> 64);
+    const auto v0 = static_cast<std::uint64_t>(dn);
+    const std::uint64_t u2 = s == 0 ? x2 : (x2 << s) | (x1 >> (64 - s));
+    const std::uint64_t u1 = s == 0 ? x1 : (x1 << s) | (x0 >> (64 - s));
+    const std::uint64_t u0 = x0 << s;
+    // The estimate from the top limbs is at most two too large.
+    std::uint64_t qhat = 0, rhat = 0;
+    bool rhatFits = true;
+    if (u2 >= v1) {
+        qhat = UINT64_MAX;
+        const U sum = static_cast<U>(u1) + v1;  // u2·2^64 + u1 − qhat·v1 when u2 = v1
+        rhatFits = (sum >> 64) == 0;
+        rhat = static_cast<std::uint64_t>(sum);
+    } else {
+        qhat = DivideNarrow(u2, u1, v1, rhat);
+    }
+    while (rhatFits && static_cast<U>(qhat) * v0 > ((static_cast<U>(rhat) << 64) | u0)) {
+        --qhat;
+        const U sum = static_cast<U>(rhat) + v1;
+        rhatFits = (sum >> 64) == 0;
+        rhat = static_cast<std::uint64_t>(sum);
+    }
+    // Multiply and subtract; the remainder fits 128 bits, so it is taken modulo 2^128, and
+    // one add-back corrects an estimate still one too large.
+    const U p0 = static_cast<U>(qhat) * v0, p1 = static_cast<U>(qhat) * v1;
+    const U carry = (p0 >> 64) + static_cast<std::uint64_t>(p1);
+    const U tLow = (carry << 64) | static_cast<std::uint64_t>(p0);
+    const U t2 = (carry >> 64) + (p1 >> 64);
+    const U uLow = (static_cast<U>(u1) << 64) | u0;
+    U rem = uLow - tLow;
+    if (t2 > u2 || (t2 == u2 && tLow > uLow)) {
+        --qhat;
+        rem += dn;
+    }
+    r = rem >> s;
+    return qhat;
+}
+
+}  // namespace
+
 Decimal operator/(const Decimal& a, const Decimal& b) {
     // NOTE: the stages guard every divisor; a zero divisor gives 0 rather than a crash.
     if (b.m_ == 0 || a.m_ == 0)
@@ -215,18 +376,19 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     const bool negative = (a.m_ < 0) != (b.m_ < 0);
     const U na = Magnitude(a.m_), nb = Magnitude(b.m_);
     int e = a.e_ - b.e_;
-    U q = na / nb, r = na - q * nb;
+    U r = 0;
+    U q = DivideBy(na, nb, r);
+    const bool wide = (nb >> 64) != 0;
     const int roomR = 38 - Digits(nb);
     // Long division, several digits a step, until 34 digits or an exact quotient.
     while (r != 0 && q < kLimit) {
         int k = 38 - Digits(q);
-        if (k > roomR)
+        if (!wide && k > roomR)
             k = roomR;
         if (k > 19)
             k = 19;
-        const U x = r * kPow10[static_cast<std::size_t>(k)];
-        const U digit = x / nb;
-        r = x - digit * nb;
+        const U digit = wide ? DivideStepWide(r, nb, k)
+                             : DivideBy(r * kPow10[static_cast<std::size_t>(k)], nb, r);
         q = q * kPow10[static_cast<std::size_t>(k)] + digit;
         e -= k;
     }
@@ -272,7 +434,8 @@ Decimal Decimal::Trunc() const {
     const U mag = Magnitude(m_);
     if (-e_ > Digits(mag))
         return Decimal();
-    const Int q = static_cast<Int>(mag / kPow10[static_cast<std::size_t>(-e_)]);
+    U r = 0;
+    const Int q = static_cast<Int>(DivideBy(mag, kPow10[static_cast<std::size_t>(-e_)], r));
     return Decimal(m_ < 0 ? -q : q, 0);
 }
 
@@ -362,7 +525,7 @@ std::optional<Decimal> Decimal::Parse(std::string_view text) {
     return Make(negative, mag, e);
 }
 
-double Decimal::ToDouble() const {
+double Decimal::ToDoubleSlow() const {
     if (m_ == 0)
         return 0.0;
     const U mag = Magnitude(m_);
@@ -372,38 +535,34 @@ double Decimal::ToDouble() const {
                          kDoublePow10[static_cast<std::size_t>(-e_)];
         return m_ < 0 ? -v : v;
     }
-    const std::string s = ToString();
+    // Correct rounding of a long mantissa is from_chars' business: mantissa digits and an
+    // exponent, no string built.
+    char text[48];
+    const int n = WriteDigits(mag, text);
+    text[n] = 'e';
+    const auto end = std::to_chars(text + n + 1, text + sizeof text, e_).ptr;
     double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
+    std::from_chars(text, end, v);
+    return m_ < 0 ? -v : v;
 }
+
 
 std::string Decimal::ToString() const {
     if (m_ == 0)
         return "0";
-    U mag = Magnitude(m_);
+    Int m = m_;
     int e = e_;
-    while (mag != 0 && e < 0 && mag % 10 == 0) {
-        mag /= 10;
+    while (e < 0 && m % 10 == 0) {
+        m /= 10;
         ++e;
     }
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(mag % 10)));
-        mag /= 10;
-    } while (mag != 0);
-    if (e >= 0) {
-        if (digits != "0")
-            digits.append(static_cast<std::size_t>(e), '0');
-    } else {
-        const auto places = static_cast<std::size_t>(-e);
-        if (digits.size() <= places)
-            digits.insert(0, places + 1 - digits.size(), '0');
-        digits.insert(digits.size() - places, 1, '.');
-    }
-    if (m_ < 0)
-        digits.insert(0, 1, '-');
-    return digits;
+    return Plain(m, e, e < 0 ? -e : 0, '.');
+}
+
+std::string Decimal::ToFixed(int places, char separator) const {
+    if (e_ < -places)
+        return Round(places).ToFixed(places, separator);
+    return Plain(m_, e_, places, separator);
 }
 
 namespace {

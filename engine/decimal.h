@@ -36,6 +36,12 @@ public:
         // that x is the double nearest to m·10^-4, and below 10^9 the doubles lie closer
         // than 10^-4, so no other decimal of four places shares it.
         if (x < 1e9 && x > -1e9) {
+            // Two places first: most stored values have them, and a rounding to two or
+            // three places then needs no division.
+            const double hundredths = x * 1e2;
+            const auto h = static_cast<long long>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
+            if (static_cast<double>(h) / 1e2 == x)
+                return Decimal(static_cast<Int>(h), -2);
             const double scaled = x * 1e4;
             const auto m = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
             if (static_cast<double>(m) / 1e4 == x)
@@ -48,17 +54,32 @@ public:
     static std::optional<Decimal> Parse(std::string_view text);
 
     // The nearest double.
-    double ToDouble() const;
+    double ToDouble() const {
+        // A mantissa below 2^53 and a power of ten up to 10^22 are exact doubles, and their
+        // quotient is correctly rounded.
+        if (e_ <= 0 && e_ >= -22 && m_ < kExactInDouble && m_ > -kExactInDouble)
+            return static_cast<double>(static_cast<std::int64_t>(m_)) / kPow10Double[-e_];
+        return ToDoubleSlow();
+    }
     explicit operator double() const { return ToDouble(); }
     // Plain notation with a point, no exponent, trailing zeros of the fraction dropped.
     std::string ToString() const;
+    // Exactly `places` decimals after `separator` (none and no separator for 0); a value with
+    // more decimals is rounded first, halves to even. No sign on zero.
+    std::string ToFixed(int places, char separator) const;
 
     // Rounded to `decimals` places, halves to even / halves away from zero.
     Decimal Round(int decimals) const {
-        return e_ >= -decimals ? *this : RoundSlow(decimals, true);
+        if (e_ >= -decimals)
+            return *this;
+        return Narrow() && -decimals - e_ <= 18 ? RoundNarrow(decimals, true)
+                                                : RoundSlow(decimals, true);
     }
     Decimal RoundHalfAway(int decimals) const {
-        return e_ >= -decimals ? *this : RoundSlow(decimals, false);
+        if (e_ >= -decimals)
+            return *this;
+        return Narrow() && -decimals - e_ <= 18 ? RoundNarrow(decimals, false)
+                                                : RoundSlow(decimals, false);
     }
     // The whole part, towards zero, and what is left (with the sign of the value).
     Decimal Trunc() const;
@@ -73,19 +94,86 @@ public:
     int exponent() const { return e_; }
 
     friend Decimal operator-(const Decimal& a) { return Decimal(-a.m_, a.e_); }
-    friend Decimal operator+(const Decimal& a, const Decimal& b);
+    // Sums, differences, products and comparisons of short mantissas (the typed decimals and
+    // most stored values) are done inline in 64 bits; the rest, exactly the same, out of line.
+    friend Decimal operator+(const Decimal& a, const Decimal& b) {
+        if (a.Narrow() && b.Narrow()) {
+            std::int64_t x = static_cast<std::int64_t>(a.m_), y = static_cast<std::int64_t>(b.m_);
+            int e = a.e_;
+            if (a.e_ != b.e_ && !Align(x, a.e_, y, b.e_, e))
+                return Add(a, b);
+            std::int64_t sum = 0;
+            if (!__builtin_add_overflow(x, y, &sum))
+                return Decimal(static_cast<Int>(sum), e);
+        }
+        return Add(a, b);
+    }
     friend Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
-    friend Decimal operator*(const Decimal& a, const Decimal& b);
+    friend Decimal operator*(const Decimal& a, const Decimal& b) {
+        std::int64_t product = 0;
+        if (a.Narrow() && b.Narrow() &&
+            !__builtin_mul_overflow(static_cast<std::int64_t>(a.m_), static_cast<std::int64_t>(b.m_),
+                                    &product))
+            return Decimal(static_cast<Int>(product), a.e_ + b.e_);
+        return Multiply(a, b);
+    }
     friend Decimal operator/(const Decimal& a, const Decimal& b);
     Decimal& operator+=(const Decimal& b) { return *this = *this + b; }
     Decimal& operator-=(const Decimal& b) { return *this = *this - b; }
 
     friend std::strong_ordering operator<=>(const Decimal& a, const Decimal& b) {
-        return a.e_ == b.e_ ? a.m_ <=> b.m_ : CompareSlow(a, b);
+        if (a.e_ == b.e_)
+            return a.m_ <=> b.m_;
+        if (a.Narrow() && b.Narrow()) {
+            std::int64_t x = static_cast<std::int64_t>(a.m_), y = static_cast<std::int64_t>(b.m_);
+            int e = 0;
+            if (Align(x, a.e_, y, b.e_, e))
+                return x <=> y;
+        }
+        return CompareSlow(a, b);
     }
     friend bool operator==(const Decimal& a, const Decimal& b) { return (a <=> b) == 0; }
 
 private:
+    static constexpr Int kExactInDouble = static_cast<Int>(1) << 53;
+    static constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr std::int64_t kPow10Int[19] = {
+        1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
+        1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
+        100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
+        1000000000000000000LL};
+
+    // The mantissa fits 64 bits, and so does its negation.
+    bool Narrow() const { return m_ == static_cast<std::int64_t>(m_) && m_ != INT64_MIN; }
+
+    // Brings x·10^ex and y·10^ey to the smaller exponent `e` in 64 bits; false when a
+    // mantissa would overflow.
+    static bool Align(std::int64_t& x, int ex, std::int64_t& y, int ey, int& e) {
+        if (ex > ey) {
+            e = ey;
+            return ex - ey <= 18 && !__builtin_mul_overflow(x, kPow10Int[ex - ey], &x);
+        }
+        e = ex;
+        return ey - ex <= 18 && !__builtin_mul_overflow(y, kPow10Int[ey - ex], &y);
+    }
+
+    // A 64-bit mantissa rounded to `decimals` places, 1 to 18 digits dropped.
+    Decimal RoundNarrow(int decimals, bool evenHalves) const {
+        const std::int64_t unit = kPow10Int[-decimals - e_];
+        const auto m = static_cast<std::int64_t>(m_);
+        const std::int64_t mag = m < 0 ? -m : m;
+        std::int64_t q = mag / unit;
+        const std::int64_t r = mag - q * unit, half = unit / 2;
+        if (r > half || (r == half && (!evenHalves || (q & 1) != 0)))
+            ++q;
+        return Decimal(static_cast<Int>(m < 0 ? -q : q), -decimals);
+    }
+
+    static Decimal Add(const Decimal& a, const Decimal& b);
+    static Decimal Multiply(const Decimal& a, const Decimal& b);
+    double ToDoubleSlow() const;
     static Decimal FromDoubleSlow(double x);
     Decimal RoundSlow(int decimals, bool evenHalves) const;
     friend std::strong_ordering CompareSlow(const Decimal& a, const Decimal& b);

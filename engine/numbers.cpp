@@ -56,7 +56,45 @@ bool normalise(std::string_view text, char separator, std::string& out) {
 
 }  // namespace
 
+namespace {
+
+// The usual text, "-12.50", read in one pass: at most 15 digits are an exact mantissa, and
+// its quotient by an exact power of ten is the correctly rounded double, as from_chars
+// would give it. Anything else takes the full reading.
+std::optional<double> PlainNumber(std::string_view text, char separator) {
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative)
+        ++i;
+    std::int64_t m = 0;
+    int whole = 0, fraction = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            m = m * 10 + (c - '0');
+            (point ? fraction : whole) += 1;
+            if (whole + fraction > 15)
+                return std::nullopt;
+        } else if (c == separator && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (whole == 0 || (point && fraction == 0))
+        return std::nullopt;
+    const double v = static_cast<double>(m) / kPow10[fraction];
+    return negative ? -v : v;
+}
+
+}  // namespace
+
 double FieldToNumber(std::string_view text, char separator) {
+    if (const auto v = PlainNumber(text, separator))
+        return *v;
     std::string plain;
     if (!normalise(text, separator, plain))
         throw ConversionError(std::string(text));
@@ -104,19 +142,7 @@ double ParseNumber(std::string_view text, char separator) {
 std::string FormatNumber(int decimals, const Decimal& value, char separator) {
     if (decimals < 0)
         decimals = 0;
-    std::string text = value.Round(4).RoundHalfAway(decimals).ToString();
-    if (text == "-0")
-        text = "0";
-    // Pad the fraction to n places and put in the separator.
-    const auto point = text.find('.');
-    std::size_t have = point == std::string::npos ? 0 : text.size() - point - 1;
-    if (decimals > 0) {
-        if (point == std::string::npos)
-            text += '.';
-        text.append(static_cast<std::size_t>(decimals) - have, '0');
-        text[text.find('.')] = separator;
-    }
-    return text;
+    return value.Round(4).RoundHalfAway(decimals).ToFixed(decimals, separator);
 }
 
 std::string FormatNumber(int decimals, double value, char separator) {

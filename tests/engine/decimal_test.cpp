@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "engine/group_coefficients.h"
@@ -34,6 +35,57 @@ TEST(Decimal, QuotientsAndRootsCarryThirtyFourDigits) {
     // A long quotient times a long quotient keeps its leading digits.
     const Decimal third = D("1") / D("3");
     EXPECT_EQ((third * third).ToString().substr(0, 20), "0.111111111111111111");
+}
+
+// The quotient one digit a step in plain 128-bit arithmetic, then cut to 34 digits with
+// halves to even: slow and plainly right, the yardstick of the fast division.
+Decimal SlowQuotient(const Decimal& a, const Decimal& b) {
+    using U = unsigned __int128;
+    auto mag = [](Decimal::Int m) { return m < 0 ? static_cast<U>(-m) : static_cast<U>(m); };
+    const U na = mag(a.mantissa()), nb = mag(b.mantissa());
+    U q = na / nb, r = na % nb;
+    int e = a.exponent() - b.exponent();
+    U keep = 1;  // 10^34
+    for (int i = 0; i < 34; ++i)
+        keep *= 10;
+    while (q < keep && r != 0) {
+        r *= 10;
+        q = q * 10 + r / nb;
+        r %= nb;
+        --e;
+    }
+    // Drop what lies beyond 34 digits at once, the half decided on all of it.
+    U unit = 1;
+    while (q / unit >= keep)
+        unit *= 10, ++e;
+    const U dropped = q % unit;
+    q /= unit;
+    const bool above = dropped > unit / 2 || (dropped == unit / 2 && unit > 1 && r != 0);
+    const bool tie = unit > 1 && dropped == unit / 2 && r == 0;
+    if (above || (tie && (q & 1) != 0))
+        ++q;
+    if (q == keep)
+        q /= 10, ++e;
+    const bool negative = (a.mantissa() < 0) != (b.mantissa() < 0);
+    return Decimal(negative ? -static_cast<Decimal::Int>(q) : static_cast<Decimal::Int>(q), e);
+}
+
+TEST(Decimal, LongDivisionAgreesWithTheDigitByDigitQuotient) {
+    std::mt19937_64 random(20261213);
+    auto mantissa = [&](int digits) {
+        Decimal::Int m = 0;
+        for (int i = 0; i < digits; ++i)
+            m = m * 10 + static_cast<int>(random() % 10);
+        return m == 0 ? Decimal::Int(7) : m;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const int da = 1 + static_cast<int>(random() % 34), db = 1 + static_cast<int>(random() % 34);
+        const Decimal a(mantissa(da) * (random() % 2 ? 1 : -1), -static_cast<int>(random() % 40));
+        const Decimal b(mantissa(db), -static_cast<int>(random() % 40));
+        const Decimal fast = a / b, slow = SlowQuotient(a, b);
+        ASSERT_EQ(fast, slow) << a.ToString() << " / " << b.ToString() << " = " << fast.ToString()
+                              << " against " << slow.ToString();
+    }
 }
 
 TEST(Decimal, RoundsHalvesOnTheDecimalValue) {
