@@ -68,7 +68,16 @@ Decimal interpolate_from_level(const Decimal& vmax, const Decimal& level, const 
     // step at the level, so that no division by zero reaches the results.
     if (span.Sign() <= 0)
         return z >= level ? vmax : Decimal();
-    const Decimal v = vmax * (z - level) / span;
+    // Past either end of the ramp the clamps decide without the quotient: for vmax ≥ 0 the
+    // rounded quotient is monotone, so it could only reach 0 or vmax there.
+    const Decimal depth = z - level;
+    if (vmax.Sign() >= 0) {
+        if (depth.Sign() <= 0)
+            return Decimal();
+        if (depth >= span)
+            return vmax;
+    }
+    const Decimal v = vmax * depth / span;
     if (v.Sign() < 0)
         return Decimal();
     if (v > vmax)

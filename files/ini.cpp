@@ -49,6 +49,11 @@ const std::string* IniDocument::Find(std::string_view section, std::string_view 
     return k ? &sections_[*s].entries[*k].value : nullptr;
 }
 
+const std::string* IniDocument::FindIn(std::size_t section, std::string_view key) const {
+    const auto k = findKey(section, key);
+    return k ? &sections_[section].entries[*k].value : nullptr;
+}
+
 std::string IniDocument::Get(std::string_view section, std::string_view key,
                              std::string_view fallback) const {
     const std::string* v = Find(section, key);

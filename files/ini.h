@@ -31,6 +31,12 @@ class IniDocument {
 public:
     // The value, or nullptr when the section or the key is missing.
     const std::string* Find(std::string_view section, std::string_view key) const;
+    // The same lookup with the section found once, for a reader that asks for many keys of
+    // one section.
+    std::optional<std::size_t> SectionIndex(std::string_view section) const {
+        return findSection(section);
+    }
+    const std::string* FindIn(std::size_t section, std::string_view key) const;
     std::string Get(std::string_view section, std::string_view key,
                     std::string_view fallback = "") const;
     // Replaces the value of an existing key; a new key goes to the end of its section, and a

@@ -1,6 +1,7 @@
 #include "files/project_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 #include "engine/normative.h"
@@ -23,7 +24,10 @@ using namespace pal;
 // Reading one project file into one project.
 class Reader {
 public:
-    Reader(const IniDocument& d, Project& p, char separator) : d_(d), p_(p), sep_(separator) {}
+    Reader(const IniDocument& d, Project& p, char separator) : d_(d), p_(p), sep_(separator) {
+        for (std::size_t i = 0; i < kSections.size(); ++i)
+            sectionIndex_[i] = d_.SectionIndex(kSections[i]);
+    }
 
     void Read() {
         p_.fileTitle = value(kMain, "FILE_TITLE");
@@ -37,7 +41,15 @@ private:
     // The value of a key; a missing key reads as empty, and is noted.
     const std::string& value(const char* section, std::string_view key) const {
         static const std::string kEmpty;
-        const std::string* v = d_.Find(section, key);
+        const std::string* v = nullptr;
+        // The four sections are found once; the reader names them by these constants.
+        std::size_t i = 0;
+        while (i < kSections.size() && kSections[i] != section)
+            ++i;
+        if (i < kSections.size())
+            v = sectionIndex_[i] ? d_.FindIn(*sectionIndex_[i], key) : nullptr;
+        else
+            v = d_.Find(section, key);
         if (!v) {
             missedKey_ = true;
             return kEmpty;
@@ -253,9 +265,12 @@ private:
             p_.loadCapacityAnalysis = true;
     }
 
+    static constexpr std::array<const char*, 4> kSections = {kMain, kGround, kPile, kResults};
+
     const IniDocument& d_;
     Project& p_;
     char sep_;
+    std::array<std::optional<std::size_t>, 4> sectionIndex_;
     mutable bool missedKey_ = false;
 };
 
