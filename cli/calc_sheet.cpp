@@ -1,0 +1,81 @@
+#include "cli/calc_sheet.h"
+
+#include <optional>
+#include <ostream>
+
+#include "cli/commands.h"
+#include "engine/numbers.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "reports/calculation_sheet.h"
+
+#ifdef TERVANA_CLI_SHEET_PDF
+#include "cli/gui_without_display.h"
+#include "reports/print/calculation_sheet_pdf.h"
+#endif
+
+namespace tervana::cli {
+
+namespace {
+
+// The Output row of --length, or of the last listed length; the refusal goes to err.
+std::optional<std::size_t> SheetRow(const SheetOptions& o, const CalculationResult& result,
+                                    std::ostream& err) {
+    if (o.length.empty()) {
+        const auto last = LastListedRow(result);
+        if (!last)
+            err << "Brak długości pala wśród wyników: arkusz obliczeniowy nie powstał.\n";
+        return last;
+    }
+    std::optional<double> lc;
+    for (char separator : {'.', ','}) {
+        try {
+            lc = FieldToNumber(o.length, separator);
+            break;
+        } catch (const ConversionError&) {
+        }
+    }
+    if (!lc) {
+        err << "Błędna wartość opcji --length: " << o.length
+            << " (długość całkowita pala w metrach).\n";
+        return std::nullopt;
+    }
+    const auto row = SheetRowOfLength(result, *lc);
+    if (!row)
+        err << "Długość pala Lc = " << o.length
+            << " m nie jest wśród wyników obliczeń: arkusz obliczeniowy nie powstał.\n";
+    return row;
+}
+
+}  // namespace
+
+int WriteCalculationSheets(const SheetOptions& o, const Project& project,
+                           const CalculationResult& result, const CalculationTrace& trace,
+                           char separator, std::ostream& err) {
+    const auto row = SheetRow(o, result, err);
+    if (!row)
+        return kExitRefused;
+    const auto lines = BuildCalculationSheet(project, result, trace, *row, separator);
+    try {
+        if (!o.text.empty())
+            WriteFileAtomically(o.text, CalculationSheetText(lines));
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    if (o.pdf.empty())
+        return kExitOk;
+#ifdef TERVANA_CLI_SHEET_PDF
+    const auto app = GuiWithoutDisplay();
+    if (!WriteCalculationSheetPdf(QString::fromStdString(o.pdf), project, lines)) {
+        err << "Nie można zapisać pliku " << o.pdf << ".\n";
+        return kExitError;
+    }
+    return kExitOk;
+#else
+    err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
+    return kExitError;
+#endif
+}
+
+}  // namespace tervana::cli
