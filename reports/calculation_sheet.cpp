@@ -110,7 +110,9 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
     const bool expanded = p.expandedBase.withExpandedBase == 1;
     const Decimal db = expanded ? FieldToDecimal(p.expandedBase.baseText, in.separator) : d;
     const std::string base = expanded ? "Db" : "D";
-    w.Text("D = " + Num(d, 2) + " m" + (expanded ? "; podstawa Db = " + Num(db, 2) + " m" : ""));
+    w.Text("D = " + Num(d, 2) + " m");
+    if (expanded)
+        w.Text("Db = " + Num(db, 2) + " m (poszerzona podstawa)");
     if (p.pileType == 2) {
         w.Formula("Ap = " + base + "·" + base + " = " + Num(db, 2) + "·" + Num(db, 2) + " = " + ap);
         w.Formula("U = 4·D = 4·" + Num(d, 2) + " = " + u);
@@ -119,7 +121,7 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
         w.Formula("Ap = " + base + "·π·" + base + "/4 = " + Num(db, 2) + "·3.14159·" + Num(db, 2) +
                   "/4 = " + ap);
         w.Formula("U = π·D = 3.14159·" + Num(d, 2) + " = " + u);
-        w.Text("D' = " + base + " = " + Num(c.srednica_sprowadzona, 3) + " m");
+        w.Text("D' = " + Num(c.srednica_sprowadzona, 3) + " m (pal okrągły: średnica podstawy)");
     }
 }
 
@@ -158,7 +160,8 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
         w.Text("RzHz = " + Num(row.RzHz, 2) + " m ppt (poziom przyjęty przez użytkownika)",
                Ref("p. 2.2.4"));
     } else if (option == 2 || in.trace.weakLayers.empty()) {
-        w.Text("hz = " + Num(row.Hz, 2) + " m, RzHz = " + Num(row.RzHz, 2) +
+        w.Text("hz = " + Num(row.Hz, 2) + " m", Ref("p. 2.2.4"));
+        w.Text("RzHz = " + Num(row.RzHz, 2) +
                    (option == 2 ? " m ppt (spąg ostatniej warstwy nienośnej nad podstawą)"
                                 : " m ppt (brak warstw nienośnych od poziomu terenu)"),
                Ref("p. 2.2.4"));

@@ -119,7 +119,9 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
                       " m ppt (koniec pobocznicy: bez oporu na 2·D' nad poszerzoną podstawą)",
                   Ref("p. 2.2.1"));
     if (!in.shaftIndex) {
-        w.Text("Strefa 2·D' nad podstawą sięga głowicy: Ns = Nsw = Tn = 0");
+        w.Text(
+            "Strefa 2·D' nad podstawą sięga głowicy: pobocznica bez oporu i bez tarcia "
+            "negatywnego");
         return;
     }
     const std::size_t last = *in.shaftIndex;

@@ -37,8 +37,9 @@ void Zone(const SheetInput& in, SheetWriter& w, bool tension) {
     const Decimal z = Dec(row.Z);
     const bool restart = Dec(row.StropNie) < z && Dec(row.SpagNie) >= z && Dec(row.H_Nie) > 0.5_d;
     if (restart) {
-        w.Text("R" + s + " = d/2 = " + half + " m (strefa od nowa w warstwie słabej)",
-               Ref("p. 3.4.2"));
+        w.Formula("R" + s + " = d/2 = " + Num(c.srednica, 3) + "/2 = " + half +
+                      " m (strefa od nowa w warstwie słabej)",
+                  Ref("p. 3.4.2"));
     } else {
         const Decimal above = in.calcIndex > 0 ? Dec(tension ? calc[in.calcIndex - 1].SumRw
                                                              : calc[in.calcIndex - 1].SumR) -
@@ -148,14 +149,15 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
     w.Formula("NtFz = m·(NsFz + NpFz)" + std::string(tnFz.IsZero() ? "" : " − mn·TnFz") + " = " +
                   m + "·(" + Num(row.NssumFz, 2) + " + " + Num(o.NpFz, 2) + ")" +
                   (tnFz.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tnFz, 2)) + " ≈ " +
-                  Num(o.NtFz, 2) + " kN",
+                  Value(o.NtFz, 2) + " kN",
               Ref("p. 3.4"));
-    w.Formula("NwFz = m·NswFz = " + m + "·" + Num(row.NwsumFz, 2) + " ≈ " + Num(o.NwFz, 2) + " kN",
-              Ref("p. 3.4"));
+    w.Formula(
+        "NwFz = m·NswFz = " + m + "·" + Num(row.NwsumFz, 2) + " ≈ " + Value(o.NwFz, 2) + " kN",
+        Ref("p. 3.4"));
     w.Formula("n·Ntgr = " + std::to_string(c.pile_count) + "·" + Num(o.Ntgr, 2) + " = " +
-              Num(o.NNtgr, 2) + " kN");
+              Value(o.NNtgr, 2) + " kN");
     w.Formula("n·Nwgr = " + std::to_string(c.pile_count) + "·" + Num(o.Nwgr, 2) + " = " +
-              Num(o.NNwgr, 2) + " kN");
+              Value(o.NNwgr, 2) + " kN");
     w.Text(o.Uwaga3.value_or(""));
 }
 

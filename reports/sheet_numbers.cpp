@@ -41,6 +41,10 @@ std::string Num(const std::optional<double>& v, int decimals) {
     return Num(Dec(v), decimals);
 }
 
+std::string Value(const std::optional<double>& v, int decimals) {
+    return Digits(Dec(v), decimals);
+}
+
 std::string Exact(const Decimal& v, int decimals) {
     const int shown = decimals + 4;
     if (Places(v) <= shown)

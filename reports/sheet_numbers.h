@@ -15,6 +15,9 @@ std::string Num(const Decimal& v, int decimals = 0);
 std::string Num(double v, int decimals = 0);
 std::string Num(const std::optional<double>& v, int decimals = 0);
 
+// The same for a result, written without brackets.
+std::string Value(const std::optional<double>& v, int decimals);
+
 // A value the run did not round: its exact digits, or its first `decimals` + 4 places and
 // "…" when it has more. The same text stands for the value wherever the sheet uses it.
 std::string Exact(const Decimal& v, int decimals);

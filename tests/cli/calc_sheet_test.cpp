@@ -1,0 +1,234 @@
+// The calculation sheet of `tervana-cli calc --sheet-text`: every calculation line of the sheet
+// of every listed length of every example and reference case holds when evaluated with exact
+// decimals, its numbers are the fields `calc --json` gives for that length, and bad input is
+// refused with a message instead of a sheet.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/cli_runner.h"
+#include "tests/cli/sheet_checker.h"
+
+namespace {
+
+using namespace tervana;
+using tervana::testing::RunCli;
+using tervana::testing::SheetChecker;
+namespace fs = std::filesystem;
+
+// The examples and, when the folder is there, the reference cases beside the repository.
+std::vector<fs::path> SheetProjects() {
+    std::vector<fs::path> files;
+    for (const fs::path& folder : {fs::path(TERVANA_EXAMPLES_DIR),
+                                   fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases"})
+        if (fs::is_directory(folder))
+            for (const auto& e : fs::directory_iterator(folder))
+                if (e.path().extension() == ".pal")
+                    files.push_back(e.path());
+    return files;
+}
+
+std::string Quoted(const fs::path& p) {
+    return "'" + p.string() + "'";
+}
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The rows of the listed lengths of `calc --json` ("output"), each as field → JSON text.
+std::vector<std::map<std::string, std::string>> ListedRows(const std::string& json) {
+    std::vector<std::map<std::string, std::string>> rows;
+    const std::size_t from = json.find("\"output\":[");
+    const std::size_t to = json.find("\"graph\":[");
+    std::istringstream lines(json.substr(from, to - from));
+    const std::regex field("\"(\\w+)\":(null|-?[0-9.eE+-]+)");
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty() || line[0] != '{')
+            continue;
+        rows.emplace_back();
+        for (std::sregex_iterator it(line.begin(), line.end(), field), end; it != end; ++it)
+            rows.back()[(*it)[1]] = (*it)[2];
+    }
+    return rows;
+}
+
+std::string SheetOf(const fs::path& project, const std::string& length) {
+    const fs::path out = fs::temp_directory_path() / "tervana-sheet-test.txt";
+    fs::remove(out);
+    const auto run =
+        RunCli("calc " + Quoted(project) + " --sheet-text " + Quoted(out) + " --length " + length);
+    EXPECT_EQ(run.status, 0) << project << " Lc " << length;
+    return ReadText(out);
+}
+
+TEST(SheetChecker, HoldsForTrueLinesAndCatchesWrongOrUnreadableOnes) {
+    struct Case {
+        const char* line;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"    Np = Sp·qr·Ap = 1.1·1936.99·0.160 = 340.91024 ≈ 340.91 kN   │ PN", true},
+        {"Nw = m·Nsw = 0.9·182.95 = 164.655 ≈ 164.66 kN", true},  // a half goes to even
+        {"Nw = m·Nsw = 0.9·182.95 = 164.655 ≈ 164.65 kN", false},
+        {"hc = 10·√(0.451/0.4) = 10.6183802… m", true},
+        {"hc = 10·√(0.451/0.4) = 10.6183803… m", false},  // cut, not rounded
+        {"qr = 2779.42·(7.40 − 0.00)/10.6183802… = 1936.991088… ≈ 1936.99 kPa", true},
+        {"qr = 2779.42·(7.40 − 0.00)/10.618 = 1937.06 kPa", false},
+        {"tr = min(31.50·(5.200 − 0.00)/5; 31.50) = 31.50 kPa", true},
+        {"r/R = 1.80/1.63 ≈ 1.10", true},
+        {"r/R = 1.80/1.63 ≈ 1.11", false},
+        {"Ns = Σ Ns,i = 20.78 + 2.90 = 23.68 kN", true},
+        {"Ns = Σ Ns,i = 20.78 + 2.90 = 23.69 kN", false},
+        {"Np = Sp·qr·Ap = 1.1·qr·0.16 = 3 kN", false},  // a symbol left in the numbers
+        {"x = 1 + 7.77777… = 8.77 kN", false},          // a cut value nobody printed
+        {"Nt = 0.9·(1 + 2 = 2.7 kN", false},            // unbalanced
+        {"Pal: prefabrykowany, długość 6.00 m", true},  // no calculation line
+        {"RzHz = 0.00 m ppt (brak warstw nienośnych)", true},
+    };
+    for (const Case& c : cases) {
+        SheetChecker checker;
+        checker.Check("hc = 10·√(0.451/0.4) = 10.6183802… m");
+        EXPECT_EQ(checker.Check(c.line).empty(), c.holds) << c.line;
+    }
+}
+
+TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
+    const auto projects = SheetProjects();
+    ASSERT_FALSE(projects.empty());
+    for (const fs::path& project : projects) {
+        const auto rows = ListedRows(RunCli("calc " + Quoted(project) + " --json").out);
+        for (const auto& row : rows) {
+            const std::string sheet = SheetOf(project, row.at("Lc"));
+            ASSERT_NE(sheet.find("Arkusz obliczeniowy nośności pala"), std::string::npos);
+            SheetChecker checker;
+            std::istringstream lines(sheet);
+            int calculations = 0;
+            for (std::string line; std::getline(lines, line);) {
+                EXPECT_EQ(checker.Check(line), "") << project.filename() << " Lc " << row.at("Lc");
+                calculations += line.find(" = ") != line.rfind(" = ");
+            }
+            EXPECT_GT(calculations, 5) << project.filename();
+        }
+    }
+}
+
+// The last number of the last line that begins with "symbol = " (or "    symbol = ").
+std::optional<double> SheetValue(const std::string& sheet, const std::string& symbol) {
+    std::optional<double> value;
+    std::istringstream lines(sheet);
+    const std::regex number("((?:−)?[0-9]+(\\.[0-9]+)?)((?:…)?)");
+    for (std::string line; std::getline(lines, line);) {
+        line = line.substr(0, line.find("│"));
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos ||
+            line.compare(start, symbol.size() + 3, symbol + " = ") != 0)
+            continue;
+        std::size_t cut = std::max(line.rfind(" = "),
+                                   line.rfind(" ≈ ") == std::string::npos ? 0 : line.rfind(" ≈ "));
+        std::smatch m;
+        std::string tail = line.substr(cut + 3);
+        if (std::regex_search(tail, m, number) && m[3].length() == 0) {
+            std::string digits = m[1];
+            if (digits.rfind("−", 0) == 0)
+                digits = "-" + digits.substr(3);
+            value = std::stod(digits);
+        }
+    }
+    return value;
+}
+
+TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
+    for (const fs::path& project : SheetProjects()) {
+        const std::string json = RunCli("calc " + Quoted(project) + " --json").out;
+        const auto rows = ListedRows(json);
+        ASSERT_FALSE(rows.empty()) << project;
+        const auto& row = rows.back();
+        const std::string sheet = SheetOf(project, row.at("Lc"));
+        for (const char* field : {"Np", "Ns", "Nt", "Nw"})
+            EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
+                << project.filename() << ' ' << field;
+        // Negative friction is stored negative; the sheet writes its size, as by hand.
+        if (std::stod(row.at("Tn")) != 0)
+            EXPECT_EQ(SheetValue(sheet, "Tn"), -std::stod(row.at("Tn"))) << project.filename();
+        const bool group =
+            row.at("Ntgr") != "null" && json.find("\"group\":true") != std::string::npos;
+        if (group)
+            for (const char* field : {"Ntgr", "Nwgr"})
+                EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
+                    << project.filename() << ' ' << field;
+        // The coefficients and the interpolation level of the base's Calc row.
+        const std::size_t calcFrom = json.find("\"calc\":[");
+        const std::string z = "{\"Z\":" + row.at("Z") + ",";
+        const std::size_t at = json.find(z, calcFrom);
+        ASSERT_NE(at, std::string::npos) << project;
+        const std::string calcLine = json.substr(at, json.find('\n', at) - at);
+        auto calcField = [&](const std::string& name) {
+            std::smatch m;
+            const std::regex f("\"" + name + "\":(null|-?[0-9.eE+-]+)");
+            return std::regex_search(calcLine, m, f) ? m[1].str() : std::string("null");
+        };
+        EXPECT_EQ(SheetValue(sheet, "RzHz"), std::stod(calcField("RzHz"))) << project.filename();
+        if (std::stod(calcField("Qr")) != 0)
+            EXPECT_EQ(SheetValue(sheet, "qr"), std::stod(calcField("Qr"))) << project.filename();
+        if (group) {
+            EXPECT_EQ(SheetValue(sheet, "m1"), std::stod(calcField("M1"))) << project.filename();
+            EXPECT_EQ(SheetValue(sheet, "m1w"), std::stod(calcField("M1w"))) << project.filename();
+            EXPECT_EQ(SheetValue(sheet, "m2"), std::stod(calcField("M2"))) << project.filename();
+            if (calcField("Mn") != "null")
+                EXPECT_EQ(SheetValue(sheet, "mn"), std::stod(calcField("Mn")))
+                    << project.filename();
+        }
+    }
+}
+
+// The worked example of docs/hand-calculation.md is this sheet.
+TEST(CalculationSheet, HandCalculationOfTheDocsIsTheSheetOfThePile) {
+    const std::string sheet =
+        SheetOf(fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal", "6");
+    for (const char* line : {
+             "Np = Sp·qr·Ap = 1.1·1936.99·0.160 = 340.91024 ≈ 340.91 kN",
+             "Ns = Σ Ns,i = 20.78 + 2.90 + 18.10 + 5.99 + 35.38 + 25.58 + 18.14 + 18.14 + 61.27 + "
+             "102.12 = 308.40 kN",
+             "Nt = m·(Np + Ns) = 0.9·(340.91 + 308.40) = 584.379 ≈ 584.38 kN",
+             "Nw = m·Nsw = 0.9·182.95 = 164.655 ≈ 164.66 kN",
+             "NIEPOPRAWNA DŁUGOŚĆ PALA L=6.00 m",
+         })
+        EXPECT_NE(sheet.find(line), std::string::npos) << line;
+}
+
+TEST(CalculationSheet, BadLengthMissingFileAndUnwritableTargetAreRefused) {
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal";
+    const fs::path out = fs::temp_directory_path() / "tervana-sheet-refused.txt";
+    struct Case {
+        std::string arguments;
+        int status;
+    };
+    const Case cases[] = {
+        {Quoted(example) + " --sheet-text " + Quoted(out) + " --length 6.5", 2},  // no such row
+        {Quoted(example) + " --sheet-text " + Quoted(out) + " --length 99", 2},
+        {Quoted(example) + " --sheet-text " + Quoted(out) + " --length sześć", 2},
+        {Quoted(example) + " --sheet-text " + Quoted(out) + " --length", 2},
+        {"/nie/ma/takiego/pliku.pal --sheet-text " + Quoted(out), 1},
+        {Quoted(example) + " --sheet-text /nie/ma/takiego/folderu/arkusz.txt", 1},
+    };
+    for (const Case& c : cases) {
+        fs::remove(out);
+        const auto run =
+            tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " calc " + c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments;
+        EXPECT_FALSE(run.err.empty()) << c.arguments;
+        EXPECT_FALSE(fs::exists(out)) << c.arguments;
+    }
+}
+
+}  // namespace
