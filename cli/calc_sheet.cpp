@@ -9,7 +9,7 @@
 #include "files/file_error.h"
 #include "reports/calculation_sheet.h"
 
-#ifdef TERVANA_CLI_SHEET_PDF
+#ifdef TERVANA_CLI_PDF
 #include "cli/gui_without_display.h"
 #include "reports/print/calculation_sheet_pdf.h"
 #endif
@@ -65,7 +65,7 @@ int WriteCalculationSheets(const SheetOptions& o, const Project& project,
     }
     if (o.pdf.empty())
         return kExitOk;
-#ifdef TERVANA_CLI_SHEET_PDF
+#ifdef TERVANA_CLI_PDF
     const auto app = GuiWithoutDisplay();
     if (!WriteCalculationSheetPdf(QString::fromStdString(o.pdf), project, lines)) {
         err << "Nie można zapisać pliku " << o.pdf << ".\n";

@@ -73,8 +73,10 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
                Num(l.H, 2) + " m ppt, " + idil + Num(l.IDIL, 2) + ", γ " + Num(l.Gamma, 1) +
                " kN/m3, γ' " + Num(l.Gamma_p, 1) + " kN/m3, γm " + Num(l.Gm, 2));
     }
-    w.Text("Pal: " + PileTypeEntry(p.pileType) + ", technologia: " +
-           TechnologyName(p.pileTechnology) + (c.expanded_base ? ", z poszerzoną podstawą" : ""));
+    const std::string technology = TechnologyName(p.pileTechnology);
+    w.Text("Pal: " + PileTypeEntry(p.pileType) +
+           (technology.empty() ? "" : ", technologia: " + technology) +
+           (c.expanded_base ? ", z poszerzoną podstawą" : ""));
     w.Text("Spód zwieńczenia (głowica pala): " + Num(c.head_depth, 2) +
            " m ppt, długość pala w zwieńczeniu: " + Num(c.cap_length, 2) + " m");
     w.Text("Długość całkowita pala Lc: " + Num(in.out.Lc, 2) + " m, długość w gruncie Lg: " +

@@ -232,3 +232,34 @@ TEST(CalculationSheet, BadLengthMissingFileAndUnwritableTargetAreRefused) {
 }
 
 }  // namespace
+
+#ifdef TERVANA_CLI_PDF
+namespace {
+
+// The PDF form: A4 portrait pages in the report's frame with the same lines as the text.
+TEST(CalculationSheet, PdfHasTheLinesOfTheTextOnA4PortraitPages) {
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal";
+    const fs::path pdf = fs::temp_directory_path() / "tervana-sheet-test.pdf";
+    fs::remove(pdf);
+    const auto run =
+        tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " calc " + Quoted(example) +
+                                   " --sheet " + Quoted(pdf) + " --length 6");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto info = tervana::testing::RunShell("pdfinfo " + Quoted(pdf));
+    EXPECT_NE(info.out.find("595 x 842 pts (A4)"), std::string::npos) << info.out;
+    const std::string text = tervana::testing::RunShell("pdftotext " + Quoted(pdf) + " -").out;
+    for (const char* piece :
+         {"TERVANA MOLVIK - WYNIKI NOŚNOŚCI", "Arkusz obliczeniowy nośności pala",
+          "1.1·1936.99·0.160 = 340.91024 ≈ 340.91 kN", "PN-83/B-02482, p. 2.2.1.a",
+          "NIEPOPRAWNA DŁUGOŚĆ PALA L=6.00 m"})
+        EXPECT_NE(text.find(piece), std::string::npos) << piece;
+
+    const auto refused =
+        tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " calc " + Quoted(example) +
+                                   " --sheet /nie/ma/takiego/folderu/arkusz.pdf");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("arkusz.pdf"), std::string::npos) << refused.err;
+}
+
+}  // namespace
+#endif
