@@ -83,18 +83,25 @@ double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int 
           Decimal* unrounded) {
     // m2 of piles driven into loose sands, PN-83/B-02482 point 3.2, by the spacing r/d; an
     // ID of exactly 0.33 is no longer loose.
-    Decimal m2 = 1;
-    if (!(idil < 0.33_d && kod <= 4 && technology == kDriven) || LengthAtLeast(r, 4 * d))
-        m2 = 1;
-    else if (LengthAtLeast(r, 3 * d))
-        m2 = 1.6_d - 0.15_d * r / d;
-    else if (LengthAtLeast(r, 2.5_d * d))
-        m2 = 2.05_d - 0.3_d * r / d;
-    else
-        m2 = 1.3_d;
-    if (unrounded)
-        *unrounded = m2;
-    return round2(m2);
+    // The value before rounding goes to the calculation sheet when it is asked for.
+    auto keep = [unrounded](const Decimal& v, double stored) {
+        if (unrounded)
+            *unrounded = v;
+        return stored;
+    };
+    if (!(idil < 0.33_d && kod <= 4 && technology == kDriven))
+        return keep(1, 1.0);
+    if (LengthAtLeast(r, 4 * d))
+        return keep(1, 1.0);
+    if (LengthAtLeast(r, 3 * d)) {
+        const Decimal m2 = 1.6_d - 0.15_d * r / d;
+        return keep(m2, round2(m2));
+    }
+    if (LengthAtLeast(r, 2.5_d * d)) {
+        const Decimal m2 = 2.05_d - 0.3_d * r / d;
+        return keep(m2, round2(m2));
+    }
+    return keep(1.3_d, 1.3);
 }
 
 void ComputeMn(CalculationContext& ctx, CalcRow& row) {

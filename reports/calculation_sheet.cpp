@@ -92,6 +92,13 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
         w.Text("Świeży nasyp do głębokości " + Num(c.fill_bottom, 2) + " m ppt");
     if (c.negative_friction_bottom > 0)
         w.Text("Tarcie negatywne do głębokości " + Num(c.negative_friction_bottom, 2) + " m ppt");
+    static const char* const kOptions[] = {
+        "Gdy występuje tarcie negatywne lub warstwy nienośne bezpośrednio od poziomu terenu",
+        "Dla spągu każdej nienośnej warstwy gruntu", "Przyjęty poziom interpolacji"};
+    const int option = p.interpolationLevel.value_or(0);
+    if (option >= 1 && option <= 3)
+        w.Text(std::string("Poziom interpolacji oporów q i t: ") + kOptions[option - 1]);
+    w.Text(std::string("Analiza warunków normowych: ") + (in.result.analysis ? "tak" : "nie"));
 }
 
 void WriteGeometry(const SheetInput& in, SheetWriter& w) {
@@ -105,7 +112,7 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
     if (p.pileType == 1) {
         w.Text("Pal użytkownika: Ap " + Num(t.baseArea) + " m², U " + Num(t.perimeter) + " m, D " +
                Num(c.srednica, 3) + " m");
-        w.Formula("D' = √(4·Ap/π) = √(4·" + Num(t.baseArea) + "/3.14159) = " + de, Ref("2.2.4"));
+        w.Formula("D' = √(4·Ap/π) = √(4·" + Num(t.baseArea) + "/3.14159) = " + de, Ref("p. 2.2.4"));
         return;
     }
     const Decimal d = FieldToDecimal(p.pileDiameter, in.separator);
@@ -118,7 +125,8 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
     if (p.pileType == 2) {
         w.Formula("Ap = " + base + "·" + base + " = " + Num(db, 2) + "·" + Num(db, 2) + " = " + ap);
         w.Formula("U = 4·D = 4·" + Num(d, 2) + " = " + u);
-        w.Formula("D' = 2·" + base + "/√π = 2·" + Num(db, 2) + "/√3.14159 = " + de, Ref("2.2.4"));
+        w.Formula("D' = 2·" + base + "/√π = 2·" + Num(db, 2) + "/√3.14159 = " + de,
+                  Ref("p. 2.2.4"));
     } else {
         w.Formula("Ap = " + base + "·π·" + base + "/4 = " + Num(db, 2) + "·3.14159·" + Num(db, 2) +
                   "/4 = " + ap);
@@ -249,6 +257,10 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     WriteCapacities(in, w);
     if (result.analysis)
         WriteConditions(in, w);
+    // The numbers are written with a point and given the separator of the window at the end.
+    if (separator != '.')
+        for (SheetLine& line : w.lines())
+            line.text = WithSeparator(line.text, separator);
     return std::move(w.lines());
 }
 

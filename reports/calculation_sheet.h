@@ -32,7 +32,7 @@ std::optional<std::size_t> SheetRowOfLength(const CalculationResult& result, dou
 std::optional<std::size_t> LastListedRow(const CalculationResult& result);
 
 // The lines of the sheet for Output row `row` of a run made with `trace`. `separator` reads
-// the window texts of the project (the pile sizes); the sheet writes numbers with a point.
+// the window texts of the project (the pile sizes) and is the decimal separator of the sheet.
 std::vector<SheetLine> BuildCalculationSheet(const Project& project,
                                              const CalculationResult& result,
                                              const CalculationTrace& trace, std::size_t row,

@@ -79,17 +79,17 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
     if (row.Qrmax.value_or(0) == 0) {
         w.Text("qrmax = 0 kPa (podstawa w nasypie, w strefie tarcia negatywnego lub nad głowicą)",
                Ref("p. 2.2.1.a"));
+    } else if (adopted) {
+        w.Text("qrmax = " + Num(row.Qrmax, 2) + " kPa (warstwa poniżej granicy)",
+               Ref("p. 2.2.1.a"));
     } else if (t && t->baseRecomputed) {
         w.Text("qrmax = " + Num(row.Qrmax, 2) +
                    " kPa: przyjęto opór warstwy słabszej (analiza warunków normowych)",
                Ref("p. 2.2.1.a"));
-    } else if (!adopted) {
+    } else {
         w.Formula("qrmax = γm·q = " + Num(row.Gm, 2) + "·" + Num(row.Qmax, 2) + " " + "≈ " +
                       Num(row.Qrmax, 2) + " kPa",
                   Ref("p. 2.2.1.a"));
-    } else {
-        w.Text("qrmax = " + Num(row.Qrmax, 2) + " kPa (warstwa poniżej granicy)",
-               Ref("p. 2.2.1.a"));
     }
     if (t)
         BaseCapacity(in, soil, adopted ? *t->below : t->base, row.Qrmax.value_or(0),
@@ -117,7 +117,7 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
                       Num(c.srednica_sprowadzona, 3) + " ≈ " +
                       Num((Dec(in.base().Z) - 2 * Dec(c.srednica_sprowadzona)).Round(2), 2) +
                       " m ppt (koniec pobocznicy: bez oporu na 2·D' nad poszerzoną podstawą)",
-                  Ref("p. 2.2.1"));
+                  "PN-83/B-02482");
     if (!in.shaftIndex) {
         w.Text(
             "Strefa 2·D' nad podstawą sięga głowicy: pobocznica bez oporu i bez tarcia "

@@ -100,14 +100,14 @@ void WriteGroup(const SheetInput& in, SheetWriter& w) {
         const std::string rn = Exact(*t->rn, 3);
         w.Formula("rn = √(Tn/σ/π) = √(" + Num(-Dec(n.Tnsum), 2) + "/" + Num(n.Sigma, 2) +
                       "/3.14159) = " + rn + " m",
-                  "komentarz, wzór (8)");
+                  "komentarz do PN-83/B-02482, wzór (8)");
         w.Formula("mn = min((2·rn + B)·(2·rn + A)/(n·π·rn·rn); 1) = min((2·" + rn + " + " +
                       Num(c.group_width, 2) + ")·(2·" + rn + " + " + Num(c.group_length, 2) +
                       ")/(" + std::to_string(c.pile_count) + "·3.14159·" + rn + "·" + rn +
                       "); 1) = " + Rounded(*t->mn < 1 ? *t->mn : Decimal(1), row.Mn.value_or(0), 2),
-                  "komentarz, wzór (8)");
+                  "komentarz do PN-83/B-02482, wzór (8)");
     } else {
-        w.Text("mn: brak tarcia negatywnego", "komentarz, wzór (8)");
+        w.Text("mn: brak tarcia negatywnego", "komentarz do PN-83/B-02482, wzór (8)");
     }
 }
 
@@ -150,10 +150,10 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
                   m + "·(" + Num(row.NssumFz, 2) + " + " + Num(o.NpFz, 2) + ")" +
                   (tnFz.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tnFz, 2)) + " ≈ " +
                   Value(o.NtFz, 2) + " kN",
-              Ref("p. 3.4"));
+              "PN-83/B-02482");
     w.Formula(
         "NwFz = m·NswFz = " + m + "·" + Num(row.NwsumFz, 2) + " ≈ " + Value(o.NwFz, 2) + " kN",
-        Ref("p. 3.4"));
+        "PN-83/B-02482");
     w.Formula("n·Ntgr = " + std::to_string(c.pile_count) + "·" + Num(o.Ntgr, 2) + " = " +
               Value(o.NNtgr, 2) + " kN");
     w.Formula("n·Nwgr = " + std::to_string(c.pile_count) + "·" + Num(o.Nwgr, 2) + " = " +
@@ -167,7 +167,7 @@ void WriteConditions(const SheetInput& in, SheetWriter& w) {
     w.Heading("Warunki normowe");
     w.Text("Zagłębienie w warstwie nośnej: ZNosny " + Num(row.ZNosny, 2) + " m, wymagane " +
                Num(row.MinZagl, 2) + " m",
-           Ref("p. 2.2.7"));
+           "PN-83/B-02482");
     if (row.MinZagl.value_or(0) > 0) {
         if (row.Wspolnie.value_or(0) == 1)
             w.Text("Wskaźnik zagłębienia liczony łącznie z warstwami nośnymi powyżej: " +
@@ -179,9 +179,9 @@ void WriteConditions(const SheetInput& in, SheetWriter& w) {
     w.Text(in.out.Uwaga.value_or(""));
     const std::string de = Num(c.srednica_sprowadzona, 3);
     w.Formula("2.5·D' = 2.5·" + de + " = " + Num(2.5_d * Dec(c.srednica_sprowadzona)) + " m",
-              Ref("p. 2.2.7"));
+              "PN-83/B-02482");
     w.Formula("5·D' = 5·" + de + " = " + Num(5 * Dec(c.srednica_sprowadzona)) + " m",
-              Ref("p. 2.2.7"));
+              "PN-83/B-02482");
     if (row.PNosny)
         w.Text("Odległość od podstawy do zmiany gruntu poniżej: " + Num(row.PNosny, 2) + " m");
     w.Text(in.out.Uwaga2.value_or(""));

@@ -1,5 +1,7 @@
 #include "reports/sheet_numbers.h"
 
+#include <cctype>
+
 #include "engine/numbers.h"
 
 namespace tervana::sheet {
@@ -58,6 +60,14 @@ std::string Rounded(const Decimal& exact, double stored, int decimals) {
     if (exact == Dec(stored))
         return Digits(Dec(stored), decimals);
     return Exact(exact, decimals) + " \xE2\x89\x88 " + Digits(Dec(stored), decimals);  // ≈
+}
+
+std::string WithSeparator(std::string text, char separator) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && std::isdigit(static_cast<unsigned char>(text[i - 1])) &&
+            std::isdigit(static_cast<unsigned char>(text[i + 1])))
+            text[i] = separator;
+    return text;
 }
 
 }  // namespace tervana::sheet

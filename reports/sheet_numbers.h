@@ -26,4 +26,7 @@ std::string Exact(const Decimal& v, int decimals);
 // Exact(exact) + " ≈ " + stored with `decimals` places.
 std::string Rounded(const Decimal& exact, double stored, int decimals);
 
+// The text with every decimal point between two digits written as `separator`.
+std::string WithSeparator(std::string text, char separator);
+
 }  // namespace tervana::sheet

@@ -62,11 +62,12 @@ std::vector<std::map<std::string, std::string>> ListedRows(const std::string& js
     return rows;
 }
 
-std::string SheetOf(const fs::path& project, const std::string& length) {
+std::string SheetOf(const fs::path& project, const std::string& length,
+                    const std::string& more = "") {
     const fs::path out = fs::temp_directory_path() / "tervana-sheet-test.txt";
     fs::remove(out);
     const auto run =
-        RunCli("calc " + Quoted(project) + " --sheet-text " + Quoted(out) + " --length " + length);
+        RunCli("calc " + Quoted(project) + " --sheet-text " + Quoted(out) + " --length " + length + more);
     EXPECT_EQ(run.status, 0) << project << " Lc " << length;
     return ReadText(out);
 }
@@ -189,6 +190,18 @@ TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
                     << project.filename();
         }
     }
+}
+
+// With the comma of a Polish system every decimal point of the sheet is a comma, and nothing
+// else changes.
+TEST(CalculationSheet, CommaSeparatorWritesTheSameSheetWithCommas) {
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal";
+    const std::string point = SheetOf(example, "16");
+    const std::string comma = SheetOf(example, "16", " --decimal-separator ,");
+    ASSERT_FALSE(point.empty());
+    EXPECT_NE(comma.find("Lc = 16,00 m"), std::string::npos);
+    EXPECT_EQ(std::regex_replace(comma, std::regex("([0-9]),([0-9])"), "$1.$2"),
+              std::regex_replace(point, std::regex("([0-9]),([0-9])"), "$1.$2"));
 }
 
 // The worked example of docs/hand-calculation.md is this sheet.
