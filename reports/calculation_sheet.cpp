@@ -142,7 +142,7 @@ void WriteSoilParameters(const SheetInput& in, SheetWriter& w) {
     for (const InputRow& l : p.layers) {
         const int kod = SoilClassCode(LayerName(l));
         const Decimal x = Dec(l.IDIL);
-        w.Text("Warstwa " + std::to_string(l.Nr.value_or(0)) + ": " + LayerName(l));
+        w.Subheading("Warstwa " + std::to_string(l.Nr.value_or(0)) + ": " + LayerName(l));
         TableValue(w, "q", l.Q, Overridden(l.ZmianaQ), NormativeQPiece(kod, x), NormativeQ(kod, x),
                    x, Ref("tabl. 1"));
         TableValue(w, "t", l.T, Overridden(l.ZmianaT), NormativeTPiece(kod, x), NormativeT(kod, x),
@@ -269,9 +269,11 @@ std::string CalculationSheetText(const std::vector<SheetLine>& lines) {
     constexpr std::size_t kColumn = 96;
     std::string text;
     for (const SheetLine& l : lines) {
-        std::string line = l.kind == SheetLine::Kind::Formula || l.kind == SheetLine::Kind::Text
-                               ? "    " + l.text
-                               : l.text;
+        const bool indented = l.kind == SheetLine::Kind::Formula || l.kind == SheetLine::Kind::Text;
+        std::string line = (indented                                ? "    "
+                            : l.kind == SheetLine::Kind::Subheading ? "  "
+                                                                    : "") +
+                           l.text;
         if (l.kind == SheetLine::Kind::Heading)
             text += '\n';
         if (!l.reference.empty()) {

@@ -16,7 +16,7 @@
 namespace tervana {
 
 struct SheetLine {
-    enum class Kind { Title, Heading, Text, Formula };
+    enum class Kind { Title, Heading, Subheading, Text, Formula };
     Kind kind = Kind::Text;
     std::string text;
     std::string reference;  // the clause or table, for the margin column

@@ -62,6 +62,15 @@ void BaseCapacity(const SheetInput& in, const CalcRow& soil, const BaseTrace& t,
               Ref("p. 2.2.1.a"));
 }
 
+// "Odcinek 1.50–2.40 m ppt (Piasek drobny): h 0.90 m, zm 1.950 m": the slice of the shaft
+// between the level above and the level of Calc row i.
+std::string SliceTitle(const SheetInput& in, std::size_t i, const Decimal& zm) {
+    const CalcRow& r = in.result.calc[i];
+    const OptD top = i > 0 ? in.result.calc[i - 1].Z : OptD(0.0);
+    return "Odcinek " + Num(top, 2) + "–" + Num(r.Z, 2) + " m ppt (" + SoilOf(r) + "): h " +
+           Num(r.H, 2) + " m, zm " + Num(zm, 3) + " m";
+}
+
 }  // namespace
 
 void WriteBase(const SheetInput& in, SheetWriter& w) {
@@ -74,8 +83,8 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
     const LevelTrace* t = in.trace.LevelAt(row.Z.value_or(0));
     const bool adopted = row.P.value_or(0) == 1 && t && t->below;
     const CalcRow& soil = adopted ? in.result.calc[in.calcIndex + 1] : row;
-    w.Text("Podstawa Z " + Num(row.Z, 2) + " m ppt w warstwie: " + SoilOf(soil) +
-           (adopted ? " (granica warstw tego samego gruntu: wartości warstwy poniżej)" : ""));
+    w.Subheading("Podstawa Z " + Num(row.Z, 2) + " m ppt w warstwie: " + SoilOf(soil) +
+                 (adopted ? " (granica warstw tego samego gruntu: wartości warstwy poniżej)" : ""));
     if (row.Qrmax.value_or(0) == 0) {
         w.Text("qrmax = 0 kPa (podstawa w nasypie, w strefie tarcia negatywnego lub nad głowicą)",
                Ref("p. 2.2.1.a"));
@@ -132,8 +141,7 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         if (!t)
             continue;
         const Decimal zm = Dec(r.Z) - Dec(r.H) * 0.5_d;
-        w.Text("Warstwa " + SoilOf(r) + ": Z " + Num(r.Z, 2) + " m ppt, h " + Num(r.H, 2) +
-               " m, zm " + Num(zm, 3) + " m");
+        w.Subheading(SliceTitle(in, i, zm));
         const std::string tmax = Num(r.Trmax, 2);
         if (r.Trmax.value_or(0) == 0) {
             w.Text("tr = 0 kPa (nasyp lub strefa tarcia negatywnego)", Ref("p. 2.2.1.a"));
@@ -204,8 +212,7 @@ void WriteNegativeFriction(const SheetInput& in, SheetWriter& w) {
             continue;
         const Decimal zm = Dec(r.Z) - Dec(r.H) * 0.5_d;
         const std::string tmax = Num(r.Trnegmax, 2);
-        w.Text("Warstwa " + SoilOf(r) + ": Z " + Num(r.Z, 2) + " m ppt, h " + Num(r.H, 2) +
-               " m, zm " + Num(zm, 3) + " m");
+        w.Subheading(SliceTitle(in, i, zm));
         w.Formula(
             "trnmax = 1.1·tn = 1.1·" + Num(r.Tnegmax, 2) + " ≈ " + Num(r.Trnegmax, 2) + " kPa",
             "PN-81/B-03020, p. 3.2");

@@ -30,6 +30,10 @@ public:
     void Heading(const std::string& text) {
         lines_.push_back({SheetLine::Kind::Heading, std::to_string(++heading_) + ". " + text, {}});
     }
+    // A layer, a slice of the shaft or the base: the lines below it belong to it.
+    void Subheading(const std::string& text) {
+        lines_.push_back({SheetLine::Kind::Subheading, text, {}});
+    }
     void Text(const std::string& text, const std::string& ref = {}) {
         lines_.push_back({SheetLine::Kind::Text, text, ref});
     }

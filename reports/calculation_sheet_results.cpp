@@ -138,7 +138,7 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
     w.Formula("Nwgr = m1w·m2·Nw = " + Num(row.M1w, 2) + "·" + Num(row.M2, 2) + "·" + Num(o.Nw, 2) +
                   " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN",
               Ref("p. 3.1, 3.2"));
-    w.Text("Fundament zastępczy:");
+    w.Subheading("Fundament zastępczy");
     w.Formula("L = 2·(A + d) + 2·(B + d) = 2·(" + Num(c.group_length, 2) + " + " +
               Num(c.srednica, 3) + ") + 2·(" + Num(c.group_width, 2) + " + " + Num(c.srednica, 3) +
               ") = " + Num(c.fz_perimeter, 3) + " m");

@@ -14,7 +14,8 @@ namespace tervana {
 namespace {
 
 // Columns [cm]: the calculation from 3.0 to 16.0, the clause from 16.2 to 19.5.
-constexpr double kLeft = 3.0, kIndent = 3.4, kTextRight = 16.0, kMargin = 16.2, kRight = 19.5;
+constexpr double kLeft = 3.0, kSubheading = 3.2, kIndent = 3.6, kTextRight = 16.0, kMargin = 16.2,
+                 kRight = 19.5;
 constexpr double kTop = 3.8, kBottom = 27.0;
 
 // The font of a line of the given kind.
@@ -23,6 +24,8 @@ void UseLineFont(PageCanvas& page, SheetLine::Kind kind) {
         page.useFont("Verdana", 10, true);
     else if (kind == SheetLine::Kind::Heading)
         page.useFont("Verdana", 9, true);
+    else if (kind == SheetLine::Kind::Subheading)
+        page.useFont("Tahoma", 8, true);
     else
         page.useFont("Tahoma", 8);
     page.useColour(Qt::black);
@@ -31,9 +34,13 @@ void UseLineFont(PageCanvas& page, SheetLine::Kind kind) {
 void PaintLine(PageCanvas& page, PageFlow& flow, const SheetLine& line) {
     if (line.kind == SheetLine::Kind::Heading)
         flow.advance(0.25, 1.2);  // a heading keeps a line of its section with it
+    else if (line.kind == SheetLine::Kind::Subheading)
+        flow.advance(0.1, 0.9);
     const bool indented =
         line.kind == SheetLine::Kind::Text || line.kind == SheetLine::Kind::Formula;
-    const double x = indented ? kIndent : kLeft;
+    const double x = indented                                   ? kIndent
+                     : line.kind == SheetLine::Kind::Subheading ? kSubheading
+                                                                : kLeft;
     const QString text = Q(line.text);
     page.useFont("Tahoma", 7);
     const double margin =
