@@ -37,6 +37,17 @@ struct LengthTrace {
     Decimal nw, nt, ntgr, nwgr;
 };
 
+// The interpolation level below one weak run (option "Dla spągu każdej nienośnej warstwy
+// gruntu"): h and γ of every layer above the run's bottom, Σ h·γ, γ of the layer below the run,
+// hz and the level before round2.
+struct RunLevelTrace {
+    double bottom = 0;
+    std::vector<std::pair<double, double>> layers;
+    Decimal sum;
+    double gammaBelow = 0;
+    Decimal hz, level;
+};
+
 struct CalculationTrace {
     // The pile section before round3.
     Decimal baseArea, perimeter, equivalentDiameter;
@@ -45,6 +56,7 @@ struct CalculationTrace {
     std::vector<std::pair<double, double>> weakLayers;
     Decimal weakSum;
     double gammaBelow = 0, weakBottom = 0;
+    std::vector<RunLevelTrace> runLevels;  // in depth order
     std::vector<LevelTrace> levels;
     std::vector<LengthTrace> lengths;
 

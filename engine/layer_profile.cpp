@@ -229,6 +229,12 @@ void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicR
             c = V(r.Z) - a;
             if (c.Sign() < 0)
                 c = Decimal();
+            if (ctx.trace) {
+                RunLevelTrace t{*r.Z, {}, sum, *basic[i + 1].Gamma, a, c};
+                for (std::size_t k = 0; k <= i; ++k)
+                    t.layers.emplace_back(*basic[k].H, *basic[k].Gamma);
+                ctx.trace->runLevels.push_back(std::move(t));
+            }
         }
     }
 }

@@ -57,6 +57,22 @@ void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<d
     w.Formula(text + " = " + Rounded(exact, stored.value_or(0), 2) + " kPa", table);
 }
 
+// hz = 0.65·Σ h·γ / γ below and RzHz = hw − hz of the weak layers above the level.
+void Level(SheetWriter& w, const std::vector<std::pair<double, double>>& layers, const Decimal& sum,
+           double gammaBelow, double bottom, const Decimal& hz, const Decimal& level,
+           const CalcRow& row) {
+    std::string terms;
+    for (const auto& [h, gamma] : layers)
+        terms += (terms.empty() ? "" : " + ") + Num(h, 2) + "·" + Num(gamma, 1);
+    w.Formula("S = Σ h·γ = " + terms + " = " + Exact(sum, 2) + " kPa", Ref("p. 2.2.4"));
+    w.Formula("hz = 0.65·S/γ = 0.65·" + Exact(sum, 2) + "/" + Num(gammaBelow, 1) + " = " +
+                  Rounded(hz, row.Hz.value_or(0), 2) + " m",
+              Ref("p. 2.2.4"));
+    w.Formula("RzHz = max(hw − hz; 0) = max(" + Num(bottom, 2) + " − " + Exact(hz, 2) +
+                  "; 0) = " + Rounded(level, row.RzHz.value_or(0), 2) + " m ppt",
+              Ref("p. 2.2.4"));
+}
+
 }  // namespace
 
 namespace sheet {
@@ -169,27 +185,27 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     if (option == 3) {
         w.Text("RzHz = " + Num(row.RzHz, 2) + " m ppt (poziom przyjęty przez użytkownika)",
                Ref("p. 2.2.4"));
-    } else if (option == 2 || in.trace.weakLayers.empty()) {
-        w.Text("hz = " + Num(row.Hz, 2) + " m", Ref("p. 2.2.4"));
-        w.Text("RzHz = " + Num(row.RzHz, 2) +
-                   (option == 2 ? " m ppt (spąg ostatniej warstwy nienośnej nad podstawą)"
-                                : " m ppt (brak warstw nienośnych od poziomu terenu)"),
+        return;
+    }
+    // Option 2: the level below the deepest weak run above the base; above every run, and for
+    // option 1, the level of the weak layers from the ground surface.
+    const RunLevelTrace* run = nullptr;
+    if (option == 2)
+        for (const RunLevelTrace& r : in.trace.runLevels)
+            if (Dec(r.bottom) < Dec(row.Z))
+                run = &r;
+    if (run) {
+        Level(w, run->layers, run->sum, run->gammaBelow, run->bottom, run->hz, run->level, row);
+        w.Text("hw: spąg warstwy nienośnej nad podstawą", Ref("p. 2.2.4"));
+    } else if (!in.trace.weakLayers.empty()) {
+        Level(w, in.trace.weakLayers, in.trace.weakSum, in.trace.gammaBelow, in.trace.weakBottom,
+              c.global_hz, c.global_rzhz, row);
+        w.Text("hw: spąg warstw nienośnych lub warstw z tarciem negatywnym od poziomu terenu",
                Ref("p. 2.2.4"));
     } else {
-        std::string sum;
-        for (const auto& [h, gamma] : in.trace.weakLayers)
-            sum += (sum.empty() ? "" : " + ") + Num(h, 2) + "·" + Num(gamma, 1);
-        w.Formula("S = Σ h·γ = " + sum + " = " + Exact(in.trace.weakSum, 2) + " kPa",
-                  Ref("p. 2.2.4"));
-        const std::string hz = Exact(c.global_hz, 2);
-        w.Formula("hz = 0.65·S/γ = 0.65·" + Exact(in.trace.weakSum, 2) + "/" +
-                      Num(in.trace.gammaBelow, 1) + " = " +
-                      Rounded(c.global_hz, row.Hz.value_or(0), 2) + " m",
-                  Ref("p. 2.2.4"));
-        w.Formula("RzHz = max(hw − hz; 0) = max(" + Num(in.trace.weakBottom, 2) + " − " + hz +
-                      "; 0) = " + Rounded(c.global_rzhz, row.RzHz.value_or(0), 2) + " m ppt",
-                  Ref("p. 2.2.4"));
-        w.Text("hw: spąg warstw nienośnych lub warstw z tarciem negatywnym", Ref("p. 2.2.4"));
+        w.Text("hz = " + Num(row.Hz, 2) + " m", Ref("p. 2.2.4"));
+        w.Text("RzHz = " + Num(row.RzHz, 2) + " m ppt (brak warstw nienośnych od poziomu terenu)",
+               Ref("p. 2.2.4"));
     }
 }
 
