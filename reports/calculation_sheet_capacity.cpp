@@ -52,13 +52,14 @@ void BaseCapacity(const SheetInput& in, const CalcRow& soil, const BaseTrace& t,
     const std::string q = Num(qrmax, 2);
     w.Formula("qr" + suffix + " = " +
                   Interpolated(
-                      "qrmax·(Z − RzHz)/" + hc,
+                      "qrmax" + suffix + "·(Z − RzHz)/" + hc,
                       q + "·(" + Num(row.Z, 2) + " − " + Num(row.RzHz, 2) + ")/" + Exact(t.span, 3),
                       t.qr, Dec(qrmax), q) +
                   " = " + Rounded(t.qr, qr, 2) + " kPa",
               Ref("p. 2.2.4"));
-    w.Formula("Np" + suffix + " = Sp·qr·Ap = " + Num(sp, 1) + "·" + Num(qr, 2) + "·" +
-                  Num(in.result.context.base_area, 3) + " = " + Rounded(t.np, np, 2) + " kN",
+    w.Formula("Np" + suffix + " = Sp" + suffix + "·qr" + suffix + "·Ap = " + Num(sp, 1) + "·" +
+                  Num(qr, 2) + "·" + Num(in.result.context.base_area, 3) + " = " +
+                  Rounded(t.np, np, 2) + " kN",
               Ref("p. 2.2.1.a"));
 }
 

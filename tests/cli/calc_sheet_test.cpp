@@ -22,11 +22,14 @@ using tervana::testing::RunCli;
 using tervana::testing::SheetChecker;
 namespace fs = std::filesystem;
 
-// The examples and, when the folder is there, the reference cases beside the repository.
+// The examples, the projects of tests/cli/sheets (cases the examples do not reach: layers of
+// one soil whose boundary takes the values below, m2 of loose sand, a level below the first
+// slices) and, when the folder is there, the reference cases beside the repository.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
-    for (const fs::path& folder : {fs::path(TERVANA_EXAMPLES_DIR),
-                                   fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases"})
+    for (const fs::path& folder :
+         {fs::path(TERVANA_EXAMPLES_DIR), fs::path(__FILE__).parent_path() / "sheets",
+          fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases"})
         if (fs::is_directory(folder))
             for (const auto& e : fs::directory_iterator(folder))
                 if (e.path().extension() == ".pal")
@@ -66,8 +69,8 @@ std::string SheetOf(const fs::path& project, const std::string& length,
                     const std::string& more = "") {
     const fs::path out = fs::temp_directory_path() / "tervana-sheet-test.txt";
     fs::remove(out);
-    const auto run =
-        RunCli("calc " + Quoted(project) + " --sheet-text " + Quoted(out) + " --length " + length + more);
+    const auto run = RunCli("calc " + Quoted(project) + " --sheet-text " + Quoted(out) +
+                            " --length " + length + more);
     EXPECT_EQ(run.status, 0) << project << " Lc " << length;
     return ReadText(out);
 }
