@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "cli/commands.h"
 #include "engine/numbers.h"
@@ -47,6 +48,26 @@ std::optional<std::size_t> SheetRow(const SheetOptions& o, const CalculationResu
     return row;
 }
 
+// The PDF goes to a temporary file that replaces the target only when it is whole.
+int WriteSheetPdf(const std::string& file, const Project& project,
+                  const std::vector<SheetLine>& lines, std::ostream& err) {
+#ifdef TERVANA_CLI_PDF
+    const auto app = GuiWithoutDisplay();
+    ReplaceFileWith(file, [&](const std::string& temporary) {
+        return WriteCalculationSheetPdf(QString::fromStdString(temporary), project, lines)
+                   ? std::string()
+                   : std::string("nie można utworzyć dokumentu PDF");
+    });
+    return kExitOk;
+#else
+    (void)file;
+    (void)project;
+    (void)lines;
+    err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
+    return kExitError;
+#endif
+}
+
 }  // namespace
 
 int WriteCalculationSheets(const SheetOptions& o, const Project& project,
@@ -57,25 +78,19 @@ int WriteCalculationSheets(const SheetOptions& o, const Project& project,
         return kExitRefused;
     const auto lines = BuildCalculationSheet(project, result, trace, *row, separator);
     try {
+        // Both targets are checked before anything is written.
+        for (const std::string& target : {o.text, o.pdf})
+            if (!target.empty())
+                CheckReplaceableTarget(target);
         if (!o.text.empty())
             WriteFileAtomically(o.text, CalculationSheetText(lines));
+        if (!o.pdf.empty())
+            return WriteSheetPdf(o.pdf, project, lines, err);
     } catch (const FileError& e) {
         err << e.what() << '\n';
         return kExitError;
     }
-    if (o.pdf.empty())
-        return kExitOk;
-#ifdef TERVANA_CLI_PDF
-    const auto app = GuiWithoutDisplay();
-    if (!WriteCalculationSheetPdf(QString::fromStdString(o.pdf), project, lines)) {
-        err << "Nie można zapisać pliku " << o.pdf << ".\n";
-        return kExitError;
-    }
     return kExitOk;
-#else
-    err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
-    return kExitError;
-#endif
 }
 
 }  // namespace tervana::cli

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 
 #include "engine/numbers.h"
+#include "files/disk.h"
+#include "files/file_error.h"
 #include "reports/calculation_sheet.h"
 #include "reports/print/calculation_sheet_pdf.h"
 
@@ -37,8 +39,16 @@ bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const Outp
         return false;
     const auto lines =
         BuildCalculationSheet(source.project, source.result, source.trace, *row, source.separator);
-    if (!WriteCalculationSheetPdf(name, source.project, lines)) {
-        notice(title, QStringLiteral("Nie można zapisać pliku ") + name + QLatin1Char('.'));
+    // A whole PDF replaces the file, or the file stays as it was.
+    try {
+        ReplaceFileWith(name.toStdString(), [&](const std::string& temporary) {
+            return WriteCalculationSheetPdf(QString::fromStdString(temporary), source.project,
+                                            lines)
+                       ? std::string()
+                       : std::string("nie można utworzyć dokumentu PDF");
+        });
+    } catch (const FileError& e) {
+        notice(title, QString::fromUtf8(e.what()));
         return false;
     }
     return true;

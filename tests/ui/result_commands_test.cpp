@@ -173,8 +173,9 @@ TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
     QProcess text;
     text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
     ASSERT_TRUE(text.waitForFinished());
-    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
-                    .contains(QStringLiteral("Arkusz obliczeniowy nośności pala Lc = %1 m").arg(six)));
+    EXPECT_TRUE(
+        QString::fromUtf8(text.readAllStandardOutput())
+            .contains(QStringLiteral("Arkusz obliczeniowy nośności pala Lc = %1 m").arg(six)));
 
     QFile::remove(target);
     target.clear();  // the dialog cancelled
@@ -187,6 +188,7 @@ TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
     ASSERT_EQ(notices.size(), 2);
     EXPECT_TRUE(notices[1].startsWith(QStringLiteral("Nie można zapisać pliku")))
         << notices[1].toStdString();
+    EXPECT_TRUE(notices[1].contains(QStringLiteral("arkusz.pdf"))) << notices[1].toStdString();
 
     box_->clear();  // the new-project reset leaves no sheet behind
     button->click();
