@@ -18,11 +18,13 @@ std::string SoilOf(const CalcRow& r) {
     return SoilName(r.Nr.value_or(1)).value_or("grunt");
 }
 
-// qr interpolated from RzHz over hc, limited to 0 … qrmax, as the run limited it.
+// A unit resistance interpolated from RzHz, limited to 0 … its maximum (symbol `maxSymbol`,
+// value `vmaxText`), as the run limited it.
 std::string Interpolated(const std::string& symbols, const std::string& numbers, const Decimal& v,
                          const Decimal& vmax, const std::string& vmaxText) {
+    const std::string maxSymbol = symbols.substr(0, symbols.find("·"));
     if (v == vmax && !vmax.IsZero())
-        return "min(" + symbols + "; " + vmaxText + ") = min(" + numbers + "; " + vmaxText + ")";
+        return "min(" + symbols + "; " + maxSymbol + ") = min(" + numbers + "; " + vmaxText + ")";
     if (v.IsZero())
         return "max(" + symbols + "; 0) = max(" + numbers + "; 0)";
     return symbols + " = " + numbers;

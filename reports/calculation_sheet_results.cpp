@@ -23,7 +23,7 @@ void Zone(const SheetInput& in, SheetWriter& w, bool tension) {
     const OptD& radius = tension ? row.SumRw : row.SumR;
     const OptD& ratio = tension ? row.R_rw : row.R_r;
     const OptD& m1 = tension ? row.M1w : row.M1;
-    const std::string half = Num(Dec(c.srednica) * 0.5_d);
+    const std::string half = Num(Dec(c.srednica) * 0.5_d, 2);
     if (Dec(ri).IsZero())
         w.Text("Ri" + s + " = 0 m (warstwa nie poszerza strefy naprężeń)", Ref("p. 3.4.3"));
     else if (tension)
@@ -46,7 +46,7 @@ void Zone(const SheetInput& in, SheetWriter& w, bool tension) {
                                                      Dec(c.srednica) * 0.5_d
                                                : Decimal();
         w.Formula("R" + s + " = Ri" + s + " + Σ Ri" + s + " + d/2 = " + Num(ri, 3) + " + " +
-                      Num(above) + " + " + half + " ≈ " + Num(radius, 2) + " m",
+                      Num(above, 2) + " + " + half + " ≈ " + Num(radius, 2) + " m",
                   Ref("p. 3.4.2, 3.4.3"));
     }
     if (!Dec(radius).IsZero())
