@@ -3,6 +3,7 @@
 #include "engine/calculation.h"
 
 #include "engine/base_resistance.h"
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/graph_table.h"
 #include "engine/group_coefficients.h"
@@ -19,6 +20,8 @@ CalculationResult RunCalculation(const Project& project, char separator,
                                  CalculationTrace* trace) {
     CalculationResult r;
     CalculationContext& ctx = r.context;
+    if (trace)
+        *trace = {};  // a trace describes one run
     ctx.trace = trace;
     SetUpGeometry(project, separator, ctx);  // a single pile takes the spacing 100 m
     FreshFillStep(project, ctx);

@@ -55,6 +55,11 @@ TEST(CalculationTrace, TracedRunGivesThePlainRunsTablesAndOneEntryPerRow) {
     EXPECT_EQ(trace.runLevels.size(), 1u);
     EXPECT_EQ(trace.baseArea, Dec(0.16));
     EXPECT_FALSE(trace.weakLayers.empty());  // negative friction in the top layer
+
+    // A second run over the same trace describes that run alone.
+    RunCalculation(p, '.', &trace);
+    EXPECT_EQ(trace.levels.size(), traced.calc.size());
+    EXPECT_EQ(trace.lengths.size(), traced.output.size());
 }
 
 }  // namespace
