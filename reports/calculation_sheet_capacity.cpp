@@ -134,6 +134,8 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         w.Text(
             "Strefa 2·D' nad podstawą sięga głowicy: pobocznica bez oporu i bez tarcia "
             "negatywnego");
+        w.Text("Ns = 0 kN");
+        w.Text("Nsw = 0 kN");
         return;
     }
     const std::size_t last = *in.shaftIndex;

@@ -156,41 +156,48 @@ TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
         const std::string json = RunCli("calc " + Quoted(project) + " --json").out;
         const auto rows = ListedRows(json);
         ASSERT_FALSE(rows.empty()) << project;
-        const auto& row = rows.back();
-        const std::string sheet = SheetOf(project, row.at("Lc"));
-        for (const char* field : {"Np", "Ns", "Nt", "Nw"})
-            EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
-                << project.filename() << ' ' << field;
-        // Negative friction is stored negative; the sheet writes its size, as by hand.
-        if (std::stod(row.at("Tn")) != 0)
-            EXPECT_EQ(SheetValue(sheet, "Tn"), -std::stod(row.at("Tn"))) << project.filename();
-        const bool group =
-            row.at("Ntgr") != "null" && json.find("\"group\":true") != std::string::npos;
-        if (group)
-            for (const char* field : {"Ntgr", "Nwgr"})
+        for (const auto& row : rows) {
+            const std::string sheet = SheetOf(project, row.at("Lc"));
+            for (const char* field : {"Np", "Ns", "Nt", "Nw"})
                 EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
-                    << project.filename() << ' ' << field;
-        // The coefficients and the interpolation level of the base's Calc row.
-        const std::size_t calcFrom = json.find("\"calc\":[");
-        const std::string z = "{\"Z\":" + row.at("Z") + ",";
-        const std::size_t at = json.find(z, calcFrom);
-        ASSERT_NE(at, std::string::npos) << project;
-        const std::string calcLine = json.substr(at, json.find('\n', at) - at);
-        auto calcField = [&](const std::string& name) {
-            std::smatch m;
-            const std::regex f("\"" + name + "\":(null|-?[0-9.eE+-]+)");
-            return std::regex_search(calcLine, m, f) ? m[1].str() : std::string("null");
-        };
-        EXPECT_EQ(SheetValue(sheet, "RzHz"), std::stod(calcField("RzHz"))) << project.filename();
-        if (std::stod(calcField("Qr")) != 0)
-            EXPECT_EQ(SheetValue(sheet, "qr"), std::stod(calcField("Qr"))) << project.filename();
-        if (group) {
-            EXPECT_EQ(SheetValue(sheet, "m1"), std::stod(calcField("M1"))) << project.filename();
-            EXPECT_EQ(SheetValue(sheet, "m1w"), std::stod(calcField("M1w"))) << project.filename();
-            EXPECT_EQ(SheetValue(sheet, "m2"), std::stod(calcField("M2"))) << project.filename();
-            if (calcField("Mn") != "null")
-                EXPECT_EQ(SheetValue(sheet, "mn"), std::stod(calcField("Mn")))
-                    << project.filename();
+                    << project.filename() << " Lc " << row.at("Lc") << ' ' << field;
+            // Negative friction is stored negative; the sheet writes its size, as by hand.
+            if (std::stod(row.at("Tn")) != 0)
+                EXPECT_EQ(SheetValue(sheet, "Tn"), -std::stod(row.at("Tn")))
+                    << project.filename() << " Lc " << row.at("Lc");
+            const bool group =
+                row.at("Ntgr") != "null" && json.find("\"group\":true") != std::string::npos;
+            if (group)
+                for (const char* field : {"Ntgr", "Nwgr"})
+                    EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
+                        << project.filename() << " Lc " << row.at("Lc") << ' ' << field;
+            // The coefficients and the interpolation level of the base's Calc row.
+            const std::size_t calcFrom = json.find("\"calc\":[");
+            const std::string z = "{\"Z\":" + row.at("Z") + ",";
+            const std::size_t at = json.find(z, calcFrom);
+            ASSERT_NE(at, std::string::npos) << project;
+            const std::string calcLine = json.substr(at, json.find('\n', at) - at);
+            auto calcField = [&](const std::string& name) {
+                std::smatch m;
+                const std::regex f("\"" + name + "\":(null|-?[0-9.eE+-]+)");
+                return std::regex_search(calcLine, m, f) ? m[1].str() : std::string("null");
+            };
+            EXPECT_EQ(SheetValue(sheet, "RzHz"), std::stod(calcField("RzHz")))
+                << project.filename() << " Lc " << row.at("Lc");
+            if (std::stod(calcField("Qr")) != 0)
+                EXPECT_EQ(SheetValue(sheet, "qr"), std::stod(calcField("Qr")))
+                    << project.filename() << " Lc " << row.at("Lc");
+            if (group) {
+                EXPECT_EQ(SheetValue(sheet, "m1"), std::stod(calcField("M1")))
+                    << project.filename() << " Lc " << row.at("Lc");
+                EXPECT_EQ(SheetValue(sheet, "m1w"), std::stod(calcField("M1w")))
+                    << project.filename() << " Lc " << row.at("Lc");
+                EXPECT_EQ(SheetValue(sheet, "m2"), std::stod(calcField("M2")))
+                    << project.filename() << " Lc " << row.at("Lc");
+                if (calcField("Mn") != "null")
+                    EXPECT_EQ(SheetValue(sheet, "mn"), std::stod(calcField("Mn")))
+                        << project.filename() << " Lc " << row.at("Lc");
+            }
         }
     }
 }
