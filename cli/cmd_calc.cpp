@@ -63,6 +63,9 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
     }
     if (a.file.empty())
         throw std::invalid_argument("Podaj plik projektu (.pal).");
+    if (!a.sheet.length.empty() && !a.sheet.any())
+        throw std::invalid_argument(
+            "Opcja --length wybiera długość pala arkusza obliczeniowego (--sheet, --sheet-text).");
     return a;
 }
 

@@ -241,6 +241,7 @@ TEST(CalculationSheet, BadLengthMissingFileAndUnwritableTargetAreRefused) {
         {Quoted(example) + " --sheet-text " + Quoted(out) + " --length 99", 2},
         {Quoted(example) + " --sheet-text " + Quoted(out) + " --length sześć", 2},
         {Quoted(example) + " --sheet-text " + Quoted(out) + " --length", 2},
+        {Quoted(example) + " --length 6", 2},  // a length without a sheet
         {"/nie/ma/takiego/pliku.pal --sheet-text " + Quoted(out), 1},
         {Quoted(example) + " --sheet-text /nie/ma/takiego/folderu/arkusz.txt", 1},
     };
