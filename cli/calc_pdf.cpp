@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "cli/commands.h"
+#ifdef TERVANA_CLI_PDF
+#include "cli/gui_without_display.h"
+#endif
 
 #ifdef TERVANA_CLI_PDF
 #include <QByteArray>
@@ -23,8 +26,6 @@ namespace tervana::cli {
 
 #ifdef TERVANA_CLI_PDF
 
-namespace {
-
 // Fonts and painting need a GUI application; without a display the offscreen platform serves.
 std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
     if (QCoreApplication::instance())
@@ -41,6 +42,8 @@ std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
     std::setlocale(LC_ALL, previous.c_str());
     return app;
 }
+
+namespace {
 
 bool Has(const std::vector<std::string>& parts, const char* name) {
     return std::find(parts.begin(), parts.end(), name) != parts.end();

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "cli/calc_exports.h"
+#include "cli/calc_sheet.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
 #include "cli/json_output.h"
 #include "cli/program_folder.h"
 #include "engine/calculation.h"
+#include "engine/calculation_trace.h"
 #include "engine/length_verdict.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -30,6 +32,7 @@ struct CalcArguments {
     bool json = false;
     char separator = '.';
     ExportOptions exports;
+    SheetOptions sheet;
 };
 
 // Reads the arguments; a wrong one throws std::invalid_argument with a Polish message.
@@ -43,6 +46,13 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
                 throw std::invalid_argument("Separator dziesiętny musi być \",\" albo \".\".");
             a.separator = args[++i][0];
+        } else if (s == "--sheet" || s == "--sheet-text" || s == "--length") {
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw std::invalid_argument("Brak wartości opcji " + s + ".");
+            std::string& target = s == "--sheet"        ? a.sheet.pdf
+                                  : s == "--sheet-text" ? a.sheet.text
+                                                        : a.sheet.length;
+            target = args[++i];
         } else if (ParseExportOption(args, i, a.exports)) {
             // consumed with its value
         } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
@@ -53,6 +63,9 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
     }
     if (a.file.empty())
         throw std::invalid_argument("Podaj plik projektu (.pal).");
+    if (!a.sheet.length.empty() && !a.sheet.any())
+        throw std::invalid_argument(
+            "Opcja --length wybiera długość pala arkusza obliczeniowego (--sheet, --sheet-text).");
     return a;
 }
 
@@ -154,10 +167,12 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         a = ParseCalcArguments(args);
     } catch (const std::invalid_argument& e) {
-        err << e.what() << "\nUżycie: tervana-cli calc PLIK [--json] [--decimal-separator ,|.]\n";
+        err << e.what()
+            << "\nUżycie: tervana-cli calc PLIK [--json] [--decimal-separator ,|.] "
+               "[--sheet PLIK.pdf] [--sheet-text PLIK.txt] [--length L]\n";
         return kExitRefused;
     }
-    if (a.exports.needsFullProgram()) {
+    if (a.exports.needsFullProgram() || !a.sheet.pdf.empty()) {
         std::vector<std::string> command = {"calc"};
         command.insert(command.end(), args.begin(), args.end());
         if (int rc = HandOverToFullProgram(command, err); rc >= 0)
@@ -167,8 +182,10 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (int status = OpenForCalculation(a.file, a.separator, opened, err); status != kExitOk)
         return status;
     CalculationOutcome outcome;
+    // The sheet needs the values the run rounded; a plain run keeps no trace.
+    CalculationTrace trace;
     try {
-        outcome = Calculate(opened.project, a.separator);
+        outcome = Calculate(opened.project, a.separator, a.sheet.any() ? &trace : nullptr);
     } catch (const ConversionError& e) {
         err << e.what() << '\n';
         return kExitRefused;
@@ -189,6 +206,9 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
                                   opened.precision, err))
             return rc;
     }
+    if (a.sheet.any())
+        return WriteCalculationSheets(a.sheet, opened.project, outcome.result, trace, a.separator,
+                                      err);
     return kExitOk;
 }
 

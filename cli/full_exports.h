@@ -1,5 +1,5 @@
-// The spreadsheets (libxlsxwriter, and the libcrypto it pulls in) and the printed report (Qt)
-// are written by a second program, tervana-cli-full, installed beside tervana-cli. Loading
+// The spreadsheets (libxlsxwriter, and the libcrypto it pulls in), the printed report and the
+// calculation sheet's PDF (Qt) are written by a second program, tervana-cli-full, installed beside tervana-cli. Loading
 // those libraries costs more than reading and calculating a project, so the plain
 // calculation a script runs a thousand times never loads them: tervana-cli hands a command
 // that asks for them over to tervana-cli-full, which does the whole command itself.
@@ -12,6 +12,7 @@
 #include "cli/calc_exports.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
+#include "reports/calculation_sheet.h"
 #include "reports/length_range.h"
 
 namespace tervana::cli {
@@ -30,5 +31,11 @@ int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream&
 int WriteFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
                      const CalculationResult& result, char separator, int precision,
                      std::ostream& err);
+
+// Writes the calculation sheet as PDF pages (tervana-cli-full only); the PDF goes to a
+// temporary file that replaces the target only when it is whole. Returns 0 or 1; a file that
+// cannot be written throws FileError.
+int WriteSheetPdf(const std::string& file, const Project& project,
+                  const std::vector<SheetLine>& lines, std::ostream& err);
 
 }  // namespace tervana::cli

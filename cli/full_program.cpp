@@ -3,8 +3,14 @@
 
 #include "cli/commands.h"
 #include "cli/full_exports.h"
+#include "files/disk.h"
 #include "reports/spreadsheet_cells.h"
 #include "reports/xlsx_workbook.h"
+
+#ifdef TERVANA_CLI_PDF
+#include "cli/gui_without_display.h"
+#include "reports/print/calculation_sheet_pdf.h"
+#endif
 
 namespace tervana::cli {
 
@@ -23,6 +29,25 @@ int WriteFullExports(const ExportOptions& o, const LengthRange& range, const Pro
         return WritePdfReport(o.pdf, o.from, o.to, o.fz, project, result, separator, precision,
                               err);
     return kExitOk;
+}
+
+int WriteSheetPdf(const std::string& file, const Project& project,
+                  const std::vector<SheetLine>& lines, [[maybe_unused]] std::ostream& err) {
+#ifdef TERVANA_CLI_PDF
+    const auto app = GuiWithoutDisplay();
+    ReplaceFileWith(file, [&](const std::string& temporary) {
+        return WriteCalculationSheetPdf(QString::fromStdString(temporary), project, lines)
+                   ? std::string()
+                   : std::string("nie można utworzyć dokumentu PDF");
+    });
+    return kExitOk;
+#else
+    (void)file;
+    (void)project;
+    (void)lines;
+    err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
+    return kExitError;
+#endif
 }
 
 }  // namespace tervana::cli

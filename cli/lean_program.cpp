@@ -34,4 +34,11 @@ int WriteFullExports(const ExportOptions&, const LengthRange&, const Project&,
     return kExitError;
 }
 
+int WriteSheetPdf(const std::string&, const Project&, const std::vector<SheetLine>&,
+                  std::ostream& err) {
+    // Not reached either: a command with --sheet is handed over first.
+    err << "Ten program nie zapisuje arkusza obliczeniowego w PDF.\n";
+    return kExitError;
+}
+
 }  // namespace tervana::cli

@@ -1,5 +1,6 @@
 #include "engine/base_resistance.h"
 
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
@@ -21,10 +22,20 @@ bool BaseMayResist(const CalculationContext& ctx, const Decimal& z) {
 
 // qr = q interpolated from the level RzHz over the critical depth [kPa].
 double DesignBaseResistance(const LevelSettings& s, const CalcRow& row, const Decimal& qrmax,
-                            int kod, const Decimal& idil) {
+                            int kod, const Decimal& idil, BaseTrace* trace = nullptr) {
     const Decimal span =
         critical_depth_from_root(kod, idil, s.criticalRoot, s.pileType, s.technology);
-    return round2(interpolate_from_level(qrmax, V(row.RzHz), V(row.Z), span));
+    const Decimal qr = interpolate_from_level(qrmax, V(row.RzHz), V(row.Z), span);
+    if (trace) {
+        trace->span = span;
+        trace->qr = qr;
+    }
+    return round2(qr);
+}
+
+// Where the trace keeps the level of this row, when the run keeps a trace.
+LevelTrace* TraceOf(const CalculationContext& ctx, const CalcRow& row) {
+    return ctx.trace ? ctx.trace->LevelAt(row.Z.value_or(0)) : nullptr;
 }
 
 // The settings the base values need, for the stages that run after the levels.
@@ -48,12 +59,17 @@ void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContex
                                  CalcRow& row) {
     // qrmax = γm·q [kPa], PN-83/B-02482 point 2.2.1.a.
     row.Qrmax = BaseMayResist(ctx, V(row.Z)) ? round2(V(row.Gm) * V(row.Qmax)) : 0.0;
-    row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL));
+    LevelTrace* t = TraceOf(ctx, row);
+    row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL),
+                                  t ? &t->base : nullptr);
 }
 
 void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row) {
     // Np = Sp·qr·Ap [kN], PN-83/B-02482 point 2.2.1.a.
-    row.Np = round2(V(row.Qr) * V(row.Sp) * Dec(ctx.base_area));
+    const Decimal np = V(row.Qr) * V(row.Sp) * Dec(ctx.base_area);
+    if (LevelTrace* t = TraceOf(ctx, row))
+        t->base.np = np;
+    row.Np = round2(np);
 }
 
 void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationContext& ctx,
@@ -68,7 +84,11 @@ void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRo
                          const Decimal& newQrmax) {
     const LevelSettings s = BaseSettings(p, ctx);
     row.Qrmax = round2(newQrmax);
-    row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL));
+    LevelTrace* t = TraceOf(ctx, row);
+    if (t)
+        t->baseRecomputed = true;
+    row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL),
+                                  t ? &t->base : nullptr);
     ComputeBaseCapacity(ctx, row);
     if (ctx.group)
         ComputeSubstituteBaseCapacity(s, ctx, row);
@@ -95,11 +115,19 @@ void AddLayerBelowValues(const Project& p, char separator, const CalculationCont
         const Decimal x2 = V(below.IDIL);
         row.P = 2;
         row.Qrmax2 = round2(V(below.Qrmax));
-        row.Qr2 = DesignBaseResistance(s, row, V(row.Qrmax2), k2, x2);
+        LevelTrace* t = TraceOf(ctx, row);
+        BaseTrace belowTrace;
+        row.Qr2 = DesignBaseResistance(s, row, V(row.Qrmax2), k2, x2,
+                                       t ? &belowTrace : nullptr);
         // NOTE: Sp of the layer below is computed afresh from its soil, one decimal, so a
         // value the user typed over that layer's normative Sp does not enter here.
         row.Sp2 = round1(CoefficientSp(k2, x2, pile));
-        row.Np2 = round2(V(row.Qr2) * V(row.Sp2) * Dec(ctx.base_area));
+        const Decimal np2 = V(row.Qr2) * V(row.Sp2) * Dec(ctx.base_area);
+        if (t) {
+            belowTrace.np = np2;
+            t->below = belowTrace;
+        }
+        row.Np2 = round2(np2);
         if (ctx.group) {
             row.Qr2Fz = round2(
                 interpolate_from_level(V(row.Qrmax2), V(row.RzHz), V(row.Z), s.substituteSpan));

@@ -13,6 +13,8 @@
 
 namespace tervana {
 
+struct CalculationTrace;
+
 using OptD = std::optional<double>;
 using OptI = std::optional<int>;
 using OptS = std::optional<std::string>;
@@ -63,6 +65,9 @@ struct CalculationContext {
     Decimal zoneSum;           // ΣR, compression
     Decimal zoneSumTension;    // ΣRw
     Decimal stressZoneRadius;  // rn
+
+    // Where the run records the values it rounds, for the calculation sheet; null in a plain run.
+    CalculationTrace* trace = nullptr;
 };
 
 // One interval of the layer profile.

@@ -3,6 +3,7 @@
 #include "engine/calculation.h"
 
 #include "engine/base_resistance.h"
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/graph_table.h"
 #include "engine/group_coefficients.h"
@@ -15,9 +16,13 @@
 
 namespace tervana {
 
-CalculationResult RunCalculation(const Project& project, char separator) {
+CalculationResult RunCalculation(const Project& project, char separator,
+                                 CalculationTrace* trace) {
     CalculationResult r;
     CalculationContext& ctx = r.context;
+    if (trace)
+        *trace = {};  // a trace describes one run
+    ctx.trace = trace;
     SetUpGeometry(project, separator, ctx);  // a single pile takes the spacing 100 m
     FreshFillStep(project, ctx);
     BuildLayerProfile(project, separator, ctx, r.basic);
@@ -34,10 +39,11 @@ CalculationResult RunCalculation(const Project& project, char separator) {
     // The curves need every length, so they are taken before the selection marks the rows.
     r.graph = BuildGraphTable(project, ctx, r.calc, r.output);
     SelectLengths(LengthSelectionOf(project, separator), ctx, r.output);
+    ctx.trace = nullptr;  // the result outlives the caller's trace
     return r;
 }
 
-CalculationOutcome Calculate(Project& project, char separator) {
+CalculationOutcome Calculate(Project& project, char separator, CalculationTrace* trace) {
     CalculationOutcome outcome;
     const CalculationPage page = EnterCalculationPage(project, separator);
     if (!page.messages.empty()) {
@@ -47,7 +53,7 @@ CalculationOutcome Calculate(Project& project, char separator) {
     outcome.messages = ValidateInput(project, separator);
     if (!outcome.messages.empty())
         return outcome;
-    outcome.result = RunCalculation(project, separator);
+    outcome.result = RunCalculation(project, separator, trace);
     outcome.ran = true;
     return outcome;
 }

@@ -1,6 +1,7 @@
 #include "engine/geometry.h"
 
 #include "engine/base_resistance.h"
+#include "engine/calculation_trace.h"
 #include "engine/levels.h"
 #include "engine/numbers.h"
 
@@ -55,6 +56,11 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
         const Decimal base =
             ExpandedBaseChosen(p) ? FieldToDecimal(p.expandedBase.baseText, separator) : d;
         s = p.pileType == 2 ? SquareSection(d, base) : RoundSection(d, base);
+    }
+    if (ctx.trace) {
+        ctx.trace->baseArea = s.baseArea;
+        ctx.trace->perimeter = s.perimeter;
+        ctx.trace->equivalentDiameter = s.equivalentDiameter;
     }
     ctx.base_area = round3(s.baseArea);
     ctx.shaft_perimeter = round3(s.perimeter);

@@ -1,5 +1,6 @@
 #include "engine/group_coefficients.h"
 
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "engine/shaft_resistance.h"
@@ -31,6 +32,7 @@ bool ZoneRestarts(const CalcRow& row) {
 
 struct Zone {
     double increment, radius, ratio, m1;
+    Decimal curve;  // m1 before round2
 };
 
 // R = d/2 + Σ Ri [m], r/R and m1 = f(r/R), PN-83/B-02482 points 3.1, 3.2 and table 8;
@@ -46,7 +48,8 @@ Zone GrowZone(const CalculationContext& ctx, const CalcRow& row, const Decimal& 
     // division by zero; m1 is 1 for it by the curve.
     const Decimal ratio = radius.IsZero() ? Decimal() : (Dec(ctx.spacing) / radius).Round(2);
     z.ratio = ratio.ToDouble();
-    z.m1 = round2(M1Curve(ratio, radius));
+    z.curve = M1Curve(ratio, radius);
+    z.m1 = round2(z.curve);
     sum = radius - half;
     return z;
 }
@@ -76,18 +79,29 @@ Decimal M1Curve(const Decimal& x, const Decimal& R) {
     return -0.2499_d * x * x + 1.0375_d * x - 0.0794_d;
 }
 
-double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology) {
+double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology,
+          Decimal* unrounded) {
     // m2 of piles driven into loose sands, PN-83/B-02482 point 3.2, by the spacing r/d; an
     // ID of exactly 0.33 is no longer loose.
+    // The value before rounding goes to the calculation sheet when it is asked for.
+    auto keep = [unrounded](const Decimal& v, double stored) {
+        if (unrounded)
+            *unrounded = v;
+        return stored;
+    };
     if (!(idil < 0.33_d && kod <= 4 && technology == kDriven))
-        return 1.0;
+        return keep(1, 1.0);
     if (LengthAtLeast(r, 4 * d))
-        return 1.0;
-    if (LengthAtLeast(r, 3 * d))
-        return round2(1.6_d - 0.15_d * r / d);
-    if (LengthAtLeast(r, 2.5_d * d))
-        return round2(2.05_d - 0.3_d * r / d);
-    return 1.3;
+        return keep(1, 1.0);
+    if (LengthAtLeast(r, 3 * d)) {
+        const Decimal m2 = 1.6_d - 0.15_d * r / d;
+        return keep(m2, round2(m2));
+    }
+    if (LengthAtLeast(r, 2.5_d * d)) {
+        const Decimal m2 = 2.05_d - 0.3_d * r / d;
+        return keep(m2, round2(m2));
+    }
+    return keep(1.3_d, 1.3);
 }
 
 void ComputeMn(CalculationContext& ctx, CalcRow& row) {
@@ -107,6 +121,10 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
     const Decimal mn = (2 * rn + Dec(ctx.group_width)) * (2 * rn + Dec(ctx.group_length)) /
                        (ctx.pile_count * kPi * rn * rn);
     row.Mn = mn >= 1 ? 1.0 : round2(mn);
+    if (ctx.trace) {
+        ctx.trace->levels.back().rn = rn;
+        ctx.trace->levels.back().mn = mn;
+    }
 }
 
 void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& row) {
@@ -125,6 +143,10 @@ void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& r
     row.SumRw = w.radius;
     row.R_rw = w.ratio;
     row.M1w = w.m1;
+    if (ctx.trace) {
+        ctx.trace->levels.back().m1 = c.curve;
+        ctx.trace->levels.back().m1w = w.curve;
+    }
 }
 
 void ApplyDenseLayerRule(std::vector<CalcRow>& calc) {

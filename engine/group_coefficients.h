@@ -15,7 +15,8 @@ Decimal TanSpreadAngle(int kod, const Decimal& idil);
 // m1 as a function of x = r/R and R (not rounded).
 Decimal M1Curve(const Decimal& x, const Decimal& R);
 // m2 for a slice of soil (Kod, IDIL), pile size d, spacing r and technology code.
-double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology);
+double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology,
+          Decimal* unrounded = nullptr);
 
 // Mn of a row (Sigma, Tnsum set); updates the stress-zone radius rn.
 void ComputeMn(CalculationContext& ctx, CalcRow& row);

@@ -1,5 +1,6 @@
 #include "engine/layer_profile.h"
 
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "engine/soil_catalogue.h"
@@ -197,6 +198,13 @@ void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
     Decimal sum;
     for (std::size_t i = 0; i < k; ++i)
         sum += V(basic[i].H) * V(basic[i].Gamma);
+    if (ctx.trace) {
+        for (std::size_t i = 0; i < k; ++i)
+            ctx.trace->weakLayers.emplace_back(*basic[i].H, *basic[i].Gamma);
+        ctx.trace->weakSum = sum;
+        ctx.trace->gammaBelow = *basic[k].Gamma;
+        ctx.trace->weakBottom = b.ToDouble();
+    }
     ctx.global_hz = 0.65_d * sum / V(basic[k].Gamma);
     const Decimal level = b - ctx.global_hz;
     ctx.global_rzhz = level.Sign() < 0 ? Decimal() : level;
@@ -221,6 +229,12 @@ void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicR
             c = V(r.Z) - a;
             if (c.Sign() < 0)
                 c = Decimal();
+            if (ctx.trace) {
+                RunLevelTrace t{*r.Z, {}, sum, *basic[i + 1].Gamma, a, c};
+                for (std::size_t k = 0; k <= i; ++k)
+                    t.layers.emplace_back(*basic[k].H, *basic[k].Gamma);
+                ctx.trace->runLevels.push_back(std::move(t));
+            }
         }
     }
 }

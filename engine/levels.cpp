@@ -1,6 +1,7 @@
 #include "engine/levels.h"
 
 #include "engine/base_resistance.h"
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/group_coefficients.h"
 #include "engine/numbers.h"
@@ -109,8 +110,15 @@ Decimal critical_depth(int kod, const Decimal& idil, const Decimal& srednicaSpro
 
 void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const BasicRow& b,
                      CalcRow& row) {
+    LevelTrace* t = nullptr;
+    if (ctx.trace) {
+        ctx.trace->levels.emplace_back();
+        t = &ctx.trace->levels.back();
+        t->z = row.Z.value_or(0);
+    }
     TakeInterval(b, row);
-    row.M2 = M2(b.Kod.value_or(0), V(b.IDIL), Dec(ctx.srednica), Dec(ctx.spacing), s.technology);
+    row.M2 = M2(b.Kod.value_or(0), V(b.IDIL), Dec(ctx.srednica), Dec(ctx.spacing), s.technology,
+                t ? &t->m2 : nullptr);
     // Overburden σ = Σ h·γ [kPa].
     ctx.sigma += V(row.H) * V(row.Gamma);
     row.Sigma = round2(ctx.sigma);

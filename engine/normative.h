@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ Decimal NormativeQ(int classCode, const Decimal& idil);
 Decimal NormativeT(int classCode, const Decimal& idil);
 // Unit negative skin friction tn [kPa] by soil class code and ID/IL.
 Decimal NormativeTn(int classCode, const Decimal& idil);
+// The piece of table 1 or 2 a value of q or t (or tn, which is t) lies on, for the calculation
+// sheet: between the table values v0 at x0 and v1 at x0 + w. A non-cohesive soil reads
+// v = v0 + (ID − x0)·(v1 − v0)/w, a cohesive one v = v0 − (IL − x0)·(v0 − v1)/w; w = 0 is a
+// constant v0 (IL < 0). nullopt where the value is no piece of the tables (organic soils, 0).
+struct TablePiece {
+    Decimal x0, w;
+    int v0 = 0, v1 = 0;
+    bool byDensityIndex = true;
+};
+std::optional<TablePiece> NormativeQPiece(int classCode, const Decimal& idil);
+std::optional<TablePiece> NormativeTPiece(int classCode, const Decimal& idil);
+
 // Unit weight γ [kN/m3] by soil file code and ID/IL. Outside the standard's ranges (ID < 0,
 // ID > 1, IL > 1) the nearest class is extended.
 double NormativeGamma(int fileCode, const Decimal& idil);

@@ -185,6 +185,43 @@ Decimal NormativeTn(int classCode, const Decimal& idil) {
     return NormativeT(classCode, idil);
 }
 
+namespace {
+
+std::optional<TablePiece> PieceOf(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl,
+                                  int classCode, const Decimal& x) {
+    // The same pieces as ByDensityIndex and ByLiquidityIndex, with their ends.
+    if (classCode >= 1 && classCode <= 4) {
+        const IdRow& v = byId[static_cast<std::size_t>(classCode - 1)];
+        if (x < kId020 || x > 1)
+            return std::nullopt;
+        if (x < kId033)
+            return TablePiece{kId020, 0.13_d, v[0], v[1], true};
+        if (x < kId067)
+            return TablePiece{kId033, 0.34_d, v[1], v[2], true};
+        return TablePiece{kId067, 0.33_d, v[2], v[3], true};
+    }
+    if (classCode >= 5 && classCode <= 8) {
+        const IlRow& v = byIl[static_cast<std::size_t>(classCode - 5)];
+        if (x < 0)
+            return TablePiece{0, 0, v[0], v[0], false};
+        if (x < 0.5_d)
+            return TablePiece{0, 0.5_d, v[1], v[2], false};
+        if (x <= 0.75_d)
+            return TablePiece{0.5_d, 0.25_d, v[2], v[3], false};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<TablePiece> NormativeQPiece(int classCode, const Decimal& idil) {
+    return PieceOf(kQById, kQByIl, classCode, idil);
+}
+
+std::optional<TablePiece> NormativeTPiece(int classCode, const Decimal& idil) {
+    return PieceOf(kTById, kTByIl, classCode, idil);
+}
+
 double NormativeGamma(int fileCode, const Decimal& idil) {
     return UnitWeight(fileCode, idil, false);
 }

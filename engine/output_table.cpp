@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
@@ -60,7 +61,7 @@ void SetBase(const CalcRow& c, bool group, OutputRow& o) {
 // Shaft values: with an expanded base the shaft ends 2·D above the base (the zone next to
 // the base carries no friction), and the whole shaft is lost when that zone reaches the head.
 void SetShaft(const CalculationContext& ctx, const std::vector<CalcRow>& calc, std::size_t ci,
-              OutputRow& o) {
+              OutputRow& o, Decimal& nw) {
     const Decimal m = Dec(ctx.m_factor);
     const CalcRow* s = &calc[ci];
     const Decimal top = (Val(calc[ci].Z) - 2 * Dec(ctx.srednica_sprowadzona)).Round(2);
@@ -76,7 +77,8 @@ void SetShaft(const CalculationContext& ctx, const std::vector<CalcRow>& calc, s
     }
     o.Ns = s->Nssum.value_or(0.0);
     o.Tn = s->Tnsum.value_or(0.0);
-    o.Nw = round2(Val(s->Nwsum) * m);
+    nw = Val(s->Nwsum) * m;
+    o.Nw = round2(nw);
 }
 
 // n·Ntgr and n·Nwgr against the substitute foundation.
@@ -106,12 +108,18 @@ OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>&
     o.L = below.Sign() >= 0 ? round2(below) : 0.0;
     o.Lc = (Dec(ctx.cap_length).Round(2) + Val(o.L)).ToDouble();
     SetBase(c, ctx.group, o);
-    SetShaft(ctx, calc, ci, o);
-    o.Nwgr = round2(Val(c.M1w) * Val(c.M2) * Val(o.Nw));
+    LengthTrace t;
+    SetShaft(ctx, calc, ci, o, t.nw);
+    t.nwgr = Val(c.M1w) * Val(c.M2) * Val(o.Nw);
+    o.Nwgr = round2(t.nwgr);
     // Nt = m·(Np + Ns) + mn·Tn, Tn negative [kN]
-    o.Nt = round2((Val(o.Np) + Val(o.Ns)) * m + Val(o.Tn) * Val(c.Mn));
+    t.nt = (Val(o.Np) + Val(o.Ns)) * m + Val(o.Tn) * Val(c.Mn);
+    o.Nt = round2(t.nt);
     // Ntgr = m·m2·(Np + m1·Ns) + mn·Tn [kN]
-    o.Ntgr = round2(Val(c.M2) * m * (Val(o.Ns) * Val(c.M1) + Val(o.Np)) + Val(o.Tn) * Val(c.Mn));
+    t.ntgr = Val(c.M2) * m * (Val(o.Ns) * Val(c.M1) + Val(o.Np)) + Val(o.Tn) * Val(c.Mn);
+    o.Ntgr = round2(t.ntgr);
+    if (ctx.trace)
+        ctx.trace->lengths.push_back(t);
     o.Warunek = c.Warunek.value_or(0);
     o.Warunek2 = c.Warunek2.value_or(0);
     o.Uwaga = EmbedmentText(*o.Warunek);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/levels.h"
 #include "engine/numbers.h"
@@ -79,19 +80,31 @@ void ComputeUnitShaftResistances(const CalculationContext& ctx, CalcRow& row) {
     row.Trwmax = outOfFill ? design : 0.0;
     // tr = trmax interpolated from RzHz over 5 m at the mid-depth of the slice [kPa].
     const Decimal zm = MidDepth(row);
-    row.Tr = round2(interpolate_from_level(V(row.Trmax), V(row.RzHz), zm, kShaftSpan));
-    row.Trw = round2(interpolate_from_level(V(row.Trwmax), V(row.RzHz), zm, kShaftSpan));
+    const Decimal tr = interpolate_from_level(V(row.Trmax), V(row.RzHz), zm, kShaftSpan);
+    const Decimal trw = interpolate_from_level(V(row.Trwmax), V(row.RzHz), zm, kShaftSpan);
+    if (ctx.trace) {
+        ctx.trace->levels.back().tr = tr;
+        ctx.trace->levels.back().trw = trw;
+    }
+    row.Tr = round2(tr);
+    row.Trw = round2(trw);
 }
 
 void ComputeCompressionShaft(CalculationContext& ctx, CalcRow& row) {
     // Ns,i = Ss·tr·U·h [kN], PN-83/B-02482 point 2.2.1.a.
-    row.Ns = round2(V(row.Tr) * V(row.Ss) * Dec(ctx.shaft_perimeter) * V(row.H));
+    const Decimal ns = V(row.Tr) * V(row.Ss) * Dec(ctx.shaft_perimeter) * V(row.H);
+    if (ctx.trace)
+        ctx.trace->levels.back().ns = ns;
+    row.Ns = round2(ns);
     row.Nssum = AddCompressionSlice(ctx, row, ctx.shaftSum, V(row.Ns));
 }
 
 void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row) {
     // Nsw,i = Sw·trw·U·h [kN], PN-83/B-02482 point 2.2.1.b.
-    row.Nw = round2(V(row.Trw) * V(row.Sw) * Dec(ctx.shaft_perimeter) * V(row.H));
+    const Decimal nw = V(row.Trw) * V(row.Sw) * Dec(ctx.shaft_perimeter) * V(row.H);
+    if (ctx.trace)
+        ctx.trace->levels.back().nw = nw;
+    row.Nw = round2(nw);
     row.Nwsum = AddTensionSlice(ctx, row, ctx.tensionSum, V(row.Nw));
 }
 
@@ -109,7 +122,12 @@ void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& 
         trn = trnmax;
     row.Trneg = round2(trn);
     // Tn,i = Ss·trn·U·h [kN], PN-83/B-02482 point 2.2.6.
-    row.Tn = round2(V(row.Trneg) * V(row.Ss) * Dec(ctx.shaft_perimeter) * V(row.H));
+    const Decimal tn = V(row.Trneg) * V(row.Ss) * Dec(ctx.shaft_perimeter) * V(row.H);
+    if (ctx.trace) {
+        ctx.trace->levels.back().trneg = trn;
+        ctx.trace->levels.back().tn = tn;
+    }
+    row.Tn = round2(tn);
     row.Tnsum = AddNegativeSlice(ctx, row, ctx.negativeSum, V(row.Tn));
 }
 

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 
 #include "engine/calculation.h"
+#include "engine/calculation_trace.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -219,8 +220,10 @@ void MainWindow::calculate() {
         return;
     cancelNewLayer();
     CalculationOutcome outcome;
+    // The trace keeps what the run rounded, for the calculation sheet of the results box.
+    CalculationTrace trace;
     try {
-        outcome = Calculate(project_, separator_);
+        outcome = Calculate(project_, separator_, &trace);
     } catch (const ConversionError& e) {
         // The run stops before anything changed: the input and the previous results stay.
         showConversionError(e.what());
@@ -237,7 +240,7 @@ void MainWindow::calculate() {
     results_->showResults(listedRows(), precision_, project_.pileGroup == 1, result_.analysis);
     // The windows get the tables and the detailed one its height; the last listed length
     // becomes current everywhere, which brings its verdict, marker and drawing link.
-    commands_->showCalculation(result_, precision_);
+    commands_->showCalculation(result_, precision_, trace);
     notebook_->setCurrentIndex(Wyniki);
     results_->grid()->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "ui/result_commands.h"
 
 #include <QGridLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
@@ -19,7 +20,11 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     : QGroupBox(QStringLiteral(" Wyniki "), parent),
       options_(options),
       project_(project),
-      open_(DesktopOpener()) {
+      open_(DesktopOpener()),
+      chooseSheet_(DefaultSheetFileChooser),
+      sheetNotice_([this](const QString& title, const QString& text) {
+          QMessageBox::critical(window(), title, text);
+      }) {
     setObjectName(QStringLiteral("ResultCommands"));
     auto* g = new QGridLayout(this);
     g->setVerticalSpacing(3);
@@ -39,6 +44,11 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     connect(addButton("StiffnessButton", "Oblicz sztywność pala",
                       "Obliczenie sztywności pala programem Rigmont Hestora", 5),
             &QPushButton::clicked, this, &ResultCommands::stiffnessRequested);
+    connect(addButton("CalculationSheetButton", kSheetCommandTitle,
+                      "Obliczenia wybranej długości pala krok po kroku, z odwołaniami do normy "
+                      "PN-83/B-02482 (plik PDF)",
+                      6),
+            &QPushButton::clicked, this, &ResultCommands::saveCalculationSheet);
     drawingButton_->hide();
 
     current_ = new CurrentLength(this);
@@ -68,8 +78,10 @@ void ResultCommands::setDocumentOpener(DocumentOpener open) {
     fileDialog_->setDocumentOpener(open);
 }
 
-void ResultCommands::showCalculation(const CalculationResult& result, int precision) {
+void ResultCommands::showCalculation(const CalculationResult& result, int precision,
+                                     const CalculationTrace& trace) {
     result_ = result;
+    sheet_ = {*project_, result, trace, options_.separator};
     precision_ = precision;
     detailed_->showCalculation(result);
     foundation_->showCalculation(result.context, precision);
@@ -82,6 +94,7 @@ void ResultCommands::showCalculation(const CalculationResult& result, int precis
 
 void ResultCommands::clear() {
     result_ = {};
+    sheet_ = {};
     current_->clear();
     drawingButton_->hide();
 }
@@ -116,6 +129,10 @@ void ResultCommands::openResultsFileDialog() {
 void ResultCommands::createCadProfile() {
     CreateCadProfile(*project_, options_.separator, SettingsFile(options_.settingsPath),
                      cadInstructions_, window());
+}
+
+void ResultCommands::saveCalculationSheet() {
+    SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
 }
 
 void ResultCommands::showSubstituteFoundation() {

@@ -10,6 +10,7 @@
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 #include "files/settings.h"
+#include "ui/calculation_sheet_command.h"
 #include "ui/desktop_documents.h"
 
 class QPushButton;
@@ -39,7 +40,10 @@ public:
 
     // After a calculation: every window gets the new tables, the detailed window its height,
     // and the last listed length becomes current (which runs the row refresh).
-    void showCalculation(const CalculationResult& result, int precision);
+    // `trace` holds the values the run rounded, for the calculation sheet; the sheet describes
+    // the project as it was at this run.
+    void showCalculation(const CalculationResult& result, int precision,
+                         const CalculationTrace& trace = {});
     // The new-project reset: no rows, "Pokaż rysunek pala" hidden.
     void clear();
     void setPrecision(int precision);
@@ -55,6 +59,8 @@ public:
     const std::filesystem::path& pileDrawing() const { return drawing_; }
 
     void setDocumentOpener(DocumentOpener open);
+    void setSheetFileChooser(SheetFileChooser choose) { chooseSheet_ = std::move(choose); }
+    void setSheetNotice(SheetNotice notice) { sheetNotice_ = std::move(notice); }
 
     // "Pokaż wyniki szczegółowe", "Zapisz wyniki", "Pokaż rysunek pala",
     // "Utwórz profil gruntowy", "Szczegóły" (the comparison box's button).
@@ -63,6 +69,8 @@ public:
     void openPileDrawing();
     void createCadProfile();
     void showSubstituteFoundation();
+    // "Arkusz obliczeniowy": the sheet of the current length as a PDF file.
+    void saveCalculationSheet();
 
 signals:
     // "Drukuj wyniki" and "Oblicz sztywność pala" belong to windows of the main window.
@@ -77,6 +85,9 @@ private:
     ResultCommandsOptions options_;
     const Project* project_;
     CalculationResult result_;
+    SheetSource sheet_;
+    SheetFileChooser chooseSheet_;
+    SheetNotice sheetNotice_;
     int precision_ = 2;
     std::filesystem::path drawing_;
     DocumentOpener open_;

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -41,7 +43,7 @@ protected:
     }
     void calculate(const char* example) {
         calc_ = Calculated(example, GetParam());
-        box_->showCalculation(calc_.result, 2);
+        box_->showCalculation(calc_.result, 2, calc_.trace);
     }
     QPushButton* drawingButton() { return box_->button("PileDrawingButton"); }
     SettingsFile settings() const {
@@ -133,6 +135,64 @@ TEST_P(Commands, TheButtonsOpenTheDetailedWindowAndThePrefilledFileDialog) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->fromField()->text().isEmpty());
     EXPECT_TRUE(dialog->substituteFoundation()->isVisible());
+}
+
+// "Arkusz obliczeniowy": the sheet of the current length as PDF where the user says; without
+// results it says so instead of writing, and a file it cannot write is reported.
+TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
+    QStringList suggested, notices;
+    QString target;
+    box_->setSheetFileChooser([&](QWidget*, const QString& name) {
+        suggested << name;
+        return target;
+    });
+    box_->setSheetNotice([&](const QString&, const QString& text) { notices << text; });
+    QPushButton* button = box_->button("CalculationSheetButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Arkusz obliczeniowy"));
+
+    button->click();  // no calculation yet
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Brak wyników obliczeń")))
+        << notices[0].toStdString();
+    EXPECT_TRUE(suggested.isEmpty());
+
+    calculate("pal-prefabrykowany-40.pal");
+    CurrentLength* current = box_->currentLength();
+    for (int row = 0; row < current->rowCount(); ++row)
+        if (*current->rows()[static_cast<std::size_t>(row)].Lc == 6.0)
+            current->setCurrentRow(row);
+    target = dir_.filePath(QStringLiteral("arkusz.pdf"));
+    button->click();
+    const QString six = GetParam() == ',' ? QStringLiteral("6,00") : QStringLiteral("6.00");
+    EXPECT_EQ(suggested.last(), QStringLiteral("arkusz-Lc-%1.pdf").arg(six));
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    pdf.close();
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {target, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    EXPECT_TRUE(
+        QString::fromUtf8(text.readAllStandardOutput())
+            .contains(QStringLiteral("Arkusz obliczeniowy nośności pala Lc = %1 m").arg(six)));
+
+    QFile::remove(target);
+    target.clear();  // the dialog cancelled
+    button->click();
+    EXPECT_FALSE(QFile::exists(dir_.filePath(QStringLiteral("arkusz.pdf"))));
+    EXPECT_EQ(notices.size(), 1);
+
+    target = dir_.filePath(QStringLiteral("brak/folderu/arkusz.pdf"));
+    button->click();
+    ASSERT_EQ(notices.size(), 2);
+    EXPECT_TRUE(notices[1].startsWith(QStringLiteral("Nie można zapisać pliku")))
+        << notices[1].toStdString();
+    EXPECT_TRUE(notices[1].contains(QStringLiteral("arkusz.pdf"))) << notices[1].toStdString();
+
+    box_->clear();  // the new-project reset leaves no sheet behind
+    button->click();
+    EXPECT_EQ(notices.size(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, ::testing::Values('.', ','));

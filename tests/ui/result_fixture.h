@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/calculation.h"
+#include "engine/calculation_trace.h"
 #include "files/project_document.h"
 #include "ui/desktop_documents.h"
 
@@ -18,13 +19,14 @@ namespace tervana::testing {
 struct CalculatedExample {
     Project project;
     CalculationResult result;
+    CalculationTrace trace;
 };
 
 inline CalculatedExample Calculated(const char* name, char separator) {
     const std::string path = std::string(TERVANA_EXAMPLES_DIR) + "/" + name;
     CalculatedExample e;
     e.project = OpenProjectFile(path, NewProjectAtStartup(0.9, true), separator).project;
-    CalculationOutcome outcome = Calculate(e.project, separator);
+    CalculationOutcome outcome = Calculate(e.project, separator, &e.trace);
     EXPECT_TRUE(outcome.ran) << name;
     e.result = std::move(outcome.result);
     return e;

@@ -1,0 +1,27 @@
+// The calculation sheet of `tervana-cli calc … --sheet-text OUT.txt | --sheet OUT.pdf
+// [--length L]`: the sheet of one listed pile length, as text or as PDF pages.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "engine/calc_tables.h"
+#include "engine/calculation_trace.h"
+#include "engine/project.h"
+
+namespace tervana::cli {
+
+struct SheetOptions {
+    std::string text;    // --sheet-text OUT.txt
+    std::string pdf;     // --sheet OUT.pdf
+    std::string length;  // --length L: a listed total length; empty: the last listed one
+    bool any() const { return !text.empty() || !pdf.empty(); }
+};
+
+// Writes the requested sheets of a run made with `trace`. Returns 0, 2 when the length is no
+// listed length (the message goes to err) or 1 when a file cannot be written.
+int WriteCalculationSheets(const SheetOptions& o, const Project& project,
+                           const CalculationResult& result, const CalculationTrace& trace,
+                           char separator, std::ostream& err);
+
+}  // namespace tervana::cli

@@ -1,0 +1,39 @@
+// The button "Arkusz obliczeniowy" of the box " Wyniki ": the calculation sheet of the current
+// pile length saved as a PDF file that the user names in a save dialog.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "engine/calc_tables.h"
+#include "engine/calculation_trace.h"
+#include "engine/project.h"
+
+class QWidget;
+
+namespace tervana {
+
+inline constexpr const char* kSheetCommandTitle = "Arkusz obliczeniowy";
+
+// Asks for the PDF file (an empty name cancels); `suggested` is the proposed file name.
+using SheetFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+// Shows a failure or a refusal in a message box.
+using SheetNotice = std::function<void(const QString& title, const QString& text)>;
+
+QString DefaultSheetFileChooser(QWidget* parent, const QString& suggested);
+
+// The run the sheet describes: the project as it was calculated, the tables and the trace.
+struct SheetSource {
+    Project project;
+    CalculationResult result;
+    CalculationTrace trace;
+    char separator = '.';
+};
+
+// Writes the sheet of the listed length `lc` (the current row of the results grid). Without
+// a calculation or a current length it says so and writes nothing. Returns true when a file
+// was written.
+bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
+                          const SheetFileChooser& choose, const SheetNotice& notice);
+
+}  // namespace tervana
