@@ -183,14 +183,5 @@ Decimal FieldToDecimal(std::string_view text, char separator) {
     return *value;
 }
 
-double round1(const Decimal& x) {
-    return x.Round(1).ToDouble();
-}
-double round2(const Decimal& x) {
-    return x.Round(2).ToDouble();
-}
-double round3(const Decimal& x) {
-    return x.Round(3).ToDouble();
-}
 
 }  // namespace tervana

@@ -60,9 +60,15 @@ inline Decimal Dec(const std::optional<double>& v) {
 
 // x rounded to 1, 2 or 3 decimals with halves to even, decided on the exact decimal x; the
 // result is what the tables store (the double nearest to the rounded decimal, never -0).
-double round1(const Decimal& x);
-double round2(const Decimal& x);
-double round3(const Decimal& x);
+inline double round1(const Decimal& x) {
+    return x.Round(1).ToDouble();
+}
+inline double round2(const Decimal& x) {
+    return x.Round(2).ToDouble();
+}
+inline double round3(const Decimal& x) {
+    return x.Round(3).ToDouble();
+}
 // The same for a stored value: the half is decided on the decimal the double stands for.
 inline double round1(double x) {
     return round1(Dec(x));

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,27 +15,47 @@ namespace tervana {
 
 class FoldedIndex {
 public:
+    // The hash both lookups take, so that a name is hashed once for a Find and an Add.
+    // Every byte with bit 5 set: names equal up to case hash alike (a few other pairs, such
+    // as "_" and DEL, do too, which the comparison sorts out). Eight bytes a step.
+    static std::uint32_t Hash(std::string_view s) {
+        std::uint64_t h = 0x9e3779b97f4a7c15u ^ s.size();
+        const char* p = s.data();
+        std::size_t n = s.size();
+        for (; n >= 8; p += 8, n -= 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, p, 8);
+            h = (h ^ (w | 0x2020202020202020u)) * 0xff51afd7ed558ccdu;
+            h ^= h >> 32;
+        }
+        std::uint64_t w = 0;
+        for (std::size_t i = 0; i < n; ++i)
+            w |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]) | 0x20u) << (8 * i);
+        h = (h ^ w) * 0xff51afd7ed558ccdu;
+        return static_cast<std::uint32_t>(h ^ (h >> 32));
+    }
+
     // The position of the name equal to `name` up to case; `nameAt(position)` gives the
-    // caller's name at a position.
+    // caller's name at a position; `hash` is Hash(name).
     template <class NameAt>
-    std::optional<std::size_t> Find(std::string_view name, const NameAt& nameAt) const {
+    std::optional<std::size_t> Find(std::string_view name, std::uint32_t hash,
+                                    const NameAt& nameAt) const {
         if (slots_.empty())
             return std::nullopt;
-        const std::uint32_t h = Hash(name);
-        for (std::size_t i = h & mask();; i = (i + 1) & mask()) {
+        for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
             const Slot& s = slots_[i];
             if (s.position == 0)
                 return std::nullopt;
-            if (s.hash == h && EqualFolded(nameAt(s.position - 1), name))
+            if (s.hash == hash && EqualFolded(nameAt(s.position - 1), name))
                 return s.position - 1;
         }
     }
 
-    // Records `position` for `name`, which the index must not hold yet.
-    void Add(std::string_view name, std::size_t position) {
+    // Records `position` for a name of hash `hash`, which the index must not hold yet.
+    void Add(std::uint32_t hash, std::size_t position) {
         if ((count_ + 1) * 2 > slots_.size())
             grow();
-        place(Hash(name), position);
+        place(hash, position);
         ++count_;
     }
 
@@ -56,15 +77,6 @@ private:
     };
 
     static char Fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
-
-    // FNV-1a over the bytes with bit 5 set: names equal up to case hash alike (a few other
-    // pairs, such as "_" and DEL, do too, which the comparison sorts out).
-    static std::uint32_t Hash(std::string_view s) {
-        std::uint32_t h = 2166136261u;
-        for (char c : s)
-            h = (h ^ (static_cast<unsigned char>(c) | 0x20u)) * 16777619u;
-        return h;
-    }
 
     std::size_t mask() const { return slots_.size() - 1; }
 

@@ -29,14 +29,15 @@ bool replaceLineBreaks(std::string& value) {
 }  // namespace
 
 std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
-    return sectionIndex_.Find(name, [this](std::size_t i) -> std::string_view {
+    return sectionIndex_.Find(name, FoldedIndex::Hash(name), [this](std::size_t i) -> std::string_view {
         return sections_[i].name;
     });
 }
 
-std::optional<std::size_t> IniDocument::findKey(std::size_t section, std::string_view key) const {
+std::optional<std::size_t> IniDocument::findKey(std::size_t section, std::string_view key,
+                                                std::uint32_t hash) const {
     const auto& entries = sections_[section].entries;
-    return keyIndex_[section].Find(key, [&entries](std::size_t i) -> std::string_view {
+    return keyIndex_[section].Find(key, hash, [&entries](std::size_t i) -> std::string_view {
         return entries[i].key;
     });
 }
@@ -45,12 +46,12 @@ const std::string* IniDocument::Find(std::string_view section, std::string_view 
     const auto s = findSection(section);
     if (!s)
         return nullptr;
-    const auto k = findKey(*s, key);
+    const auto k = findKey(*s, key, FoldedIndex::Hash(key));
     return k ? &sections_[*s].entries[*k].value : nullptr;
 }
 
 const std::string* IniDocument::FindIn(std::size_t section, std::string_view key) const {
-    const auto k = findKey(section, key);
+    const auto k = findKey(section, key, FoldedIndex::Hash(key));
     return k ? &sections_[section].entries[*k].value : nullptr;
 }
 
@@ -65,19 +66,20 @@ std::size_t IniDocument::section(std::string_view name) {
         return *s;
     sections_.push_back(IniSection{std::string(name), {}});
     keyIndex_.emplace_back();
-    sectionIndex_.Add(name, sections_.size() - 1);
+    sectionIndex_.Add(FoldedIndex::Hash(name), sections_.size() - 1);
     return sections_.size() - 1;
 }
 
 void IniDocument::Set(std::string_view sectionName, std::string_view key, std::string value) {
     const std::size_t s = section(sectionName);
     auto& entries = sections_[s].entries;
-    if (const auto k = findKey(s, key)) {
+    const std::uint32_t hash = FoldedIndex::Hash(key);
+    if (const auto k = findKey(s, key, hash)) {
         entries[*k].value = std::move(value);
         return;
     }
     entries.push_back(IniEntry{std::string(key), std::move(value)});
-    keyIndex_[s].Add(key, entries.size() - 1);
+    keyIndex_[s].Add(hash, entries.size() - 1);
 }
 
 void IniDocument::AddIfMissing(std::string_view sectionName, std::string_view key,
@@ -86,11 +88,12 @@ void IniDocument::AddIfMissing(std::string_view sectionName, std::string_view ke
 }
 
 void IniDocument::addIfMissing(std::size_t s, std::string_view key, std::string_view value) {
-    if (findKey(s, key))
+    const std::uint32_t hash = FoldedIndex::Hash(key);
+    if (findKey(s, key, hash))
         return;
     auto& entries = sections_[s].entries;
     entries.push_back(IniEntry{std::string(key), std::string(value)});
-    keyIndex_[s].Add(key, entries.size() - 1);
+    keyIndex_[s].Add(hash, entries.size() - 1);
 }
 
 namespace {

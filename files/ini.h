@@ -51,7 +51,8 @@ private:
     void addIfMissing(std::size_t section, std::string_view key, std::string_view value);
     std::optional<std::size_t> findSection(std::string_view name) const;
     std::size_t section(std::string_view name);
-    std::optional<std::size_t> findKey(std::size_t section, std::string_view key) const;
+    std::optional<std::size_t> findKey(std::size_t section, std::string_view key,
+                                       std::uint32_t hash) const;
 
     std::vector<IniSection> sections_;
     FoldedIndex sectionIndex_;
