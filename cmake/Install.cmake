@@ -32,13 +32,13 @@ set(CPACK_PACKAGE_VENDOR Molvik)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "nośność pali fundamentowych wg PN-83/B-02482")
+# The first line of the description is the summary above; CPack indents the rest.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "nośność pali fundamentowych wg PN-83/B-02482
- Program oblicza nośność pala pojedynczego i pala w grupie na wciskanie i na
- wyciąganie dla każdej możliwej długości pala, sprawdza warunki normowe
- zagłębienia pala w warstwie nośnej i warunki gruntowe pod jego podstawą,
- a wyniki pokazuje, drukuje i eksportuje. Zawiera program tervana-cli do
- obliczeń z wiersza poleceń.")
+    "Program oblicza nośność pala pojedynczego i pala w grupie na wciskanie i na
+wyciąganie dla każdej możliwej długości pala, sprawdza warunki normowe
+zagłębienia pala w warstwie nośnej i warunki gruntowe pod jego podstawą,
+a wyniki pokazuje, drukuje i eksportuje. Zawiera program tervana-cli do
+obliczeń z wiersza poleceń.")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Molvik <programy@molvik.example>")
 set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
