@@ -133,8 +133,10 @@ void LoadPictures(QTextDocument& doc) {
 }
 
 // A screen picture at the size it has on a common screen (96 pixels to the inch), smaller
-// when the text is narrower or the page too short for it.
+// when the text is narrower or the page too short for it. NOTE: the layout reads a
+// picture's size in pixels of such a screen and scales it to the device itself.
 void FitPictures(QTextDocument& doc, double dotsPerInch, QSizeF page) {
+    const double screen = dotsPerInch / 96.0;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -143,9 +145,9 @@ void FitPictures(QTextDocument& doc, double dotsPerInch, QSizeF page) {
                 continue;
             const QImage image = doc.resource(QTextDocument::ImageResource, QUrl(f.name()))
                                      .value<QImage>();
-            double scale = dotsPerInch / 96.0;
-            scale = std::min(scale, page.width() / image.width());
-            scale = std::min(scale, 0.62 * page.height() / image.height());
+            double scale = 1.0;
+            scale = std::min(scale, page.width() / screen / image.width());
+            scale = std::min(scale, 0.62 * page.height() / screen / image.height());
             f.setWidth(image.width() * scale);
             f.setHeight(image.height() * scale);
             QTextCursor c(&doc);
