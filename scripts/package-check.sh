@@ -76,6 +76,9 @@ in_jail tervana-cli calc "/tmp/$(basename "$EXAMPLE")" | tail -n 3
 status=0
 in_jail env QT_QPA_PLATFORM=offscreen timeout 5 tervana "/tmp/$(basename "$EXAMPLE")" || status=$?
 [ "$status" = 124 ] || fail "the installed program ended with $status instead of running"
+# Debian's triggers have put the type into the system's MIME database.
+[ -f "$JAIL/usr/share/mime/application/x-tervana-pal.xml" ] ||
+  fail "the MIME database of the fresh system does not know .pal files"
 default=$(in_jail xdg-mime query default application/x-tervana-pal)
 [ "$default" = tervana.desktop ] || fail "in the fresh system a .pal file opens with '$default'"
 echo "package-check: $DEB installed and started in a fresh Debian 12"

@@ -105,12 +105,14 @@ void TitlePage(QPainter& p, const Page& page, const Arguments& a) {
     }
 }
 
-// The table of contents; `first` is the printed number of the body's first page.
-void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int first) {
+// The table of contents; `first` is the printed number of the body's first page, `pt` the
+// device pixels of a point.
+void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int first,
+                  double pt) {
     doc.clear();
     QTextCursor c(&doc);
     QTextBlockFormat title;
-    title.setBottomMargin(40);
+    title.setBottomMargin(10 * pt);
     QTextCharFormat big;
     big.setFont(Font(18, true));
     big.setForeground(kBlue);
@@ -118,7 +120,7 @@ void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int 
     c.insertText(QStringLiteral("Spis treści"), big);
     QTextTableFormat tf;
     tf.setBorder(0);
-    tf.setCellPadding(10);
+    tf.setCellPadding(2.5 * pt);
     tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 90),
                                   QTextLength(QTextLength::PercentageLength, 10)});
@@ -129,8 +131,8 @@ void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int 
         cf.setFont(Font(h.level == 1 ? 11 : 10, h.level == 1));
         QTextCursor cell = table->cellAt(row, 0).firstCursorPosition();
         QTextBlockFormat indent;
-        indent.setLeftMargin(h.level == 1 ? 0 : 60);
-        indent.setTopMargin(h.level == 1 ? 25 : 0);
+        indent.setLeftMargin(h.level == 1 ? 0 : 14 * pt);
+        indent.setTopMargin(h.level == 1 ? 6 * pt : 0);
         cell.setBlockFormat(indent);
         cell.insertText(h.text, cf);
         cell = table->cellAt(row, 1).firstCursorPosition();
@@ -140,10 +142,6 @@ void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int 
         cell.setBlockFormat(right);
         cell.insertText(QString::number(first + h.page), cf);
     }
-}
-
-int PageCount(const QTextDocument& doc) {
-    return doc.pageCount();
 }
 
 void Furniture(QPainter& p, const Page& page, const QString& left, const QString& right,
@@ -207,14 +205,14 @@ int main(int argc, char** argv) {
         int contentsPages = 0;
         if (a.contents) {
             for (int pass = 0; pass < 2; ++pass) {
-                FillContents(contents, headings, 2 + contentsPages);
+                FillContents(contents, headings, 2 + contentsPages, writer.resolution() / 72.0);
                 contents.documentLayout()->setPaintDevice(&writer);
                 contents.setDocumentMargin(0);
                 contents.setPageSize(page.body.size());
-                contentsPages = PageCount(contents);
+                contentsPages = contents.pageCount();
             }
         }
-        const int total = 1 + contentsPages + PageCount(body);
+        const int total = 1 + contentsPages + body.pageCount();
         const QString head = QString::fromUtf8(tervana::kProgramTitle) + u' ' +
                              QString::fromUtf8(tervana::kProgramVersion) +
                              QStringLiteral(" · ") + a.title;
@@ -227,7 +225,7 @@ int main(int argc, char** argv) {
             Furniture(p, page, head, QStringLiteral("Spis treści"), ++number, total);
             DrawPage(p, page, contents, i);
         }
-        for (int i = 0; i < PageCount(body); ++i) {
+        for (int i = 0; i < body.pageCount(); ++i) {
             writer.newPage();
             QString chapter;
             for (const Heading& h : headings)
