@@ -76,6 +76,20 @@ in_jail tervana-cli calc "/tmp/$(basename "$EXAMPLE")" | tail -n 3
 status=0
 in_jail env QT_QPA_PLATFORM=offscreen timeout 5 tervana "/tmp/$(basename "$EXAMPLE")" || status=$?
 [ "$status" = 124 ] || fail "the installed program ended with $status instead of running"
+# An ordinary user's first start with FIRST=1: the registration and the settings go to the
+# user's own folders, nothing is written beside the program.
+in_jail useradd -m projektant
+mkdir -p "$JAIL/home/projektant/.config/tervana"
+printf '[USTAWIENIA]\r\nFIRST=1\r\n' >"$JAIL/home/projektant/.config/tervana/setup.ini"
+in_jail chown -R projektant /home/projektant
+status=0
+in_jail su projektant -c 'cd && QT_QPA_PLATFORM=offscreen timeout 5 tervana' || status=$?
+[ "$status" = 124 ] || fail "the program started by a user ended with $status"
+grep -q '^FIRST=0' "$JAIL/home/projektant/.config/tervana/setup.ini" ||
+  fail "the user's first start did not register the type"
+[ -f "$JAIL/home/projektant/.local/share/applications/tervana.desktop" ] ||
+  fail "no desktop entry in the user's folder"
+[ -z "$(ls -A "$JAIL/usr/lib/tervana/Source")" ] || fail "the program wrote into /usr/lib/tervana/Source"
 # Debian's triggers have put the type into the system's MIME database.
 [ -f "$JAIL/usr/share/mime/application/x-tervana-pal.xml" ] ||
   fail "the MIME database of the fresh system does not know .pal files"
