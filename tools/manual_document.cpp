@@ -80,6 +80,12 @@ void StyleBlocks(QTextDocument& doc, double pt) {
             bf.setBackground(QColor(244, 244, 244));
             bf.setLeftMargin(pt * 10);
             c.setBlockFormat(bf);
+        } else if (bf.hasProperty(QTextFormat::BlockQuoteLevel)) {
+            // Formulas are written as quotations: set off from the text, as on paper.
+            bf.setLeftMargin(pt * 24);
+            bf.setTopMargin(pt * 2);
+            bf.setBottomMargin(pt * 7);
+            c.setBlockFormat(bf);
         } else if (b.textList()) {
             bf.setTopMargin(0);
             bf.setBottomMargin(pt * 2);
@@ -163,28 +169,71 @@ int PageOf(const QTextDocument& doc, const QTextBlock& b, bool bottom) {
     return static_cast<int>(y / doc.pageSize().height());
 }
 
-// Moves to the next page every heading whose text starts on the next page and every picture
-// whose caption does; one pass may push others, so it runs until nothing moves.
+bool Breaks(const QTextBlock& b) {
+    return b.blockFormat().pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// What must not stay behind when `b` goes to the next page: the headings and the sentence
+// introducing it ("...:") just above it.
+QTextBlock StartOfRun(QTextBlock b) {
+    for (QTextBlock p = b.previous(); p.isValid() && !QTextCursor(p).currentTable();
+         p = p.previous()) {
+        if (p.blockFormat().headingLevel() > 1 || p.text().trimmed().endsWith(u':'))
+            b = p;
+        else
+            break;
+    }
+    return b;
+}
+
+// Starts `b` with what belongs to it on the next page; false when that run already starts
+// a page (it then stays as it is).
+bool BreakBefore(const QTextBlock& b, QTextTable* table) {
+    const QTextBlock start = StartOfRun(b);
+    if (start == b && table) {
+        QTextTableFormat f = table->format();
+        if (f.pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore)
+            return false;
+        f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        table->setFormat(f);
+        return true;
+    }
+    if (Breaks(start) || start.blockFormat().headingLevel() == 1)
+        return false;
+    QTextBlockFormat bf = start.blockFormat();
+    bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(start).setBlockFormat(bf);
+    return true;
+}
+
+// Moves one run to the next page: a table shorter than a page that a page break cuts, a
+// heading whose text starts on the next page or a picture whose caption does. Returns
+// whether anything moved.
+bool MoveOne(QTextDocument& doc) {
+    const double page = doc.pageSize().height();
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table)
+            continue;
+        const QRectF r = doc.documentLayout()->frameBoundingRect(table);
+        if (r.height() < 0.8 * page &&
+            static_cast<int>(r.top() / page) != static_cast<int>((r.bottom() - 1) / page) &&
+            BreakBefore(doc.findBlock(table->firstPosition()), table))
+            return true;
+    }
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextBlock next = b.next();
+        if (!next.isValid())
+            break;
+        const bool tied = b.blockFormat().headingLevel() > 1 || (IsPictureBlock(b) && IsCaption(next));
+        if (tied && PageOf(doc, next, true) > PageOf(doc, b, false) && BreakBefore(b, nullptr))
+            return true;
+    }
+    return false;
+}
+
 void KeepTogether(QTextDocument& doc) {
-    for (int pass = 0; pass < 20; ++pass) {
-        bool moved = false;
-        for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-            const QTextBlock next = b.next();
-            if (!next.isValid())
-                break;
-            QTextBlockFormat bf = b.blockFormat();
-            const bool tied = bf.headingLevel() > 1 || (IsPictureBlock(b) && IsCaption(next));
-            if (!tied || bf.pageBreakPolicy() == QTextFormat::PageBreak_AlwaysBefore)
-                continue;
-            if (PageOf(doc, next, true) > PageOf(doc, b, false)) {
-                bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-                QTextCursor(b).setBlockFormat(bf);
-                moved = true;
-                break;  // the layout below has changed
-            }
-        }
-        if (!moved)
-            return;
+    for (int pass = 0; pass < 100 && MoveOne(doc); ++pass) {
     }
 }
 
