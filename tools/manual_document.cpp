@@ -79,6 +79,10 @@ void StyleBlocks(QTextDocument& doc, double pt) {
         } else if (bf.hasProperty(QTextFormat::BlockCodeFence) || b.charFormat().fontFixedPitch()) {
             bf.setBackground(QColor(244, 244, 244));
             bf.setLeftMargin(pt * 10);
+            const QTextBlock next = b.next();
+            const bool last = !next.isValid() ||
+                              !next.blockFormat().hasProperty(QTextFormat::BlockCodeFence);
+            bf.setBottomMargin(last ? pt * 8 : 0);
             c.setBlockFormat(bf);
         } else if (bf.hasProperty(QTextFormat::BlockQuoteLevel)) {
             // Formulas are written as quotations: set off from the text, as on paper.
