@@ -5,7 +5,13 @@
 # writes (setup.ini, its lock) goes to the user's own folders: lib/tervana/Source is not the
 # user's to write under /usr. In a prefix the user owns it is, and setup.ini stays there.
 set(TERVANA_PROGRAM_DIR lib/tervana)
-install(TARGETS tervana tervana-cli RUNTIME DESTINATION ${TERVANA_PROGRAM_DIR})
+set(programs tervana tervana-cli)
+# Where the command-line tool hands its spreadsheet and PDF commands to a second program, that
+# one lies beside it, where it looks.
+if(TARGET tervana-cli-full)
+  list(APPEND programs tervana-cli-full)
+endif()
+install(TARGETS ${programs} RUNTIME DESTINATION ${TERVANA_PROGRAM_DIR})
 install(FILES ${TERVANA_DOC_OUT}/Instrukcja.pdf ${TERVANA_DOC_OUT}/Zmiany.pdf
         DESTINATION ${TERVANA_PROGRAM_DIR})
 # Source: the portable settings folder; Rysunki: the firm's pile drawings, added on site.

@@ -38,6 +38,8 @@ HOME="$ROOT/home" "$ROOT/usr/bin/tervana-cli" --version | grep -qx "Tervana Molv
 diff <(HOME="$ROOT/home" "$ROOT/usr/bin/tervana-cli" calc "$EXAMPLE") \
      <(HOME="$ROOT/home" "$BUILD_DIR/cli/tervana-cli" calc "$EXAMPLE") ||
   fail "the packaged tervana-cli calculates differently"
+HOME="$ROOT/home" "$ROOT/usr/bin/tervana-cli" calc "$EXAMPLE" --pdf "$ROOT/wydruk.pdf" >/dev/null &&
+  [ -s "$ROOT/wydruk.pdf" ] || fail "the packaged tervana-cli writes no PDF"
 desktop-file-validate "$ROOT/usr/share/applications/tervana.desktop"
 
 # The desktop finds the type of a ".pal" file and the program that opens it.
@@ -71,7 +73,10 @@ in_jail() { chroot "$JAIL" env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin 
 in_jail apt-get update -qq
 in_jail env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "/tmp/$DEB" >/dev/null
 in_jail tervana-cli --version
-in_jail tervana-cli calc "/tmp/$(basename "$EXAMPLE")" | tail -n 3
+in_jail tervana-cli calc "/tmp/$(basename "$EXAMPLE")" --xlsx /tmp/wyniki.xlsx \
+  --pdf /tmp/wydruk.pdf | tail -n 3
+[ -s "$JAIL/tmp/wyniki.xlsx" ] && [ -s "$JAIL/tmp/wydruk.pdf" ] ||
+  fail "the installed tervana-cli wrote no spreadsheet or PDF"
 # The window program starts and keeps running until it is stopped.
 status=0
 in_jail env QT_QPA_PLATFORM=offscreen timeout 5 tervana "/tmp/$(basename "$EXAMPLE")" || status=$?

@@ -35,6 +35,10 @@ example=$EXAMPLES/grupa-cfa-torf.pal
 diff <("$PREFIX/bin/tervana-cli" calc "$example" --json) \
      <("$BUILD/cli/tervana-cli" calc "$example" --json) >/dev/null ||
   fail "the installed tervana-cli calculates differently"
+# The spreadsheet and the printed report need Qt and libxlsxwriter: they work from there too.
+"$PREFIX/bin/tervana-cli" calc "$example" --xlsx "$PREFIX/wyniki.xlsx" --pdf "$PREFIX/wydruk.pdf" \
+  >/dev/null || fail "the installed tervana-cli cannot write a spreadsheet and a PDF"
+[ -s "$PREFIX/wyniki.xlsx" ] && [ -s "$PREFIX/wydruk.pdf" ] || fail "no spreadsheet or PDF written"
 
 # The manual: a title page, the contents naming every chapter, numbered pages.
 text=$(pdftotext -layout "$program/Instrukcja.pdf" -)
