@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Installs the packages, builds and starts the program. Without a display the
-# command-line tool runs on a bundled example instead.
+# Installs the packages, builds, installs the program into install/ (or $PREFIX) in the
+# layout of the Debian package and starts it from there. Without a display the
+# command-line tool runs on a bundled example instead. The folder install/lib/tervana/Source
+# is the user's own there, so the program keeps its settings in it (a portable install).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 export BUILD_DIR
 scripts/build.sh
+PREFIX=${PREFIX:-$PWD/install}
+cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null
 EXAMPLE=examples/pal-prefabrykowany-40.pal
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ -x "$BUILD_DIR/app/tervana" ]; then
-  exec "$BUILD_DIR/app/tervana" "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$PREFIX/bin/tervana" "$@"
 fi
-"$BUILD_DIR/cli/tervana-cli" --version
-if [ -f "$EXAMPLE" ]; then
-  exec "$BUILD_DIR/cli/tervana-cli" calc "$EXAMPLE"
-fi
+"$PREFIX/bin/tervana-cli" --version
+exec "$PREFIX/bin/tervana-cli" calc "$EXAMPLE"

@@ -4,7 +4,9 @@
 # same results on 64-bit ARM. Then the whole suite runs a third time in its own build with the
 # address and undefined-behaviour sanitizers (build-sanitize/, or $SANITIZE_BUILD_DIR), where
 # any report fails the test; that build is optimised lightly and carries no debug information
-# to keep it quick. TERVANA_SANITIZE=0 skips the sanitizer run.
+# to keep it quick. TERVANA_SANITIZE=0 skips the sanitizer run. Between the two the Debian
+# package is built and checked (scripts/package-check.sh; with TERVANA_CHROOT=1 installed
+# into a fresh Debian 12 as well).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,6 +21,14 @@ for test_locale in pl_PL.UTF-8 C.UTF-8; do
 done
 # The same results on 64-bit ARM: the engine cross-built and run under qemu.
 bash scripts/arm-check.sh
+# The Debian package: unpacked and checked. TERVANA_CHROOT=1 also installs it with apt-get
+# into a fresh Debian 12 made with debootstrap and starts it there; that needs a Debian
+# mirror, so the suite does not depend on one unless asked.
+if [ "${TERVANA_CHROOT:-0}" = 1 ]; then
+  bash scripts/package-check.sh --chroot
+else
+  bash scripts/package-check.sh
+fi
 
 if [ "${TERVANA_SANITIZE:-1}" = 0 ]; then
   exit 0
