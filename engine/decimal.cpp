@@ -74,6 +74,14 @@ int Digits(U x) {
     return x >= kPow10[static_cast<std::size_t>(d)] ? d + 1 : d;
 }
 
+int BitLength(U x) {
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    if (high != 0)
+        return 128 - __builtin_clzll(high);
+    const auto low = static_cast<std::uint64_t>(x);
+    return low == 0 ? 0 : 64 - __builtin_clzll(low);
+}
+
 U Magnitude(Int m) {
     return m < 0 ? static_cast<U>(-(m + 1)) + 1 : static_cast<U>(m);
 }
@@ -305,8 +313,9 @@ Decimal Decimal::Multiply(const Decimal& a, const Decimal& b) {
     const bool negative = (a.m_ < 0) != (b.m_ < 0);
     const U ma = Magnitude(a.m_), mb = Magnitude(b.m_);
     const int e = a.e_ + b.e_;
-    constexpr U kHalfWidth = static_cast<U>(1) << 63;
-    if (ma < kHalfWidth && mb < kHalfWidth)
+    // A product below 2^127 (a long mantissa times a short one, such as y·0.5) is formed in
+    // 128 bits; only two long mantissas need the 256-bit product.
+    if (BitLength(ma) + BitLength(mb) <= 127)
         return Make(negative, ma * mb, e);
     return MakeWide(negative, MultiplyWide(ma, mb), e);
 }
