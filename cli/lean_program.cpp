@@ -4,17 +4,26 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 #include "cli/commands.h"
 #include "cli/full_exports.h"
-#include "cli/program_folder.h"
 
 namespace tervana::cli {
 
 int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream& err) {
-    // The program beside this one, never one found through PATH or the working folder.
-    const std::string full = (ProgramFolder() / kFullProgramName).string();
+    // The program beside this one, never one found through PATH or the working folder: when
+    // the running program's own path is unknown, nothing is started.
+    std::error_code ec;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) {
+        err << "Nie można ustalić folderu programu, w którym jest " << kFullProgramName
+            << " (zapis arkuszy i wydruku PDF).\n";
+        return kExitError;
+    }
+    const std::string full = (self.parent_path() / kFullProgramName).string();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(full.c_str()));
     for (const std::string& a : command)

@@ -1,5 +1,5 @@
-// The folder of the running program, where a portable install keeps Source/setup.ini and
-// where tervana-cli finds tervana-cli-full.
+// The folder of the running program, where a portable install keeps Source/setup.ini (the
+// working folder when it cannot be known).
 #pragma once
 
 #include <filesystem>
