@@ -91,8 +91,7 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
             if (!target.empty())
                 CheckReplaceableTarget(target);
         if (!o.txt.empty()) {
-            const ResultsTextOptions options{*range.from, *range.to, o.fz, precision,
-                                             separator};
+            const ResultsTextOptions options{*range.from, *range.to, o.fz, precision, separator};
             SaveResultsText(o.txt, project, result, options);
         }
         if (!o.cad.empty())

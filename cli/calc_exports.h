@@ -27,7 +27,9 @@ struct ExportOptions {
                !pdf.file.empty();
     }
     // Spreadsheets and the printed report: written by tervana-cli-full (cli/full_exports.h).
-    bool needsFullProgram() const { return !xlsx.empty() || !xlsxDetailed.empty() || !pdf.file.empty(); }
+    bool needsFullProgram() const {
+        return !xlsx.empty() || !xlsxDetailed.empty() || !pdf.file.empty();
+    }
 };
 
 // Consumes the export option at args[i] with its value (advancing i past the value) and

@@ -11,7 +11,6 @@
 #include "files/file_error.h"
 #include "reports/calculation_sheet.h"
 
-
 namespace tervana::cli {
 
 namespace {

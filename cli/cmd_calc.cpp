@@ -3,10 +3,10 @@
 // the visible results as a table for a person, or everything as JSON for a tool.
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
-#include <optional>
 #include <vector>
 
 #include "cli/calc_exports.h"
@@ -129,8 +129,8 @@ void PrintResultsTable(std::ostream& out, const CalculationResult& result, int p
         cells.emplace_back();
         for (const Column& c : columns) {
             const std::optional<double>& v = row.*c.field;
-            cells.back().push_back(
-                v ? FormatNumber(c.capacity ? precision : 2, *v, separator) : std::string());
+            cells.back().push_back(v ? FormatNumber(c.capacity ? precision : 2, *v, separator)
+                                     : std::string());
         }
         last = &row;
     }

@@ -1,7 +1,7 @@
 // The spreadsheets (libxlsxwriter, and the libcrypto it pulls in), the printed report and the
-// calculation sheet's PDF (Qt) are written by a second program, tervana-cli-full, installed beside tervana-cli. Loading
-// those libraries costs more than reading and calculating a project, so the plain
-// calculation a script runs a thousand times never loads them: tervana-cli hands a command
+// calculation sheet's PDF (Qt) are written by a second program, tervana-cli-full, installed beside
+// tervana-cli. Loading those libraries costs more than reading and calculating a project, so the
+// plain calculation a script runs a thousand times never loads them: tervana-cli hands a command
 // that asks for them over to tervana-cli-full, which does the whole command itself.
 #pragma once
 

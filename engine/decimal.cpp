@@ -228,7 +228,6 @@ constexpr std::array<double, 23> kDoublePow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-
 // The decimal digits of mag, most significant first, into `out` (room for 39); returns the
 // count. 64-bit steps where the value allows.
 int WriteDigits(U mag, char* out) {
@@ -256,9 +255,10 @@ std::string Plain(Int m, int e, int places, char separator) {
     const int n = WriteDigits(Magnitude(m), digits);
     const int fraction = e < 0 ? -e : 0;  // digits of the mantissa after the point
     // Sign, whole digits (with the zeros of a positive exponent), separator, fraction.
-    const std::size_t size = (m < 0 ? 1u : 0u) +
-                             static_cast<std::size_t>(n > fraction ? n - fraction + (e > 0 ? e : 0) : 1) +
-                             (places > 0 ? 1u + static_cast<std::size_t>(places) : 0u);
+    const std::size_t size =
+        (m < 0 ? 1u : 0u) +
+        static_cast<std::size_t>(n > fraction ? n - fraction + (e > 0 ? e : 0) : 1) +
+        (places > 0 ? 1u + static_cast<std::size_t>(places) : 0u);
     std::string out(size, '0');
     char* p = out.data();
     if (m < 0)
@@ -554,7 +554,6 @@ double Decimal::ToDoubleSlow() const {
     std::from_chars(text, end, v);
     return m_ < 0 ? -v : v;
 }
-
 
 std::string Decimal::ToString() const {
     if (m_ == 0)

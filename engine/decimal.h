@@ -39,7 +39,8 @@ public:
             // Two places first: most stored values have them, and a rounding to two or
             // three places then needs no division.
             const double hundredths = x * 1e2;
-            const auto h = static_cast<long long>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
+            const auto h =
+                static_cast<long long>(hundredths < 0 ? hundredths - 0.5 : hundredths + 0.5);
             if (static_cast<double>(h) / 1e2 == x)
                 return Decimal(static_cast<Int>(h), -2);
             const double scaled = x * 1e4;
@@ -112,8 +113,8 @@ public:
     friend Decimal operator*(const Decimal& a, const Decimal& b) {
         std::int64_t product = 0;
         if (a.Narrow() && b.Narrow() &&
-            !__builtin_mul_overflow(static_cast<std::int64_t>(a.m_), static_cast<std::int64_t>(b.m_),
-                                    &product))
+            !__builtin_mul_overflow(static_cast<std::int64_t>(a.m_),
+                                    static_cast<std::int64_t>(b.m_), &product))
             return Decimal(static_cast<Int>(product), a.e_ + b.e_);
         return Multiply(a, b);
     }
@@ -139,11 +140,25 @@ private:
     static constexpr double kPow10Double[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    static constexpr std::int64_t kPow10Int[19] = {
-        1LL, 10LL, 100LL, 1000LL, 10000LL, 100000LL, 1000000LL, 10000000LL, 100000000LL,
-        1000000000LL, 10000000000LL, 100000000000LL, 1000000000000LL, 10000000000000LL,
-        100000000000000LL, 1000000000000000LL, 10000000000000000LL, 100000000000000000LL,
-        1000000000000000000LL};
+    static constexpr std::int64_t kPow10Int[19] = {1LL,
+                                                   10LL,
+                                                   100LL,
+                                                   1000LL,
+                                                   10000LL,
+                                                   100000LL,
+                                                   1000000LL,
+                                                   10000000LL,
+                                                   100000000LL,
+                                                   1000000000LL,
+                                                   10000000000LL,
+                                                   100000000000LL,
+                                                   1000000000000LL,
+                                                   10000000000000LL,
+                                                   100000000000000LL,
+                                                   1000000000000000LL,
+                                                   10000000000000000LL,
+                                                   100000000000000000LL,
+                                                   1000000000000000000LL};
 
     // The mantissa fits 64 bits, and so does its negation.
     bool Narrow() const { return m_ == static_cast<std::int64_t>(m_) && m_ != INT64_MIN; }

@@ -62,7 +62,7 @@ namespace {
 // its quotient by an exact power of ten is the correctly rounded double, as from_chars
 // would give it. Anything else takes the full reading.
 std::optional<double> PlainNumber(std::string_view text, char separator) {
-    static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+    static constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -182,6 +182,5 @@ Decimal FieldToDecimal(std::string_view text, char separator) {
         throw ConversionError(std::string(text));
     return *value;
 }
-
 
 }  // namespace tervana

@@ -29,17 +29,16 @@ bool replaceLineBreaks(std::string& value) {
 }  // namespace
 
 std::optional<std::size_t> IniDocument::findSection(std::string_view name) const {
-    return sectionIndex_.Find(name, FoldedIndex::Hash(name), [this](std::size_t i) -> std::string_view {
-        return sections_[i].name;
-    });
+    return sectionIndex_.Find(
+        name, FoldedIndex::Hash(name),
+        [this](std::size_t i) -> std::string_view { return sections_[i].name; });
 }
 
 std::optional<std::size_t> IniDocument::findKey(std::size_t section, std::string_view key,
                                                 std::uint32_t hash) const {
     const auto& entries = sections_[section].entries;
-    return keyIndex_[section].Find(key, hash, [&entries](std::size_t i) -> std::string_view {
-        return entries[i].key;
-    });
+    return keyIndex_[section].Find(
+        key, hash, [&entries](std::size_t i) -> std::string_view { return entries[i].key; });
 }
 
 const std::string* IniDocument::Find(std::string_view section, std::string_view key) const {
@@ -80,11 +79,6 @@ void IniDocument::Set(std::string_view sectionName, std::string_view key, std::s
     }
     entries.push_back(IniEntry{std::string(key), std::move(value)});
     keyIndex_[s].Add(hash, entries.size() - 1);
-}
-
-void IniDocument::AddIfMissing(std::string_view sectionName, std::string_view key,
-                               std::string_view value) {
-    addIfMissing(section(sectionName), key, value);
 }
 
 void IniDocument::addIfMissing(std::size_t s, std::string_view key, std::string_view value) {

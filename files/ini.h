@@ -42,12 +42,11 @@ public:
     // Replaces the value of an existing key; a new key goes to the end of its section, and a
     // new section to the end of the document.
     void Set(std::string_view section, std::string_view key, std::string value);
-    // Adds the key unless its section already holds it: a file's first occurrence counts.
-    void AddIfMissing(std::string_view section, std::string_view key, std::string_view value);
     const std::vector<IniSection>& Sections() const { return sections_; }
 
 private:
     friend IniDocument ParseIni(std::string_view bytes);
+    // Adds the key unless its section already holds it: a file's first occurrence counts.
     void addIfMissing(std::size_t section, std::string_view key, std::string_view value);
     std::optional<std::size_t> findSection(std::string_view name) const;
     std::size_t section(std::string_view name);

@@ -63,7 +63,6 @@ public:
     bool MissedAKey() const { return missedKey_; }
 
 private:
-
     double number(const std::string& key, const std::string& text) const {
         try {
             return ParseNumber(text, sep_);

@@ -79,7 +79,8 @@ TEST(Decimal, LongDivisionAgreesWithTheDigitByDigitQuotient) {
         return m == 0 ? Decimal::Int(7) : m;
     };
     for (int i = 0; i < 20000; ++i) {
-        const int da = 1 + static_cast<int>(random() % 34), db = 1 + static_cast<int>(random() % 34);
+        const int da = 1 + static_cast<int>(random() % 34),
+                  db = 1 + static_cast<int>(random() % 34);
         const Decimal a(mantissa(da) * (random() % 2 ? 1 : -1), -static_cast<int>(random() % 40));
         const Decimal b(mantissa(db), -static_cast<int>(random() % 40));
         const Decimal fast = a / b, slow = SlowQuotient(a, b);
