@@ -17,23 +17,9 @@
 #include "reports/length_range.h"
 #include "reports/print/printed_report.h"
 #include "tests/deep_profile.h"
+#include "tests/example_calculation.h"
 
 namespace tervana::testing {
-
-struct Calculated {
-    Project project;
-    CalculationResult result;
-};
-
-inline Calculated CalculateExample(const std::string& name, char separator = '.') {
-    const std::string path = std::string(TERVANA_EXAMPLES_DIR) + "/" + name;
-    Calculated c{
-        ReadProject(ReadFileBytes(path), NewProjectAtStartup(0.9, false), separator).project, {}};
-    CalculationOutcome outcome = Calculate(c.project, separator);
-    EXPECT_TRUE(outcome.ran) << name;
-    c.result = std::move(outcome.result);
-    return c;
-}
 
 // A group of 3 × 3 CFA piles in `layers` layers of 1.5 m, with water, negative friction in
 // the top two layers and the normative analysis on: a long report.

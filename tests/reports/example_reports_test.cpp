@@ -13,25 +13,14 @@
 #include "files/project_reader.h"
 #include "reports/length_range.h"
 #include "reports/results_text.h"
+#include "tests/example_calculation.h"
 #include "tests/reports/golden_file.h"
 
 namespace tervana {
 namespace {
 
-struct Calculated {
-    Project project;
-    CalculationResult result;
-};
-
-Calculated CalculateExample(const std::string& name, char separator) {
-    const std::string path = std::string(TERVANA_EXAMPLES_DIR) + "/" + name;
-    Calculated c{
-        ReadProject(ReadFileBytes(path), NewProjectAtStartup(0.9, false), separator).project, {}};
-    CalculationOutcome outcome = Calculate(c.project, separator);
-    EXPECT_TRUE(outcome.ran) << name;
-    c.result = std::move(outcome.result);
-    return c;
-}
+using testing::Calculated;
+using testing::CalculateExample;
 
 std::string WholeListText(const Calculated& c, bool fz, char separator) {
     const LengthRange listed = ListedLengthRange(c.result);
