@@ -110,7 +110,7 @@ std::vector<Column> ResultColumns(bool group) {
 }
 
 // Display width of UTF-8 text: every byte that does not continue a character counts.
-std::size_t DisplayWidth(const std::string& s) {
+std::size_t DisplayWidth(std::string_view s) {
     return static_cast<std::size_t>(
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
@@ -118,36 +118,51 @@ std::size_t DisplayWidth(const std::string& s) {
 void PrintResultsTable(std::ostream& out, const CalculationResult& result, int precision,
                        char separator) {
     const auto columns = ResultColumns(result.context.group);
-    std::vector<std::vector<std::string>> cells;
-    cells.emplace_back();
-    for (const Column& c : columns)
-        cells.back().push_back(c.caption);
+    const std::size_t n = columns.size();
+    // The cells' texts one after another in one string, each ending where `ends` says.
+    std::string chars;
+    std::vector<std::size_t> ends;
+    ends.reserve(n * (result.output.size() + 1));
+    chars.reserve(ends.capacity() * 10);
+    for (const Column& c : columns) {
+        chars += c.caption;
+        ends.push_back(chars.size());
+    }
     const OutputRow* last = nullptr;
     for (const OutputRow& row : result.output) {
         if (!row.visible)
             continue;
-        cells.emplace_back();
         for (const Column& c : columns) {
-            const std::optional<double>& v = row.*c.field;
-            cells.back().push_back(v ? FormatNumber(c.capacity ? precision : 2, *v, separator)
-                                     : std::string());
+            if (const std::optional<double>& v = row.*c.field)
+                AppendFormattedNumber(chars, c.capacity ? precision : 2, *v, separator);
+            ends.push_back(chars.size());
         }
         last = &row;
     }
-    std::vector<std::size_t> width(columns.size(), 0);
-    for (const auto& line : cells)
-        for (std::size_t i = 0; i < line.size(); ++i)
-            width[i] = std::max(width[i], DisplayWidth(line[i]));
-    // The table is laid out in one text and written at once.
-    std::string text;
-    for (const auto& line : cells) {
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (i)
-                text += "  ";
-            text.append(width[i] - DisplayWidth(line[i]), ' ');
-            text += line[i];
-        }
-        text += '\n';
+    const auto cell = [&](std::size_t i) {
+        const std::size_t begin = i ? ends[i - 1] : 0;
+        return std::string_view(chars).substr(begin, ends[i] - begin);
+    };
+    std::vector<std::size_t> shown(ends.size());
+    std::vector<std::size_t> width(n, 0);
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        shown[i] = DisplayWidth(cell(i));
+        width[i % n] = std::max(width[i % n], shown[i]);
+    }
+    // The table is laid out in one text, right-aligned columns two blanks apart, and
+    // written at once.
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < ends.size(); ++i)
+        size += width[i % n] - shown[i] + cell(i).size() + (i % n + 1 == n ? 1 : 2);
+    std::string text(size, ' ');
+    char* p = text.data();
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        const std::size_t column = i % n;
+        p += width[column] - shown[i] + (column ? 2 : 0);
+        const std::string_view t = cell(i);
+        p = std::copy(t.begin(), t.end(), p);
+        if (column + 1 == n)
+            *p++ = '\n';
     }
     out << text;
     if (!last)

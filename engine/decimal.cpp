@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace tervana {
@@ -228,56 +229,90 @@ constexpr std::array<double, 23> kDoublePow10 = {1e0,  1e1,  1e2,  1e3,  1e4,  1
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The decimal digits of mag, most significant first, into `out` (room for 39); returns the
-// count. 64-bit steps where the value allows.
-int WriteDigits(U mag, char* out) {
-    char reversed[40];
-    int n = 0;
+// "00" to "99": two digits a step.
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of mag written backwards so that they end just before `end`; returns
+// where they start (at most 39 digits). 64-bit steps where the value allows.
+char* WriteDigitsBefore(U mag, char* end) {
+    char* p = end;
     while (mag > static_cast<U>(UINT64_MAX)) {
         std::uint64_t digit = 0;
         mag = DivideBy64(mag, 10, digit);
-        reversed[n++] = static_cast<char>('0' + static_cast<int>(digit));
+        *--p = static_cast<char>('0' + static_cast<int>(digit));
     }
     auto small = static_cast<std::uint64_t>(mag);
-    do {
-        reversed[n++] = static_cast<char>('0' + static_cast<int>(small % 10));
-        small /= 10;
-    } while (small != 0);
-    for (int i = 0; i < n; ++i)
-        out[i] = reversed[n - 1 - i];
+    while (small >= 100) {
+        const std::uint64_t pair = small % 100;
+        small /= 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * pair, 2);
+    }
+    if (small >= 10) {
+        p -= 2;
+        std::memcpy(p, kDigitPairs + 2 * small, 2);
+    } else {
+        *--p = static_cast<char>('0' + static_cast<int>(small));
+    }
+    return p;
+}
+
+// The decimal digits of mag, most significant first, into `out` (room for 39); returns the
+// count.
+int WriteDigits(U mag, char* out) {
+    char digits[40];
+    const char* first = WriteDigitsBefore(mag, digits + sizeof digits);
+    const auto n = static_cast<int>(digits + sizeof digits - first);
+    std::memcpy(out, first, static_cast<std::size_t>(n));
     return n;
 }
 
-// Sign, whole part, and when places > 0 the separator and exactly `places` digits of the
-// fraction; the value has at most `places` decimals.
-std::string Plain(Int m, int e, int places, char separator) {
+// Writes sign, whole part, and when places > 0 the separator and exactly `places` digits of
+// the fraction, from `out` on; returns the end. The value has at most `places` decimals.
+// Plain loops: the pieces are a few characters long, shorter than a library call costs.
+char* WritePlain(Int m, int e, int places, char separator, char* out) {
     char digits[40];
-    const int n = WriteDigits(Magnitude(m), digits);
+    char* const digitsEnd = digits + sizeof digits;
+    const char* first = WriteDigitsBefore(Magnitude(m), digitsEnd);
+    const auto n = static_cast<int>(digitsEnd - first);
     const int fraction = e < 0 ? -e : 0;  // digits of the mantissa after the point
-    // Sign, whole digits (with the zeros of a positive exponent), separator, fraction.
-    const std::size_t size =
-        (m < 0 ? 1u : 0u) +
-        static_cast<std::size_t>(n > fraction ? n - fraction + (e > 0 ? e : 0) : 1) +
-        (places > 0 ? 1u + static_cast<std::size_t>(places) : 0u);
-    std::string out(size, '0');
-    char* p = out.data();
+    char* p = out;
     if (m < 0)
         *p++ = '-';
     if (n > fraction) {
-        for (int i = 0; i < n - fraction; ++i)
-            *p++ = digits[i];
-        p += e > 0 ? e : 0;  // zeros already there
+        for (const char* d = first; d < digitsEnd - fraction; ++d)
+            *p++ = *d;
+        for (int i = 0; i < e; ++i)  // the zeros of a positive exponent
+            *p++ = '0';
     } else {
-        ++p;  // "0"
+        *p++ = '0';
     }
     if (places > 0) {
         *p++ = separator;
-        if (fraction > n)
-            p += fraction - n;
-        const int shown = fraction < n ? fraction : n;
-        for (int i = n - shown; i < n; ++i)
-            *p++ = digits[i];
+        for (int i = n; i < fraction; ++i)
+            *p++ = '0';
+        for (const char* d = digitsEnd - (fraction < n ? fraction : n); d < digitsEnd; ++d)
+            *p++ = *d;
+        for (int i = fraction; i < places; ++i)
+            *p++ = '0';
     }
+    return p;
+}
+
+std::string Plain(Int m, int e, int places, char separator) {
+    // At most 39 digits, a sign and a separator, besides the zeros of the exponent and of
+    // the places.
+    const std::size_t most = 42 + static_cast<std::size_t>(e > 0 ? e : 0) +
+                             static_cast<std::size_t>(places > 0 ? places : 0);
+    char local[96];
+    if (most <= sizeof local)
+        return std::string(local, WritePlain(m, e, places, separator, local));
+    std::string out(most, '\0');
+    out.resize(
+        static_cast<std::size_t>(WritePlain(m, e, places, separator, out.data()) - out.data()));
     return out;
 }
 

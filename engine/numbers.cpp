@@ -139,16 +139,63 @@ double ParseNumber(std::string_view text, char separator) {
     }
 }
 
+namespace {
+
+constexpr Decimal::Int kShortLimit = 1000000000000000000;  // 10^18
+
+// The text of a value of up to 18 digits with at most `places` decimals, written from the
+// end backwards: the common case of the tables, without the general digit writer.
+bool AppendShortFixed(std::string& out, const Decimal& d, int places, char separator) {
+    const Decimal::Int m = d.mantissa();
+    const int fraction = -d.exponent();
+    if (fraction < 0 || fraction > places || places > 20 || m >= kShortLimit || m <= -kShortLimit)
+        return false;
+    auto u = static_cast<std::uint64_t>(m < 0 ? -m : m);
+    char buffer[48];
+    char* const end = buffer + sizeof buffer;
+    char* p = end;
+    for (int i = fraction; i < places; ++i)
+        *--p = '0';
+    for (int i = 0; i < fraction; ++i, u /= 10)
+        *--p = static_cast<char>('0' + u % 10);
+    if (places > 0)
+        *--p = separator;
+    do {
+        *--p = static_cast<char>('0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (m < 0)
+        *--p = '-';
+    out.append(p, end);
+    return true;
+}
+
+}  // namespace
+
 std::string FormatNumber(int decimals, const Decimal& value, char separator) {
     if (decimals < 0)
         decimals = 0;
-    return value.Round(4).RoundHalfAway(decimals).ToFixed(decimals, separator);
+    const Decimal shown = value.Round(4).RoundHalfAway(decimals);
+    std::string text;
+    if (!AppendShortFixed(text, shown, decimals, separator))
+        text = shown.ToFixed(decimals, separator);
+    return text;
 }
 
 std::string FormatNumber(int decimals, double value, char separator) {
     if (!std::isfinite(value))
         return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
     return FormatNumber(decimals, Decimal::FromDouble(value), separator);
+}
+
+void AppendFormattedNumber(std::string& out, int decimals, double value, char separator) {
+    if (!std::isfinite(value) || decimals < 0) {
+        out += FormatNumber(decimals, value, separator);
+        return;
+    }
+    const Decimal shown = Decimal::FromDouble(value).Round(4).RoundHalfAway(decimals);
+    if (!AppendShortFixed(out, shown, decimals, separator))
+        out += shown.ToFixed(decimals, separator);
 }
 
 std::string ToFileDecimal(std::string_view text) {

@@ -38,6 +38,8 @@ double ParseNumber(std::string_view text, char separator);
 // the decimal the value stands for (a double: the shortest decimal that reads back as it).
 std::string FormatNumber(int decimals, const Decimal& value, char separator);
 std::string FormatNumber(int decimals, double value, char separator);
+// The same text appended to `out`, for writers that lay out many numbers at once.
+void AppendFormattedNumber(std::string& out, int decimals, double value, char separator);
 
 // Last comma to a point: numbers in files always carry a point.
 std::string ToFileDecimal(std::string_view text);

@@ -184,5 +184,24 @@ TEST(FormatNumber, DecidesBothHalvesOnTheDecimal) {
     EXPECT_EQ(FormatNumber(3, 1e20, '.'), "100000000000000000000.000");
 }
 
+// The short writer of the tables must give what the general one gives: signs, zeros before
+// and after the digits, whole numbers, places from none to many, and values past 18 digits.
+TEST(FormatNumber, ShortWriterAgreesWithTheGeneralOne) {
+    const double values[] = {0.0,    -0.0,    0.004,     -0.004, 0.05,  -0.05,
+                             1.0,    -1.0,    12.5,      -12.5,  0.125, 2.675,
+                             99.995, -99.995, 1234.5678, 86.2,   1e-5,  -3.3e-3,
+                             1e15,   -1e15,   9.99e17,   1.5e18, 1e20,  123456789.01};
+    for (const double v : values)
+        for (int places : {0, 1, 2, 3, 4, 6, 20, 25})
+            for (char sep : {'.', ','}) {
+                const std::string general =
+                    Decimal::FromDouble(v).Round(4).RoundHalfAway(places).ToFixed(places, sep);
+                std::string appended = "x";
+                AppendFormattedNumber(appended, places, v, sep);
+                EXPECT_EQ(FormatNumber(places, v, sep), general) << v << " " << places;
+                EXPECT_EQ(appended, "x" + general) << v << " " << places;
+            }
+}
+
 }  // namespace
 }  // namespace tervana
