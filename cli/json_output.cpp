@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/calc_tables.h"
+#include "engine/group_coefficients.h"
 
 namespace tervana::cli {
 
@@ -129,7 +130,7 @@ void WriteContext(std::ostream& out, const CalculationContext& c) {
         {"negativeSumFz", c.negativeSumFz},
         {"zoneSum", c.zoneSum},
         {"zoneSumTension", c.zoneSumTension},
-        {"stressZoneRadius", c.stressZoneRadius},
+        {"stressZoneRadius", StressZoneRadius(c)},
     };
     out << "{";
     bool first = true;

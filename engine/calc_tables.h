@@ -64,7 +64,9 @@ struct CalculationContext {
     Decimal negativeSumFz;     // nFz
     Decimal zoneSum;           // ΣR, compression
     Decimal zoneSumTension;    // ΣRw
-    Decimal stressZoneRadius;  // rn
+    // The Tn and σ the radius rn of the stress zone was last taken from (a level without
+    // either keeps the radius above it); zero before the first.
+    Decimal stressZoneTn, stressZoneSigma;
 
     // Where the run records the values it rounds, for the calculation sheet; null in a plain run.
     CalculationTrace* trace = nullptr;

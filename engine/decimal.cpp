@@ -641,6 +641,21 @@ Decimal Seed(double v) {
 
 }  // namespace
 
+std::optional<Decimal> RoundClearOfHalves(double approx, int places) {
+    if (places < 0 || places > 6)
+        return std::nullopt;
+    const double t = approx * kDoublePow10[static_cast<std::size_t>(places)];
+    if (!(t < 1e15 && t > -1e15))  // NaN too
+        return std::nullopt;
+    const double whole = std::floor(t);
+    const double fraction = t - whole;  // exact: both lie within one binade's step of t
+    // The approximation is off by less than |t|·1e-13 (and the scaling by one rounding
+    // more); a margin ten times as wide leaves no doubt on which side of the half it lies.
+    if (std::fabs(fraction - 0.5) <= (std::fabs(t) + 1) * 1e-12)
+        return std::nullopt;
+    return Decimal(static_cast<std::int64_t>(whole) + (fraction > 0.5 ? 1 : 0), -places);
+}
+
 Decimal Sqrt(const Decimal& x) {
     if (x.Sign() <= 0)
         return Decimal();

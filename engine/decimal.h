@@ -200,6 +200,14 @@ private:
 // √x to 30 significant digits; a perfect square comes out exact. 0 for x ≤ 0.
 Decimal Sqrt(const Decimal& x);
 
+// A value rounded to `places` decimals (0 to 6, halves to even) when all that is known of it
+// is `approx`, a double within a relative 1e-13 of it (a few correctly rounded double
+// operations on the exact inputs are). Far from every half, the approximation and the value
+// round alike, so the result is the exact value's rounding; near a half, or out of range,
+// nullopt says that only the exact value can tell. A stage can so skip its long quotients
+// and roots whenever the rounding is plain, and give the same digits.
+std::optional<Decimal> RoundClearOfHalves(double approx, int places);
+
 namespace decimal_literal {
 constexpr Decimal Parse(const char* s) {
     Decimal::Int m = 0;

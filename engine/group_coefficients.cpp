@@ -1,5 +1,7 @@
 #include "engine/group_coefficients.h"
 
+#include <cmath>
+
 #include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/numbers.h"
@@ -104,6 +106,12 @@ double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int 
     return keep(1.3_d, 1.3);
 }
 
+Decimal StressZoneRadius(const CalculationContext& ctx) {
+    if (ctx.stressZoneTn.Sign() <= 0)
+        return Decimal();
+    return Sqrt(ctx.stressZoneTn / ctx.stressZoneSigma / kPi);
+}
+
 void ComputeMn(CalculationContext& ctx, CalcRow& row) {
     if (!ctx.group) {
         row.Mn = 1.0;
@@ -112,12 +120,35 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
     const Decimal tn = -V(row.Tnsum), sigma = V(row.Sigma);
     // Radius of the zone that hangs on the pile by negative friction: rn = √(Tn/(σ·π)) [m].
     // NOTE: the stored σ must be above 0 too, else the radius would be infinite.
-    if (ctx.sigma.Sign() > 0 && tn.Sign() > 0 && sigma.Sign() > 0)
-        ctx.stressZoneRadius = Sqrt(tn / sigma / kPi);
-    const Decimal rn = ctx.stressZoneRadius;
-    if (rn.Sign() <= 0)
-        return;
+    if (ctx.sigma.Sign() > 0 && tn.Sign() > 0 && sigma.Sign() > 0) {
+        ctx.stressZoneTn = tn;
+        ctx.stressZoneSigma = sigma;
+    }
+    if (ctx.stressZoneTn.Sign() <= 0)
+        return;  // no radius yet
     // mn = (2·rn + B)·(2·rn + A) / (n·π·rn²), commentary to PN-83/B-02482 formula (8).
+    // Eleven correctly rounded double operations on the exact inputs settle the rounding of
+    // mn unless it lies next to a half or to 1; only then are the root and the quotients
+    // taken exactly (and always when the calculation sheet asks for them).
+    // (Sums of positive terms only, so no cancellation spoils the relative error.)
+    if (!ctx.trace && ctx.group_width >= 0 && ctx.group_length >= 0 && ctx.pile_count > 0) {
+        const double pi = kPi.ToDouble();
+        const double rn =
+            std::sqrt(ctx.stressZoneTn.ToDouble() / ctx.stressZoneSigma.ToDouble() / pi);
+        const double mn = (2 * rn + ctx.group_width) * (2 * rn + ctx.group_length) /
+                          (ctx.pile_count * pi * rn * rn);
+        if (mn > 1 + 1e-9) {
+            row.Mn = 1.0;
+            return;
+        }
+        if (mn < 1 - 1e-9) {
+            if (const auto rounded = RoundClearOfHalves(mn, 2)) {
+                row.Mn = rounded->ToDouble();
+                return;
+            }
+        }
+    }
+    const Decimal rn = StressZoneRadius(ctx);
     const Decimal mn = (2 * rn + Dec(ctx.group_width)) * (2 * rn + Dec(ctx.group_length)) /
                        (ctx.pile_count * kPi * rn * rn);
     row.Mn = mn >= 1 ? 1.0 : round2(mn);

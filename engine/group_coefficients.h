@@ -18,6 +18,8 @@ Decimal M1Curve(const Decimal& x, const Decimal& R);
 double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology,
           Decimal* unrounded = nullptr);
 
+// rn, the radius of the stress zone the levels so far reached; 0 before the first.
+Decimal StressZoneRadius(const CalculationContext& ctx);
 // Mn of a row (Sigma, Tnsum set); updates the stress-zone radius rn.
 void ComputeMn(CalculationContext& ctx, CalcRow& row);
 // Ri, SumR, R_r, M1, Riw, SumRw, R_rw, M1w of a row; updates the zone sums.

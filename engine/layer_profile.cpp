@@ -20,7 +20,7 @@ Decimal V(const OptD& v) {
 void ResetRunningSums(CalculationContext& ctx) {
     ctx.sigma = ctx.shaftSum = ctx.tensionSum = ctx.negativeSum = Decimal();
     ctx.shaftSumFz = ctx.tensionSumFz = ctx.negativeSumFz = Decimal();
-    ctx.zoneSum = ctx.zoneSumTension = ctx.stressZoneRadius = Decimal();
+    ctx.zoneSum = ctx.zoneSumTension = ctx.stressZoneTn = ctx.stressZoneSigma = Decimal();
 }
 
 // One Basic row per soil layer, the unit weight by the water table, the bearing and

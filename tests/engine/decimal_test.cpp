@@ -174,6 +174,28 @@ TEST(HandRounding, AnIndexAtATableLimitFallsIntoTheClassAbove) {
     EXPECT_EQ(NormativeQ(2, 0.1999), 0_d);
 }
 
+// A double that approximates an unknown value decides its rounding only far from a half:
+// the double nearest 2.675 lies below the half, but the value it stands for may be the half.
+TEST(Decimal, RoundsAnApproximationOnlyClearOfHalves) {
+    const struct {
+        double approx;
+        int places;
+        std::optional<Decimal> rounded;
+    } cases[] = {
+        {0.1251, 2, 0.13_d},  {0.1249, 2, 0.12_d},   {-0.1251, 2, -0.13_d},
+        {0.4, 0, 0_d},        {1234.5678, 3, 1234.568_d},
+        {0.125, 2, std::nullopt}, {2.675, 2, std::nullopt}, {-0.125, 2, std::nullopt},
+        {0.12500000000001, 2, std::nullopt},  // within the margin of the half
+        {1e16, 2, std::nullopt}, {0.5, 7, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Decimal> r = RoundClearOfHalves(c.approx, c.places);
+        EXPECT_EQ(r.has_value(), c.rounded.has_value()) << c.approx;
+        if (r && c.rounded)
+            EXPECT_EQ(*r, *c.rounded) << c.approx;
+    }
+}
+
 TEST(FormatNumber, DecidesBothHalvesOnTheDecimal) {
     EXPECT_EQ(FormatNumber(1, 0.15, '.'), "0.2");
     EXPECT_EQ(FormatNumber(2, 0.125, ','), "0,13");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/calculation_trace.h"
 #include "engine/numbers.h"
 #include "tests/engine/calc_fixtures.h"
 
@@ -140,13 +141,62 @@ TEST(Mn, FollowsTheRadiusOfTheZoneHeldByNegativeFriction) {
     EXPECT_EQ(*below.Mn, 0.19);
 
     CalculationContext tiny = ctx;  // σ above 0 but stored as 0.00
-    tiny.stressZoneRadius = 0;
+    tiny.stressZoneTn = tiny.stressZoneSigma = 0;
     tiny.sigma = 0.004_d;
     CalcRow first;
     first.Sigma = 0.0;
     first.Tnsum = -0.01;
     ComputeMn(tiny, first);
     EXPECT_FALSE(first.Mn.has_value());
+}
+
+// The plain run settles mn in doubles when its rounding is clear; the traced run takes the
+// root and the quotients exactly. Over a sweep of zones both must store the same mn, and a
+// zone whose exact mn is a half or 1 (where only the exact value can tell) must agree too.
+TEST(Mn, SettledInDoublesAsTheExactRootGivesIt) {
+    int compared = 0;
+    for (int pileCount : {2, 4, 9, 16})
+        for (double side : {0.5, 1.2, 2.0, 3.35, 7.0})
+            for (int t = 1; t <= 60; ++t) {
+                CalculationContext ctx;
+                ctx.group = true;
+                ctx.group_length = side;
+                ctx.group_width = side + 0.4;
+                ctx.pile_count = pileCount;
+                ctx.sigma = 1;
+                CalcRow plain;
+                plain.Sigma = 7.5 + t * 3.1;
+                plain.Tnsum = -(t * t * 1.37);
+                CalcRow traced = plain;
+                ComputeMn(ctx, plain);
+                CalculationTrace trace;
+                trace.levels.emplace_back();
+                ctx.trace = &trace;
+                ComputeMn(ctx, traced);
+                ASSERT_TRUE(plain.Mn.has_value());
+                EXPECT_EQ(*plain.Mn, *traced.Mn) << pileCount << " " << side << " " << t;
+                ++compared;
+            }
+    EXPECT_EQ(compared, 4 * 5 * 60);
+    // Tn = π·σ makes rn exactly 1, and then mn = 2·(2 + A)/(n·π) with B = 0: A = π − 2 puts
+    // mn exactly on 0.125 (n = 16, halves to even: 0.12) and exactly on 1 (n = 2).
+    const struct {
+        int n;
+        double stored;
+    } exact[] = {{16, 0.12}, {2, 1.0}};
+    for (const auto& c : exact) {
+        CalculationContext ctx;
+        ctx.group = true;
+        ctx.pile_count = c.n;
+        ctx.group_length = 1.14159;
+        ctx.group_width = 0;
+        ctx.sigma = 1;
+        CalcRow row;
+        row.Sigma = 1.0;
+        row.Tnsum = -3.14159;
+        ComputeMn(ctx, row);
+        EXPECT_EQ(*row.Mn, c.stored) << c.n;
+    }
 }
 
 TEST(DenseLayerRule, SetsM1ToOneForABaseAMetreIntoDenseCoarseOrStiffSoil) {
