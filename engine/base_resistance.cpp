@@ -25,11 +25,11 @@ double DesignBaseResistance(const LevelSettings& s, const CalcRow& row, const De
                             int kod, const Decimal& idil, BaseTrace* trace = nullptr) {
     const Decimal span =
         critical_depth_from_root(kod, idil, s.criticalRoot, s.pileType, s.technology);
+    if (!trace)
+        return interpolate_from_level_rounded(qrmax, V(row.RzHz), V(row.Z), span, 2).ToDouble();
     const Decimal qr = interpolate_from_level(qrmax, V(row.RzHz), V(row.Z), span);
-    if (trace) {
-        trace->span = span;
-        trace->qr = qr;
-    }
+    trace->span = span;
+    trace->qr = qr;
     return round2(qr);
 }
 
@@ -76,7 +76,8 @@ void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationCont
                                    CalcRow& row) {
     // The substitute foundation: qr over 10·√(Dfz/0.4) m, NpFz = Sp·qr·(A+d)·(B+d) [kN].
     row.QrFz =
-        round2(interpolate_from_level(V(row.Qrmax), V(row.RzHz), V(row.Z), s.substituteSpan));
+        interpolate_from_level_rounded(V(row.Qrmax), V(row.RzHz), V(row.Z), s.substituteSpan, 2)
+            .ToDouble();
     row.NpFz = round2(V(row.QrFz) * V(row.Sp) * Dec(ctx.fz_area));
 }
 
@@ -117,8 +118,7 @@ void AddLayerBelowValues(const Project& p, char separator, const CalculationCont
         row.Qrmax2 = round2(V(below.Qrmax));
         LevelTrace* t = TraceOf(ctx, row);
         BaseTrace belowTrace;
-        row.Qr2 = DesignBaseResistance(s, row, V(row.Qrmax2), k2, x2,
-                                       t ? &belowTrace : nullptr);
+        row.Qr2 = DesignBaseResistance(s, row, V(row.Qrmax2), k2, x2, t ? &belowTrace : nullptr);
         // NOTE: Sp of the layer below is computed afresh from its soil, one decimal, so a
         // value the user typed over that layer's normative Sp does not enter here.
         row.Sp2 = round1(CoefficientSp(k2, x2, pile));
@@ -129,8 +129,9 @@ void AddLayerBelowValues(const Project& p, char separator, const CalculationCont
         }
         row.Np2 = round2(np2);
         if (ctx.group) {
-            row.Qr2Fz = round2(
-                interpolate_from_level(V(row.Qrmax2), V(row.RzHz), V(row.Z), s.substituteSpan));
+            row.Qr2Fz = interpolate_from_level_rounded(V(row.Qrmax2), V(row.RzHz), V(row.Z),
+                                                       s.substituteSpan, 2)
+                            .ToDouble();
             row.Np2Fz = round2(V(row.Qr2Fz) * V(row.Sp2) * Dec(ctx.fz_area));
         }
     }

@@ -55,15 +55,15 @@ struct CalculationContext {
     Decimal substitute_span;
 
     // Running sums, reset at the start of the layer profile; exact decimals.
-    Decimal sigma;             // overburden stress
-    Decimal shaftSum;          // s
-    Decimal tensionSum;        // w
-    Decimal negativeSum;       // n
-    Decimal shaftSumFz;        // sFz
-    Decimal tensionSumFz;      // wFz
-    Decimal negativeSumFz;     // nFz
-    Decimal zoneSum;           // ΣR, compression
-    Decimal zoneSumTension;    // ΣRw
+    Decimal sigma;           // overburden stress
+    Decimal shaftSum;        // s
+    Decimal tensionSum;      // w
+    Decimal negativeSum;     // n
+    Decimal shaftSumFz;      // sFz
+    Decimal tensionSumFz;    // wFz
+    Decimal negativeSumFz;   // nFz
+    Decimal zoneSum;         // ΣR, compression
+    Decimal zoneSumTension;  // ΣRw
     // The Tn and σ the radius rn of the stress zone was last taken from (a level without
     // either keeps the radius above it); zero before the first.
     Decimal stressZoneTn, stressZoneSigma;

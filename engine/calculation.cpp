@@ -16,8 +16,7 @@
 
 namespace tervana {
 
-CalculationResult RunCalculation(const Project& project, char separator,
-                                 CalculationTrace* trace) {
+CalculationResult RunCalculation(const Project& project, char separator, CalculationTrace* trace) {
     CalculationResult r;
     CalculationContext& ctx = r.context;
     if (trace)

@@ -21,8 +21,7 @@ struct CalculationOutcome {
 // Completeness check and normative refresh (as entering the page "Obliczenia" does; this
 // rewrites the normative fields of the project's layers), validation, then the run.
 // A window text that is no number throws ConversionError, which the caller shows.
-CalculationOutcome Calculate(Project& project, char separator,
-                             CalculationTrace* trace = nullptr);
+CalculationOutcome Calculate(Project& project, char separator, CalculationTrace* trace = nullptr);
 
 // The run itself on a project that passed the checks above.
 // With a trace, the run also records there the values it rounded (calculation sheet).

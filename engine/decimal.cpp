@@ -610,19 +610,6 @@ std::string Decimal::ToFixed(int places, char separator) const {
 
 namespace {
 
-// A double near x from correctly rounded operations only, so that every machine gets the
-// same one; it seeds the root and needs no more than its 15 digits.
-double Approximate(const Decimal& x) {
-    double v = static_cast<double>(x.mantissa());
-    int e = x.exponent();
-    for (; e > 22; e -= 22)
-        v *= 1e22;
-    for (; e < -22; e += 22)
-        v /= 1e22;
-    return e >= 0 ? v * kDoublePow10[static_cast<std::size_t>(e)]
-                  : v / kDoublePow10[static_cast<std::size_t>(-e)];
-}
-
 // The decimal of 15 significant digits nearest to a positive double (a short root such as
 // 0.4 comes out exact).
 Decimal Seed(double v) {
@@ -640,6 +627,45 @@ Decimal Seed(double v) {
 }
 
 }  // namespace
+
+double Approximate(const Decimal& x) {
+    double v = static_cast<double>(x.mantissa());
+    int e = x.exponent();
+    for (; e > 22; e -= 22)
+        v *= 1e22;
+    for (; e < -22; e += 22)
+        v /= 1e22;
+    return e >= 0 ? v * kDoublePow10[static_cast<std::size_t>(e)]
+                  : v / kDoublePow10[static_cast<std::size_t>(-e)];
+}
+
+Decimal QuotientRound(const Decimal& a, const Decimal& b, int places) {
+    // The scaled quotient N/D = a/b·10^places in integers: N below 2^123, D below 10^19.
+    // When it stays below 10^13, a half lies at least 1/(2D) away from it unless it is one,
+    // more than the 34-digit quotient can be off (10^12·10^-33), so both round alike.
+    if (a.Narrow() && b.Narrow() && !b.IsZero() && places >= 0 && places <= 18) {
+        const int shift = a.e_ + places - b.e_;
+        U n = Magnitude(a.m_), d = Magnitude(b.m_);
+        if (shift >= 0 && shift <= 18)
+            n *= kPow10[static_cast<std::size_t>(shift)];
+        else if (shift < 0 && -shift <= 18 &&
+                 d * kPow10[static_cast<std::size_t>(-shift)] < kPow10[19])
+            d *= kPow10[static_cast<std::size_t>(-shift)];
+        else
+            d = 0;
+        if (d != 0) {
+            U r = 0;
+            U q = DivideBy(n, d, r);
+            if (q < kPow10[13]) {
+                if (2 * r > d || (2 * r == d && (q & 1) != 0))
+                    ++q;
+                const Int m = static_cast<Int>(q);
+                return Decimal((a.m_ < 0) != (b.m_ < 0) ? -m : m, -places);
+            }
+        }
+    }
+    return (a / b).Round(places);
+}
 
 std::optional<Decimal> RoundClearOfHalves(double approx, int places) {
     if (places < 0 || places > 6)

@@ -192,6 +192,7 @@ private:
     static Decimal FromDoubleSlow(double x);
     Decimal RoundSlow(int decimals, bool evenHalves) const;
     friend std::strong_ordering CompareSlow(const Decimal& a, const Decimal& b);
+    friend Decimal QuotientRound(const Decimal& a, const Decimal& b, int places);
 
     Int m_ = 0;
     int e_ = 0;
@@ -207,6 +208,15 @@ Decimal Sqrt(const Decimal& x);
 // nullopt says that only the exact value can tell. A stage can so skip its long quotients
 // and roots whenever the rounding is plain, and give the same digits.
 std::optional<Decimal> RoundClearOfHalves(double approx, int places);
+
+// A double within a few units of its last place of x, from correctly rounded operations
+// only (the same on every machine); for approximations such as RoundClearOfHalves takes.
+double Approximate(const Decimal& x);
+
+// (a / b).Round(places), halves to even, with the same digits: for short a and b the
+// quotient is rounded straight from a 64-bit division with its remainder, and only other
+// operands take the 34-digit quotient first. 0 for b = 0, as the quotient gives.
+Decimal QuotientRound(const Decimal& a, const Decimal& b, int places);
 
 namespace decimal_literal {
 constexpr Decimal Parse(const char* s) {

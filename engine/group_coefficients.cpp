@@ -48,7 +48,7 @@ Zone GrowZone(const CalculationContext& ctx, const CalcRow& row, const Decimal& 
     z.radius = radius.ToDouble();
     // NOTE: a zone of radius 0 (a pile thinner than 1 cm) gives r/R = 0 instead of a
     // division by zero; m1 is 1 for it by the curve.
-    const Decimal ratio = radius.IsZero() ? Decimal() : (Dec(ctx.spacing) / radius).Round(2);
+    const Decimal ratio = radius.IsZero() ? Decimal() : QuotientRound(Dec(ctx.spacing), radius, 2);
     z.ratio = ratio.ToDouble();
     z.curve = M1Curve(ratio, radius);
     z.m1 = round2(z.curve);

@@ -1,5 +1,7 @@
 #include "engine/levels.h"
 
+#include <optional>
+
 #include "engine/base_resistance.h"
 #include "engine/calculation_trace.h"
 #include "engine/geometry.h"
@@ -84,6 +86,33 @@ Decimal interpolate_from_level(const Decimal& vmax, const Decimal& level, const 
     if (v > vmax)
         return vmax;
     return v;
+}
+
+Decimal interpolate_from_level_rounded(const Decimal& vmax, const Decimal& level, const Decimal& z,
+                                       const Decimal& span, int places) {
+    // Rounding is monotone and leaves vmax as it is when vmax has no more places, so the
+    // clamps may as well come after it: the rounded quotient then needs no exact value.
+    if (span.Sign() > 0 && vmax.Round(places) == vmax) {
+        const Decimal depth = z - level;
+        if (vmax.Sign() >= 0) {
+            if (depth.Sign() <= 0)
+                return Decimal();
+            if (depth >= span)
+                return vmax;
+        }
+        const Decimal product = vmax * depth;
+        std::optional<Decimal> v;
+        if (span.mantissa() == static_cast<std::int64_t>(span.mantissa()))
+            v = QuotientRound(product, span, places);
+        else  // a long span (a critical depth from its root): three roundings of doubles
+            v = RoundClearOfHalves(Approximate(product) / Approximate(span), places);
+        if (v) {
+            if (v->Sign() < 0)
+                return Decimal();
+            return *v > vmax ? vmax : *v;
+        }
+    }
+    return interpolate_from_level(vmax, level, z, span).Round(places);
 }
 
 Decimal CriticalDepthRoot(const Decimal& srednicaSprowadzona) {

@@ -40,6 +40,10 @@ void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const Basi
 // Design unit value at depth z: vmax·(z − level)/span, limited to 0 .. vmax.
 Decimal interpolate_from_level(const Decimal& vmax, const Decimal& level, const Decimal& z,
                                const Decimal& span);
+// The same rounded to `places` decimals (halves to even), with the same digits, mostly
+// without the 34-digit quotient.
+Decimal interpolate_from_level_rounded(const Decimal& vmax, const Decimal& level, const Decimal& z,
+                                       const Decimal& span, int places);
 
 // Span of the unit base resistance [m] for a soil (Kod, IDIL) under a pile of equivalent
 // base diameter D.

@@ -187,8 +187,9 @@ Decimal NormativeTn(int classCode, const Decimal& idil) {
 
 namespace {
 
-std::optional<TablePiece> PieceOf(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl,
-                                  int classCode, const Decimal& x) {
+std::optional<TablePiece> PieceOf(const std::array<IdRow, 4>& byId,
+                                  const std::array<IlRow, 4>& byIl, int classCode,
+                                  const Decimal& x) {
     // The same pieces as ByDensityIndex and ByLiquidityIndex, with their ends.
     if (classCode >= 1 && classCode <= 4) {
         const IdRow& v = byId[static_cast<std::size_t>(classCode - 1)];

@@ -80,14 +80,19 @@ void ComputeUnitShaftResistances(const CalculationContext& ctx, CalcRow& row) {
     row.Trwmax = outOfFill ? design : 0.0;
     // tr = trmax interpolated from RzHz over 5 m at the mid-depth of the slice [kPa].
     const Decimal zm = MidDepth(row);
-    const Decimal tr = interpolate_from_level(V(row.Trmax), V(row.RzHz), zm, kShaftSpan);
-    const Decimal trw = interpolate_from_level(V(row.Trwmax), V(row.RzHz), zm, kShaftSpan);
     if (ctx.trace) {
+        const Decimal tr = interpolate_from_level(V(row.Trmax), V(row.RzHz), zm, kShaftSpan);
+        const Decimal trw = interpolate_from_level(V(row.Trwmax), V(row.RzHz), zm, kShaftSpan);
         ctx.trace->levels.back().tr = tr;
         ctx.trace->levels.back().trw = trw;
+        row.Tr = round2(tr);
+        row.Trw = round2(trw);
+        return;
     }
-    row.Tr = round2(tr);
-    row.Trw = round2(trw);
+    row.Tr =
+        interpolate_from_level_rounded(V(row.Trmax), V(row.RzHz), zm, kShaftSpan, 2).ToDouble();
+    row.Trw =
+        interpolate_from_level_rounded(V(row.Trwmax), V(row.RzHz), zm, kShaftSpan, 2).ToDouble();
 }
 
 void ComputeCompressionShaft(CalculationContext& ctx, CalcRow& row) {

@@ -89,6 +89,36 @@ TEST(Decimal, LongDivisionAgreesWithTheDigitByDigitQuotient) {
     }
 }
 
+// The short rounded quotient must give the digits of the 34-digit quotient rounded: random
+// operands of up to 18 digits with every sign and exponent, and exact halves.
+TEST(Decimal, RoundedQuotientAgreesWithTheRoundedLongQuotient) {
+    std::mt19937_64 random(20261214);
+    auto mantissa = [&](int digits) {
+        Decimal::Int m = 0;
+        for (int i = 0; i < digits; ++i)
+            m = m * 10 + static_cast<int>(random() % 10);
+        return m;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const Decimal a(mantissa(1 + static_cast<int>(random() % 18)) * (random() % 2 ? 1 : -1),
+                        -static_cast<int>(random() % 8));
+        const Decimal b(mantissa(1 + static_cast<int>(random() % 18)) * (random() % 2 ? 1 : -1),
+                        -static_cast<int>(random() % 8));
+        const int places = static_cast<int>(random() % 5);
+        ASSERT_EQ(QuotientRound(a, b, places), (a / b).Round(places))
+            << a.ToString() << " / " << b.ToString() << " to " << places;
+    }
+    const struct {
+        Decimal a, b;
+        int places;
+        Decimal rounded;
+    } halves[] = {
+        {1, 8, 2, 0.12_d},         {3, 8, 2, 0.38_d},       {-3, 8, 2, -0.38_d}, {5, 2, 0, 2},
+        {0.315_d, 10, 3, 0.032_d}, {2.675_d, 1, 2, 2.68_d}, {1, 0, 2, 0},        {0, 3, 2, 0}};
+    for (const auto& h : halves)
+        EXPECT_EQ(QuotientRound(h.a, h.b, h.places), h.rounded) << h.a.ToString();
+}
+
 TEST(Decimal, RoundsHalvesOnTheDecimalValue) {
     struct Case {
         const char* value;
@@ -182,11 +212,17 @@ TEST(Decimal, RoundsAnApproximationOnlyClearOfHalves) {
         int places;
         std::optional<Decimal> rounded;
     } cases[] = {
-        {0.1251, 2, 0.13_d},  {0.1249, 2, 0.12_d},   {-0.1251, 2, -0.13_d},
-        {0.4, 0, 0_d},        {1234.5678, 3, 1234.568_d},
-        {0.125, 2, std::nullopt}, {2.675, 2, std::nullopt}, {-0.125, 2, std::nullopt},
+        {0.1251, 2, 0.13_d},
+        {0.1249, 2, 0.12_d},
+        {-0.1251, 2, -0.13_d},
+        {0.4, 0, 0_d},
+        {1234.5678, 3, 1234.568_d},
+        {0.125, 2, std::nullopt},
+        {2.675, 2, std::nullopt},
+        {-0.125, 2, std::nullopt},
         {0.12500000000001, 2, std::nullopt},  // within the margin of the half
-        {1e16, 2, std::nullopt}, {0.5, 7, std::nullopt},
+        {1e16, 2, std::nullopt},
+        {0.5, 7, std::nullopt},
     };
     for (const auto& c : cases) {
         const std::optional<Decimal> r = RoundClearOfHalves(c.approx, c.places);

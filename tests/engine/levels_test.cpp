@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/geometry.h"
 #include "tests/engine/calc_fixtures.h"
 
 using namespace tervana;
@@ -108,6 +109,26 @@ TEST(InterpolateFromLevel, RampsFromTheLevelOverTheSpan) {
         EXPECT_DOUBLE_EQ(static_cast<double>(interpolate_from_level(100, 2, Dec(c.z), Dec(c.span))),
                          c.expected)
             << c.z << " over " << c.span;
+}
+
+// The rounded ramp skips the 34-digit quotient where it can; it must give the same digits as
+// the exact ramp rounded, for short spans (5 m), long ones (a critical depth from its root),
+// negative and many-place maxima, and depths on, inside and past the ramp.
+TEST(InterpolateFromLevel, RoundedRampAgreesWithTheExactRampRounded) {
+    const Decimal spans[] = {5, 0, Sqrt(0.45_d / 0.4_d) * 10,
+                             10 * Sqrt(Sqrt(4 * 2.4_d * 3.1_d / kPi) / 0.4_d), 0.7_d};
+    const Decimal maxima[] = {100, 1710.33_d, 0, -45.5_d, 12.345_d, 0.01_d};
+    int compared = 0;
+    for (const Decimal& span : spans)
+        for (const Decimal& vmax : maxima)
+            for (int step = -10; step <= 140; ++step) {
+                const Decimal z = 2 + Decimal(step, -1) * 1.05_d;  // 2.00 + step·0.105
+                const Decimal exact = interpolate_from_level(vmax, 2, z, span).Round(2);
+                EXPECT_EQ(interpolate_from_level_rounded(vmax, 2, z, span, 2), exact)
+                    << vmax.ToString() << " at " << z.ToString() << " over " << span.ToString();
+                ++compared;
+            }
+    EXPECT_EQ(compared, 5 * 6 * 151);
 }
 
 TEST(CriticalDepth, GrowsWithTheBaseInDenseNonCohesiveSoil) {
