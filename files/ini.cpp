@@ -1,5 +1,8 @@
 #include "files/ini.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "files/cp1250.h"
@@ -54,6 +57,15 @@ const std::string* IniDocument::FindIn(std::size_t section, std::string_view key
     return k ? &sections_[section].entries[*k].value : nullptr;
 }
 
+const std::string* IniDocument::findFrom(std::size_t section, std::string_view key,
+                                         std::size_t& hint) const {
+    const auto k = findKey(section, key, FoldedIndex::Hash(key));
+    if (!k)
+        return nullptr;
+    hint = *k + 1;
+    return &sections_[section].entries[*k].value;
+}
+
 std::string IniDocument::Get(std::string_view section, std::string_view key,
                              std::string_view fallback) const {
     const std::string* v = Find(section, key);
@@ -81,73 +93,139 @@ void IniDocument::Set(std::string_view sectionName, std::string_view key, std::s
     keyIndex_[s].Add(hash, entries.size() - 1);
 }
 
-void IniDocument::addIfMissing(std::size_t s, std::string_view key, std::string_view value) {
-    const std::uint32_t hash = FoldedIndex::Hash(key);
-    if (findKey(s, key, hash))
-        return;
+void IniDocument::addIfMissing(std::size_t s, std::string_view key, std::uint32_t hash,
+                               std::string_view value) {
     auto& entries = sections_[s].entries;
-    entries.push_back(IniEntry{std::string(key), std::string(value)});
-    keyIndex_[s].Add(hash, entries.size() - 1);
+    const auto keyAt = [&entries](std::size_t i) -> std::string_view { return entries[i].key; };
+    if (keyIndex_[s].Insert(key, hash, entries.size(), keyAt))
+        return;
+    // Built where it stays: moving a short string copies its characters.
+    struct Make {
+        std::string_view key, value;
+        operator IniEntry() const { return IniEntry{std::string(key), std::string(value)}; }
+    };
+    entries.emplace_back(Make{key, value});
+}
+
+void IniDocument::reserveKeys(std::size_t s, std::size_t count) {
+    sections_[s].entries.reserve(count);
+    keyIndex_[s].Reserve(count);
 }
 
 namespace {
 
+// Eight bytes a step: a project file is read whole before anything else happens to it.
 bool IsAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    return true;
+    const char* p = s.data();
+    std::size_t n = s.size();
+    std::uint64_t high = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        high |= w;
+    }
+    for (; n > 0; ++p, --n)
+        high |= static_cast<unsigned char>(*p);
+    return (high & 0x8080808080808080u) == 0;
 }
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::size_t skipBlanks(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && isBlank(s[i]))
+        ++i;
+    return i;
+}
+
+std::string_view trimEnd(std::string_view s) {
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A key line of the file, kept while the file is read once to count the keys of each
+// section, so that the second reading stores them without moving a string.
+struct KeyLine {
+    std::size_t section;
+    std::uint32_t hash;
+    std::string_view key;
+    std::string_view value;
+};
 
 }  // namespace
 
 IniDocument ParseIni(std::string_view bytes) {
     if (bytes.size() > kMaxFileBytes)
         throw FileError(FileTooLargeMessage());
+    // Most files are plain ASCII, which is the same in both encodings. Any other file is
+    // converted whole, which gives the same lines as converting each: a byte from 0x80 up
+    // becomes two or three bytes from 0x80 up, never a line end, a blank, "=", "[" or "]".
+    // The limits are of the file's own bytes, so they are checked before.
+    std::string converted;
+    std::string_view text = bytes;
+    const bool ascii = IsAscii(bytes);
+    if (!ascii) {
+        CheckFileLimits(bytes);
+        converted = Cp1250ToUtf8(bytes);
+        text = converted;
+    }
     IniDocument doc;
+    std::vector<KeyLine> keyLines;
+    // A project file's lines are some twenty bytes long; a larger file grows the list.
+    keyLines.reserve(std::min<std::size_t>(bytes.size() / 16, 1u << 16));
+    std::vector<std::size_t> keyCounts;  // per section of `doc`
     // A section enters the document with its first key, as a key creates it.
-    std::string sectionName;
+    std::string_view sectionName;
     bool inSection = false;
     constexpr std::size_t kNone = static_cast<std::size_t>(-1);
     std::size_t currentSection = kNone;
-    std::string converted;
     std::size_t lineNumber = 0;
-    for (std::size_t begin = 0; begin < bytes.size();) {
+    for (std::size_t begin = 0; begin < text.size();) {
         ++lineNumber;
-        std::size_t end = bytes.find('\n', begin);
-        if (end == std::string_view::npos)
-            end = bytes.size();
-        if (end - begin > kMaxLineBytes)
+        const char* lineEnd =
+            static_cast<const char*>(std::memchr(text.data() + begin, '\n', text.size() - begin));
+        const std::size_t end =
+            lineEnd ? static_cast<std::size_t>(lineEnd - text.data()) : text.size();
+        if (ascii && end - begin > kMaxLineBytes)
             throw FileError(LineTooLongMessage(lineNumber));
-        std::string_view raw = bytes.substr(begin, end - begin);
+        std::string_view line = text.substr(begin, end - begin);
         begin = end + 1;
-        if (!raw.empty() && raw.back() == '\r')
-            raw.remove_suffix(1);
-        // Most lines are plain ASCII, which is the same in both encodings.
-        std::string_view line = raw;
-        if (!IsAscii(raw)) {
-            converted = Cp1250ToUtf8(raw);
-            line = converted;
-        }
-        std::string_view text = trimBlanks(line);
-        if (!text.empty() && text.front() == '[') {
-            std::string_view name = text.substr(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::size_t first = skipBlanks(line);
+        if (first < line.size() && line[first] == '[') {
+            std::string_view name = line.substr(first + 1);
             name = name.substr(0, name.find(']'));
-            sectionName = std::string(trimBlanks(name));
+            sectionName = trimBlanks(name);
             inSection = true;
             currentSection = kNone;
             continue;
         }
-        const std::size_t eq = line.find('=');
-        if (!inSection || eq == std::string_view::npos)
+        if (!inSection)
             continue;
-        std::string_view key = trimBlanks(line.substr(0, eq));
+        const char* eq = static_cast<const char*>(std::memchr(line.data(), '=', line.size()));
+        if (!eq)
+            continue;
+        // The first "=" is never a blank, so the key starts at `first`.
+        const std::size_t eqAt = static_cast<std::size_t>(eq - line.data());
+        const std::string_view key = trimEnd(line.substr(first, eqAt - first));
         if (key.empty())
             continue;
-        if (currentSection == kNone)
+        if (currentSection == kNone) {
             currentSection = doc.section(sectionName);
-        doc.addIfMissing(currentSection, key, line.substr(eq + 1));
+            keyCounts.resize(doc.sections_.size());
+        }
+        ++keyCounts[currentSection];
+        keyLines.push_back(
+            KeyLine{currentSection, FoldedIndex::Hash(key), key, line.substr(eqAt + 1)});
     }
+    for (std::size_t s = 0; s < keyCounts.size(); ++s)
+        doc.reserveKeys(s, keyCounts[s]);
+    for (const KeyLine& k : keyLines)
+        doc.addIfMissing(k.section, k.key, k.hash, k.value);
     return doc;
 }
 

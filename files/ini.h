@@ -37,6 +37,16 @@ public:
         return findSection(section);
     }
     const std::string* FindIn(std::size_t section, std::string_view key) const;
+    // The same for a reader that asks for the keys nearly in the file's order: `hint` is the
+    // position it expects the key at (0 for the first key), and moves past the key found.
+    // Any hint gives the same value as the lookup without one.
+    const std::string* FindIn(std::size_t section, std::string_view key, std::size_t& hint) const {
+        const auto& entries = sections_[section].entries;
+        // The keys of a section differ beyond case, so a key written exactly so is the one.
+        if (hint < entries.size() && entries[hint].key == key)
+            return &entries[hint++].value;
+        return findFrom(section, key, hint);
+    }
     std::string Get(std::string_view section, std::string_view key,
                     std::string_view fallback = "") const;
     // Replaces the value of an existing key; a new key goes to the end of its section, and a
@@ -47,7 +57,12 @@ public:
 private:
     friend IniDocument ParseIni(std::string_view bytes);
     // Adds the key unless its section already holds it: a file's first occurrence counts.
-    void addIfMissing(std::size_t section, std::string_view key, std::string_view value);
+    // `hash` is FoldedIndex::Hash(key).
+    void addIfMissing(std::size_t section, std::string_view key, std::uint32_t hash,
+                      std::string_view value);
+    void reserveKeys(std::size_t section, std::size_t count);
+    // FindIn where the hint missed.
+    const std::string* findFrom(std::size_t section, std::string_view key, std::size_t& hint) const;
     std::optional<std::size_t> findSection(std::string_view name) const;
     std::size_t section(std::string_view name);
     std::optional<std::size_t> findKey(std::size_t section, std::string_view key,

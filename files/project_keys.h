@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/project.h"
 
@@ -50,8 +52,14 @@ inline constexpr std::array<LayerFlagKey, 8> kLayerFlagKeys = {{
     {"_Sw_USER", &InputRow::ZmianaSw},
 }};
 
-inline std::string LayerKey(int n, const char* suffix) {
-    return "LAYER" + std::to_string(n) + suffix;
+// LAYER<n><suffix>, built in one string: a hundred layers ask for two thousand keys.
+inline std::string LayerKey(int n, std::string_view suffix) {
+    char digits[16];
+    const char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    std::string key;
+    key.reserve(5 + static_cast<std::size_t>(end - digits) + suffix.size());
+    key.append("LAYER").append(digits, static_cast<std::size_t>(end - digits)).append(suffix);
+    return key;
 }
 
 // PILE_USER_<Sp|Ss|Sw>_<group> in the order of UserCoefficientIndex.

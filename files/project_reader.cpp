@@ -42,12 +42,13 @@ private:
     const std::string& value(const char* section, std::string_view key) const {
         static const std::string kEmpty;
         const std::string* v = nullptr;
-        // The four sections are found once; the reader names them by these constants.
+        // The four sections are found once; the reader names them by these constants. It
+        // asks for nearly every key in the order the writer wrote it.
         std::size_t i = 0;
         while (i < kSections.size() && kSections[i] != section)
             ++i;
         if (i < kSections.size())
-            v = sectionIndex_[i] ? d_.FindIn(*sectionIndex_[i], key) : nullptr;
+            v = sectionIndex_[i] ? d_.FindIn(*sectionIndex_[i], key, hints_[i]) : nullptr;
         else
             v = d_.Find(section, key);
         if (!v) {
@@ -161,21 +162,22 @@ private:
         if (!v.empty() && n && *n > kMaxLayers)
             throw FileError(TooManyLayersMessage("LAYERS_NO", v));
         const long long count = integer(kGround, "LAYERS_NO", 1, 0, kMaxLayers);
+        std::string key;  // one buffer for the twenty keys of every layer
         for (int n = 1; n <= count; ++n)
-            readLayer(n);
+            readLayer(n, key);
     }
 
-    void readLayer(int n) {
+    void readLayer(int n, std::string& key) {
         AppendLayer(p_);
         InputRow& row = p_.layers.back();
-        const long long code = integer(kGround, LayerKey(n, "_KEY"), kNoSoilFileCode,
-                                       kNoSoilFileCode, kLastSoilFileCode);
+        key = LayerKey(n, "");
+        const std::size_t prefix = key.size();
+        key += "_KEY";
+        const long long code =
+            integer(kGround, key, kNoSoilFileCode, kNoSoilFileCode, kLastSoilFileCode);
         const auto name = SoilName(static_cast<int>(code));
         if (name && !name->empty())
             row.Nazwa = *name;
-        // One key buffer for the layer's twenty keys.
-        std::string key = LayerKey(n, "");
-        const std::size_t prefix = key.size();
         for (const auto& k : kLayerNumberKeys) {
             key.resize(prefix);
             key += k.suffix;
@@ -270,6 +272,7 @@ private:
     Project& p_;
     char sep_;
     std::array<std::optional<std::size_t>, 4> sectionIndex_;
+    mutable std::array<std::size_t, 4> hints_{};
     mutable bool missedKey_ = false;
 };
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "files/cp1250.h"
 #include "files/file_error.h"
 
@@ -90,6 +94,87 @@ TEST(IniReading, RefusesAFileOrALineBeyondTheLimits) {
         FAIL();
     } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find("Wiersz 3"), std::string::npos) << e.what();
+    }
+}
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+Entries EntriesOf(const IniSection& s) {
+    Entries entries;
+    for (const IniEntry& e : s.entries)
+        entries.emplace_back(e.key, e.value);
+    return entries;
+}
+
+TEST(IniReading, ReadsEveryByteOfTheCodePageInNamesKeysAndValues) {
+    // Polish letters, a no-break space beside the "=" and the blanks (it is no blank), and
+    // the five bytes the code page leaves undefined.
+    const IniDocument d = ParseIni(
+        "[Grunt \xB3\xB9ka]\r\n"
+        "Klucz \xEA\xA0= warto\x9C\xE6 \xA0\r\n"
+        "\x81\x83=\x88\x90\x98\n"
+        "\xA0[X]=1\r\n"
+        "ascii=plain\r\n");
+    ASSERT_EQ(d.Sections().size(), 1u);
+    EXPECT_EQ(d.Sections()[0].name, "Grunt łąka");
+    EXPECT_EQ(EntriesOf(d.Sections()[0]), (Entries{
+                                              {"Klucz ę\u00A0", " wartość \u00A0"},
+                                              {"\u0081\u0083", "\u0088\u0090\u0098"},
+                                              {"\u00A0[X]", "1"},
+                                              {"ascii", "plain"},
+                                          }));
+    EXPECT_EQ(d.Get("grunt łąka", "ASCII"), "plain");
+    // A single such byte anywhere in the file: the file is read eight bytes a step.
+    for (std::size_t at = 0; at <= 17; ++at) {
+        const std::string pad(at, 'x');
+        EXPECT_EQ(ParseIni("[S]\nk=" + pad + "\xB3").Get("S", "k"), pad + "ł") << at;
+    }
+}
+
+TEST(IniReading, MeasuresTheLineLimitInTheFilesOwnBytes) {
+    // Each of these bytes becomes two in memory: the line is at the limit, not beyond it.
+    const std::string atLimit = "A=" + std::string(kMaxLineBytes - 2, '\xB3');
+    const IniDocument d = ParseIni("[MAIN]\n" + atLimit + "\nB=2\n");
+    EXPECT_EQ(d.Get("MAIN", "A").size(), 2 * (kMaxLineBytes - 2));
+    EXPECT_EQ(d.Get("MAIN", "B"), "2");
+    try {
+        ParseIni("[MAIN]\nA=\xB3\n" + atLimit + "x\nB=2\n");
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("Wiersz 3"), std::string::npos) << e.what();
+    }
+}
+
+TEST(IniReading, PlacesASectionWhereItsFirstKeyStands) {
+    // A section without keys is left out; a repeated one, in any case, goes on with the
+    // first, where a key it repeats is ignored.
+    const IniDocument d = ParseIni("[A]\n[B]\nx=1\n[a]\ny=2\n[C]\nno key\n[b]\nz=3\nX=4\n");
+    ASSERT_EQ(d.Sections().size(), 2u);
+    EXPECT_EQ(d.Sections()[0].name, "B");
+    EXPECT_EQ(EntriesOf(d.Sections()[0]), (Entries{{"x", "1"}, {"z", "3"}}));
+    EXPECT_EQ(d.Sections()[1].name, "a");
+    EXPECT_EQ(EntriesOf(d.Sections()[1]), (Entries{{"y", "2"}}));
+}
+
+TEST(IniReading, ALookupFromAnyPositionFindsWhatAPlainLookupFinds) {
+    const IniDocument d = ParseIni(
+        "[S]\nKey=1\nkey2=2\nKEY3=3\nkey=repeated\nLayer1_Z=4\nLAYER1_z=repeated\n"
+        "[T]\nKey=other section\n");
+    const std::size_t s = *d.SectionIndex("s");
+    const std::vector<std::string> asked = {"Key",      "key",      "KEY2",    "key3", "Layer1_Z",
+                                            "layer1_z", "LAYER1_Z", "Missing", "",     "Key=1"};
+    for (std::size_t start = 0; start <= 5; ++start)  // past the four keys too
+        for (const std::string& key : asked) {
+            std::size_t hint = start;
+            EXPECT_EQ(d.FindIn(s, key, hint), d.Find("S", key)) << key << " from " << start;
+        }
+    // One position carried along, as a reader does: in the file's order, backwards, and
+    // back and forth.
+    for (const std::vector<std::size_t>& order :
+         std::vector<std::vector<std::size_t>>{{0, 2, 3, 4, 7}, {7, 4, 3, 2, 0}, {4, 0, 6, 1, 5}}) {
+        std::size_t hint = 0;
+        for (std::size_t i : order)
+            EXPECT_EQ(d.FindIn(s, asked[i], hint), d.Find("S", asked[i])) << asked[i];
     }
 }
 

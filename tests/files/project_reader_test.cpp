@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <sstream>
 
 #include "files/file_error.h"
@@ -348,6 +350,69 @@ TEST(PalReader, KeepsTheStateOfTheFreshProjectWhereTheFileIsSilent) {
     EXPECT_EQ(p.userPile.shaftVariable, std::nullopt);
     EXPECT_EQ(p.expandedBase.withExpandedBase, 0);
     EXPECT_EQ(p.fileTitle, "");
+}
+
+// The lines of a written file by section: the header first.
+std::vector<std::vector<std::string>> SectionsOf(const std::string& bytes) {
+    std::vector<std::vector<std::string>> sections;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        line.pop_back();  // the CR
+        if (line.front() == '[')
+            sections.emplace_back();
+        sections.back().push_back(line);
+    }
+    return sections;
+}
+
+std::string Joined(const std::vector<std::vector<std::string>>& sections, const char* eol) {
+    std::string bytes;
+    for (const auto& s : sections)
+        for (const std::string& line : s)
+            bytes += line + eol;
+    return bytes;
+}
+
+// The reader asks for the keys in the writer's order; a file written otherwise (by hand, by
+// another program) reads the same: keys in any order and case, sections in any order or
+// split in two, LF line ends, and a key given twice, whose first value counts.
+TEST(PalReader, ReadsTheSameProjectWhateverTheOrderAndCaseOfTheKeys) {
+    const std::string whole = WriteProject(testing::FullProject('.'), {}, '.').bytes;
+    const auto sections = SectionsOf(whole);
+    ASSERT_EQ(sections.size(), 4u);
+
+    std::map<std::string, std::string> variants;
+    variants["LF"] = Joined(sections, "\n");
+    auto reversed = sections;
+    for (auto& s : reversed)
+        std::reverse(s.begin() + 1, s.end());
+    std::reverse(reversed.begin(), reversed.end());
+    variants["reversed"] = Joined(reversed, "\r\n");
+    auto lower = sections;
+    for (auto& s : lower)
+        for (std::string& line : s)
+            std::transform(line.begin(), line.begin() + line.find_first_of("]="), line.begin(),
+                           [](char c) { return static_cast<char>(std::tolower(c)); });
+    variants["lower case"] = Joined(lower, "\r\n");
+    auto split = sections;
+    auto& ground = split[1];
+    std::vector<std::string> rest(ground.begin() + ground.size() / 2, ground.end());
+    ground.resize(ground.size() / 2);
+    rest.insert(rest.begin(), "[Ground]");
+    split.push_back(rest);
+    variants["split"] = Joined(split, "\r\n");
+    auto twice = sections;
+    for (auto& s : twice)
+        for (std::size_t i = s.size() - 1; i > 0; --i)
+            s.insert(s.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                     s[i].substr(0, s[i].find('=') + 1) + "0");
+    variants["twice"] = Joined(twice, "\r\n");
+
+    for (const auto& [name, bytes] : variants) {
+        const OpenedProject opened = ReadProject(bytes, kStartup, '.');
+        EXPECT_EQ(WriteProject(opened.project, {}, '.').bytes, whole) << name;
+        EXPECT_TRUE(opened.missingKeys.empty()) << name;
+    }
 }
 
 // A file cut short opened silently with its options at their defaults; the reader names
