@@ -116,10 +116,10 @@ struct CalcRow {
 struct OutputRow {
     OptD Z, L, Lc, Np, Ns, Tn, Nt, Nw, Ntgr, Nwgr;
     OptI Warunek, Warunek2;
-    OptS Uwaga, Uwaga2;
+    VerdictText Uwaga, Uwaga2;
     OptD NpFz, NNtgr, NNwgr, NtFz, NwFz;
     OptI Warunek3, Warunek4, Warunek5;
-    OptS Uwaga3, Uwaga4, Uwaga5;
+    VerdictText Uwaga3, Uwaga4, Uwaga5;
     bool visible = true;
     static const std::vector<FieldDef<OutputRow>>& Fields();
 };

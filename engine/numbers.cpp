@@ -122,6 +122,13 @@ int FieldToInteger(std::string_view text) {
 }
 
 double ParseNumber(std::string_view text, char separator) {
+    // Nearly every number of a file is plain, with either separator: it reads the same as
+    // after the replacement below, without the copy.
+    if (const auto v = PlainNumber(text, separator))
+        return *v;
+    if (separator != '.')
+        if (const auto v = PlainNumber(text, '.'))
+            return *v;
     std::string s(text);
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
         char c = s[i];

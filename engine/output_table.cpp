@@ -93,9 +93,9 @@ void SetGroup(const CalculationContext& ctx, const CalcRow& c, OutputRow& o) {
     o.Warunek3 = compression && tension ? 3 : tension ? 2 : compression ? 1 : 0;
     o.Warunek4 = compression ? 1 : 0;
     o.Warunek5 = tension ? 1 : 0;
-    o.Uwaga3 = GroupVerdictText(*o.Warunek3);
-    o.Uwaga4 = GroupCompressionText(*o.Warunek4);
-    o.Uwaga5 = GroupTensionText(*o.Warunek5);
+    o.Uwaga3 = VerdictText::Fixed(GroupVerdictText(*o.Warunek3));
+    o.Uwaga4 = VerdictText::Fixed(GroupCompressionText(*o.Warunek4));
+    o.Uwaga5 = VerdictText::Fixed(GroupTensionText(*o.Warunek5));
 }
 
 OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>& calc,
@@ -122,8 +122,8 @@ OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>&
         ctx.trace->lengths.push_back(t);
     o.Warunek = c.Warunek.value_or(0);
     o.Warunek2 = c.Warunek2.value_or(0);
-    o.Uwaga = EmbedmentText(*o.Warunek);
-    o.Uwaga2 = BaseSoilText(*o.Warunek2);
+    o.Uwaga = VerdictText::Fixed(EmbedmentText(*o.Warunek));
+    o.Uwaga2 = VerdictText::Fixed(BaseSoilText(*o.Warunek2));
     if (ctx.group)
         SetGroup(ctx, c, o);
     return o;

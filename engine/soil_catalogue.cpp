@@ -12,9 +12,16 @@ constexpr std::array<std::uint32_t, 25> kColours = {
 };
 
 const SoilEntry* FindByName(std::string_view name) {
-    for (const SoilEntry& e : SoilCatalogue())
-        if (name == e.name)
-            return &e;
+    // The names' lengths are taken once: every layer of every run looks its soil up.
+    static const std::array<std::string_view, kSoilCount> names = [] {
+        std::array<std::string_view, kSoilCount> n{};
+        for (std::size_t i = 0; i < kSoilCount; ++i)
+            n[i] = SoilCatalogue()[i].name;
+        return n;
+    }();
+    for (std::size_t i = 0; i < kSoilCount; ++i)
+        if (names[i] == name)
+            return &SoilCatalogue()[i];
     return nullptr;
 }
 

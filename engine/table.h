@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/verdict_text.h"
+
 namespace tervana {
 
 enum class FieldKind { Integer, Double, Text };
@@ -20,7 +22,7 @@ using FieldValue = std::variant<std::monostate, int, double, std::string>;
 template <class Row>
 struct FieldDef {
     using Member = std::variant<std::optional<int> Row::*, std::optional<double> Row::*,
-                                std::optional<std::string> Row::*>;
+                                std::optional<std::string> Row::*, VerdictText Row::*>;
     const char* name;
     FieldKind kind;
     int decimals;  // decimals shown by the views; -1 when not a shown number

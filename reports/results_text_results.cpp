@@ -59,7 +59,7 @@ std::string foundationLine(std::size_t n, const OutputRow& r, int p) {
 
 // "Pal nr n, Lc = x.xx m" and the two texts of each row, with an empty line after each.
 void writeRowTexts(TextLines& out, const std::vector<const OutputRow*>& rows,
-                   OptS OutputRow::*first, OptS OutputRow::*second) {
+                   VerdictText OutputRow::*first, VerdictText OutputRow::*second) {
     std::size_t n = 0;
     for (const OutputRow* r : rows) {
         out.add("Pal nr " + std::to_string(++n) + ", Lc = " + FixedDecimal(2, r->Lc.value_or(0)) +

@@ -233,7 +233,7 @@ private:
     }
 
     // The rows of two texts each: number and length framed, the texts wrapped at 8 pt.
-    void textRows(OptS OutputRow::*first, OptS OutputRow::*second,
+    void textRows(VerdictText OutputRow::*first, VerdictText OutputRow::*second,
                   const std::function<bool(const OutputRow&)>& passes,
                   const std::function<double(const OutputRow&)>& height) {
         int n = 0;
