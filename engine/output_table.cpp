@@ -58,37 +58,52 @@ void SetBase(const CalcRow& c, bool group, OutputRow& o) {
         o.NpFz = (below ? c.Np2Fz : c.NpFz).value_or(0.0);
 }
 
+// What every row of the table reads from the context, taken once, and where the shaft of an
+// expanded base ends for the row being written (the rows ascend, so it only moves down).
+struct TableWalk {
+    explicit TableWalk(const CalculationContext& c)
+        : ctx(c),
+          m(Dec(c.m_factor)),
+          head(Dec(c.head_depth).Round(2)),
+          cap(Dec(c.cap_length).Round(2)),
+          twoD(2 * Dec(c.srednica_sprowadzona)),
+          headDepth(Dec(c.head_depth)),
+          n(c.pile_count) {}
+    const CalculationContext& ctx;
+    Decimal m, head, cap, twoD, headDepth, n;
+    std::size_t shaftRow = 0;
+};
+
 // Shaft values: with an expanded base the shaft ends 2·D above the base (the zone next to
 // the base carries no friction), and the whole shaft is lost when that zone reaches the head.
-void SetShaft(const CalculationContext& ctx, const std::vector<CalcRow>& calc, std::size_t ci,
-              OutputRow& o, Decimal& nw) {
-    const Decimal m = Dec(ctx.m_factor);
+void SetShaft(TableWalk& w, const std::vector<CalcRow>& calc, std::size_t ci, OutputRow& o,
+              Decimal& nw) {
     const CalcRow* s = &calc[ci];
-    const Decimal top = (Val(calc[ci].Z) - 2 * Dec(ctx.srednica_sprowadzona)).Round(2);
-    const Decimal head = Dec(ctx.head_depth).Round(2);
-    if (ctx.expanded_base && top < head) {
-        o.Ns = o.Tn = o.Nw = 0.0;
-        return;
-    }
-    if (ctx.expanded_base) {
-        std::size_t si = FirstAtOrBelow(calc, top);
-        if (si < calc.size())
-            s = &calc[si];
+    if (w.ctx.expanded_base) {
+        const Decimal top = (Val(calc[ci].Z) - w.twoD).Round(2);
+        if (top < w.head) {
+            o.Ns = o.Tn = o.Nw = 0.0;
+            return;
+        }
+        // The first row at or below the top of the shaft.
+        while (w.shaftRow < calc.size() && Val(calc[w.shaftRow].Z) < top)
+            ++w.shaftRow;
+        if (w.shaftRow < calc.size())
+            s = &calc[w.shaftRow];
     }
     o.Ns = s->Nssum.value_or(0.0);
     o.Tn = s->Tnsum.value_or(0.0);
-    nw = Val(s->Nwsum) * m;
+    nw = Val(s->Nwsum) * w.m;
     o.Nw = round2(nw);
 }
 
 // n·Ntgr and n·Nwgr against the substitute foundation.
-void SetGroup(const CalculationContext& ctx, const CalcRow& c, OutputRow& o) {
-    const Decimal m = Dec(ctx.m_factor), n = ctx.pile_count;
-    o.NNtgr = round2(n * Val(o.Ntgr));
-    o.NNwgr = round2(n * Val(o.Nwgr));
+void SetGroup(const TableWalk& w, const CalcRow& c, OutputRow& o) {
+    o.NNtgr = round2(w.n * Val(o.Ntgr));
+    o.NNwgr = round2(w.n * Val(o.Nwgr));
     // NtFz = m·(NsFz + NpFz) − mn·TnFz, NwFz = m·NswFz [kN]
-    o.NtFz = round2((Val(c.NssumFz) + Val(o.NpFz)) * m + Val(c.TnsumFz) * Val(c.Mn));
-    o.NwFz = round2(Val(c.NwsumFz) * m);
+    o.NtFz = round2((Val(c.NssumFz) + Val(o.NpFz)) * w.m + Val(c.TnsumFz) * Val(c.Mn));
+    o.NwFz = round2(Val(c.NwsumFz) * w.m);
     const bool compression = Val(o.NNtgr) > Val(o.NtFz), tension = Val(o.NNwgr) > Val(o.NwFz);
     o.Warunek3 = compression && tension ? 3 : tension ? 2 : compression ? 1 : 0;
     o.Warunek4 = compression ? 1 : 0;
@@ -98,18 +113,18 @@ void SetGroup(const CalculationContext& ctx, const CalcRow& c, OutputRow& o) {
     o.Uwaga5 = VerdictText::Fixed(GroupTensionText(*o.Warunek5));
 }
 
-OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>& calc,
-                      std::size_t ci) {
+// Fills the fresh row `o` of the table for the level calc[ci].
+void FillOutputRow(TableWalk& w, const std::vector<CalcRow>& calc, std::size_t ci, OutputRow& o) {
+    const CalculationContext& ctx = w.ctx;
     const CalcRow& c = calc[ci];
-    const Decimal m = Dec(ctx.m_factor);
-    OutputRow o;
+    const Decimal& m = w.m;
     o.Z = c.Z;
-    const Decimal below = Val(c.Z) - Dec(ctx.head_depth);
+    const Decimal below = Val(c.Z) - w.headDepth;
     o.L = below.Sign() >= 0 ? round2(below) : 0.0;
-    o.Lc = (Dec(ctx.cap_length).Round(2) + Val(o.L)).ToDouble();
+    o.Lc = (w.cap + Val(o.L)).ToDouble();
     SetBase(c, ctx.group, o);
     LengthTrace t;
-    SetShaft(ctx, calc, ci, o, t.nw);
+    SetShaft(w, calc, ci, o, t.nw);
     t.nwgr = Val(c.M1w) * Val(c.M2) * Val(o.Nw);
     o.Nwgr = round2(t.nwgr);
     // Nt = m·(Np + Ns) + mn·Tn, Tn negative [kN]
@@ -125,8 +140,7 @@ OutputRow OutputRowAt(const CalculationContext& ctx, const std::vector<CalcRow>&
     o.Uwaga = VerdictText::Fixed(EmbedmentText(*o.Warunek));
     o.Uwaga2 = VerdictText::Fixed(BaseSoilText(*o.Warunek2));
     if (ctx.group)
-        SetGroup(ctx, c, o);
-    return o;
+        SetGroup(w, c, o);
 }
 
 }  // namespace
@@ -144,8 +158,11 @@ const std::string& GroupTensionText(int warunek5) {
 std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
                                         const std::vector<CalcRow>& calc) {
     std::vector<OutputRow> output;
-    for (std::size_t i = FirstAtOrBelow(calc, Dec(ctx.head_depth).Round(2)); i < calc.size(); ++i)
-        output.push_back(OutputRowAt(ctx, calc, i));
+    TableWalk walk(ctx);
+    const std::size_t first = FirstAtOrBelow(calc, walk.head);
+    output.reserve(calc.size() - first);
+    for (std::size_t i = first; i < calc.size(); ++i)
+        FillOutputRow(walk, calc, i, output.emplace_back());
     return output;
 }
 
