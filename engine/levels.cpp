@@ -65,21 +65,32 @@ LevelSettings LevelSettingsOf(const Project& p, char separator, const Calculatio
     return s;
 }
 
+namespace {
+
+// Past either end of the ramp the clamps decide without the quotient: for vmax ≥ 0 the
+// rounded quotient is monotone, so it could only reach 0 or vmax there.
+std::optional<Decimal> ClampOutsideRamp(const Decimal& vmax, const Decimal& depth,
+                                        const Decimal& span) {
+    if (vmax.Sign() < 0)
+        return std::nullopt;
+    if (depth.Sign() <= 0)
+        return Decimal();
+    if (depth >= span)
+        return vmax;
+    return std::nullopt;
+}
+
+}  // namespace
+
 Decimal interpolate_from_level(const Decimal& vmax, const Decimal& level, const Decimal& z,
                                const Decimal& span) {
     // NOTE: a span of 0 (a substitute foundation without area) is the limit of the ramp, a
     // step at the level, so that no division by zero reaches the results.
     if (span.Sign() <= 0)
         return z >= level ? vmax : Decimal();
-    // Past either end of the ramp the clamps decide without the quotient: for vmax ≥ 0 the
-    // rounded quotient is monotone, so it could only reach 0 or vmax there.
     const Decimal depth = z - level;
-    if (vmax.Sign() >= 0) {
-        if (depth.Sign() <= 0)
-            return Decimal();
-        if (depth >= span)
-            return vmax;
-    }
+    if (const auto clamp = ClampOutsideRamp(vmax, depth, span))
+        return *clamp;
     const Decimal v = vmax * depth / span;
     if (v.Sign() < 0)
         return Decimal();
@@ -94,12 +105,8 @@ Decimal interpolate_from_level_rounded(const Decimal& vmax, const Decimal& level
     // clamps may as well come after it: the rounded quotient then needs no exact value.
     if (span.Sign() > 0 && vmax.Round(places) == vmax) {
         const Decimal depth = z - level;
-        if (vmax.Sign() >= 0) {
-            if (depth.Sign() <= 0)
-                return Decimal();
-            if (depth >= span)
-                return vmax;
-        }
+        if (const auto clamp = ClampOutsideRamp(vmax, depth, span))
+            return *clamp;
         const Decimal product = vmax * depth;
         std::optional<Decimal> v;
         if (span.mantissa() == static_cast<std::int64_t>(span.mantissa()))

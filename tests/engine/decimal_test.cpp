@@ -70,12 +70,18 @@ Decimal SlowQuotient(const Decimal& a, const Decimal& b) {
     return Decimal(negative ? -static_cast<Decimal::Int>(q) : static_cast<Decimal::Int>(q), e);
 }
 
+// A mantissa of `digits` random decimal digits (leading zeros allowed).
+Decimal::Int RandomMantissa(std::mt19937_64& random, int digits) {
+    Decimal::Int m = 0;
+    for (int i = 0; i < digits; ++i)
+        m = m * 10 + static_cast<int>(random() % 10);
+    return m;
+}
+
 TEST(Decimal, LongDivisionAgreesWithTheDigitByDigitQuotient) {
     std::mt19937_64 random(20261213);
     auto mantissa = [&](int digits) {
-        Decimal::Int m = 0;
-        for (int i = 0; i < digits; ++i)
-            m = m * 10 + static_cast<int>(random() % 10);
+        const Decimal::Int m = RandomMantissa(random, digits);
         return m == 0 ? Decimal::Int(7) : m;
     };
     for (int i = 0; i < 20000; ++i) {
@@ -93,12 +99,7 @@ TEST(Decimal, LongDivisionAgreesWithTheDigitByDigitQuotient) {
 // operands of up to 18 digits with every sign and exponent, and exact halves.
 TEST(Decimal, RoundedQuotientAgreesWithTheRoundedLongQuotient) {
     std::mt19937_64 random(20261214);
-    auto mantissa = [&](int digits) {
-        Decimal::Int m = 0;
-        for (int i = 0; i < digits; ++i)
-            m = m * 10 + static_cast<int>(random() % 10);
-        return m;
-    };
+    auto mantissa = [&](int digits) { return RandomMantissa(random, digits); };
     for (int i = 0; i < 20000; ++i) {
         const Decimal a(mantissa(1 + static_cast<int>(random() % 18)) * (random() % 2 ? 1 : -1),
                         -static_cast<int>(random() % 8));
