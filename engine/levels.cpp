@@ -1,5 +1,6 @@
 #include "engine/levels.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base_resistance.h"
@@ -186,14 +187,17 @@ void GenerateLevels(const Project& p, char separator, CalculationContext& ctx,
     const LevelSettings s = LevelSettingsOf(p, separator, ctx);
     const Decimal step = 1;
     Decimal prev, grid = Dec(ctx.grid_offset);
+    // About one level a metre and one more per interval bottom (a guess only: never more
+    // room than a deep profile needs, whatever the depth says).
+    const double metres = ctx.levels_bottom > 0 ? std::min(ctx.levels_bottom, 4096.0) : 0.0;
+    calc.reserve(basic.size() + static_cast<std::size_t>(metres) + 2);
     auto add = [&](const Decimal& z, const BasicRow& b) {
-        CalcRow row;
+        CalcRow& row = calc.emplace_back();  // filled where it stays
         const Decimal level = z.Round(2);
         row.Z = level.ToDouble();
         row.H = round2(level - prev);
         ComputeLevelRow(s, ctx, b, row);
         prev = level;
-        calc.push_back(row);
     };
     // NOTE: the walk goes on until every interval bottom has its level, so the profile bottom
     // below the last whole-metre level is a level too.
