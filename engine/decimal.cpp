@@ -674,7 +674,9 @@ std::optional<Decimal> RoundClearOfHalves(double approx, int places) {
     if (!(t < 1e15 && t > -1e15))  // NaN too
         return std::nullopt;
     const double whole = std::floor(t);
-    const double fraction = t - whole;  // exact: both lie within one binade's step of t
+    // Exact for t ≥ 0 (whole and t lie within a factor of two, or whole is 0); for t < 0 off
+    // by far less than the margin below.
+    const double fraction = t - whole;
     // The approximation is off by less than |t|·1e-13 (and the scaling by one rounding
     // more); a margin ten times as wide leaves no doubt on which side of the half it lies.
     if (std::fabs(fraction - 0.5) <= (std::fabs(t) + 1) * 1e-12)
