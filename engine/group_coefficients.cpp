@@ -127,7 +127,7 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
     if (ctx.stressZoneTn.Sign() <= 0)
         return;  // no radius yet
     // mn = (2·rn + B)·(2·rn + A) / (n·π·rn²), commentary to PN-83/B-02482 formula (8).
-    // Eleven correctly rounded double operations on the exact inputs settle the rounding of
+    // A dozen correctly rounded double operations on the exact inputs settle the rounding of
     // mn unless it lies next to a half or to 1; only then are the root and the quotients
     // taken exactly (and always when the calculation sheet asks for them).
     // (Sums of positive terms only, so no cancellation spoils the relative error.)

@@ -177,15 +177,18 @@ bool AppendShortFixed(std::string& out, const Decimal& d, int places, char separ
     return true;
 }
 
+// FormatNumber's rounding and text, appended to `out`; decimals ≥ 0.
+void AppendShown(std::string& out, int decimals, const Decimal& value, char separator) {
+    const Decimal shown = value.Round(4).RoundHalfAway(decimals);
+    if (!AppendShortFixed(out, shown, decimals, separator))
+        out += shown.ToFixed(decimals, separator);
+}
+
 }  // namespace
 
 std::string FormatNumber(int decimals, const Decimal& value, char separator) {
-    if (decimals < 0)
-        decimals = 0;
-    const Decimal shown = value.Round(4).RoundHalfAway(decimals);
     std::string text;
-    if (!AppendShortFixed(text, shown, decimals, separator))
-        text = shown.ToFixed(decimals, separator);
+    AppendShown(text, decimals < 0 ? 0 : decimals, value, separator);
     return text;
 }
 
@@ -200,9 +203,7 @@ void AppendFormattedNumber(std::string& out, int decimals, double value, char se
         out += FormatNumber(decimals, value, separator);
         return;
     }
-    const Decimal shown = Decimal::FromDouble(value).Round(4).RoundHalfAway(decimals);
-    if (!AppendShortFixed(out, shown, decimals, separator))
-        out += shown.ToFixed(decimals, separator);
+    AppendShown(out, decimals, Decimal::FromDouble(value), separator);
 }
 
 std::string ToFileDecimal(std::string_view text) {
