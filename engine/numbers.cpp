@@ -229,6 +229,28 @@ char32_t IntegerKeyFilter(char32_t key) {
 }
 
 Decimal FieldToDecimal(std::string_view text, char separator) {
+    // The usual text, "-12.50": its digits are the mantissa, as Decimal::Parse takes them.
+    {
+        std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+        const std::size_t start = i;
+        std::int64_t m = 0;
+        int digits = 0, fraction = -1;  // -1: no separator yet
+        for (; i < text.size(); ++i) {
+            const char c = text[i];
+            if (isDigit(c) && digits < 18) {
+                m = m * 10 + (c - '0');
+                ++digits;
+                if (fraction >= 0)
+                    ++fraction;
+            } else if (c == separator && fraction < 0 && digits > 0) {
+                fraction = 0;
+            } else {
+                break;
+            }
+        }
+        if (i == text.size() && digits > 0 && fraction != 0)
+            return Decimal(start == 1 ? -m : m, fraction > 0 ? -fraction : 0);
+    }
     std::string plain;
     if (!normalise(text, separator, plain))
         throw ConversionError(std::string(text));

@@ -48,6 +48,44 @@ TEST(FieldToNumber, TakesOnlyTheSystemSeparator) {
     EXPECT_EQ(FieldToNumber("0.1", '.'), 0.1);
 }
 
+// A typed decimal keeps the digits as written, trailing zeros included, whether the plain
+// text takes the short reading or the general one.
+TEST(FieldToDecimal, KeepsTheDigitsAsWritten) {
+    const char* texts[] = {"0",
+                           "-0",
+                           "12",
+                           "-12,50",
+                           "0,05",
+                           "007",
+                           "10,0",
+                           "123456789012345678",
+                           "1234567890123456789",
+                           "-99999,999999999999",
+                           " 1,5",
+                           "+2",
+                           "1,",
+                           "1e3"};
+    for (const char* t : texts)
+        for (char sep : {',', '.'}) {
+            std::string text = t;
+            for (char& c : text)
+                if (c == ',')
+                    c = sep;
+            std::string point = t;
+            for (char& c : point)
+                if (c == ',')
+                    c = '.';
+            const std::size_t b = point.find_first_not_of(" +");
+            const auto expected = Decimal::Parse(point.substr(b));
+            ASSERT_TRUE(expected.has_value()) << t;
+            const Decimal read = FieldToDecimal(text, sep);
+            EXPECT_EQ(read.mantissa(), expected->mantissa()) << text;
+            EXPECT_EQ(read.exponent(), expected->exponent()) << text;
+        }
+    for (const char* bad : {"", "-", ",", "1,2,3", "--1", "1,5x"})
+        EXPECT_THROW(FieldToDecimal(bad, ','), ConversionError) << bad;
+}
+
 struct FormatCase {
     int decimals;
     double value;
