@@ -37,18 +37,24 @@ struct Zone {
     Decimal curve;  // m1 before round2
 };
 
+// What both zones of a level share: half the pile's size d/2, the spacing r, and whether the
+// level lies in a weak run where the zones start again from the shaft.
+struct ZoneLevel {
+    Decimal half, spacing;
+    bool restarts;
+};
+
 // R = d/2 + Σ Ri [m], r/R and m1 = f(r/R), PN-83/B-02482 points 3.1, 3.2 and table 8;
 // `sum` is Σ Ri above.
-Zone GrowZone(const CalculationContext& ctx, const CalcRow& row, const Decimal& increment,
-              Decimal& sum) {
-    const Decimal half = Dec(ctx.srednica) * 0.5_d;
+Zone GrowZone(const ZoneLevel& level, const Decimal& increment, Decimal& sum) {
+    const Decimal& half = level.half;
     Zone z{};
     z.increment = increment.ToDouble();
-    const Decimal radius = ZoneRestarts(row) ? half : (increment + sum + half).Round(2);
+    const Decimal radius = level.restarts ? half : (increment + sum + half).Round(2);
     z.radius = radius.ToDouble();
     // NOTE: a zone of radius 0 (a pile thinner than 1 cm) gives r/R = 0 instead of a
     // division by zero; m1 is 1 for it by the curve.
-    const Decimal ratio = radius.IsZero() ? Decimal() : QuotientRound(Dec(ctx.spacing), radius, 2);
+    const Decimal ratio = radius.IsZero() ? Decimal() : QuotientRound(level.spacing, radius, 2);
     z.ratio = ratio.ToDouble();
     z.curve = M1Curve(ratio, radius);
     z.m1 = round2(z.curve);
@@ -161,15 +167,16 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
 void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& row) {
     const bool counts = SliceCounts(ctx, row, technology);
     const Decimal h = V(row.H);
+    const ZoneLevel level{Dec(ctx.srednica) * 0.5_d, Dec(ctx.spacing), ZoneRestarts(row)};
     const Zone c = GrowZone(
-        ctx, row, counts ? (h * TanSpreadAngle(row.Kod.value_or(0), V(row.IDIL))).Round(3) : 0,
+        level, counts ? (h * TanSpreadAngle(row.Kod.value_or(0), V(row.IDIL))).Round(3) : 0,
         ctx.zoneSum);
     row.Ri = c.increment;
     row.SumR = c.radius;
     row.R_r = c.ratio;
     row.M1 = c.m1;
     // In tension the zone spreads at tgα = 0.1 in every soil.
-    const Zone w = GrowZone(ctx, row, counts ? (0.1_d * h).Round(3) : 0, ctx.zoneSumTension);
+    const Zone w = GrowZone(level, counts ? (0.1_d * h).Round(3) : 0, ctx.zoneSumTension);
     row.Riw = w.increment;
     row.SumRw = w.radius;
     row.R_rw = w.ratio;

@@ -125,13 +125,15 @@ void FillOutputRow(TableWalk& w, const std::vector<CalcRow>& calc, std::size_t c
     SetBase(c, ctx.group, o);
     LengthTrace t;
     SetShaft(w, calc, ci, o, t.nw);
-    t.nwgr = Val(c.M1w) * Val(c.M2) * Val(o.Nw);
+    const Decimal m2 = Val(c.M2), np = Val(o.Np), ns = Val(o.Ns);
+    const Decimal negative = Val(o.Tn) * Val(c.Mn);  // mn·Tn
+    t.nwgr = Val(c.M1w) * m2 * Val(o.Nw);
     o.Nwgr = round2(t.nwgr);
     // Nt = m·(Np + Ns) + mn·Tn, Tn negative [kN]
-    t.nt = (Val(o.Np) + Val(o.Ns)) * m + Val(o.Tn) * Val(c.Mn);
+    t.nt = (np + ns) * m + negative;
     o.Nt = round2(t.nt);
     // Ntgr = m·m2·(Np + m1·Ns) + mn·Tn [kN]
-    t.ntgr = Val(c.M2) * m * (Val(o.Ns) * Val(c.M1) + Val(o.Np)) + Val(o.Tn) * Val(c.Mn);
+    t.ntgr = m2 * m * (ns * Val(c.M1) + np) + negative;
     o.Ntgr = round2(t.ntgr);
     if (ctx.trace)
         ctx.trace->lengths.push_back(t);

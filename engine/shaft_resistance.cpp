@@ -24,6 +24,14 @@ bool BelowHead(const CalculationContext& ctx, const Decimal& z) {
     return z > Dec(ctx.head_depth) + 0.001_d;
 }
 
+// x rounded to two places into its field, and the same value for the running sum (the sums
+// add what the table shows).
+Decimal Store2(const Decimal& x, OptD& field) {
+    const Decimal rounded = x.Round(2);
+    field = rounded.ToDouble();
+    return rounded;
+}
+
 // Mid-depth of the slice above the level: zm = Z − H/2 [m].
 Decimal MidDepth(const CalcRow& row) {
     return V(row.Z) - V(row.H) * 0.5_d;
@@ -100,8 +108,7 @@ void ComputeCompressionShaft(CalculationContext& ctx, CalcRow& row) {
     const Decimal ns = V(row.Tr) * V(row.Ss) * Dec(ctx.shaft_perimeter) * V(row.H);
     if (ctx.trace)
         ctx.trace->levels.back().ns = ns;
-    row.Ns = round2(ns);
-    row.Nssum = AddCompressionSlice(ctx, row, ctx.shaftSum, V(row.Ns));
+    row.Nssum = AddCompressionSlice(ctx, row, ctx.shaftSum, Store2(ns, row.Ns));
 }
 
 void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row) {
@@ -109,8 +116,7 @@ void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row) {
     const Decimal nw = V(row.Trw) * V(row.Sw) * Dec(ctx.shaft_perimeter) * V(row.H);
     if (ctx.trace)
         ctx.trace->levels.back().nw = nw;
-    row.Nw = round2(nw);
-    row.Nwsum = AddTensionSlice(ctx, row, ctx.tensionSum, V(row.Nw));
+    row.Nwsum = AddTensionSlice(ctx, row, ctx.tensionSum, Store2(nw, row.Nw));
 }
 
 void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& ctx, CalcRow& row) {
@@ -132,18 +138,18 @@ void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& 
         ctx.trace->levels.back().trneg = trn;
         ctx.trace->levels.back().tn = tn;
     }
-    row.Tn = round2(tn);
-    row.Tnsum = AddNegativeSlice(ctx, row, ctx.negativeSum, V(row.Tn));
+    row.Tnsum = AddNegativeSlice(ctx, row, ctx.negativeSum, Store2(tn, row.Tn));
 }
 
 void ComputeSubstituteShaft(CalculationContext& ctx, CalcRow& row) {
     const Decimal l = Dec(ctx.fz_perimeter), h = V(row.H);
-    row.NsFz = round2(V(row.Tr) * V(row.Ss) * l * h);
-    row.NssumFz = AddCompressionSlice(ctx, row, ctx.shaftSumFz, V(row.NsFz));
-    row.NwFz = round2(V(row.Trw) * V(row.Sw) * l * h);
-    row.NwsumFz = AddTensionSlice(ctx, row, ctx.tensionSumFz, V(row.NwFz));
-    row.TnFz = round2(V(row.Trneg) * V(row.Ss) * l * h);
-    row.TnsumFz = AddNegativeSlice(ctx, row, ctx.negativeSumFz, V(row.TnFz));
+    const Decimal ss = V(row.Ss);
+    row.NssumFz =
+        AddCompressionSlice(ctx, row, ctx.shaftSumFz, Store2(V(row.Tr) * ss * l * h, row.NsFz));
+    row.NwsumFz = AddTensionSlice(ctx, row, ctx.tensionSumFz,
+                                  Store2(V(row.Trw) * V(row.Sw) * l * h, row.NwFz));
+    row.TnsumFz =
+        AddNegativeSlice(ctx, row, ctx.negativeSumFz, Store2(V(row.Trneg) * ss * l * h, row.TnFz));
 }
 
 }  // namespace tervana
