@@ -147,33 +147,31 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
             continue;
         const Decimal zm = Dec(r.Z) - Dec(r.H) * 0.5_d;
         w.Subheading(SliceTitle(in, i, zm));
-        const std::string tmax = Num(r.Trmax, 2);
+        // tr or trw: the maximum interpolated from RzHz over 5 m at the slice's mid-depth.
+        const auto ramp = [&](const std::string& name, const OptD& vmax, const Decimal& traced,
+                              const OptD& stored, const char* clause) {
+            const std::string max = Num(vmax, 2);
+            w.Formula(name + " = " +
+                          Interpolated(name + "max·(zm − RzHz)/5",
+                                       max + "·(" + Num(zm, 3) + " − " + Num(r.RzHz, 2) + ")/5",
+                                       traced, Dec(vmax), max) +
+                          " = " + Rounded(traced, stored.value_or(0), 2) + " kPa",
+                      Ref(clause));
+        };
         if (r.Trmax.value_or(0) == 0) {
             w.Text("tr = 0 kPa (nasyp lub strefa tarcia negatywnego)", Ref("p. 2.2.1.a"));
         } else {
             w.Formula("trmax = γm·t = " + Num(r.Gm, 2) + "·" + Num(r.Tmax, 2) + " ≈ " +
                           Num(r.Trmax, 2) + " kPa",
                       Ref("p. 2.2.1.a"));
-            w.Formula("tr = " +
-                          Interpolated("trmax·(zm − RzHz)/5",
-                                       tmax + "·(" + Num(zm, 3) + " − " + Num(r.RzHz, 2) + ")/5",
-                                       t->tr, Dec(r.Trmax), tmax) +
-                          " = " + Rounded(t->tr, r.Tr.value_or(0), 2) + " kPa",
-                      Ref("p. 2.2.4"));
+            ramp("tr", r.Trmax, t->tr, r.Tr, "p. 2.2.4");
         }
         w.Formula("Ns,i = Ss·tr·U·h = " + Num(r.Ss, 1) + "·" + Num(r.Tr, 2) + "·" +
                       Num(c.shaft_perimeter, 3) + "·" + Num(r.H, 2) + " = " +
                       Rounded(t->ns, r.Ns.value_or(0), 2) + " kN",
                   Ref("p. 2.2.1.a"));
-        if (r.Trw != r.Tr) {
-            const std::string twmax = Num(r.Trwmax, 2);
-            w.Formula("trw = " +
-                          Interpolated("trwmax·(zm − RzHz)/5",
-                                       twmax + "·(" + Num(zm, 3) + " − " + Num(r.RzHz, 2) + ")/5",
-                                       t->trw, Dec(r.Trwmax), twmax) +
-                          " = " + Rounded(t->trw, r.Trw.value_or(0), 2) + " kPa",
-                      Ref("p. 2.2.1.b"));
-        }
+        if (r.Trw != r.Tr)
+            ramp("trw", r.Trwmax, t->trw, r.Trw, "p. 2.2.1.b");
         w.Formula("Nsw,i = Sw·trw·U·h = " + Num(r.Sw, 1) + "·" + Num(r.Trw, 2) + "·" +
                       Num(c.shaft_perimeter, 3) + "·" + Num(r.H, 2) + " = " +
                       Rounded(t->nw, r.Nw.value_or(0), 2) + " kN",
