@@ -193,6 +193,14 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
         r.Warunek = -1;
         r.Wspolnie = 0;
     }
+    // Still inside the first metre of a stronger layer whose first level took the weaker q
+    // above: every level of that metre keeps it, whether or not another level (the expanded
+    // base's split, the head) happens to lie in the metre.
+    if (sameSoil && above.Warunek == 2 && r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1) &&
+        Strength(r) > Strength(above) && r.P.value_or(0) != 2) {
+        RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
+        r.Warunek = 2;
+    }
     if (R >= 1 && bearing)
         SetOwnRatio(r, R);
     // Too shallow in a stronger soil, also within one layer right below the head.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The independently computed reference calculations: `tervana-cli calc NAME.pal --json` must
-give every field of NAME.json. Numbers compare as the doubles they are; the two unrounded
+give every field of NAME.json, for the cases of the folder and of its pending/. Numbers compare as the doubles they are; the two unrounded
 interpolation values of the context (an exact quotient carried as the nearest double) may
 differ in their last binary digit, which is how the reference itself was written.
 
@@ -43,7 +43,11 @@ def compare(path, expected, got, problems):
 
 def main():
     cli, folder = sys.argv[1], sys.argv[2]
+    # pending/ holds the cases of mends asked for by an issue; once built, they count too.
     cases = sorted(f for f in os.listdir(folder) if f.endswith(".pal"))
+    pending = os.path.join(folder, "pending")
+    if os.path.isdir(pending):
+        cases += sorted(os.path.join("pending", f) for f in os.listdir(pending) if f.endswith(".pal"))
     if not cases:
         print("no reference cases found in", folder)
         return 1

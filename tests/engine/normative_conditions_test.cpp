@@ -157,6 +157,30 @@ TEST(AnalyseNormativeConditions, TooShallowInAStrongerLayerTakesTheWeakerOneAbov
     EXPECT_EQ(*At(rows, 4.0).Warunek, 1);     // 1.0 m into the dense sand
 }
 
+TEST(AnalyseNormativeConditions, EveryLevelOfTheFirstMetreTakesTheWeakerLayerAbove) {
+    // Medium sand (1.5 m in, ratio 0.75) over dense sand from 3.00: at 3.90 the pile is 0.9 m
+    // into the stronger sand, whether or not an auxiliary level (an expanded base's split,
+    // the head) lies between 3.00 and 3.90. The code and q at 3.90 must not depend on it.
+    const auto ctx = Pile(1.5, 6.0);
+    const std::vector<Soil> soils = {{3.0, 3, 0.5, 1, 2000}, {6.0, 3, 0.8, 1, 5000}};
+    const std::vector<double> plain = {1.5, 2.0, 3.0, 3.9, 5.0, 6.0};
+    std::vector<double> withAuxiliary = plain;
+    withAuxiliary.insert(withAuxiliary.begin() + 3, {3.3, 3.6});
+    for (const auto& levels : {plain, withAuxiliary}) {
+        const auto rows = Analysed(soils, levels, ctx);
+        for (double z : levels) {
+            if (z <= 3.0 || z >= 4.0)
+                continue;
+            const CalcRow& r = At(rows, z);
+            EXPECT_EQ(*r.Warunek, 2) << z << " of " << levels.size() << " levels";
+            EXPECT_EQ(*r.Qrmax, 2000.0) << z;
+            EXPECT_EQ(*r.Np, round2(2000 * 0.126L)) << z;
+        }
+        EXPECT_EQ(*At(rows, 5.0).Warunek, 1);  // 2.0 m in: its own q again
+        EXPECT_EQ(*At(rows, 5.0).Qrmax, 5000.0);
+    }
+}
+
 TEST(AnalyseNormativeConditions, WaterTableInsideALayerDoesNotCountTheEmbedmentTwice) {
     // One sand layer (minimum 2.0 m) split by the water table at 2.50, where only the unit
     // weight changes: at 2.80 the pile is 1.8 m in, ratio 0.9, which is not enough.
