@@ -9,9 +9,9 @@
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/settings.h"
-#include "reports/cad_script.h"
+#include "reports/cad/cad_script.h"
 #include "reports/length_range.h"
-#include "reports/results_text.h"
+#include "reports/text/results_text.h"
 
 namespace tervana::cli {
 

@@ -9,7 +9,7 @@
 #include "engine/numbers.h"
 #include "files/disk.h"
 #include "files/file_error.h"
-#include "reports/calculation_sheet.h"
+#include "reports/sheet/calculation_sheet.h"
 
 namespace tervana::cli {
 

@@ -12,7 +12,7 @@
 #include "cli/calc_exports.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
-#include "reports/calculation_sheet.h"
+#include "reports/sheet/calculation_sheet.h"
 #include "reports/length_range.h"
 
 namespace tervana::cli {

@@ -4,8 +4,8 @@
 #include "cli/commands.h"
 #include "cli/full_exports.h"
 #include "files/disk.h"
-#include "reports/spreadsheet_cells.h"
-#include "reports/xlsx_workbook.h"
+#include "reports/spreadsheet/spreadsheet_cells.h"
+#include "reports/spreadsheet/xlsx_workbook.h"
 
 #ifdef TERVANA_CLI_PDF
 #include "cli/gui_without_display.h"

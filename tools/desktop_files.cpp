@@ -9,8 +9,8 @@
 #include <QSaveFile>
 #include <cstdio>
 
-#include "ui/file_type_registration.h"
-#include "ui/program_icon.h"
+#include "ui/desktop/file_type_registration.h"
+#include "ui/desktop/program_icon.h"
 
 namespace {
 

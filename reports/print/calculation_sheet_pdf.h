@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "reports/calculation_sheet.h"
+#include "reports/sheet/calculation_sheet.h"
 
 class QPagedPaintDevice;
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "ui/main_window.h"
+#include "ui/main/main_window.h"
 
 namespace tervana {
 

@@ -12,7 +12,7 @@
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
 #include "files/project_document.h"
-#include "ui/desktop_documents.h"
+#include "ui/desktop/desktop_documents.h"
 
 namespace tervana::testing {
 

@@ -14,7 +14,7 @@
 #include "engine/soil_catalogue.h"
 #include "files/project_document.h"
 #include "graphics/picture_items.h"
-#include "ui/chart_widgets.h"
+#include "ui/results/chart_widgets.h"
 
 namespace tervana {
 namespace {

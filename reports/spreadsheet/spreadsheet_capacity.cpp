@@ -1,0 +1,85 @@
+// The capacity table of the spreadsheet export: the listed lengths of a range with the
+// capacities of a single pile and of a pile in the group, and the substitute-foundation table.
+#include "engine/numbers.h"
+#include "reports/length_range.h"
+#include "reports/spreadsheet/spreadsheet_cells.h"
+
+namespace tervana {
+
+namespace {
+
+struct CapacityColumn {
+    const char* header[4];
+    OptD OutputRow::*field;  // nullptr: the walk number
+};
+
+const std::vector<CapacityColumn>& pileColumns() {
+    static const std::vector<CapacityColumn> columns = {
+        {{"", "", "Nr", ""}, nullptr},
+        {{"Długość", "całkowita", "pala", "Lc [m]"}, &OutputRow::Lc},
+        {{"Długość", "pala w", "gruncie", "Lg [m]"}, &OutputRow::L},
+        {{"Nośność", "podstawy", "pala", "Np [kN]"}, &OutputRow::Np},
+        {{"Nośność", "pobocznicy", "pala", "Ns [kN]"}, &OutputRow::Ns},
+        {{"Tarcie", "negatywne", "gruntu", "Tn [kN]"}, &OutputRow::Tn},
+        {{"PAL", "Nośność na", "wciskanie", "Nt [kN]"}, &OutputRow::Nt},
+        {{"POJEDYNCZY", "Nośność na", "wyciąganie", "Nw [kN]"}, &OutputRow::Nw},
+        {{"GRUPA", "Nośność na", "wciskanie", "Ntgr [kN]"}, &OutputRow::Ntgr},
+        {{"PALI", "Nośność na", "wyciąganie", "Nwgr [kN]"}, &OutputRow::Nwgr},
+    };
+    return columns;
+}
+
+const std::vector<CapacityColumn>& foundationColumns() {
+    static const std::vector<CapacityColumn> columns = {
+        {{"", "", "Nr", ""}, nullptr},
+        {{"Długość", "całkowita", "pala", "Lc [m]"}, &OutputRow::Lc},
+        {{"Długość", "pala w", "gruncie", "Lg [m]"}, &OutputRow::L},
+        {{"NOŚNOŚĆ", "Pal w", "grupie", "Ntgr [kN]"}, &OutputRow::Ntgr},
+        {{"NA", "Grupa", "pali", "n x Ntgr [kN]"}, &OutputRow::NNtgr},
+        {{"WCISKANIE", "Fundament", "zastępczy", "NtFz [kN]"}, &OutputRow::NtFz},
+        {{"NOŚNOŚĆ", "Pal w", "grupie", "Nwgr [kN]"}, &OutputRow::Nwgr},
+        {{"NA", "Grupa", "pali", "n x Nwgr [kN]"}, &OutputRow::NNwgr},
+        {{"WYCIĄGANIE", "Fundament", "zastępczy", "NwFz [kN]"}, &OutputRow::NwFz},
+    };
+    return columns;
+}
+
+// Writes the four header rows from `row` and one row per walked Output row after them;
+// returns the last row written.
+int writeTable(SheetCells& cells, int row, std::size_t columnCount,
+               const std::vector<CapacityColumn>& columns,
+               const std::vector<const OutputRow*>& walk) {
+    for (int h = 0; h < 4; ++h, ++row)
+        for (std::size_t c = 0; c < columnCount; ++c)
+            if (*columns[c].header[h])
+                cells.push_back(TextCell(row, static_cast<int>(c) + 1, columns[c].header[h]));
+    int number = 0;
+    for (const OutputRow* r : walk) {
+        cells.push_back(TextCell(row, 1, std::to_string(++number)));
+        for (std::size_t c = 1; c < columnCount; ++c)
+            cells.push_back(NumberCell(row, static_cast<int>(c) + 1,
+                                       round2((r->*columns[c].field).value_or(0))));
+        ++row;
+    }
+    return row - 1;
+}
+
+}  // namespace
+
+SheetCells CapacityTableCells(const Project& project, const CalculationResult& result, int from,
+                              int to) {
+    const bool group = project.pileGroup.value_or(0) == 1;
+    const auto walk = RangeWalk(result, from, to);
+    SheetCells cells;
+    cells.push_back(TextCell(1, 1, project.fileTitle));
+    cells.push_back(TextCell(3, 1, std::string("WYNIKI NOŚNOŚCI PALA")));
+    int last = writeTable(cells, 4, group ? 10 : 8, pileColumns(), walk);
+    if (group) {
+        const int title = last + 3;
+        cells.push_back(TextCell(title, 1, std::string("WYNIKI NOŚNOŚCI FUNDAMENTU ZASTĘPCZEGO")));
+        writeTable(cells, title + 1, foundationColumns().size(), foundationColumns(), walk);
+    }
+    return cells;
+}
+
+}  // namespace tervana

@@ -1,0 +1,63 @@
+#include "reports/text/results_text.h"
+
+#include <cctype>
+
+#include "engine/program_info.h"
+#include "files/cp1250.h"
+#include "files/disk.h"
+#include "reports/length_range.h"
+#include "reports/text/results_text_sections.h"
+
+namespace tervana {
+
+namespace {
+
+// The program's name in capitals (letters a-z only), as the first line shows it.
+std::string upperTitle() {
+    std::string title = kProgramTitle;
+    for (char& c : title)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return title;
+}
+
+}  // namespace
+
+std::string ResultsText(const Project& project, const CalculationResult& result,
+                        const ResultsTextOptions& options) {
+    const bool group = project.pileGroup.value_or(0) == 1;
+    const auto rows = RangeWalk(result, options.from, options.to);
+    TextLines out;
+    out.add(upperTitle() + " " + kProgramVersion + " - WYDRUK WYNIKÓW");
+    out.blank();
+    out.add("TUTUŁ OBLICZEŃ");
+    out.add("  " + project.fileTitle);
+    out.blank(2);
+    WriteParameters(out, project, result, options.separator);
+    out.blank(2);
+    WriteCapacityResults(out, rows, group, options.precision);
+    if (group && options.substituteFoundation)
+        WriteSubstituteFoundation(out, project, result, rows, options.precision, options.separator);
+    return out.joined();
+}
+
+std::string ResultsTextFile(const Project& project, const CalculationResult& result,
+                            const ResultsTextOptions& options) {
+    bool lossy = false;
+    return Utf8ToCp1250(ResultsText(project, result, options), lossy);
+}
+
+std::string ResultsTextFileName(std::string_view chosen) {
+    const bool hasSuffix = chosen.size() > 4 && chosen.substr(chosen.size() - 4) == ".txt";
+    return hasSuffix ? std::string(chosen) : std::string(chosen) + ".txt";
+}
+
+std::string SaveResultsText(std::string_view chosen, const Project& project,
+                            const CalculationResult& result, const ResultsTextOptions& options) {
+    const std::string bytes = ResultsTextFile(project, result, options);
+    const std::string name = ResultsTextFileName(chosen);
+    WriteFileAtomically(name, bytes);
+    return name;
+}
+
+}  // namespace tervana

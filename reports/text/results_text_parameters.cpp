@@ -1,0 +1,70 @@
+// The parameters section of the text results file: the soil layers as the Input table holds
+// them and the numbered lines describing fill, friction, water, pile and group.
+#include <string>
+
+#include "engine/numbers.h"
+#include "reports/report_parameters.h"
+#include "reports/text/results_text_sections.h"
+#include "reports/text_fields.h"
+
+namespace tervana {
+
+namespace {
+
+const char* const kSoilHeader1 =
+    "                                    Z      ID/IL  Gamma  Gamma_p  Wsp. mat.    q       t "
+    "      tn    ";
+const char* const kSoilHeader2 =
+    "     Nr  Nazwa gruntu            [m ppt]    [-]  [kN/m3] [kN/m3]    [-]      [kPa]   [kPa]"
+    "    [kPa]    ";
+
+std::string soilLine(const InputRow& layer, bool negativeFriction) {
+    std::string line = PadLeft(std::to_string(layer.Nr.value_or(0)), 6);
+    line += "   " + PadRight(layer.Nazwa.value_or(""), 22);
+    line += FixedField(8, 2, layer.H.value_or(0));
+    line += FixedField(8, 2, layer.IDIL.value_or(0));
+    line += FixedField(8, 1, layer.Gamma.value_or(0));
+    line += FixedField(8, 1, layer.Gamma_p.value_or(0));
+    line += FixedField(9, 2, layer.Gm.value_or(0));
+    line += FixedField(11, 1, layer.Q.value_or(0));
+    line += FixedField(7, 1, layer.T.value_or(0));
+    line += negativeFriction ? FixedField(8, 1, layer.Tn.value_or(0)) : PadLeft("0.0", 8);
+    return line;
+}
+
+// The numbered lines: two blanks, the counter from 2 on, the label padded to one width and
+// its value.
+void writeNumberedLines(TextLines& out, const std::vector<ParameterLine>& lines) {
+    int counter = 2;
+    for (const ParameterLine& line : lines)
+        out.add("  " + std::to_string(counter++) + PadRight(". " + line.label, 37) + line.value);
+}
+
+void writeGroupLines(TextLines& out, const GroupParameters& g) {
+    out.add("      - Rozstaw osiowy pali:            " + g.spacing);
+    out.add("      - Długość grupy pali:             " + g.length);
+    out.add("      - Szerokość grupy pali:           " + g.width);
+    out.add("      - Liczba pali w grupie:           " + g.count);
+}
+
+}  // namespace
+
+void WriteParameters(TextLines& out, const Project& p, const CalculationResult& r, char separator) {
+    out.add("PARAMETRY OBLICZEŃ");
+    out.blank();
+    out.add("  1. Charakterystyka podłoża gruntowego");
+    out.blank();
+    out.add(kSoilHeader1);
+    out.add(kSoilHeader2);
+    out.blank();
+    const bool negativeFriction = p.negativeFriction.value_or(0) == 1;
+    for (const InputRow& layer : p.layers)
+        out.add(soilLine(layer, negativeFriction));
+    out.blank();
+
+    writeNumberedLines(out, NumberedParameters(p, r, separator, '.'));
+    if (p.pileGroup.value_or(0) == 1)
+        writeGroupLines(out, GroupParameterValues(p, separator, '.'));
+}
+
+}  // namespace tervana

@@ -1,0 +1,187 @@
+#include "reports/spreadsheet/xlsx_workbook.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+
+#include "files/file_error.h"
+#include "tests/files/temp_folder.h"
+#include "tests/reports/report_fixture.h"
+
+namespace tervana {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The workbook is a zip package whose sheet holds the texts and numbers of the cells.
+TEST(XlsxWorkbook, WritesThePackageWithTheCells) {
+    const auto path = std::filesystem::temp_directory_path() / "tervana_capacity_test.xlsx";
+    std::filesystem::remove(path);
+    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "Nośność"), NumberCell(8, 2, 12.5),
+                                      TextCell(8, 1, ""), TextCell(2, 32, "m2")});
+    const std::string bytes = ReadAll(path);
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 2), "PK");
+    EXPECT_NE(bytes.find("xl/worksheets/sheet1.xml"), std::string::npos);
+    std::filesystem::remove(path);
+}
+
+// The sheet's XML as the package holds it, read with the unzip tool.
+std::string SheetXml(const std::filesystem::path& book) {
+    const std::string command = "unzip -p '" + book.string() + "' xl/worksheets/sheet1.xml";
+    std::string xml;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+            xml.append(buf, n);
+        pclose(pipe);
+    }
+    return xml;
+}
+
+// Cell reference ("B8") to the text of its <v> element.
+std::map<std::string, std::string> CellValues(const std::string& xml) {
+    std::map<std::string, std::string> values;
+    const std::regex cell(R"re(<c r="([A-Z]+[0-9]+)"[^>]*><v>([^<]*)</v></c>)re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator();
+         ++it)
+        values[(*it)[1]] = (*it)[2];
+    return values;
+}
+
+// Restores the global C locale the test changed.
+struct GlobalLocale {
+    explicit GlobalLocale(const char* name) : saved(std::setlocale(LC_ALL, nullptr)) {
+        set = std::setlocale(LC_ALL, name) != nullptr;
+    }
+    ~GlobalLocale() { std::setlocale(LC_ALL, saved.c_str()); }
+    std::string saved;
+    bool set = false;
+};
+
+// Under the users' locale the C library writes a decimal comma, which a spreadsheet program
+// reads as the whole part only (Lg 2.9 as 2); the sheet must hold points whatever the locale.
+TEST(XlsxWorkbook, NumbersInTheSheetCarryAPointUnderAPolishLocale) {
+    const GlobalLocale polish("pl_PL.UTF-8");
+    ASSERT_TRUE(polish.set) << "the locale pl_PL.UTF-8 is missing (scripts/install-deps.sh)";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 2.9);
+    ASSERT_STREQ(printed, "2,9");  // the locale really has a decimal comma
+
+    const auto path = std::filesystem::temp_directory_path() / "tervana_locale_test.xlsx";
+    std::filesystem::remove(path);
+    const struct {
+        const char* ref;
+        SheetCell cell;
+        const char* written;
+    } cases[] = {
+        {"B8", NumberCell(8, 2, 2.9), "2.9"},     {"D8", NumberCell(8, 4, 55.81), "55.81"},
+        {"D5", NumberCell(5, 4, 0.9), "0.9"},     {"G5", NumberCell(5, 7, 1.1), "1.1"},
+        {"F9", NumberCell(9, 6, -3.25), "-3.25"}, {"H9", NumberCell(9, 8, 1234.5), "1234.5"},
+        {"AF12", NumberCell(12, 32, 12), "12"},
+    };
+    SheetCells cells;
+    for (const auto& c : cases)
+        cells.push_back(c.cell);
+    WriteXlsxWorkbook(path.string(), cells);
+
+    const std::map<std::string, std::string> values = CellValues(SheetXml(path));
+    ASSERT_EQ(values.size(), std::size(cases));
+    for (const auto& c : cases)
+        EXPECT_EQ(values.at(c.ref), c.written) << c.ref;
+    // The program's own locale is left as it was.
+    std::snprintf(printed, sizeof printed, "%.1f", 2.9);
+    EXPECT_STREQ(printed, "2,9");
+    std::filesystem::remove(path);
+}
+
+TEST(XlsxWorkbook, AFolderThatDoesNotExistIsAFileError) {
+    EXPECT_THROW(
+        WriteXlsxWorkbook("/nonexistent-folder/tervana/wyniki.xlsx", {TextCell(1, 1, "x")}),
+        FileError);
+}
+
+// Files of this process may grow to `bytes` at most while it lives: a disk that fills up.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FullDisk() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = nullptr;
+};
+
+SheetCells ManyCells() {
+    SheetCells cells;
+    for (int row = 1; row <= 400; ++row)
+        for (int column = 1; column <= 10; ++column)
+            cells.push_back(NumberCell(row, column, row * 1000.0 + column + 0.123));
+    return cells;
+}
+
+// The previous workbook survives a failed export, the message says why in Polish, and the
+// library's English "[ERROR]" lines stay off the standard error.
+TEST(XlsxWorkbook, AFailedWriteKeepsThePreviousWorkbookAndSaysWhyInPolish) {
+    testing::TempFolder dir;
+    const auto path = dir / "wyniki.xlsx";
+    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "poprzednie")});
+    const std::string before = ReadAll(path);
+    ::testing::internal::CaptureStderr();
+    std::string message;
+    {
+        const FullDisk full(2048);
+        try {
+            WriteXlsxWorkbook(path.string(), ManyCells());
+        } catch (const FileError& e) {
+            message = e.what();
+        }
+    }
+    const std::string stderrText = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(message, "Nie można zapisać pliku \"" + path.string() +
+                           "\" (plik przekracza dopuszczalny rozmiar). Poprzednia zawartość "
+                           "pliku nie została zmieniona.");
+    EXPECT_EQ(stderrText, "");
+    EXPECT_EQ(ReadAll(path), before);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"wyniki.xlsx"});  // no temporary left
+}
+
+TEST(XlsxWorkbook, RefusesToReplaceAReadOnlyWorkbook) {
+    testing::TempFolder dir;
+    const auto path = dir / "wyniki.xlsx";
+    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "poprzednie")});
+    const std::string before = ReadAll(path);
+    std::filesystem::permissions(path, std::filesystem::perms(0444));
+    try {
+        WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "nowe")});
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("jest tylko do odczytu"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos);
+    }
+    EXPECT_EQ(ReadAll(path), before);
+}
+
+}  // namespace
+}  // namespace tervana

@@ -1,0 +1,241 @@
+// "Oblicz sztywność pala": the search for the stiffness program, both messages when it is
+// missing, the export window and EXPORT, the save and the start with the work file as its
+// one argument.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include "files/web_addresses.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/results/result_commands.h"
+#include "ui/desktop/stiffness_export.h"
+
+namespace tervana {
+namespace {
+
+// A stand-in for the stiffness program: writes the number of its arguments and each of them
+// on a line of "<itself>.args".
+QString WriteFakeProgram(const QString& folder) {
+    const QString path = folder + QStringLiteral("/rigmont");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(
+        "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"$0.args.tmp\" && mv \"$0.args.tmp\" "
+        "\"$0.args\"\n");
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+// PATH for the length of a test.
+class PathFor {
+public:
+    explicit PathFor(const QByteArray& path) : saved_(qgetenv("PATH")) { qputenv("PATH", path); }
+    ~PathFor() { qputenv("PATH", saved_); }
+
+private:
+    QByteArray saved_;
+};
+
+struct Export {
+    QTemporaryDir dir;
+    SettingsFile settings{(dir.path() + QStringLiteral("/setup.ini")).toStdString()};
+    QWidget window;
+    SaveResult saveResult = SaveResult::Saved;
+    std::filesystem::path current;
+    std::filesystem::path savedAs;  // what the save makes the current file
+    int saves = 0;
+    QStringList opened, questions, informed, errors;
+    std::vector<ProgramLaunch> started;
+    bool answerOk = true;
+    bool startWorks = true;
+    StiffnessExport exporter{settings, hooks(), &window};
+
+    StiffnessExport::Hooks hooks() {
+        StiffnessExport::Hooks h;
+        h.saveAs = [this] {
+            ++saves;
+            if (saveResult == SaveResult::Saved)
+                current = savedAs;
+            return saveResult;
+        };
+        h.currentFile = [this] { return current; };
+        h.start = [this](const ProgramLaunch& l) {
+            started.push_back(l);
+            return startWorks;
+        };
+        h.open = [this](const QUrl& u) {
+            opened << u.toString();
+            return true;
+        };
+        h.askOkCancel = [this](const QString& q) {
+            questions << q;
+            return answerOk;
+        };
+        h.inform = [this](const QString& t) { informed << t; };
+        h.error = [this](const QString& t) { errors << t; };
+        return h;
+    }
+    QString program() { return WriteFakeProgram(dir.path()); }
+};
+
+TEST(StiffnessExport, AMissingProgramIsOfferedForDownloadOrTheCalculationCancelled) {
+    for (bool ok : {true, false}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        PathFor path("/nonexistent");
+        Export e;
+        e.answerOk = ok;
+        e.settings.WriteString(settings::kSection, settings::kRigmont, "/nonexistent/rigmont");
+        e.exporter.run();
+        EXPECT_EQ(e.questions, QStringList{QString::fromUtf8(kStiffnessMissingQuestion)});
+        EXPECT_EQ(e.opened, ok ? (QStringList{QString::fromUtf8(web::kStiffnessExchangePage),
+                                              QString::fromUtf8(web::kStiffnessInstaller)})
+                               : QStringList{});
+        EXPECT_EQ(e.informed,
+                  ok ? QStringList{} : QStringList{QString::fromUtf8(kStiffnessCancelledMessage)});
+        EXPECT_EQ(e.saves, 0);
+        EXPECT_TRUE(e.started.empty());
+        EXPECT_FALSE(e.exporter.window()->isVisible());
+    }
+}
+
+TEST(StiffnessExport, TheProgramIsFoundByTheSettingOrOnThePath) {
+    Export e;
+    const QString program = e.program();
+    {
+        PathFor path("/nonexistent");
+        EXPECT_EQ(FindStiffnessProgram(e.settings), QString());
+        e.settings.WriteString(settings::kSection, settings::kRigmont, program.toStdString());
+        EXPECT_EQ(FindStiffnessProgram(e.settings), program);
+    }
+    e.settings.WriteString(settings::kSection, settings::kRigmont, "");
+    PathFor path("/nonexistent:" + e.dir.path().toUtf8());
+    EXPECT_EQ(FindStiffnessProgram(e.settings), program);
+}
+
+TEST(StiffnessExport, TheWindowComesFirstUntilTheUserAsksNotToSeeItAgain) {
+    Export e;
+    const QString program = e.program();
+    e.settings.WriteString(settings::kSection, settings::kRigmont, program.toStdString());
+    e.savedAs = "/home/jan/praca.pal";
+    e.exporter.run();
+    StiffnessExportWindow* window = e.exporter.window();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Eksport danych do programu Rigmont Hestora"));
+    EXPECT_EQ(e.saves, 0);
+
+    window->dontShowAgain()->setChecked(true);
+    window->saveButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(e.settings.ReadFlag(settings::kExport));
+    EXPECT_EQ(e.saves, 1);
+    ASSERT_EQ(e.started.size(), 1u);
+    EXPECT_EQ(e.started[0].program, program);
+    EXPECT_EQ(e.started[0].arguments, QStringList{QStringLiteral("/home/jan/praca.pal")});
+
+    // EXPORT = 1: straight to the save.
+    e.exporter.run();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(e.saves, 2);
+    EXPECT_EQ(e.started.size(), 2u);
+}
+
+TEST(StiffnessExport, WhatIsStartedAfterACancelledOrFailedSave) {
+    struct Case {
+        const char* name;
+        SaveResult save;
+        const char* current;
+        bool startWorks;
+        std::optional<QStringList> arguments;  // nullopt: nothing started
+        bool error;
+    } cases[] = {
+        {"saved", SaveResult::Saved, "/p/stary.pal", true, QStringList{"/p/nowy.pal"}, false},
+        // The save dialog cancelled: the file as it was is opened.
+        {"cancelled", SaveResult::Cancelled, "/p/stary.pal", true, QStringList{"/p/stary.pal"},
+         false},
+        {"cancelled, never saved", SaveResult::Cancelled, "", true, QStringList{}, false},
+        {"failed", SaveResult::Failed, "/p/stary.pal", true, std::nullopt, false},
+        {"not started", SaveResult::Saved, "", false, QStringList{"/p/nowy.pal"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Export e;
+        e.settings.WriteString(settings::kSection, settings::kRigmont, e.program().toStdString());
+        e.settings.WriteFlag(settings::kExport, true);
+        e.saveResult = c.save;
+        e.current = c.current;
+        e.savedAs = "/p/nowy.pal";
+        e.startWorks = c.startWorks;
+        e.exporter.run();
+        EXPECT_EQ(e.saves, 1);
+        if (c.arguments) {
+            ASSERT_EQ(e.started.size(), 1u);
+            EXPECT_EQ(e.started[0].arguments, *c.arguments);
+        } else {
+            EXPECT_TRUE(e.started.empty());
+        }
+        EXPECT_EQ(e.errors.size(), c.error ? 1 : 0);
+    }
+}
+
+TEST(StiffnessExport, AFileNameWithBlanksAndQuotesReachesTheProgramAsOneArgument) {
+    QTemporaryDir dir;
+    const QString program = WriteFakeProgram(dir.path());
+    const QString file = dir.path() + QStringLiteral("/Mój \"pal\" 'próbny' $HOME; `ls` & *.pal");
+    const ProgramLaunch launch = StiffnessLaunch(program, file.toStdString());
+    EXPECT_EQ(launch.arguments, QStringList{file});
+    ASSERT_TRUE(DetachedStarter()(launch));
+    QFile record(program + QStringLiteral(".args"));
+    QElapsedTimer t;
+    t.start();
+    while (!record.exists() && t.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(record.readAll()), QStringLiteral("1\n") + file + u'\n');
+}
+
+// The questions tell the user to press "OK" or "Cancel", so the buttons carry those names.
+TEST(StiffnessExport, TheQuestionsButtonsAreNamedAsTheirTextSays) {
+    for (const char* press : {"OK", "Cancel"}) {
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons, press] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String(press))
+                    b->click();
+        });
+        EXPECT_EQ(AskOkCancel(nullptr, QString::fromUtf8(kStiffnessMissingQuestion)),
+                  std::string_view(press) == "OK");
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+    }
+}
+
+using StiffnessButton = MainWindowTest;
+
+TEST_P(StiffnessButton, OpensTheExportWindowOfTheMainWindow) {
+    const QString program = WriteFakeProgram(dir_.path());
+    SettingsFile(dir_.path().toStdString() + "/setup.ini")
+        .WriteString(settings::kSection, settings::kRigmont, program.toStdString());
+    QPushButton* button = w().resultCommands()->button("StiffnessButton");
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    EXPECT_TRUE(w().findChild<StiffnessExportWindow*>()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, StiffnessButton, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

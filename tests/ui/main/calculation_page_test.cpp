@@ -1,0 +1,73 @@
+// The page "Obliczenia": the completeness check on entering it, the normative grid with the
+// values the user overrides, and the restore button.
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "tests/ui/main_window_fixture.h"
+
+namespace tervana {
+namespace {
+
+using CalculationPage = MainWindowTest;
+
+TEST_P(CalculationPage, AnIncompleteProjectHidesTheGridAndListsWhatIsMissing) {
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    EXPECT_FALSE(find<QTableView>("DBGrid2")->isVisible());
+    EXPECT_EQ(find<QLabel>("NormativeCaption")->text(),
+              QStringLiteral("Nie określono występowania tarcia negatywnego gruntu.\n"
+                             "Nie określono rodzaju i/lub technologii wykonania pala."));
+
+    w().notebook()->setCurrentIndex(MainWindow::Dane);
+    find<QRadioButton>("RadioButton9")->click();  // "Brak tarcia negatywnego"
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    EXPECT_EQ(find<QLabel>("NormativeCaption")->text(),
+              QStringLiteral("Niepełne parametry gruntu.\n"
+                             "Nie określono rodzaju i/lub technologii wykonania pala."));
+}
+
+TEST_P(CalculationPage, AnOverriddenValueSurvivesTheRefreshUntilRestored) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    auto* grid = find<QTableView>("DBGrid2");
+    auto* restore = find<QPushButton>("RestoreButton");
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(find<QLabel>("NormativeCaption")->text(), QStringLiteral("Parametry gruntu i pala"));
+    EXPECT_FALSE(restore->isVisible());
+    const double normativeQ = *w().project().layers[1].Q;
+    const double normativeT = *w().project().layers[1].T;
+
+    grid->model()->setData(grid->model()->index(1, 4), QStringLiteral("2500"));
+    EXPECT_EQ(w().project().layers[1].Q, 2500.0);
+    EXPECT_EQ(w().project().layers[1].ZmianaQ, 1);
+    EXPECT_TRUE(restore->isVisible());
+
+    w().project().layers[1].T = 1.0;  // a value changed behind the page is recomputed
+    w().notebook()->setCurrentIndex(MainWindow::Dane);
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    EXPECT_EQ(w().project().layers[1].Q, 2500.0);
+    EXPECT_EQ(w().project().layers[1].T, normativeT);
+    EXPECT_EQ(grid->model()->index(1, 4).data().toString(), QStringLiteral("2500"));
+
+    restore->click();
+    EXPECT_EQ(w().project().layers[1].Q, normativeQ);
+    EXPECT_NE(w().project().layers[1].ZmianaQ, 1);
+    EXPECT_FALSE(restore->isVisible());
+}
+
+TEST_P(CalculationPage, ValuesTypedOnThePageDaneSetNoOverrideFlag) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    auto* layerGrid = find<QTableView>("DBGrid1");
+    layerGrid->model()->setData(layerGrid->model()->index(0, 3), QStringLiteral("0"));
+    for (const InputRow& r : w().project().layers)
+        EXPECT_NE(r.ZmianaQ.value_or(0) + r.ZmianaT.value_or(0) + r.ZmianaGamma.value_or(0), 1);
+    EXPECT_FALSE(find<QPushButton>("RestoreButton")->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, CalculationPage, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

@@ -1,0 +1,223 @@
+// The document commands with real project and settings files in a temporary folder; the
+// file dialogs and message boxes are answered by the test.
+#include "ui/main/document_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <deque>
+#include <fstream>
+
+#include "files/project_document.h"
+#include "files/settings.h"
+#include "tests/ui/typing.h"
+#include "ui/dialogs/save_prompt_window.h"
+
+namespace tervana {
+namespace {
+
+class Commands : public DocumentCommands {
+public:
+    using DocumentCommands::DocumentCommands;
+    std::deque<QString> fileAnswers;  // what the next file dialogs answer ("" = cancel)
+    QStringList dialogs, errors;
+
+protected:
+    QString askOpenFileName(const QString& title, const QString& folder,
+                            const QString& filter) override {
+        dialogs << title + " | " + folder + " | " + filter;
+        return next();
+    }
+    QString askSaveFileName(const QString& folder, const QString& filter) override {
+        dialogs << "Zapis danych | " + folder + " | " + filter;
+        return next();
+    }
+    bool askOverwrite(const QString& path) override {
+        dialogs << "overwrite " + path;
+        return false;
+    }
+    void showError(const QString& t) override { errors << t; }
+    void showWarning(const QString& t) override { errors << t; }
+
+private:
+    QString next() {
+        if (fileAnswers.empty())
+            return {};
+        QString a = fileAnswers.front();
+        fileAnswers.pop_front();
+        return a;
+    }
+};
+
+// The main window as far as the close protocol sees it.
+class MainWindow : public QWidget {
+public:
+    Commands* commands = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (commands->closeRequested())
+            e->accept();
+        else
+            e->ignore();
+    }
+};
+
+// A file of the companion stiffness program: no PROGRAM_NAME, so it is imported.
+const std::string kCompanionFile =
+    "Hala magazynowa\n3\n1 8 2.50 0.45 17.50\n2 13 6.00 0.30 21.00 1.1\n"
+    "3 7 12.00 0.60 18.50 0.95\n2 1\n30\n1.20\n0.10\n2 2\n1 12.5\n0 8.0\n3\n3 1.50\n"
+    "2 1.80 3.60 3.60 9\n1 5 11\n1 1 1800.0 0 0\n0\n";
+
+class Documents : public ::testing::Test {
+protected:
+    Documents() {
+        window.commands = &commands;
+        window.show();
+        QObject::connect(&commands, &DocumentCommands::captionChanged,
+                         [this](const QString& c) { caption = c; });
+    }
+    QString path(const char* name) const { return folder.path() + "/" + name; }
+    void answer(const QString& name) { commands.fileAnswers.push_back(name); }
+    void press(const char* button) {
+        commands.promptWindow()->findChild<QPushButton*>(button)->click();
+    }
+
+    QTemporaryDir folder;
+    SettingsFile settings{(folder.path() + "/setup.ini").toStdString()};
+    Project project = NewProjectAtStartup(0.9, false);
+    MainWindow window;
+    Commands commands{project, settings, ',', &window};
+    QString caption;
+};
+
+TEST_F(Documents, ExitRightAfterStartUpClosesAndWritesTodaysDate) {
+    commands.exit();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(commands.promptWindow()->isVisible());
+    EXPECT_EQ(settings.ReadString("USTAWIENIA", "DATE"), TodayShortDate().toStdString());
+}
+
+TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelStillResets) {
+    project.fileTitle = "Most";
+    commands.newProject();
+    SavePromptWindow* prompt = commands.promptWindow();
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_FALSE(prompt->isModal());
+    EXPECT_TRUE(prompt->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(prompt->windowTitle(), "Zapis danych");
+    EXPECT_EQ(prompt->question(), "Czy zapisać dane do nowego pliku ?");
+    // Esc on a button of the prompt only hides it.
+    testing::PressKey(prompt->findChild<QPushButton*>("Nie"), Qt::Key_Escape);
+    EXPECT_FALSE(prompt->isVisible());
+    EXPECT_EQ(project.fileTitle, "Most");
+    commands.newProject();
+    press("Tak");  // the save dialog is cancelled
+    EXPECT_EQ(commands.dialogs.size(), 1);
+    EXPECT_TRUE(project.fileTitle.empty());
+    EXPECT_FALSE(prompt->isVisible());
+}
+
+TEST_F(Documents, SavingAddsTheSuffixSetsTheCaptionAndAChangeIsAskedAboutOnClose) {
+    answer(path("projekt"));
+    commands.save();
+    EXPECT_TRUE(std::filesystem::exists(path("projekt.pal").toStdString()));
+    EXPECT_EQ(caption, "Tervana Molvik wersja 3.0 - projekt.pal");
+    // The name typed again without ".pal" is asked about before the file is replaced; here
+    // the answer is no, so nothing is written and the project keeps its file.
+    const auto written = std::filesystem::last_write_time(path("projekt.pal").toStdString());
+    project.fileTitle = "inny";
+    answer(path("projekt"));
+    commands.saveAs();
+    EXPECT_EQ(commands.dialogs.back(), "overwrite " + path("projekt.pal"));
+    EXPECT_EQ(std::filesystem::last_write_time(path("projekt.pal").toStdString()), written);
+    project.fileTitle.clear();
+
+    // Unchanged: the title-bar close is accepted at once.
+    project.groundLevel = "101,50";
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(commands.promptWindow()->question(), "Czy zapisać zmiany w pliku projekt.pal ?");
+    press("Anuluj");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(commands.state().pozwol_zamknac());
+
+    window.close();
+    press("Tak");
+    EXPECT_FALSE(window.isVisible());
+    std::ifstream saved(path("projekt.pal").toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(saved)), {});
+    EXPECT_NE(bytes.find("GROUND_LEVEL=101.50\r\n"), std::string::npos);
+}
+
+TEST_F(Documents, ATextWindows1250CannotHoldIsSavedWithAWarningNamingItsKey) {
+    project.fileTitle = "Most na Dnieprze Жд";
+    answer(path("c.pal"));
+    commands.save();
+    ASSERT_EQ(commands.errors.size(), 1);
+    EXPECT_TRUE(commands.errors[0].contains("FILE_TITLE")) << commands.errors[0].toStdString();
+    EXPECT_TRUE(std::filesystem::exists(path("c.pal").toStdString()));
+}
+
+TEST_F(Documents, OpenUsesTheRememberedFolderAndAFailedOpenKeepsTheProject) {
+    SaveProjectFile(path("a.pal").toStdString(), NewProjectAtStartup(0.9, false), {}, ',');
+    {
+        std::ofstream bad(path("zly.pal").toStdString(), std::ios::binary);
+        bad << "[MAIN]\r\nPROGRAM_NAME=tervana\r\nGROUND_LEVEL=1,2,3\r\n";
+    }
+    project.fileTitle = "bieżący";
+    answer(path("zly.pal"));
+    commands.open();
+    ASSERT_TRUE(commands.promptWindow()->isVisible());  // typed work, never saved
+    press("Nie");
+    EXPECT_EQ(commands.errors.size(), 1);
+    EXPECT_EQ(project.fileTitle, "bieżący");
+    EXPECT_TRUE(commands.currentFile().empty());
+
+    answer(path("a.pal"));
+    commands.open();
+    press("Nie");
+    EXPECT_EQ(commands.currentFile().filename(), "a.pal");
+    EXPECT_EQ(settings.ReadString("USTAWIENIA", "DIR"), folder.path().toStdString());
+    commands.open();  // cancelled
+    EXPECT_EQ(commands.dialogs.back().toStdString(),
+              ("Otwieranie danych | " + folder.path() + " | Pliki programu Tervana Molvik (*.pal)")
+                  .toStdString());
+}
+
+TEST_F(Documents, ImportUsesItsOwnDialogAndSavingAnImportAsksForAProjectName) {
+    {
+        std::ofstream rgm(path("dane.rgm").toStdString(), std::ios::binary);
+        rgm << kCompanionFile;
+    }
+    answer(path("dane.rgm"));
+    commands.import();
+    EXPECT_TRUE(commands.dialogs.back().startsWith(
+        "Import danych |  | Pliki programu Rigmont Hestora (*.rgm)"));
+    ASSERT_EQ(commands.currentFile().filename(), "dane.rgm");
+    EXPECT_EQ(project.fileTitle, "Hala magazynowa");
+    commands.save();  // cancelled: the companion file is not overwritten
+    EXPECT_TRUE(commands.dialogs.back().startsWith("Zapis danych"));
+    std::ifstream rgm(path("dane.rgm").toStdString(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(rgm)), {});
+    EXPECT_EQ(bytes, kCompanionFile);
+}
+
+TEST_F(Documents, TakWhoseWriteFailsKeepsTheProgramOpen) {
+    answer(path("b.pal"));
+    commands.save();
+    // A folder now stands where the project file was, so the save cannot replace it.
+    std::filesystem::remove(path("b.pal").toStdString());
+    std::filesystem::create_directory(path("b.pal").toStdString());
+    commands.exit();
+    ASSERT_TRUE(commands.promptWindow()->isVisible());
+    press("Tak");
+    EXPECT_TRUE(window.isVisible());
+    ASSERT_EQ(commands.errors.size(), 1);
+    EXPECT_TRUE(commands.errors[0].contains("b.pal")) << commands.errors[0].toStdString();
+}
+
+}  // namespace
+}  // namespace tervana

@@ -1,0 +1,159 @@
+// The main window's fields and options: a typed key chooses the option its field belongs to,
+// and the group option shows or hides the group items.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTableView>
+
+#include "engine/validation.h"
+#include "files/project_writer.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/main/grid_views.h"
+#include "ui/widgets/key_rules.h"
+#include "ui/main/normative_table_model.h"
+#include "ui/results/output_table_model.h"
+
+namespace tervana {
+namespace {
+
+using InputFields = MainWindowTest;
+
+TEST_P(InputFields, TypingIntoTheSpacingChoosesTheGroupAndShowsItsItems) {
+    // Right after start-up neither option is chosen and the group fields take keys.
+    ASSERT_TRUE(find<QLineEdit>("Edit1")->isEnabled());
+    type("Edit1", QStringLiteral("1,2"));
+    EXPECT_TRUE(find<QRadioButton>("RadioButton7")->isChecked());
+    EXPECT_FALSE(find<QRadioButton>("RadioButton8")->isChecked());
+    EXPECT_EQ(w().project().pileGroup, 1);
+    for (const char* field : {"Edit1", "Edit12", "Edit13", "Edit14"})
+        EXPECT_TRUE(find<QLineEdit>(field)->isEnabled()) << field;
+    EXPECT_FALSE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Ntgr));
+    EXPECT_FALSE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Nwgr));
+    EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(),
+              QStringLiteral("Wymagana nośność pala w grupie na wciskanie Ntgr"));
+    const std::string expected = std::string("1") + GetParam() + "2";
+    EXPECT_EQ(w().project().pileGroupDistance, expected);
+    EXPECT_EQ(find<QLineEdit>("Edit1")->text().toStdString(), expected);
+
+    // "Pal pojedynczy" disables the group items and hides the group columns; the spacing
+    // keeps its text.
+    find<QRadioButton>("RadioButton8")->click();
+    for (const char* field : {"Edit1", "Edit12", "Edit13", "Edit14"})
+        EXPECT_FALSE(find<QLineEdit>(field)->isEnabled()) << field;
+    EXPECT_TRUE(find<QTableView>("DBGrid3")->isColumnHidden(OutputTableModel::Ntgr));
+    EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(),
+              QStringLiteral("Wymagana nośność pala pojedynczego na wyciąganie Nw"));
+    EXPECT_EQ(w().project().pileGroupDistance, expected);
+}
+
+TEST_P(InputFields, ThePileCountChoosesTheSupportOption) {
+    type("Edit14", QStringLiteral("3"));
+    EXPECT_TRUE(find<QRadioButton>("RadioButton14")->isChecked());
+    EXPECT_EQ(w().project().pileNoInFoundation, 3);
+
+    keys::click(find<QLineEdit>("Edit14"), Qt::Key_Backspace, QStringLiteral("\b"));
+    for (const char* option : {"RadioButton12", "RadioButton13", "RadioButton14"})
+        EXPECT_FALSE(find<QRadioButton>(option)->isChecked()) << option;
+    EXPECT_EQ(w().project().pileNoInFoundation, std::nullopt);
+
+    type("Edit14", QStringLiteral("2"));
+    EXPECT_TRUE(find<QRadioButton>("RadioButton13")->isChecked());
+}
+
+TEST_P(InputFields, UncheckingTheLastRequiredCapacityBoxLeavesNoRangeChosen) {
+    auto* nt = find<QCheckBox>("CheckBox1");
+    nt->click();
+    EXPECT_TRUE(find<QRadioButton>("RadioButton4")->isChecked());
+    nt->click();
+    EXPECT_FALSE(find<QRadioButton>("RadioButton4")->isChecked());
+    EXPECT_EQ(w().project().resultsScope, std::nullopt);
+    const auto messages = ValidateInput(w().project(), GetParam());
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "Określ zakres obliczeń nośności pala."),
+              messages.end());
+}
+
+TEST_P(InputFields, TypingARequiredCapacityChecksItsBoxAndTypingTheRangeUnchecksBoth) {
+    type("Edit7", QStringLiteral("850"));
+    EXPECT_TRUE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("RadioButton4")->isChecked());
+    type("Edit2", QStringLiteral("6"));
+    EXPECT_FALSE(find<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("RadioButton3")->isChecked());
+}
+
+TEST_P(InputFields, DecimalFieldsDropTheMinusSignAndTakeEitherSeparator) {
+    type("Edit16", QStringLiteral("-2.5"));
+    const std::string expected = std::string("2") + GetParam() + "5";
+    EXPECT_EQ(find<QLineEdit>("Edit16")->text().toStdString(), expected);
+    EXPECT_EQ(w().project().groundWaterZ, expected);
+    EXPECT_TRUE(find<QRadioButton>("RadioButton21")->isChecked());
+}
+
+TEST_P(InputFields, TnOfTheLastLayerAndOfLayersBelowTheFrictionCannotBeTyped) {
+    Project& p = w().project();
+    for (int i = 0; i < 2; ++i)
+        AppendLayer(p);
+    p.negativeFriction = 1;
+    p.negativeFrictionNo = "2";
+    w().showProject();
+    auto* grid = find<QTableView>("DBGrid2");
+    const auto* model = grid->model();
+    EXPECT_TRUE(model->flags(model->index(0, 6)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(model->flags(model->index(1, 6)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(2, 6)) & Qt::ItemIsEditable);  // last, and below
+    p.negativeFrictionNo = "3";
+    EXPECT_FALSE(model->flags(model->index(2, 6)) & Qt::ItemIsEditable);  // still the last
+    EXPECT_TRUE(model->flags(model->index(2, 5)) & Qt::ItemIsEditable);   // t is typeable
+}
+
+// In the normative grid Tab moved to the next cell; it acts as Enter: the value is posted and
+// the cell stays current.
+TEST_P(InputFields, TabInTheNormativeGridActsAsEnter) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    auto* grid = find<InputGridView>("DBGrid2");
+    ASSERT_TRUE(grid->isVisible());
+    grid->setFocus();
+    const QModelIndex gamma = grid->model()->index(0, 2);
+    grid->setCurrentIndex(gamma);
+    keys::click(grid, '1');
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    keys::click(editor, '8');
+    keys::click(editor, Qt::Key_Tab, QStringLiteral("\t"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].Gamma, 18.0);
+    EXPECT_EQ(grid->currentIndex(), gamma);
+    EXPECT_FALSE(grid->editing());
+
+    grid->setFocus();
+    keys::click(grid, Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_EQ(grid->currentIndex(), gamma);
+    EXPECT_TRUE(grid->hasFocus());
+}
+
+// Tab was swallowed by every filtered field: the focus stayed, and the key chose the field's
+// option ("Grupa pali", the range or the required capacity) as a typed key does.
+TEST_P(InputFields, TabMovesTheFocusAndNothingElse) {
+    for (InputField f : kAllInputFields) {
+        if (f == InputField::Edit11)
+            continue;  // the title has no filter
+        const std::string name = InputFieldName(f);
+        auto* field = find<QLineEdit>(name.c_str());
+        if (!field->isVisible())
+            w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus()) << name;
+        const std::string before = WriteProject(w().project(), {}, GetParam()).bytes;
+        keys::click(field, Qt::Key_Tab, QStringLiteral("\t"));
+        EXPECT_FALSE(field->hasFocus()) << name;
+        EXPECT_EQ(WriteProject(w().project(), {}, GetParam()).bytes, before) << name;
+        EXPECT_TRUE(field->text().isEmpty()) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, InputFields, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

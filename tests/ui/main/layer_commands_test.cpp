@@ -1,0 +1,399 @@
+// The soil-layer grid of the page "Dane": the three layer commands and typing into cells.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <functional>
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/main/grid_views.h"
+
+namespace tervana {
+namespace {
+
+class LayerCommands : public MainWindowTest {
+protected:
+    // Layers named after their letters, bottoms 1, 2, 3 … m.
+    void layers(std::initializer_list<const char*> names) {
+        Project& p = w().project();
+        p.layers.clear();
+        double h = 1.0;
+        for (const char* n : names) {
+            AppendLayer(p);
+            p.layers.back().Nazwa = n;
+            p.layers.back().H = h++;
+        }
+        w().showProject();
+    }
+    void selectRow(int row) {
+        auto* grid = find<QTableView>("DBGrid1");
+        grid->setCurrentIndex(grid->model()->index(row, 2));
+    }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const InputRow& r : w().project().layers)
+            out.push_back(r.Nazwa.value_or(""));
+        return out;
+    }
+    void expectNumberedInOrder() {
+        const auto& ls = w().project().layers;
+        for (std::size_t i = 0; i < ls.size(); ++i)
+            EXPECT_EQ(ls[i].Nr, static_cast<int>(i + 1));
+    }
+    int currentRow() { return find<QTableView>("DBGrid1")->currentIndex().row(); }
+};
+
+TEST_P(LayerCommands, InsertingAtLayerTwoOfThreePutsAnEmptyLayerAboveIt) {
+    layers({"A", "B", "C"});
+    selectRow(1);
+    find<QPushButton>("InsertLayerButton")->click();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "", "B", "C"}));
+    expectNumberedInOrder();
+    const InputRow& fresh = w().project().layers[1];
+    EXPECT_FALSE(fresh.H || fresh.IDIL || fresh.Nazwa || fresh.Q);
+    EXPECT_EQ(fresh.Gm, 0.9);
+    EXPECT_EQ(currentRow(), 1);
+    EXPECT_EQ(w().rightPages()->currentIndex(), MainWindow::CrossSection);
+}
+
+TEST_P(LayerCommands, DeletingLayerTwoOfFourRenumbersTheRestAndKeepsRowTwoCurrent) {
+    layers({"A", "B", "C", "D"});
+    selectRow(1);
+    find<QPushButton>("DeleteLayerButton")->click();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "D"}));
+    expectNumberedInOrder();
+    EXPECT_EQ(currentRow(), 1);
+
+    selectRow(2);  // the last layer: the new last one becomes current
+    find<QPushButton>("DeleteLayerButton")->click();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(currentRow(), 1);
+}
+
+// A click as the mouse gives it: the press moves the focus as the button's policy says, and
+// whatever that queues runs before the release.
+void MouseClick(QWidget* button) {
+    const QPointF at(button->width() / 2.0, button->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, button->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &press);
+    QApplication::processEvents();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, button->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    QApplication::processEvents();
+}
+
+// "Usuń warstwę" right after "Nowa warstwa" deleted the blank new layer and the real layer
+// above it; it deletes the new one only, whether called at once or clicked.
+TEST_P(LayerCommands, DeletingANewLayerDeletesItAloneAndNotTheLayerAboveIt) {
+    layers({"A", "B", "C"});
+    find<QPushButton>("NewLayerButton")->click();
+    ASSERT_EQ(w().project().layers.size(), 4u);
+    w().deleteLayer();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(currentRow(), 2);
+
+    MouseClick(find<QPushButton>("NewLayerButton"));
+    ASSERT_EQ(w().project().layers.size(), 4u);
+    MouseClick(find<QPushButton>("DeleteLayerButton"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(currentRow(), 2);
+    expectNumberedInOrder();
+}
+
+TEST_P(LayerCommands, TheOnlyLayerIsNeverDeleted) {
+    layers({"A"});
+    selectRow(0);
+    find<QPushButton>("DeleteLayerButton")->click();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
+}
+
+TEST_P(LayerCommands, ANewLayerIsKeptOnceEditedAndDroppedWhenLeftAsItCame) {
+    layers({"A", "B"});
+    auto* grid = find<QTableView>("DBGrid1");
+    find<QPushButton>("NewLayerButton")->click();
+    ASSERT_EQ(w().project().layers.size(), 3u);
+    EXPECT_EQ(w().project().layers[2].Nr, 3);
+    EXPECT_EQ(w().project().layers[2].Gm, 0.9);
+    EXPECT_EQ(currentRow(), 2);
+    grid->model()->setData(grid->model()->index(2, 2), QStringLiteral("7"));
+    selectRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers.size(), 3u);  // it was given a bottom: it stays
+
+    find<QPushButton>("NewLayerButton")->click();
+    find<QPushButton>("NewLayerButton")->click();  // the first one is left as it came
+    EXPECT_EQ(w().project().layers.size(), 4u);
+    selectRow(0);
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers.size(), 3u);
+
+    // The down arrow: an ordinary move, and on the last layer a new one.
+    grid->setFocus();
+    keys::click(grid, Qt::Key_Down);
+    EXPECT_EQ(w().project().layers.size(), 3u);
+    selectRow(2);
+    keys::click(grid, Qt::Key_Down);
+    EXPECT_EQ(w().project().layers.size(), 4u);
+    EXPECT_EQ(currentRow(), 3);
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);  // leaving drops it
+    EXPECT_EQ(w().project().layers.size(), 3u);
+}
+
+TEST_P(LayerCommands, TheIdIlCellTakesAMinusSignButNoExponent) {
+    layers({"Glina"});
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 3));
+    // The first key opens the cell editor; the others go to the editor.
+    keys::click(grid, '-');
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    ASSERT_NE(editor, nullptr);
+    keys::clicks(editor, QStringLiteral("0e,2E+5"));
+    keys::click(editor, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();  // the grid posts the value once the key is handled
+    EXPECT_EQ(w().project().layers[0].IDIL, -0.25);
+}
+
+TEST_P(LayerCommands, TheNumberAndNameCellsTakeNoTypedKey) {
+    layers({"Glina"});
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    // Letters open the name's pick list (type-ahead), digits nothing.
+    for (const auto& [column, keys] :
+         {std::pair{0, QStringLiteral("7x")}, {1, QStringLiteral("7")}}) {
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        keys::clicks(grid, keys);
+        EXPECT_EQ(QApplication::focusWidget(), grid) << column;  // no cell editor opened
+    }
+    EXPECT_EQ(w().project().layers[0].Nr, 1);
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Glina");
+}
+
+TEST_P(LayerCommands, ATextThatIsNoNumberIsNamedInAMessageAndTheCellKeepsItsValue) {
+    layers({"Glina"});
+    w().project().layers[0].H = 4.5;
+    auto* model = find<QTableView>("DBGrid1")->model();
+    const QString sep(QChar::fromLatin1(GetParam()));
+    for (const QString& bad : {sep, QStringLiteral("1") + sep + sep + QStringLiteral("5")}) {
+        const QString text = messageBoxOf([&] { model->setData(model->index(0, 2), bad); });
+        EXPECT_TRUE(text.contains(bad)) << text.toStdString();
+        EXPECT_EQ(w().project().layers[0].H, 4.5);
+    }
+}
+
+TEST_P(LayerCommands, TheInsertKeyCancelsTheEditAndTheNewLayer) {
+    layers({"A"});
+    w().project().layers[0].H = 3.0;
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    keys::click(grid, '7');
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    keys::click(editor, Qt::Key_Insert);
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].H, 3.0);
+    EXPECT_EQ(w().project().layers.size(), 1u);
+
+    find<QPushButton>("NewLayerButton")->click();
+    grid->setFocus();
+    ASSERT_EQ(w().project().layers.size(), 2u);
+    keys::click(grid, Qt::Key_Insert);
+    EXPECT_EQ(w().project().layers.size(), 1u);
+}
+
+TEST_P(LayerCommands, ANamePickedFromTheListIsPostedAtOnce) {
+    layers({""});
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->edit(grid->currentIndex());
+    auto* list = grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 24);
+    const int glina = list->findText(QStringLiteral("Glina pylasta zwięzła"));
+    ASSERT_GE(glina, 0);
+    list->setCurrentIndex(glina);
+    emit list->activated(glina);
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Glina pylasta zwięzła");
+}
+
+// Answers the next message box by its button captioned `button`, keeping the box's text and
+// the captions of its buttons.
+struct BoxAnswer {
+    QString text;
+    QStringList buttons;
+};
+template <class F>
+BoxAnswer AnswerBox(const QString& button, F action) {
+    BoxAnswer seen;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.text = box->text();
+        for (QAbstractButton* b : box->buttons()) {
+            seen.buttons << b->text();
+            if (b->text() == button) {
+                b->click();
+                return;
+            }
+        }
+        box->reject();
+    });
+    action();
+    return seen;
+}
+
+// Runs `action` and what it queues, accepting every message box meanwhile; returns the text
+// of the last one ("" if none).
+template <class F>
+QString BoxesOf(F action) {
+    QString text;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    timer.start();
+    action();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    return text;
+}
+
+// A text that is no number came with the right message, but after OK the typed text was gone
+// and the cell empty; the editor now stays with the text, on the same cell, to be corrected.
+TEST_P(LayerCommands, ARefusedTextStaysInItsEditorOnItsCell) {
+    layers({"A", "B", "C"});
+    w().project().layers[1].H = 4.5;
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    keys::click(grid, '1');
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    keys::clicks(editor, QStringLiteral("2,5,3"));
+    const QString typed = editor->text();
+    ASSERT_EQ(typed.size(), 6);
+
+    struct Leave {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Leave leaves[] = {
+        {"Enter", [&] { keys::click(editor, Qt::Key_Return, QStringLiteral("\r")); }},
+        {"Tab", [&] { keys::click(editor, Qt::Key_Tab, QStringLiteral("\t")); }},
+        {"click on layer 1",
+         [&] {
+             const QPoint at = grid->visualRect(grid->model()->index(0, 3)).center();
+             QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at),
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(grid->viewport(), &press);
+         }},
+        {"Nowa warstwa", [&] { find<QPushButton>("NewLayerButton")->click(); }},
+        {"Obliczenia", [&] { w().notebook()->setCurrentIndex(MainWindow::Obliczenia); }},
+    };
+    for (const Leave& leave : leaves) {
+        const QString message = BoxesOf(leave.act);
+        EXPECT_TRUE(message.contains(typed)) << leave.how << ": " << message.toStdString();
+        ASSERT_TRUE(grid->editing()) << leave.how;
+        EXPECT_EQ(editor->text(), typed) << leave.how;
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 2)) << leave.how;
+        EXPECT_EQ(w().project().layers[1].H, 4.5) << leave.how;
+        EXPECT_EQ(w().project().layers.size(), 3u) << leave.how;
+        EXPECT_EQ(w().notebook()->currentIndex(), MainWindow::Dane) << leave.how;
+    }
+    // Corrected, it is posted as usual.
+    editor->setFocus();
+    editor->selectAll();
+    keys::clicks(editor, QStringLiteral("12,5"));
+    keys::click(editor, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[1].H, 12.5);
+    EXPECT_FALSE(grid->editing());
+}
+
+// The name column took no key at all: only F2 or a double click opened the list.
+TEST_P(LayerCommands, ALetterOrEnterOpensTheNameListAtThatLetter) {
+    layers({"", ""});
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    keys::click(grid, 'p');
+    auto* list = grid->viewport()->findChild<QComboBox*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->currentText().startsWith(QStringLiteral("P")))
+        << list->currentText().toStdString();
+    emit list->activated(list->currentIndex());
+    QApplication::processEvents();
+    EXPECT_EQ(QString::fromStdString(w().project().layers[1].Nazwa.value_or("")),
+              list->currentText());
+
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    keys::click(grid, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_TRUE(grid->editing());
+}
+
+TEST_P(LayerCommands, NowaWarstwaPutsTheFocusOnTheNewLayersNameCell) {
+    layers({"A"});
+    w().notebook()->setFocus();
+    find<QPushButton>("NewLayerButton")->click();
+    auto* grid = find<InputGridView>("DBGrid1");
+    EXPECT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+}
+
+// The grid's own delete key asks first, with Polish buttons, and deletes as "Usuń warstwę".
+TEST_P(LayerCommands, CtrlDeleteAsksBeforeDeletingTheLayer) {
+    layers({"A", "B", "C"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    selectRow(1);
+    const auto press = [&] { keys::click(grid, Qt::Key_Delete, {}, Qt::ControlModifier); };
+    const BoxAnswer no = AnswerBox(QStringLiteral("Nie"), press);
+    EXPECT_EQ(no.text, QStringLiteral("Czy usunąć bieżącą warstwę?"));
+    EXPECT_EQ(no.buttons, (QStringList{QStringLiteral("Tak"), QStringLiteral("Nie")}));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    AnswerBox(QStringLiteral("Tak"), press);
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
+    expectNumberedInOrder();
+}
+
+// Ctrl+V in an open editor pasted any text into it; it follows the grid's paste rule: the
+// clipboard text into the cell, a text that is no number ignored without a word.
+TEST_P(LayerCommands, CtrlVInAnOpenEditorPastesIntoTheCell) {
+    layers({"A"});
+    w().project().layers[0].H = 3.0;
+    auto* grid = find<InputGridView>("DBGrid1");
+    const QString sep(QChar::fromLatin1(GetParam()));
+    for (const auto& [clip, h] : {std::pair{QStringLiteral("7") + sep + QStringLiteral("25"), 7.25},
+                                  {QStringLiteral("siedem"), 7.25}}) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        keys::click(grid, '1');
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid);
+        QApplication::clipboard()->setText(clip);
+        const QString box =
+            BoxesOf([&] { keys::click(editor, Qt::Key_V, {}, Qt::ControlModifier); });
+        EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+        EXPECT_EQ(w().project().layers[0].H, h) << clip.toStdString();
+        EXPECT_FALSE(grid->editing());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, LayerCommands, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

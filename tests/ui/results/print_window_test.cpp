@@ -1,0 +1,285 @@
+// The window "Wydruk wyników": filled from the listed lengths, its tick rules, the lengths it
+// refuses in "Niepełne dane", a printer that fails, the PDF it saves, and how the main window
+// opens it and gives it the settings' defaults.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+
+#include "tests/ui/main_window_fixture.h"
+#include "reports/length_range.h"
+#include "tests/ui/result_fixture.h"
+#include "ui/results/detailed_results_window.h"
+#include "ui/dialogs/missing_data_window.h"
+#include "ui/results/print_window.h"
+#include "ui/results/result_commands.h"
+#include "ui/dialogs/settings_dialog.h"
+
+namespace tervana {
+namespace {
+
+using testing::Calculated;
+
+TEST(PrinterCaption, CutsThePortAfterTheLastOn) {
+    const struct {
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {"HP LaserJet 1020 on LPT1:", "HP LaserJet 1020 "},
+        {"Canon on floor 2 on Ne01:", "Canon on floor 2 "},
+        {"Brother_HL_L2350DW", "Brother_HL_L2350DW"},
+        {"", ""},
+        {"onion printer", "onion printer"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrinterCaption(QString::fromUtf8(c.name)), QString::fromUtf8(c.shown)) << c.name;
+}
+
+class Print : public ::testing::TestWithParam<char> {
+protected:
+    void open(const char* example) {
+        calc_ = Calculated(example, GetParam());
+        window_.setFailureNotice([this](const QString& title, const QString& text) {
+            noticeTitle_ = title;
+            notice_ = text;
+        });
+        window_.setPdfFileChooser([this](QWidget*) { return chosen_; });
+        window_.showFor(calc_.project, calc_.result, 2, {});
+    }
+    QPushButton* button(const char* name) {
+        return window_.findChild<QPushButton*>(QLatin1String(name));
+    }
+    void clickInto(QLineEdit* e) {
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), e->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(e, &press);
+    }
+
+    testing::CalculatedExample calc_;
+    MissingDataWindow missing_;
+    PrintWindow window_{GetParam(), &missing_};
+    QTemporaryDir dir_;
+    QString chosen_, notice_, noticeTitle_;
+};
+
+TEST_P(Print, OpensWithTheListedLengthsAndTheGroupsBoxesOnlyForAGroup) {
+    open("pal-prefabrykowany-40.pal");
+    const LengthRange listed = ListedLengthRange(calc_.result);
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_EQ(window_.fromField()->text(), QString::number(*listed.from));
+    EXPECT_EQ(window_.toField()->text(), QString::number(*listed.to));
+    EXPECT_EQ(window_.chartLengthField()->text(), QString::number(*listed.to));
+    EXPECT_FALSE(window_.foundationBox()->isVisible());
+    EXPECT_FALSE(window_.foundationValuesBox()->isVisible());
+    open("grupa-cfa-torf.pal");
+    EXPECT_TRUE(window_.foundationBox()->isVisible());
+    EXPECT_TRUE(window_.foundationValuesBox()->isVisible());
+}
+
+TEST_P(Print, TypingOrClickingALengthTicksItsPartAndTheSectionsFollowTheTextPart) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({});
+    window_.fromField()->setFocus();
+    keys::click(window_.fromField(), '3');
+    EXPECT_TRUE(window_.textBox()->isChecked());
+    EXPECT_FALSE(window_.chartsBox()->isChecked());
+    keys::click(window_.chartLengthField(), 'x');
+    EXPECT_FALSE(window_.chartsBox()->isChecked()) << "a letter is no keystroke of the field";
+    EXPECT_FALSE(window_.chartLengthField()->text().contains(QLatin1Char('x')));
+    clickInto(window_.chartLengthField());
+    EXPECT_TRUE(window_.chartsBox()->isChecked());
+
+    window_.foundationBox()->click();
+    EXPECT_TRUE(window_.textBox()->isChecked());
+    window_.textBox()->click();
+    EXPECT_FALSE(window_.foundationBox()->isChecked());
+    window_.textBox()->click();
+    EXPECT_FALSE(window_.foundationBox()->isChecked());
+    clickInto(window_.toField());
+    EXPECT_TRUE(window_.textBox()->isChecked());
+}
+
+TEST_P(Print, RefusedLengthsAreListedAndTheWindowStaysOpen) {
+    open("grupa-cfa-torf.pal");
+    const QString range = QString::fromUtf8(kBadTextRangeMessage);
+    const QString chart = QString::fromUtf8(kBadChartLengthMessage);
+    const struct {
+        bool text, charts;
+        const char *from, *to, *length;
+        QStringList lines;
+    } cases[] = {
+        {true, false, "", "16", "99", {range}}, {true, false, "0", "17", "", {range, range}},
+        {true, true, "1", "16", "", {chart}},   {true, true, "5", "4", "17", {range, chart}},
+        {false, true, "0", "0", "0", {chart}},
+    };
+    for (const auto& c : cases) {
+        missing_.hide();
+        window_.setDefaults({c.text, false, false, false, c.charts});
+        window_.fromField()->setText(QString::fromUtf8(c.from));
+        window_.toField()->setText(QString::fromUtf8(c.to));
+        window_.chartLengthField()->setText(QString::fromUtf8(c.length));
+        for (const char* command : {"PrintButton", "PdfButton", "PreviewButton"}) {
+            button(command)->click();
+            EXPECT_EQ(missing_.messages(), c.lines) << command << " " << c.from << "-" << c.to;
+            EXPECT_TRUE(missing_.isVisible());
+            EXPECT_TRUE(window_.isVisible());
+        }
+    }
+    EXPECT_TRUE(notice_.isEmpty());
+}
+
+// A printer whose job cannot start: the message names the printer, the window closes and the
+// parts after the text part are not printed.
+TEST_P(Print, AFailingPrinterIsNamedAndTheWindowCloses) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, true, true, true, true});
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/wydruk.pdf"));
+    window_.printer().setPrinterName(QStringLiteral("Biurowa"));
+    bool printed = false;
+    QObject::connect(&window_, &PrintWindow::printed, [&printed] { printed = true; });
+    button("PrintButton")->click();
+    EXPECT_EQ(notice_, QStringLiteral("Drukarka %1 spowodowała błąd podczas wydruku danych. "
+                                      "Zaleca się wybranie innej drukarki.")
+                           .arg(window_.printer().printerName()));
+    EXPECT_EQ(noticeTitle_, window_.printer().printerName());
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_TRUE(printed);
+}
+
+TEST_P(Print, PrintsToAFileThroughThePrinterAndSavesThePdf) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({false, false, false, false, true});
+    const QString printedFile = dir_.filePath(QStringLiteral("druk.pdf"));
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(printedFile);
+    button("PrintButton")->click();
+    EXPECT_TRUE(notice_.isEmpty()) << notice_.toStdString();
+    EXPECT_GT(QFile(printedFile).size(), 1000);
+    EXPECT_FALSE(window_.isVisible());
+
+    window_.showFor(calc_.project, calc_.result, 2, {});
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    button("PdfButton")->click();
+    QFile pdf(chosen_);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
+    EXPECT_FALSE(window_.isVisible());
+
+    window_.showFor(calc_.project, calc_.result, 2, {});
+    chosen_ = QStringLiteral("/nonexistent-folder/raport.pdf");
+    button("PdfButton")->click();
+    EXPECT_TRUE(notice_.contains(chosen_));
+    EXPECT_TRUE(window_.isVisible()) << "the window stays for another name";
+}
+
+// The cap level edited into no number after the calculation: the message of the conversion,
+// nothing printed, the window stays.
+TEST_P(Print, ALevelThatIsNoNumberIsRefusedBeforePrinting) {
+    open("grupa-cfa-torf.pal");
+    calc_.project.pileHeadZ = "1..5";
+    window_.showFor(calc_.project, calc_.result, 2, {});
+    window_.setDefaults({true, false, false, false, false});
+    const QString printedFile = dir_.filePath(QStringLiteral("druk.pdf"));
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(printedFile);
+    button("PrintButton")->click();
+    EXPECT_TRUE(notice_.contains(QStringLiteral("1..5"))) << notice_.toStdString();
+    EXPECT_FALSE(QFile::exists(printedFile));
+    EXPECT_TRUE(window_.isVisible());
+}
+
+// Nothing ticked: no job reaches the printer (one that would fail says nothing) and the
+// window closes.
+TEST_P(Print, NothingTickedSendsNoDocument) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({});
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/wydruk.pdf"));
+    button("PrintButton")->click();
+    EXPECT_TRUE(notice_.isEmpty());
+    EXPECT_FALSE(window_.isVisible());
+}
+
+TEST_P(Print, ThePreviewShowsThePagesOfBothOrientations) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, false, false, false, true});
+    int pages = 0;
+    QTimer::singleShot(0, [&pages] {
+        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+            pages = widget->pageCount();
+        preview->reject();
+    });
+    button("PreviewButton")->click();
+    EXPECT_GE(pages, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, Print, ::testing::Values('.', ','));
+
+// The main window: the boxes from PRINT_1 … PRINT_5 at start-up, the button of the results
+// box and "Drukuj" of the detailed window.
+class PrintFromMainWindow : public MainWindowTest {
+protected:
+    void SetUp() override {
+        std::ofstream(dir_.filePath(QStringLiteral("setup.ini")).toStdString())
+            << "[USTAWIENIA]\r\nPRINT_1=1\r\nPRINT_2=0\r\nPRINT_3=1\r\nPRINT_5=2\r\n";
+        MainWindowTest::SetUp();
+    }
+};
+
+TEST_P(PrintFromMainWindow, OpensWithTheSettingsDefaultsAndTheDetailedWindowsChoice) {
+    PrintWindow* p = w().printWindow();
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->textBox()->isChecked());
+    EXPECT_FALSE(p->foundationBox()->isChecked());
+    EXPECT_TRUE(p->pileValuesBox()->isChecked());
+    EXPECT_FALSE(p->foundationValuesBox()->isChecked());
+    EXPECT_FALSE(p->chartsBox()->isChecked()) << "only 1 ticks";
+
+    ASSERT_TRUE(w().openFromCommandLine(example("grupa-cfa-torf.pal")));
+    find<QPushButton>("BitBtn2")->click();
+    find<QPushButton>("PrintResultsButton")->click();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_EQ(p->toField()->text(), QStringLiteral("16"));
+    p->close();
+
+    QAction* print = w().findChild<DetailedResultsWindow*>()->printAction();
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    EXPECT_TRUE(p->isVisible());
+    EXPECT_FALSE(p->textBox()->isChecked());
+    EXPECT_TRUE(p->pileValuesBox()->isChecked());
+    EXPECT_FALSE(p->chartsBox()->isChecked());
+    EXPECT_FALSE(p->foundationBox()->isChecked());
+    EXPECT_TRUE(p->foundationValuesBox()->isChecked());
+
+    // Saved settings set the boxes again.
+    DefaultSettings saved;
+    saved.precision = 2;
+    saved.print = {true, true, false, false, true};
+    emit w().findChild<SettingsDialog*>()->saved(saved);
+    EXPECT_TRUE(p->textBox()->isChecked());
+    EXPECT_TRUE(p->foundationBox()->isChecked());
+    EXPECT_FALSE(p->pileValuesBox()->isChecked());
+    EXPECT_FALSE(p->foundationValuesBox()->isChecked());
+    EXPECT_TRUE(p->chartsBox()->isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, PrintFromMainWindow, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

@@ -1,0 +1,182 @@
+// The dialog "Zapis wyników do pliku": filled from the listed lengths, the range refused in
+// "Niepełne dane", the text file written under the chosen name, the capacity workbook opened.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "reports/length_range.h"
+#include "tests/ui/result_fixture.h"
+#include "ui/dialogs/missing_data_window.h"
+#include "ui/results/results_file_dialog.h"
+
+namespace tervana {
+namespace {
+
+using testing::Calculated;
+using testing::ErrorBoxOf;
+using testing::Listed;
+using testing::OpenRecorder;
+
+class FileDialog : public ::testing::TestWithParam<char> {
+protected:
+    void open(const char* example) {
+        calc_ = Calculated(example, GetParam());
+        dialog_.setDocumentOpener(desktop_.opener());
+        dialog_.setSaveFileChooser([this](QWidget*) {
+            ++asked_;
+            return chosen_;
+        });
+        dialog_.setWorkbookNameChooser([this](QWidget*) {
+            ++askedWorkbook_;
+            return chosenWorkbook_;
+        });
+        dialog_.showFor(calc_.project, calc_.result, 2);
+    }
+    int first() const { return static_cast<int>(std::nearbyint(*Listed(calc_.result).front().Lc)); }
+    int last() const { return static_cast<int>(std::nearbyint(*Listed(calc_.result).back().Lc)); }
+
+    testing::CalculatedExample calc_;
+    MissingDataWindow missing_;
+    ResultsFileDialog dialog_{GetParam(), &missing_};
+    OpenRecorder desktop_;
+    QTemporaryDir dir_;
+    QString chosen_;
+    int asked_ = 0;
+    QString chosenWorkbook_;  // "" declines the save offered when no program opens a workbook
+    int askedWorkbook_ = 0;
+};
+
+TEST_P(FileDialog, OpensWithTheFirstAndLastLengthInWholeMetres) {
+    open("pal-prefabrykowany-40.pal");
+    EXPECT_TRUE(dialog_.isVisible());
+    EXPECT_EQ(dialog_.fromField()->text(), QString::number(first()));
+    EXPECT_EQ(dialog_.toField()->text(), QString::number(last()));
+    EXPECT_TRUE(dialog_.spreadsheetFormat()->isChecked());
+    EXPECT_FALSE(dialog_.substituteFoundation()->isVisible());  // a single pile
+
+    open("grupa-cfa-torf.pal");
+    EXPECT_TRUE(dialog_.substituteFoundation()->isVisible());
+}
+
+TEST_P(FileDialog, TakesDigitsOnly) {
+    open("pal-prefabrykowany-40.pal");
+    dialog_.fromField()->clear();
+    dialog_.fromField()->insert(QStringLiteral("1a,2"));
+    dialog_.fromField()->insert(QStringLiteral("-3"));
+    EXPECT_EQ(dialog_.fromField()->text(), QString());
+    dialog_.fromField()->insert(QStringLiteral("12"));
+    EXPECT_EQ(dialog_.fromField()->text(), QStringLiteral("12"));
+}
+
+TEST_P(FileDialog, ARefusedRangeIsListedOncePerFailedTestAndTheDialogStays) {
+    open("pal-prefabrykowany-40.pal");
+    const QString lo = QString::number(first()), hi = QString::number(last());
+    const struct {
+        QString from, to;
+        int messages;
+    } cases[] = {
+        {QString(), hi, 1},                     // "od" empty
+        {lo, QString(), 1},                     // "do" empty
+        {QString(), QString(), 2},              // both empty
+        {QString::number(first() - 1), hi, 1},  // below the first length
+        {lo, QString::number(last() + 1), 1},   // above the last length
+        {hi, lo, 1},                            // "do" before "od"
+        {QString::number(first() - 1), QString::number(last() + 1), 2},
+    };
+    for (const auto& c : cases) {
+        missing_.hide();
+        dialog_.fromField()->setText(c.from);
+        dialog_.toField()->setText(c.to);
+        dialog_.saveButton()->click();
+        const QStringList shown = missing_.messages();
+        EXPECT_EQ(shown.size(), c.messages) << c.from.toStdString() << "-" << c.to.toStdString();
+        for (const QString& m : shown)
+            EXPECT_EQ(m, QString::fromUtf8(kBadLengthRangeMessage));
+        EXPECT_TRUE(missing_.isVisible());
+        EXPECT_TRUE(dialog_.isVisible());
+    }
+    EXPECT_EQ(asked_, 0);
+    EXPECT_TRUE(desktop_.opened.empty());
+}
+
+TEST_P(FileDialog, WritesTheTextFileUnderTheChosenNameWithItsSuffix) {
+    open("grupa-cfa-torf.pal");
+    dialog_.textFormat()->setChecked(true);
+    dialog_.substituteFoundation()->setChecked(true);
+    dialog_.fromField()->setText(QString::number(last()));  // one length: od = do
+    chosen_ = dir_.filePath(QStringLiteral("wyniki"));
+    dialog_.saveButton()->click();
+
+    QFile file(dir_.filePath(QStringLiteral("wyniki.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.startsWith("TERVANA MOLVIK 3.0 - WYDRUK WYNIK\xD3W\r\n"));  // Windows-1250
+    EXPECT_TRUE(
+        bytes.contains("Wyniki no\x9Cno\x9C"
+                       "ci fundamentu zast\xEApczego"));
+    EXPECT_TRUE(bytes.contains("Pal nr 1, Lc = "));
+    EXPECT_FALSE(bytes.contains("Pal nr 2, Lc = "));
+    EXPECT_FALSE(dialog_.isVisible());
+    EXPECT_TRUE(desktop_.opened.empty());
+}
+
+TEST_P(FileDialog, ACancelledNameWritesNothingAndClosesTheDialog) {
+    open("pal-prefabrykowany-40.pal");
+    dialog_.textFormat()->setChecked(true);
+    chosen_.clear();
+    dialog_.saveButton()->click();
+    EXPECT_EQ(asked_, 1);
+    EXPECT_FALSE(dialog_.isVisible());
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
+}
+
+TEST_P(FileDialog, OpensTheCapacityWorkbookOrSaysNoSpreadsheetProgramWasFound) {
+    open("grupa-cfa-torf.pal");
+    desktop_.succeed = false;
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
+              QStringLiteral("Nie znaleziono programu MsExcel"));
+    EXPECT_TRUE(dialog_.isVisible());  // declined: the dialog stays for another try
+    EXPECT_EQ(askedWorkbook_, 1);
+
+    chosenWorkbook_ = dir_.filePath(QStringLiteral("nosnosc.xlsx"));
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
+              QStringLiteral("Nie znaleziono programu MsExcel"));
+    EXPECT_TRUE(QFile::exists(chosenWorkbook_));
+    EXPECT_FALSE(dialog_.isVisible());  // saved: the export is done
+    dialog_.show();
+
+    desktop_.succeed = true;
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
+    ASSERT_EQ(desktop_.opened.size(), 3u);
+    QFile book(desktop_.opened[2].toLocalFile());
+    ASSERT_TRUE(book.open(QIODevice::ReadOnly));
+    EXPECT_EQ(book.read(2), QByteArray("PK"));
+    book.remove();
+    EXPECT_FALSE(dialog_.isVisible());
+    EXPECT_EQ(asked_, 0);  // no file name is asked for a workbook
+}
+
+TEST_P(FileDialog, EscClosesItFromTheRangeFieldAndTheButton) {
+    open("pal-prefabrykowany-40.pal");
+    for (QWidget* target : {static_cast<QWidget*>(dialog_.fromField()),
+                            static_cast<QWidget*>(dialog_.saveButton())}) {
+        dialog_.show();
+        target->setFocus();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(target, &esc);
+        EXPECT_FALSE(dialog_.isVisible()) << target->objectName().toStdString();
+    }
+    EXPECT_EQ(asked_, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, FileDialog, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

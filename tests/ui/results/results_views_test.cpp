@@ -1,0 +1,90 @@
+// The results tab after a calculation: the group items, moving the current row with the
+// wheel, and copying and pasting cells of the soil-layer grid.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTableView>
+#include <QWheelEvent>
+
+#include "engine/numbers.h"
+#include "tests/ui/main_window_fixture.h"
+#include "ui/results/output_table_model.h"
+#include "ui/results/results_panel.h"
+
+namespace tervana {
+namespace {
+
+using ResultsViews = MainWindowTest;
+
+void Wheel(QWidget* w, int delta) {
+    QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, delta), Qt::NoButton,
+                  Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_P(ResultsViews, AGroupShowsItsColumnsFormulasAndComparison) {
+    ASSERT_TRUE(w().openFromCommandLine(example("grupa-cfa-torf.pal")));
+    w().calculate();
+    auto* grid = find<QTableView>("DBGrid3");
+    ASSERT_GT(grid->model()->rowCount(), 0);
+    EXPECT_FALSE(grid->isColumnHidden(OutputTableModel::Ntgr));
+    EXPECT_FALSE(grid->isColumnHidden(OutputTableModel::Nwgr));
+    EXPECT_TRUE(find<QGroupBox>("ComparisonBox")->isVisible());
+    const OutputRow* last = w().resultsPanel()->model()->row(grid->model()->rowCount() - 1);
+    EXPECT_EQ(find<QLabel>("Uwaga3")->text().toStdString(), last->Uwaga3.value_or(""));
+    const bool red = last->Warunek3.value_or(0) != 0;
+    EXPECT_EQ(find<QLabel>("Uwaga3")->styleSheet().contains(QStringLiteral("255, 0, 0")), red);
+}
+
+TEST_P(ResultsViews, OneWheelStepMovesOneRowAndStopsAtTheEnds) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().calculate();
+    auto* grid = find<QTableView>("DBGrid3");
+    const int last = grid->model()->rowCount() - 1;
+    ASSERT_GE(last, 2);
+    ASSERT_EQ(grid->currentIndex().row(), last);
+    Wheel(grid->viewport(), -120);  // down on the last row: it stays
+    EXPECT_EQ(grid->currentIndex().row(), last);
+    Wheel(grid->viewport(), 120);
+    EXPECT_EQ(grid->currentIndex().row(), last - 1);
+    const OutputRow* row = w().resultsPanel()->model()->row(last - 1);
+    EXPECT_NE(find<QLabel>("VerdictLine")
+                  ->text()
+                  .toStdString()
+                  .find("L=" + FormatNumber(2, *row->Lc, GetParam()) + " m"),
+              std::string::npos);
+}
+
+TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
+    Project& p = w().project();
+    AppendLayer(p);
+    p.layers[0].H = 2.5;
+    p.layers[1].H = 1.0;
+    w().showProject();
+    auto* grid = find<QTableView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    keys::click(grid, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
+    const QString sep(QChar::fromLatin1(GetParam()));
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2") + sep + QStringLiteral("5"));
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(p.layers[1].H, 2.5);
+
+    // A pasted name that is not in the catalogue is stored; a pasted text that is no number
+    // leaves a number cell as it was, without a message.
+    QApplication::clipboard()->setText(QStringLiteral("Skała"));
+    grid->setCurrentIndex(grid->model()->index(1, 1));
+    keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(p.layers[1].Nazwa, "Skała");
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(p.layers[1].H, 2.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSeparators, ResultsViews, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana

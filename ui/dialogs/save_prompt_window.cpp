@@ -1,0 +1,61 @@
+// The save prompt window "Zapis danych".
+#include "ui/dialogs/save_prompt_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace tervana {
+
+SavePromptWindow::SavePromptWindow(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setWindowTitle(QString::fromUtf8(kSavePromptTitle));
+    setModal(false);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    text_ = new QLabel(this);
+    text_->setObjectName(QStringLiteral("questionText"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const std::pair<const char*, PromptAnswer> choices[] = {
+        {"Tak", PromptAnswer::Tak}, {"Nie", PromptAnswer::Nie}, {"Anuluj", PromptAnswer::Anuluj}};
+    for (const auto& [caption, answer] : choices) {
+        auto* button = new QPushButton(QString::fromUtf8(caption), this);
+        button->setObjectName(QString::fromUtf8(caption));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, a = answer] { emit answered(a); });
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture);
+    top->addWidget(text_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    text_->setMinimumWidth(300);
+}
+
+void SavePromptWindow::showQuestion(const QString& text) {
+    text_->setText(text);
+    show();
+    raise();
+    activateWindow();
+}
+
+QString SavePromptWindow::question() const {
+    return text_->text();
+}
+
+void SavePromptWindow::reject() {
+    emit answered(PromptAnswer::Escape);
+    if (isVisible())
+        QDialog::reject();
+}
+
+}  // namespace tervana

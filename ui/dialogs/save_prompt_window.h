@@ -1,0 +1,32 @@
+// The save prompt "Zapis danych": a small window on top of the others that does not block
+// them, with a picture, one line of text and the buttons "Tak", "Nie" and "Anuluj". It only
+// shows what the state object asks and hands the answer back.
+#pragma once
+
+#include <QDialog>
+
+#include "ui/dialogs/save_prompt_state.h"
+
+class QLabel;
+
+namespace tervana {
+
+class SavePromptWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit SavePromptWindow(QWidget* parent = nullptr);
+    void showQuestion(const QString& text);
+    QString question() const;
+
+signals:
+    void answered(tervana::PromptAnswer answer);
+
+protected:
+    // The Esc key on the window or on any of its buttons, and the window's close button.
+    void reject() override;
+
+private:
+    QLabel* text_;
+};
+
+}  // namespace tervana

@@ -1,0 +1,258 @@
+// The document commands joined to the files, the dialogs and the save prompt window.
+#include "ui/main/document_commands.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "engine/numbers.h"
+#include "engine/program_info.h"
+#include "files/file_error.h"
+#include "files/project_document.h"
+#include "ui/widgets/message_boxes.h"
+#include "ui/dialogs/save_prompt_window.h"
+
+namespace tervana {
+
+namespace {
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::filesystem::path PathOf(const QString& s) {
+    return std::filesystem::path(s.toStdString());
+}
+
+}  // namespace
+
+QString ProjectFileFilter() {
+    return QStringLiteral("Pliki programu ") + QString::fromUtf8(kProgramTitle) +
+           QStringLiteral(" (*.pal)");
+}
+
+QString ImportFileFilter() {
+    return QStringLiteral("Pliki programu Rigmont Hestora (*.rgm)");
+}
+
+DocumentCommands::DocumentCommands(Project& project, SettingsFile settings, char separator,
+                                   QWidget* mainWindow)
+    : QObject(mainWindow),
+      project_(project),
+      settings_(std::move(settings)),
+      separator_(separator),
+      mainWindow_(mainWindow),
+      prompt_(new SavePromptWindow(mainWindow)),
+      state_(*this) {
+    connect(prompt_, &SavePromptWindow::answered, this,
+            [this](PromptAnswer a) { state_.answer(a); });
+}
+
+DocumentCommands::~DocumentCommands() = default;
+
+void DocumentCommands::newProject() {
+    state_.newProject();
+}
+void DocumentCommands::open() {
+    state_.open();
+}
+void DocumentCommands::import() {
+    state_.import();
+}
+void DocumentCommands::exit() {
+    state_.exit();
+}
+bool DocumentCommands::closeRequested() {
+    return state_.closeRequested();
+}
+void DocumentCommands::save() {
+    saveProject(SaveMode::Save);
+}
+SaveResult DocumentCommands::saveAs() {
+    return saveProject(SaveMode::SaveAs);
+}
+
+void DocumentCommands::setResultsProvider(std::function<std::vector<OutputRow>()> provider) {
+    results_ = std::move(provider);
+}
+
+std::vector<OutputRow> DocumentCommands::results() const {
+    return results_ ? results_() : std::vector<OutputRow>{};
+}
+
+QString DocumentCommands::caption() const {
+    return Q(WindowCaption(currentFile_));
+}
+
+void DocumentCommands::setCurrentFile(const std::filesystem::path& path, bool imported) {
+    currentFile_ = path;
+    imported_ = imported;
+    incomplete_ = false;
+    emit captionChanged(caption());
+}
+
+std::string DocumentCommands::currentFileName() const {
+    return currentFile_.string();
+}
+
+bool DocumentCommands::differsFromFile() {
+    emit aboutToUseProject();
+    if (incomplete_)
+        return true;
+    return CheckModified(currentFile_, project_, results(), separator_).value_or(false);
+}
+
+bool DocumentCommands::differsFromNewProject() {
+    emit aboutToUseProject();
+    return DiffersFromNewProject(project_, results(), settings_.ReadFlag(settings::kAnalysis),
+                                 separator_);
+}
+
+// A project never saved asks for a name; so does an imported companion file, which a project
+// file written over it would destroy.
+std::filesystem::path DocumentCommands::chooseSaveTarget(SaveMode mode) {
+    if (mode == SaveMode::Save && !currentFile_.empty() && !imported_)
+        return currentFile_;
+    const QString folder = currentFile_.empty()
+                               ? Q(settings_.ReadString(settings::kSection, settings::kDir))
+                               : Q(currentFile_.parent_path().string());
+    const QString chosen = askSaveFileName(folder, ProjectFileFilter());
+    if (chosen.isEmpty())
+        return {};
+    const QString named = Q(WithPalSuffix(chosen.toStdString()));
+    // NOTE: the dialog asked about overwriting the name typed; when ".pal" was added to it,
+    // an existing file of the final name is asked about here rather than replaced unseen.
+    if (named != chosen && std::filesystem::exists(PathOf(named)) && !askOverwrite(named))
+        return {};
+    return PathOf(named);
+}
+
+SaveResult DocumentCommands::saveProject(SaveMode mode) {
+    const std::filesystem::path target = chooseSaveTarget(mode);
+    if (target.empty())
+        return SaveResult::Cancelled;
+    setCurrentFile(target, false);
+    emit aboutToUseProject();
+    try {
+        const SaveOutcome outcome = SaveProjectFile(target, project_, results(), separator_);
+        if (!outcome.lossyKeys.empty()) {
+            QStringList keys;
+            for (const std::string& k : outcome.lossyKeys)
+                keys << Q(k);
+            showWarning(QStringLiteral("Znaki, których nie ma w stronie kodowej Windows-1250, "
+                                       "zapisano w pliku jako \"?\": ") +
+                        keys.join(QStringLiteral(", ")));
+        }
+    } catch (const std::runtime_error& e) {  // FileError or ConversionError
+        showError(QString::fromUtf8(e.what()));
+        return SaveResult::Failed;
+    }
+    return SaveResult::Saved;
+}
+
+// The file is read into a fresh project first; a file that cannot be read leaves the open
+// project and its file name as they were.
+bool DocumentCommands::openFile(const std::filesystem::path& path, const Project& fresh) {
+    try {
+        OpenedProject opened = OpenProjectFile(path, fresh, separator_);
+        project_ = std::move(opened.project);
+        setCurrentFile(path, opened.imported);
+        emit projectReplaced(opened.restoreButtonVisible);
+        if (!opened.missingKeys.empty()) {
+            // NOTE: a file cut short opens, but the user is told what took its default, and
+            // the project counts as changed until it is saved complete.
+            incomplete_ = true;
+            showWarning(Q(IncompleteFileMessage(path.string(), opened.missingKeys)));
+        }
+        return true;
+    } catch (const std::runtime_error& e) {
+        showError(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void DocumentCommands::openFromDialog(OpenDialogKind kind) {
+    const bool project = kind == OpenDialogKind::Project;
+    const QString chosen = askOpenFileName(
+        project ? QStringLiteral("Otwieranie danych") : QStringLiteral("Import danych"),
+        Q(settings_.ReadString(settings::kSection, settings::kDir)),
+        project ? ProjectFileFilter() : ImportFileFilter());
+    if (chosen.isEmpty())
+        return;
+    const std::filesystem::path path = PathOf(chosen);
+    if (!openFile(path, resetProject()))
+        return;
+    try {
+        settings_.WriteString(settings::kSection, settings::kDir, path.parent_path().string());
+    } catch (const FileError& e) {
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+void DocumentCommands::openFromCommandLine(const QString& path) {
+    openFile(PathOf(path), project_);
+}
+
+Project DocumentCommands::resetProject() const {
+    return NewProjectReset(project_.wsp_q_t_, settings_.ReadFlag(settings::kAnalysis));
+}
+
+void DocumentCommands::newProjectReset() {
+    project_ = resetProject();
+    setCurrentFile({}, false);
+    emit projectReplaced(false);
+}
+
+void DocumentCommands::closeMainWindow() {
+    if (mainWindow_)
+        mainWindow_->close();
+}
+
+QString TodayShortDate() {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void DocumentCommands::writeExitDate() {
+    try {
+        settings_.WriteString(settings::kSection, settings::kDate, TodayShortDate().toStdString());
+    } catch (const FileError& e) {
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+void DocumentCommands::showPrompt(const std::string& text) {
+    prompt_->showQuestion(Q(text));
+}
+
+void DocumentCommands::hidePrompt() {
+    prompt_->hide();
+}
+
+QString DocumentCommands::askOpenFileName(const QString& title, const QString& folder,
+                                          const QString& filter) {
+    return QFileDialog::getOpenFileName(mainWindow_, title, folder, filter);
+}
+
+// The dialog itself asks before it overwrites an existing file.
+QString DocumentCommands::askSaveFileName(const QString& folder, const QString& filter) {
+    return QFileDialog::getSaveFileName(mainWindow_, QString::fromUtf8(kSavePromptTitle), folder,
+                                        filter);
+}
+
+bool DocumentCommands::askOverwrite(const QString& path) {
+    const QString name = Q(PathOf(path).filename().string());
+    return AskYesNo(
+        mainWindow_, QString::fromUtf8(kSavePromptTitle),
+        QStringLiteral("Plik ") + name + QStringLiteral(" już istnieje. Czy zastąpić ten plik?"));
+}
+
+void DocumentCommands::showError(const QString& text) {
+    QMessageBox::critical(mainWindow_, QString::fromUtf8(kProgramTitle), text);
+}
+
+void DocumentCommands::showWarning(const QString& text) {
+    QMessageBox::warning(mainWindow_, QString::fromUtf8(kProgramTitle), text);
+}
+
+}  // namespace tervana

@@ -1,0 +1,109 @@
+// The document commands of the desktop program (New, Open, Save, Save as, Import, Exit and
+// the closing of the main window) joined to the project file, the settings file, the file
+// dialogs and the save prompt window. The rules of when to ask live in SavePromptState.
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "files/settings.h"
+#include "ui/dialogs/save_prompt_state.h"
+
+class QWidget;
+
+namespace tervana {
+
+class SavePromptWindow;
+
+class DocumentCommands : public QObject, private DocumentHost {
+    Q_OBJECT
+public:
+    // The project is the main window's (replaced by assignment on New and Open); the main
+    // window parents the dialogs and is closed by Exit. Both must outlive this object.
+    DocumentCommands(Project& project, SettingsFile settings, char separator, QWidget* mainWindow);
+    ~DocumentCommands() override;
+
+    // Menu "&Plik" and the tool buttons.
+    void newProject();
+    void open();
+    void save();
+    // The export to the stiffness program asks what became of the save.
+    SaveResult saveAs();
+    void import();
+    void exit();
+    // The main window's close event: accept it only when this returns true.
+    bool closeRequested();
+    // The project file named on the command line, opened over the start-up project.
+    void openFromCommandLine(const QString& path);
+
+    // The rows of the Output table that a save writes and the modified check compares.
+    void setResultsProvider(std::function<std::vector<OutputRow>()> provider);
+
+    const std::filesystem::path& currentFile() const { return currentFile_; }
+    // The current file was read as a companion-program file.
+    bool currentFileImported() const { return imported_; }
+    QString caption() const;
+    const SavePromptState& state() const { return state_; }
+    SavePromptWindow* promptWindow() const { return prompt_; }
+
+signals:
+    // Before the project is saved or compared with its file: commit edits still in a cell.
+    void aboutToUseProject();
+    // New or opened project: re-show every field, clear the results; the restore button
+    // "Przywróć wartości normowe parametrów" is shown when `restoreButtonVisible`.
+    void projectReplaced(bool restoreButtonVisible);
+    void captionChanged(const QString& caption);
+
+protected:
+    // File dialogs and message boxes; the tests answer them instead of the user.
+    virtual QString askOpenFileName(const QString& title, const QString& folder,
+                                    const QString& filter);
+    virtual QString askSaveFileName(const QString& folder, const QString& filter);
+    virtual bool askOverwrite(const QString& path);
+    virtual void showError(const QString& text);
+    virtual void showWarning(const QString& text);
+
+private:
+    // DocumentHost
+    std::string currentFileName() const override;
+    bool differsFromFile() override;
+    bool differsFromNewProject() override;
+    SaveResult saveProject(SaveMode mode) override;
+    void openFromDialog(OpenDialogKind kind) override;
+    void newProjectReset() override;
+    void closeMainWindow() override;
+    void writeExitDate() override;
+    void showPrompt(const std::string& text) override;
+    void hidePrompt() override;
+
+    std::filesystem::path chooseSaveTarget(SaveMode mode);
+    bool openFile(const std::filesystem::path& path, const Project& fresh);
+    void setCurrentFile(const std::filesystem::path& path, bool imported);
+    Project resetProject() const;
+    std::vector<OutputRow> results() const;
+
+    Project& project_;
+    SettingsFile settings_;
+    char separator_;
+    QWidget* mainWindow_;
+    SavePromptWindow* prompt_;
+    SavePromptState state_;
+    std::filesystem::path currentFile_;
+    bool imported_ = false;    // the current file is a companion-program file
+    bool incomplete_ = false;  // the current file lacked keys; it counts as changed
+    std::function<std::vector<OutputRow>()> results_;
+};
+
+// Today's date in the system's short date format: the text written under DATE at the end of
+// the program, which the daily version check at start-up compares with.
+QString TodayShortDate();
+
+// The filter entries of the open and save dialogs.
+QString ProjectFileFilter();
+QString ImportFileFilter();
+
+}  // namespace tervana

@@ -1,0 +1,314 @@
+#include "ui/main/grid_views.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "engine/soil_catalogue.h"
+#include "ui/widgets/grid_keys.h"
+#include "ui/main/input_table_model.h"
+#include "ui/main/page_binder.h"
+
+namespace tervana {
+
+CellDelegate::CellDelegate(CellKeyRule rule, bool tabActsAsEnter, QObject* parent)
+    : QStyledItemDelegate(parent), rule_(std::move(rule)), tabActsAsEnter_(tabActsAsEnter) {}
+
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->setProperty("cellRow", index.row());
+    editor->setProperty("cellColumn", index.column());
+    editor->installEventFilter(const_cast<CellDelegate*>(this));
+    return editor;
+}
+
+bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // NOTE: losing the focus posts the editor's text; a text that is no number stays in the
+    // editor instead (a message box, another page or field took the focus).
+    if (event->type() == QEvent::FocusOut && acceptable_)
+        if (auto* editor = qobject_cast<QWidget*>(watched); editor && !acceptable_(editor))
+            return true;
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Insert) {
+        // Insert cancels the edit: the cell keeps its value.
+        if (auto* editor = qobject_cast<QWidget*>(watched))
+            emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* e = static_cast<QKeyEvent*>(event);
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && e->matches(QKeySequence::Paste)) {
+            // The grid's paste rule, also in an open editor: the clipboard into the cell.
+            const int row = watched->property("cellRow").toInt();
+            const int column = watched->property("cellColumn").toInt();
+            emit closeEditor(edit, QAbstractItemDelegate::RevertModelCache);
+            emit pasteWanted(row, column);
+            return true;
+        }
+        if (edit && tabActsAsEnter_ && (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab)) {
+            // Posted like Enter: the cell stays current.
+            emit commitData(edit);
+            emit closeEditor(edit, QAbstractItemDelegate::NoHint);
+            return true;
+        }
+        const char32_t typed = TypedCharacter(e);
+        if (edit && typed != 0 && typed >= 0x20) {
+            const char32_t out = rule_(watched->property("cellRow").toInt(),
+                                       watched->property("cellColumn").toInt(), typed);
+            if (out == 0)
+                return true;
+            if (out != typed) {
+                edit->insert(QString(QChar(static_cast<char16_t>(out))));
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+}
+
+QWidget* SoilNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                        const QModelIndex& index) const {
+    auto* box = new QComboBox(parent);
+    box->setProperty("cellRow", index.row());
+    box->setProperty("cellColumn", index.column());
+    for (const SoilEntry& e : SoilCatalogue())
+        box->addItem(QString::fromUtf8(e.name));
+    box->setMaxVisibleItems(kSoilCount);
+    // A name picked from the list is posted at once, as the grid's pick list does.
+    connect(box, &QComboBox::activated, this, [this, box] {
+        emit const_cast<SoilNameDelegate*>(this)->commitData(box);
+        emit const_cast<SoilNameDelegate*>(this)->closeEditor(box);
+    });
+    QTimer::singleShot(0, box, &QComboBox::showPopup);
+    return box;
+}
+
+void SoilNameDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+    auto* box = static_cast<QComboBox*>(editor);
+    box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+}
+
+void SoilNameDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                    const QModelIndex& index) const {
+    auto* box = static_cast<QComboBox*>(editor);
+    if (box->currentIndex() >= 0)
+        model->setData(index, box->currentText(), Qt::EditRole);
+}
+
+InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool layerGrid,
+                             QWidget* parent)
+    : QTableView(parent), model_(model), rule_(rule), layerGrid_(layerGrid) {
+    setModel(model);
+    auto* cells = new CellDelegate(rule, !layerGrid, this);
+    cells->setAcceptable([this](QWidget* editor) { return refusalOf(editor).isEmpty(); });
+    setItemDelegate(cells);
+    connect(cells, &CellDelegate::pasteWanted, this, [this](int row, int column) {
+        model_->setCellText(row, column, QApplication::clipboard()->text(), true);
+        setFocus();
+    });
+    if (layerGrid)
+        setItemDelegateForColumn(1, new SoilNameDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setHighlightSections(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    setTabKeyNavigation(true);
+}
+
+// The editor of the current cell: the child of the viewport that holds the focus, or else
+// the one visible line editor (the focus may be in a message box).
+QWidget* InputGridView::openEditor() const {
+    if (state() != QAbstractItemView::EditingState)
+        return nullptr;
+    QWidget* editor = QApplication::focusWidget();
+    while (editor && editor->parentWidget() != viewport())
+        editor = editor->parentWidget();
+    if (editor)
+        return editor;
+    for (QWidget* w : viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden() && w->property("cellRow").isValid())
+            return w;
+    return nullptr;
+}
+
+void InputGridView::returnToEditor() {
+    if (QWidget* editor = openEditor())
+        editor->setFocus(Qt::OtherFocusReason);
+}
+
+bool InputGridView::commitEdit() {
+    QWidget* editor = openEditor();
+    if (!editor)
+        return true;
+    commitData(editor);
+    if (editor == refused_)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+QString InputGridView::refusalOf(QWidget* editor) const {
+    auto* edit = qobject_cast<QLineEdit*>(editor);
+    if (!edit || !editor->property("cellRow").isValid())
+        return {};
+    return model_->refusalOf(editor->property("cellRow").toInt(),
+                             editor->property("cellColumn").toInt(), edit->text());
+}
+
+// NOTE: a refused text used to be posted as nothing: the message came, the editor closed and
+// the typed text was gone. Now the message comes once and the editor stays with the text.
+bool InputGridView::editorAcceptable(QWidget* editor) {
+    const QString message = refusalOf(editor);
+    if (message.isEmpty()) {
+        refused_ = nullptr;
+        return true;
+    }
+    refused_ = editor;
+    if (!refusing_) {  // the box itself takes the focus from the editor: no second message
+        refusing_ = true;
+        emit valueRefused(message);
+        refusing_ = false;
+        if (refused_)
+            refused_->setFocus(Qt::OtherFocusReason);
+    }
+    return false;
+}
+
+void InputGridView::commitData(QWidget* editor) {
+    if (editorAcceptable(editor))
+        QTableView::commitData(editor);
+}
+
+void InputGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (editor && editor == refused_ && hint != QAbstractItemDelegate::RevertModelCache) {
+        if (!refusing_)
+            editor->setFocus(Qt::OtherFocusReason);
+        return;  // kept open with the refused text
+    }
+    if (editor == refused_)
+        refused_ = nullptr;
+    QTableView::closeEditor(editor, hint);
+}
+
+// A click elsewhere in the grid first posts the open editor; a refused text keeps it.
+void InputGridView::mousePressEvent(QMouseEvent* e) {
+    if (QWidget* editor = openEditor(); editor && !editorAcceptable(editor))
+        return;
+    QTableView::mousePressEvent(e);
+}
+
+// In the normative grid Tab acts as Enter: the cell stays current (the open editor's Tab is
+// the delegate's).
+bool InputGridView::event(QEvent* e) {
+    if (!layerGrid_ && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+            e->accept();
+            return true;
+        }
+    }
+    return QTableView::event(e);
+}
+
+bool InputGridView::copyOrPaste(QKeyEvent* e) {
+    const QModelIndex cur = currentIndex();
+    if (e->matches(QKeySequence::Copy)) {
+        if (cur.isValid())
+            QApplication::clipboard()->setText(cur.data(Qt::EditRole).toString());
+        return true;
+    }
+    if (e->matches(QKeySequence::Paste)) {
+        // A text that does not fit the cell is dropped without a word.
+        if (cur.isValid())
+            model_->setCellText(cur.row(), cur.column(), QApplication::clipboard()->text(), true);
+        return true;
+    }
+    return false;
+}
+
+void InputGridView::focusOutEvent(QFocusEvent* e) {
+    QTableView::focusOutEvent(e);
+    if (e->reason() == Qt::PopupFocusReason)
+        return;  // the pick list of a name is part of the grid
+    // The focus is still ours while it sits in a cell editor (or its drop-down).
+    QTimer::singleShot(0, this, [this] {
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            if (w == this)
+                return;
+        emit left();
+    });
+}
+
+void InputGridView::keyPressEvent(QKeyEvent* e) {
+    const QModelIndex cur = currentIndex();
+    // Keys the open editor passed on (up, down, page keys) move to another cell: the editor's
+    // text is posted first, and a refused one stays.
+    if (QWidget* editor = openEditor(); editor && !editorAcceptable(editor))
+        return;
+    if (layerGrid_ && copyOrPaste(e))
+        return;
+    if (layerGrid_ && e->key() == Qt::Key_Delete && e->modifiers() == Qt::ControlModifier) {
+        if (cur.isValid())
+            emit deleteWanted();
+        return;
+    }
+    // The name: Enter or a typed letter opens the pick list, at the first name with that
+    // letter (Nr and the names take no typed key otherwise).
+    if (layerGrid_ && cur.isValid() && cur.column() == 1 && state() != EditingState) {
+        const QString text = e->text();
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (enter || (text.size() == 1 && text.at(0).isLetter())) {
+            emit keyTyped();
+            edit(cur);
+            if (auto* box = qobject_cast<QComboBox*>(openEditor()); box && !enter) {
+                for (int i = 0; i < box->count(); ++i)
+                    if (box->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
+                        box->setCurrentIndex(i);
+                        break;
+                    }
+            }
+            return;
+        }
+    }
+    if (e->key() == Qt::Key_Insert) {
+        emit insertPressed();  // cancels a pending new row; the grid inserts none itself
+        return;
+    }
+    if (layerGrid_ && cur.isValid() && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        const GridCell to =
+            LayerGridArrow({cur.row(), cur.column()}, e->key() == Qt::Key_Left, model_->rowCount());
+        setCurrentIndex(model_->index(to.row, to.column));
+        return;
+    }
+    if (layerGrid_ && e->key() == Qt::Key_Down && cur.isValid() &&
+        cur.row() + 1 == model_->rowCount()) {
+        emit appendWanted();
+        return;
+    }
+    const char32_t typed = TypedCharacter(e);
+    if (typed >= 0x20 && cur.isValid()) {
+        emit keyTyped();
+        const char32_t out = rule_(cur.row(), cur.column(), typed);
+        if (out == 0)
+            return;
+        if (out != typed) {
+            QKeyEvent mapped(QEvent::KeyPress, 0, e->modifiers(),
+                             QString(QChar(static_cast<char16_t>(out))));
+            QTableView::keyPressEvent(&mapped);
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+}  // namespace tervana

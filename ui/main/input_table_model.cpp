@@ -1,0 +1,152 @@
+#include "ui/main/input_table_model.h"
+
+#include <variant>
+
+#include "engine/numbers.h"
+#include "ui/widgets/grid_text.h"
+
+namespace tervana {
+
+namespace {
+
+const Qt::Alignment kCentre = Qt::AlignCenter;
+const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+
+}  // namespace
+
+InputTableModel::InputTableModel(Project* project, char separator, QObject* parent)
+    : InputTableModel(
+          project, separator,
+          {
+              {"Nr", QStringLiteral("Nr"), QStringLiteral("Numer warstwy gruntu"), kCentre},
+              {"Nazwa", QStringLiteral("Nazwa gruntu"), QStringLiteral("Nazwa gruntu"), kLeft},
+              {"H", QStringLiteral("Z\n[m ppt]"), QStringLiteral("Rzędna spągu warstwy gruntu"),
+               kRight},
+              {"IDIL", QStringLiteral("ID / IL\n[-]"),
+               QStringLiteral("Stopień zagęszczenia/plastyczności gruntu"), kRight},
+              {"Gm", QStringLiteral("γₘ\n[-]"),
+               QStringLiteral("Współczynnik materiałowy dla oporów q i t"), kCentre},
+          },
+          parent) {}
+
+InputTableModel::InputTableModel(Project* project, char separator, std::vector<Column> columns,
+                                 QObject* parent)
+    : QAbstractTableModel(parent),
+      project_(project),
+      separator_(separator),
+      columns_(std::move(columns)) {}
+
+int InputTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(project_->layers.size());
+}
+
+int InputTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant InputTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const Column& c = columns_[static_cast<std::size_t>(index.column())];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(c.alignment);
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return {};
+    const InputRow& row = project_->layers[static_cast<std::size_t>(index.row())];
+    const FieldDef<InputRow>* f = FindField<InputRow>(c.field);
+    const FieldValue v = GetField(row, *f);
+    if (const auto* s = std::get_if<std::string>(&v))
+        return QString::fromStdString(*s);
+    if (const auto* i = std::get_if<int>(&v))
+        return QString::number(*i);
+    if (const auto* d = std::get_if<double>(&v))
+        return role == Qt::EditRole ? GeneralText(*d, separator_)
+                                    : FixedText(*d, f->decimals, separator_);
+    return QString();
+}
+
+QVariant InputTableModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (o != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    const Column& c = columns_[static_cast<std::size_t>(section)];
+    if (role == Qt::DisplayRole)
+        return c.header;
+    if (role == Qt::ToolTipRole)
+        return c.hint;
+    return {};
+}
+
+Qt::ItemFlags InputTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && editable(index.row(), index.column()))
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool InputTableModel::editable(int, int column) const {
+    return column >= 1;  // Nr is numbered by the layer commands only
+}
+
+bool InputTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !index.isValid())
+        return false;
+    return setCellText(index.row(), index.column(), value.toString(), false);
+}
+
+bool InputTableModel::setCellText(int row, int column, const QString& text, bool silent) {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return false;
+    InputRow& r = project_->layers[static_cast<std::size_t>(row)];
+    const FieldDef<InputRow>* f =
+        FindField<InputRow>(columns_[static_cast<std::size_t>(column)].field);
+    if (f->kind == FieldKind::Integer)
+        return false;
+    if (f->kind == FieldKind::Text) {
+        auto member = std::get<std::optional<std::string> InputRow::*>(f->member);
+        if (text.isEmpty())
+            (r.*member).reset();
+        else
+            r.*member = text.toStdString();
+    } else {
+        auto member = std::get<std::optional<double> InputRow::*>(f->member);
+        const std::string s = text.trimmed().toStdString();
+        try {
+            if (s.empty())
+                (r.*member).reset();
+            else
+                r.*member = FieldToNumber(s, separator_);
+        } catch (const ConversionError& e) {
+            if (!silent)
+                emit conversionRefused(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    beforePost(r, column);
+    emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    emit layerPosted(row, column);
+    return true;
+}
+
+QString InputTableModel::refusalOf(int row, int column, const QString& text) const {
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    const FieldDef<InputRow>* f =
+        FindField<InputRow>(columns_[static_cast<std::size_t>(column)].field);
+    const std::string s = text.trimmed().toStdString();
+    if (f->kind != FieldKind::Double || s.empty())
+        return {};
+    try {
+        FieldToNumber(s, separator_);
+    } catch (const ConversionError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+void InputTableModel::reload() {
+    beginResetModel();
+    endResetModel();
+}
+
+}  // namespace tervana

@@ -1,0 +1,337 @@
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "engine/calculation.h"
+#include "engine/calculation_trace.h"
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "files/file_error.h"
+#include "files/project_document.h"
+#include "files/settings.h"
+#include "ui/results/chart_widgets.h"
+#include "ui/desktop/desktop_startup.h"
+#include "ui/results/detailed_results_window.h"
+#include "ui/main/document_commands.h"
+#include "ui/dialogs/expanded_base_dialog.h"
+#include "ui/main/grid_views.h"
+#include "ui/main/input_table_model.h"
+#include "ui/widgets/message_boxes.h"
+#include "ui/dialogs/missing_data_window.h"
+#include "ui/main/normative_table_model.h"
+#include "ui/main/page_binder.h"
+#include "ui/main/page_dane.h"
+#include "ui/main/page_obliczenia.h"
+#include "ui/main/pile_box.h"
+#include "ui/results/print_window.h"
+#include "ui/results/result_commands.h"
+#include "ui/results/results_panel.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/desktop/stiffness_export.h"
+#include "ui/dialogs/user_pile_dialog.h"
+
+namespace tervana {
+
+MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
+    : QMainWindow(parent), separator_(options.separator), options_(options) {
+    setObjectName(QStringLiteral("MainWindow"));
+    const SettingsFile settings(options.settingsPath);
+    precision_ = ReadPrecision(settings, settings::kStartupPrecision);
+    project_ = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator_),
+                                   settings.ReadFlag(settings::kAnalysis));
+
+    binder_ = new ProjectBinder(&project_, separator_, this);
+    layers_ = new InputTableModel(&project_, separator_, this);
+    normative_ = new NormativeTableModel(&project_, separator_, this);
+    // The secondary windows are made once and live as long as the main window.
+    documents_ = new DocumentCommands(project_, settings, separator_, this);
+    documents_->setResultsProvider([this] { return listedRows(); });
+    missingData_ = new MissingDataWindow(this);
+    settingsDialog_ = new SettingsDialog(settings, separator_, this);
+    userPile_ = new UserPileDialog(project_, settings, separator_, this);
+    expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
+    commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath},
+                                   &project_, missingData_, this, nullptr);
+    printWindow_ = new PrintWindow(separator_, missingData_, this);
+    printWindow_->setDefaults(ReadPrintDefaults(settings));
+    StiffnessExport::Hooks exportHooks;
+    exportHooks.saveAs = [this] { return documents_->saveAs(); };
+    exportHooks.currentFile = [this] { return documents_->currentFile(); };
+    stiffness_ = new StiffnessExport(settings, std::move(exportHooks), this);
+    buildMenus();
+    buildToolBar();
+    buildPages();
+    connectCommands();
+
+    // The daily version check, the contact text and the file type on the first run.
+    startup_ = new DesktopStartup(settings, this);
+    startup_->atCreation(TodayShortDate(), UserXdgHomes(), QCoreApplication::applicationFilePath(),
+                         InstalledToolRunner());
+
+    setCaption();
+    showProject();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (!child->toolTip().isEmpty())
+            child->setToolTipDuration(4000);
+    // The client area of the window design; the menu bar comes on top of it.
+    setFixedSize(1018, 676 + menuBar()->sizeHint().height());
+}
+
+// NOTE: the window is hidden while the project still lives: hiding it later, in QWidget's
+// own destructor, lets an open cell editor ask the grid's model for a row of a project that
+// is already gone.
+MainWindow::~MainWindow() {
+    hide();
+}
+
+void MainWindow::buildPages() {
+    auto* central = new QWidget(this);
+    auto* row = new QHBoxLayout(central);
+    row->setContentsMargins(4, 2, 4, 4);
+    row->setSpacing(4);
+
+    notebook_ = new QTabWidget(central);
+    notebook_->setObjectName(QStringLiteral("PageControl1"));
+    dane_ = new PageDane(binder_, layers_, notebook_);
+    obliczenia_ = new PageObliczenia(binder_, normative_, notebook_);
+    results_ = new ResultsPanel(separator_, commands_, notebook_);
+    notebook_->addTab(dane_, QStringLiteral("Dane"));
+    notebook_->addTab(obliczenia_, QStringLiteral("Obliczenia"));
+    notebook_->addTab(results_, QStringLiteral("Wyniki"));
+    notebook_->setFixedWidth(594);
+
+    right_ = new QTabWidget(central);
+    right_->setObjectName(QStringLiteral("PageControl2"));
+    right_->setUsesScrollButtons(false);  // every page's tab shows its whole caption
+    buildPicturePages();
+    row->addWidget(notebook_);
+    row->addWidget(right_, 1);
+    setCentralWidget(central);
+}
+
+void MainWindow::connectCommands() {
+    connect(binder_, &ProjectBinder::edited, this, [this] { showChoices(); });
+    connect(dane_->pileBox(), &PileBox::edited, this, [this] { showChoices(); });
+    connect(dane_->newLayerButton(), &QPushButton::clicked, this, [this] {
+        if (!newLayer())
+            return;
+        // The user goes on with the new layer's name, its first cell to fill.
+        dane_->grid()->setCurrentIndex(layers_->index(layers_->rowCount() - 1, 1));
+        dane_->grid()->setFocus(Qt::OtherFocusReason);
+    });
+    connect(dane_->insertLayerButton(), &QPushButton::clicked, this, &MainWindow::insertLayer);
+    connect(dane_->deleteLayerButton(), &QPushButton::clicked, this, &MainWindow::deleteLayer);
+    connect(dane_->grid(), &InputGridView::appendWanted, this, &MainWindow::newLayer);
+    connect(dane_->grid(), &InputGridView::keyTyped, this,
+            [this] { right_->setCurrentIndex(CrossSection); });
+    connect(dane_->pileBox()->expandedBaseButton(), &QPushButton::clicked, this,
+            &MainWindow::showExpandedBaseDialog);
+    connect(obliczenia_->calculateButton(), &QPushButton::clicked, this, &MainWindow::calculate);
+    connect(obliczenia_->restoreButton(), &QPushButton::clicked, this,
+            &MainWindow::restoreNormativeValues);
+    connect(normative_, &NormativeTableModel::overridden, obliczenia_->restoreButton(),
+            &QPushButton::show);
+    for (InputGridView* grid : {dane_->grid(), obliczenia_->grid()})
+        connect(grid, &InputGridView::valueRefused, this,
+                [this](const QString& message) { showConversionError(message.toStdString()); });
+    connect(dane_->grid(), &InputGridView::deleteWanted, this, [this] {
+        if (AskYesNo(this, QApplication::applicationName(),
+                     QStringLiteral("Czy usunąć bieżącą warstwę?")))
+            deleteLayer();
+    });
+    for (InputTableModel* m : {layers_, static_cast<InputTableModel*>(normative_)})
+        connect(m, &InputTableModel::conversionRefused, this,
+                [this](const QString& message) { showConversionError(message.toStdString()); });
+    connect(notebook_, &QTabWidget::currentChanged, this, &MainWindow::leftPageChanged);
+    connect(dane_->pileBox()->userPileButton(), &QPushButton::clicked, this,
+            &MainWindow::showUserPileDialog);
+    connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] {
+        showProject();
+        dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
+    });
+    connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
+    connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
+    connect(commands_, &ResultCommands::printRequested, this,
+            [this] { printWindow_->showFor(project_, result_, precision_, diameterCaptions()); });
+    QAction* printIntermediate = commands_->detailedWindow()->printAction();
+    printIntermediate->setEnabled(true);
+    connect(printIntermediate, &QAction::triggered, this, [this] {
+        printWindow_->showForIntermediateValues(project_, result_, precision_, diameterCaptions());
+    });
+    // Printing walks the tables; the results grid describes the selected row again after it.
+    connect(printWindow_, &PrintWindow::printed, this,
+            [this] { results_->grid()->viewport()->update(); });
+    connect(documents_, &DocumentCommands::aboutToUseProject, this, [this] {
+        commitGridEdits();
+        cancelNewLayer();
+    });
+    // A new layer that was left as it came (only its number and factor) is dropped again.
+    connect(layers_, &InputTableModel::layerPosted, this, [this](int row, int) {
+        if (row == newLayerRow_)
+            newLayerRow_ = -1;
+    });
+    connect(dane_->grid(), &InputGridView::left, this, &MainWindow::cancelNewLayer);
+    connect(dane_->grid(), &InputGridView::insertPressed, this, &MainWindow::cancelNewLayer);
+    connect(dane_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now, const QModelIndex& before) {
+                if (newLayerRow_ >= 0 && before.row() == newLayerRow_ && now.row() != newLayerRow_)
+                    QMetaObject::invokeMethod(this, &MainWindow::cancelNewLayer,
+                                              Qt::QueuedConnection);
+            });
+    connect(documents_, &DocumentCommands::projectReplaced, this, &MainWindow::projectReplaced);
+    connect(commands_, &ResultCommands::stiffnessRequested, stiffness_, &StiffnessExport::run);
+    connect(documents_, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
+}
+
+void MainWindow::showProject() {
+    reloadLayers();
+    binder_->showProject();
+    dane_->pileBox()->showPile();
+    obliczenia_->restoreButton()->setVisible(AnyOverrideFlag(project_));
+    showChoices();
+}
+
+// With neither "Pal pojedynczy" nor "Grupa pali" chosen (after "Nowy", or a file without the
+// option) the group fields are enabled and the boxes read as for a single pile, as the reset
+// leaves them; an imported companion file without the option gets the group captions.
+void MainWindow::showChoices() {
+    const bool chosen = project_.pileGroup.has_value();
+    const bool group = chosen ? *project_.pileGroup == 1 : documents_->currentFileImported();
+    dane_->setGroupItemsEnabled(!chosen || group);
+    obliczenia_->requiredNt()->setText(
+        group ? QStringLiteral("Wymagana nośność pala w grupie na wciskanie Ntgr")
+              : QStringLiteral("Wymagana nośność pala pojedynczego na wciskanie Nt"));
+    obliczenia_->requiredNw()->setText(
+        group ? QStringLiteral("Wymagana nośność pala w grupie na wyciąganie Nwgr")
+              : QStringLiteral("Wymagana nośność pala pojedynczego na wyciąganie Nw"));
+    results_->setGroupColumnsVisible(group);
+}
+
+void MainWindow::calculate() {
+    if (!commitGridEdits())
+        return;
+    cancelNewLayer();
+    CalculationOutcome outcome;
+    // The trace keeps what the run rounded, for the calculation sheet of the results box.
+    CalculationTrace trace;
+    try {
+        outcome = Calculate(project_, separator_, &trace);
+    } catch (const ConversionError& e) {
+        // The run stops before anything changed: the input and the previous results stay.
+        showConversionError(e.what());
+        return;
+    }
+    reloadLayers();  // the normative refresh of the run
+    if (!outcome.ran) {
+        missingData_->showMessages(outcome.messages);
+        return;
+    }
+    result_ = std::move(outcome.result);
+    showPictures();
+    right_->setCurrentIndex(CompressionChart);
+    results_->showResults(listedRows(), precision_, project_.pileGroup == 1, result_.analysis);
+    // The windows get the tables and the detailed one its height; the last listed length
+    // becomes current everywhere, which brings its verdict, marker and drawing link.
+    commands_->showCalculation(result_, precision_, trace);
+    notebook_->setCurrentIndex(Wyniki);
+    results_->grid()->setFocus();
+}
+
+bool MainWindow::openFromCommandLine(const std::filesystem::path& file) {
+    documents_->openFromCommandLine(QString::fromStdString(file.string()));
+    return !documents_->currentFile().empty();
+}
+
+void MainWindow::windowShown(const std::filesystem::path& commandLineFile) {
+    if (startup_->windowShown())
+        return;
+    if (!commandLineFile.empty())
+        openFromCommandLine(commandLineFile);
+    activateWindow();
+}
+
+void MainWindow::projectReplaced(bool restoreButtonVisible) {
+    newLayerRow_ = -1;
+    result_ = {};
+    results_->clearResults();
+    commands_->clear();
+    clearPictures();
+    dane_->pileBox()->resetToStart();  // the pile controls as at start-up, then the project's
+    showProject();                     // an opened project's layers are drawn again
+    obliczenia_->restoreButton()->setVisible(restoreButtonVisible);
+    userPile_->prepare();
+    dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
+    // A new, opened or imported project starts on its input and its profile, wherever the
+    // user was; the normative grid is refreshed when "Obliczenia" is entered again.
+    notebook_->setCurrentIndex(Dane);
+    right_->setCurrentIndex(CrossSection);
+}
+
+DiameterCaptions MainWindow::diameterCaptions() const {
+    return {dane_->pileBox()->diameterCaption().toStdString(),
+            expandedBase_->shaftCaption().toStdString(),
+            expandedBase_->baseCaption().toStdString()};
+}
+
+std::vector<OutputRow> MainWindow::listedRows() const {
+    std::vector<OutputRow> listed;
+    for (const OutputRow& r : result_.output)
+        if (r.visible)
+            listed.push_back(r);
+    return listed;
+}
+
+void MainWindow::applySettings(const DefaultSettings& s) {
+    precision_ = s.precision;
+    results_->setPrecision(s.precision);
+    commands_->setPrecision(s.precision);
+    compression_->setPrecision(s.precision);
+    tension_->setPrecision(s.precision);
+    printWindow_->setDefaults(s.print);
+    project_.wsp_q_t_ = s.materialFactor;
+    project_.loadCapacityAnalysis = s.analysis;
+    binder_->showProject();
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!commitGridEdits()) {
+        e->ignore();
+        return;
+    }
+    if (documents_->closeRequested())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void MainWindow::showConversionError(const std::string& message) {
+    QMessageBox::critical(this, QApplication::applicationName(), QString::fromStdString(message));
+}
+
+void MainWindow::showExpandedBaseDialog() {
+    expandedBase_->setSizeCaptions(dane_->pileBox()->shaftCaption(),
+                                   dane_->pileBox()->baseCaption());
+    expandedBase_->prepare();
+    expandedBase_->exec();
+    showProject();
+}
+
+void MainWindow::setCaption() {
+    setWindowTitle(documents_->caption());
+}
+
+void MainWindow::showUserPileDialog() {
+    userPile_->prepare();
+    userPile_->exec();
+    showProject();
+}
+
+}  // namespace tervana

@@ -1,0 +1,154 @@
+// The main window's menus, tool bar, documents opened with the desktop and the About window.
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "engine/program_info.h"
+#include "ui/main/document_commands.h"
+#include "ui/main/main_window.h"
+#include "ui/main/page_firm.h"
+#include "ui/dialogs/settings_dialog.h"
+
+namespace tervana {
+
+namespace {
+
+struct Document {
+    const char* caption;
+    const char* path;
+};
+
+const Document kPileDrawings[] = {
+    {"Pal 25x25cm - pojedynczy", "Rysunki/PP25x25.pdf"},
+    {"Pal 25x25cm - łączony", "Rysunki/PL25x25.pdf"},
+    {"Pal 30x30cm - pojedynczy", "Rysunki/PP30x30.pdf"},
+    {"Pal 30x30cm - łączony", "Rysunki/PL30x30.pdf"},
+    {"Pal 40x40cm - pojedynczy", "Rysunki/PP40x40.pdf"},
+    {"Pal 40x40cm - łączony", "Rysunki/PL40x40.pdf"},
+    {"Biblioteka pali - rysunki DWG", "Rysunki/Pale.dwg"},
+};
+
+}  // namespace
+
+void MainWindow::buildMenus() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
+    file->setObjectName(QStringLiteral("MenuPlik"));
+    DocumentCommands* d = documents_;
+    file->addAction(QStringLiteral("&Nowy"), d, &DocumentCommands::newProject);
+    file->addAction(QStringLiteral("&Otwórz"), d, &DocumentCommands::open);
+    file->addAction(QStringLiteral("&Zapisz"), d, &DocumentCommands::save);
+    file->addAction(QStringLiteral("Zapisz &jako ..."), d, &DocumentCommands::saveAs);
+    file->addSeparator();
+    file->addAction(QStringLiteral("Import danych"), d, &DocumentCommands::import);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Koniec"), d, &DocumentCommands::exit);
+
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("Ustawienia"));
+    settings->setObjectName(QStringLiteral("MenuUstawienia"));
+    settings->addAction(QStringLiteral("Ustawienia programu"), settingsDialog_,
+                        &SettingsDialog::openDialog);
+
+    QMenu* piles = menuBar()->addMenu(QStringLiteral("&Pale prefabrykowane"));
+    QMenu* drawings = piles->addMenu(QStringLiteral("Rysunki pali"));
+    int i = 0;
+    for (const Document& d : kPileDrawings) {
+        if (i > 0 && i % 2 == 0)
+            drawings->addSeparator();
+        const char* path = d.path;
+        drawings->addAction(QString::fromUtf8(d.caption), this,
+                            [this, path] { openDocument(path); });
+        ++i;
+    }
+    piles->addAction(QStringLiteral("Typowe zbrojenie pali"), this,
+                     [this] { openDocument("Rysunki/Zbrojenie.pdf"); });
+    piles->addAction(QStringLiteral("Specyfikacja techniczna"), this,
+                     [this] { openDocument("Rysunki/Specyfikacja.doc"); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
+    QAction* manual = help->addAction(QStringLiteral("Instrukcja użytkowania"), this,
+                                      [this] { openDocument("Instrukcja.pdf"); });
+    manual->setShortcut(Qt::Key_F1);
+    help->addAction(QStringLiteral("Historia wprowadzanych zmian"), this,
+                    [this] { openDocument("Zmiany.pdf"); });
+    help->addSeparator();
+    help->addAction(QStringLiteral("&O programie"), this, &MainWindow::showAbout);
+}
+
+void MainWindow::buildToolBar() {
+    QToolBar* bar = addToolBar(QStringLiteral("Pasek narzędzi"));
+    bar->setObjectName(QStringLiteral("ToolBar"));
+    bar->setMovable(false);
+    bar->setIconSize(QSize(32, 32));
+    const struct {
+        const char* hint;
+        QStyle::StandardPixmap icon;
+        void (DocumentCommands::*command)();
+    } buttons[] = {
+        {"Nowy plik", QStyle::SP_FileIcon, &DocumentCommands::newProject},
+        {"Otwórz plik", QStyle::SP_DialogOpenButton, &DocumentCommands::open},
+        {"Zapisz do pliku", QStyle::SP_DialogSaveButton, &DocumentCommands::save},
+    };
+    for (const auto& b : buttons) {
+        auto* tool = new QToolButton(bar);
+        tool->setFixedSize(50, 50);
+        tool->setAutoRaise(true);
+        tool->setIcon(style()->standardIcon(b.icon));
+        tool->setToolTip(QString::fromUtf8(b.hint));
+        tool->setObjectName(QString::fromUtf8(b.hint));
+        connect(tool, &QToolButton::clicked, documents_, b.command);
+        bar->addWidget(tool);
+    }
+    bar->addWidget(new AnimatedStrip(bar));
+}
+
+void MainWindow::openDocument(const char* relativePath) {
+    // Nothing checks that the document exists; a missing one opens nothing.
+    const std::filesystem::path path = options_.programFolder / relativePath;
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+}
+
+void MainWindow::showAbout() {
+    static QDialog* about = nullptr;
+    if (!about) {
+        about = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        about->setObjectName(QStringLiteral("AboutWindow"));
+        about->setWindowTitle(QStringLiteral("Informacja o programie"));
+        auto* v = new QVBoxLayout(about);
+        auto* name = new QLabel(QString::fromUtf8(kProgramTitle), about);
+        QFont big = name->font();
+        big.setPointSize(big.pointSize() + 10);
+        big.setBold(true);
+        name->setFont(big);
+        v->addWidget(name);
+        v->addWidget(
+            new QLabel(QStringLiteral("wersja ") + QString::fromUtf8(kProgramVersion), about));
+        auto* text = new QPlainTextEdit(about);
+        text->setReadOnly(true);
+        text->setPlainText(QStringLiteral(
+            "Program służy do obliczania nośności pali prefabrykowanych osiowo wciskanych\n"
+            "i wyciąganych (pojedynczych oraz w grupie) zgodnie z polską normą palową\n"
+            "PN-83/B-02482 oraz Komentarzem do normy.\n"
+            "\n"
+            "Program posiada wbudowaną specyfikację techniczną oraz bibliotekę stosowanych "
+            "obecnie\n"
+            "pali prefabrykowanych do wykorzystania w projektach fundamentów palowych.\n"));
+        text->setMinimumSize(620, 140);
+        v->addWidget(text);
+        auto* close = new QPushButton(QStringLiteral("Zamknij"), about);
+        connect(close, &QPushButton::clicked, about, &QDialog::close);
+        v->addWidget(close, 0, Qt::AlignRight);
+    }
+    about->show();
+    about->raise();
+}
+
+}  // namespace tervana

@@ -1,0 +1,114 @@
+#include "ui/main/page_binder.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "engine/numbers.h"
+
+namespace tervana {
+
+char32_t TypedCharacter(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Backspace)
+        return kBackspace;
+    if (e->key() == Qt::Key_Delete || e->text().isEmpty())
+        return 0;
+    const QString t = e->text();
+    return t.size() >= 2 && t.at(0).isHighSurrogate() ? QChar::surrogateToUcs4(t.at(0), t.at(1))
+                                                      : t.at(0).unicode();
+}
+
+ProjectBinder::ProjectBinder(Project* project, char separator, QObject* parent)
+    : QObject(parent), project_(project), separator_(separator) {}
+
+void ProjectBinder::bindField(QLineEdit* edit, InputField field) {
+    edit->setObjectName(QString::fromStdString(InputFieldName(field)));
+    fields_.push_back({edit, field});
+    edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        FieldText(*project_, field) = text.toStdString();
+        userChanged();
+    });
+}
+
+void ProjectBinder::bindButton(QAbstractButton* button, std::function<void(Project&, bool)> click,
+                               std::function<bool(const Project&)> shown) {
+    buttons_.push_back({button, std::move(shown)});
+    connect(button, &QAbstractButton::clicked, this, [this, click](bool checked) {
+        click(*project_, checked);
+        userChanged();
+    });
+}
+
+void ProjectBinder::bindOption(QAbstractButton* button, std::optional<int> Project::*member,
+                               int value) {
+    bindButton(
+        button, [member, value](Project& p, bool) { p.*member = value; },
+        [member, value](const Project& p) { return p.*member == value; });
+}
+
+void ProjectBinder::showProject() {
+    for (const FieldBinding& b : fields_) {
+        const QString text = QString::fromStdString(FieldText(*project_, b.field));
+        if (b.edit->text() != text)
+            b.edit->setText(text);
+    }
+    for (const ButtonBinding& b : buttons_) {
+        const bool checked = b.shown(*project_);
+        if (b.button->isChecked() == checked)
+            continue;
+        // Radio options may all be unchosen, which an exclusive group refuses.
+        const bool exclusive = b.button->autoExclusive();
+        b.button->setAutoExclusive(false);
+        b.button->setChecked(checked);
+        b.button->setAutoExclusive(exclusive);
+    }
+}
+
+void ProjectBinder::userChanged() {
+    showProject();
+    emit edited();
+}
+
+bool ProjectBinder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto it = std::find_if(fields_.begin(), fields_.end(),
+                           [edit](const FieldBinding& b) { return b.edit == edit; });
+    if (!edit || it == fields_.end())
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Tab moves the focus and nothing else: it types nothing, so it neither passes the
+    // field's filter nor chooses the field's option.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return false;
+    if (event->type() == QEvent::KeyRelease) {
+        if (it->field == InputField::Edit14) {
+            PileCountKeyRelease(*project_);
+            userChanged();
+        }
+        return false;
+    }
+    const char32_t typed = TypedCharacter(key);
+    if (typed == 0)
+        return false;  // keys that type nothing keep their usual meaning
+    const char32_t out = FieldKeyPress(*project_, it->field, typed, separator_);
+    if (out == 0) {
+        userChanged();  // the coupling may have chosen an option even for a dropped key
+        return true;
+    }
+    if (out != typed) {
+        edit->insert(QString(QChar(static_cast<char16_t>(out))));
+        FieldText(*project_, it->field) = edit->text().toStdString();
+        userChanged();
+        return true;
+    }
+    // The field takes the key itself; its textEdited() stores the new text.
+    showProject();
+    emit edited();
+    return false;
+}
+
+}  // namespace tervana

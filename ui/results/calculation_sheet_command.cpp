@@ -1,0 +1,57 @@
+#include "ui/results/calculation_sheet_command.h"
+
+#include <QFileDialog>
+
+#include "engine/numbers.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "reports/sheet/calculation_sheet.h"
+#include "reports/print/calculation_sheet_pdf.h"
+
+namespace tervana {
+
+QString DefaultSheetFileChooser(QWidget* parent, const QString& suggested) {
+    QString name = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Zapis arkusza obliczeniowego do pliku PDF"), suggested,
+        QStringLiteral("Plik PDF (*.pdf)"));
+    if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    return name;
+}
+
+bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
+                          const SheetFileChooser& choose, const SheetNotice& notice) {
+    const QString title = QString::fromUtf8(kSheetCommandTitle);
+    // NOTE: a run without a trace (none yet, or the results of a reset) has no sheet.
+    const bool traced =
+        !source.trace.lengths.empty() && source.trace.lengths.size() == source.result.output.size();
+    const auto row = current && current->Lc && traced
+                         ? SheetRowOfLength(source.result, *current->Lc)
+                         : std::nullopt;
+    if (!row) {
+        notice(title, QStringLiteral("Brak wyników obliczeń: arkusz obliczeniowy powstaje dla "
+                                     "długości pala wybranej w tabeli wyników."));
+        return false;
+    }
+    const QString lc = QString::fromStdString(FormatNumber(2, *current->Lc, source.separator));
+    const QString name = choose(parent, QStringLiteral("arkusz-Lc-%1.pdf").arg(lc));
+    if (name.isEmpty())
+        return false;
+    const auto lines =
+        BuildCalculationSheet(source.project, source.result, source.trace, *row, source.separator);
+    // A whole PDF replaces the file, or the file stays as it was.
+    try {
+        ReplaceFileWith(name.toStdString(), [&](const std::string& temporary) {
+            return WriteCalculationSheetPdf(QString::fromStdString(temporary), source.project,
+                                            lines)
+                       ? std::string()
+                       : std::string("nie można utworzyć dokumentu PDF");
+        });
+    } catch (const FileError& e) {
+        notice(title, QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tervana

@@ -1,0 +1,242 @@
+#include "ui/results/detailed_results_window.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QScreen>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "reports/spreadsheet/spreadsheet_cells.h"
+#include "ui/results/calc_table_model.h"
+#include "ui/widgets/column_widths.h"
+
+namespace tervana {
+
+namespace {
+
+QLabel* Heading(const char* text, QWidget* parent) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setUnderline(true);
+    l->setFont(f);
+    return l;
+}
+
+// Arial Narrow 8 pt, or the nearest narrow face this desktop has: the 31 columns are meant
+// to fit the window's width.
+QFont GridFont() {
+    QFont f;
+    if (QFontDatabase::hasFamily(QStringLiteral("Arial Narrow")))
+        f.setFamily(QStringLiteral("Arial Narrow"));
+    else
+        f.setStretch(QFont::Condensed);
+    f.setPointSize(8);
+    return f;
+}
+
+}  // namespace
+
+int DetailedResultsHeight(bool group) {
+    return group ? kDetailedHeightGroup : kDetailedHeightSingle;
+}
+
+int DetailedResultsWidth(int available, int frame) {
+    return std::max(std::min(kDetailedWidth, available - std::max(frame, 0)), 0);
+}
+
+DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint),
+      separator_(separator),
+      open_(DesktopOpener()) {
+    setObjectName(QStringLiteral("DetailedResultsWindow"));
+    setWindowTitle(QStringLiteral("Wyniki szczegółowe"));
+    buildMenu();
+
+    auto* central = new QWidget(this);
+    central->setAutoFillBackground(true);
+    QPalette white = central->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    central->setPalette(white);
+    auto* v = new QVBoxLayout(central);
+    v->setContentsMargins(8, 6, 8, 6);
+    v->setSpacing(4);
+
+    pileModel_ = new CalcTableModel(CalcTableModel::View::Pile, separator_, this);
+    foundationModel_ =
+        new CalcTableModel(CalcTableModel::View::SubstituteFoundation, separator_, this);
+    v->addWidget(Heading("Nośność pala - tablica wyników szczegółowych", central));
+    pileGrid_ =
+        buildGrid(pileModel_, CalcTableModel::columnWidth(CalcTableModel::View::Pile), "PileGrid");
+    v->addWidget(pileGrid_, 1);
+
+    foundationPart_ = new QWidget(central);
+    auto* fv = new QVBoxLayout(foundationPart_);
+    fv->setContentsMargins(0, 6, 0, 0);
+    fv->setSpacing(4);
+    fv->addWidget(
+        Heading("Nośność fundamentu zastępczego - tablica wyników szczegółowych", foundationPart_));
+    foundationGrid_ = buildGrid(
+        foundationModel_, CalcTableModel::columnWidth(CalcTableModel::View::SubstituteFoundation),
+        "FoundationGrid");
+    foundationGrid_->setParent(foundationPart_);
+    fv->addWidget(foundationGrid_, 1);
+    v->addWidget(foundationPart_, 1);
+
+    savingPanel_ = new QWidget(central);
+    savingPanel_->setObjectName(QStringLiteral("SavingPanel"));
+    auto* h = new QHBoxLayout(savingPanel_);
+    h->addWidget(new QLabel(QStringLiteral("Zapisywanie do pliku "), savingPanel_));
+    progress_ = new QProgressBar(savingPanel_);
+    progress_->setObjectName(QStringLiteral("ProgressBar"));
+    progress_->setRange(0, 100);
+    progress_->setValue(0);
+    h->addWidget(progress_, 1);
+    savingPanel_->hide();
+    v->addWidget(savingPanel_);
+
+    setCentralWidget(central);
+    resize(kDetailedWidth, 683);
+    fitToScreen();
+}
+
+// NOTE: the designed 1306 pixels do not fit a 1280-pixel screen, where the right edge with
+// the close button was out of reach; the window is made narrower there and kept on screen.
+void DetailedResultsWindow::fitToScreen() {
+    const QScreen* shown = screen();
+    if (!shown)
+        return;
+    const QRect available = shown->availableGeometry();
+    const int frame = isVisible() ? frameGeometry().width() - geometry().width() : 0;
+    const int fitted = DetailedResultsWidth(available.width(), frame);
+    if (width() != fitted)
+        resize(fitted, height());
+    if (!isVisible())
+        return;
+    QRect outer = frameGeometry();
+    if (outer.right() > available.right())
+        outer.moveRight(available.right());
+    if (outer.left() < available.left())
+        outer.moveLeft(available.left());
+    if (outer.topLeft() != frameGeometry().topLeft())
+        move(outer.topLeft());
+}
+
+void DetailedResultsWindow::buildMenu() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Wyniki"));
+    print_ = menu->addAction(QStringLiteral("Drukuj"));
+    print_->setObjectName(QStringLiteral("PrintAction"));
+    // Enabled by the main window once its print window is connected.
+    print_->setEnabled(false);
+    QAction* xls = menu->addAction(QStringLiteral("Zapisz do pliku XLS"));
+    xls->setObjectName(QStringLiteral("ExportAction"));
+    connect(xls, &QAction::triggered, this, &DetailedResultsWindow::exportToSpreadsheet);
+    menu->addSeparator();
+    QAction* close = menu->addAction(QStringLiteral("Zamknij"));
+    close->setObjectName(QStringLiteral("CloseAction"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+}
+
+QTableView* DetailedResultsWindow::buildGrid(CalcTableModel* model, int columnWidth,
+                                             const char* name) {
+    auto* grid = new QTableView(this);
+    grid->setObjectName(QLatin1String(name));
+    grid->setModel(model);
+    grid->setFont(GridFont());
+    grid->horizontalHeader()->setFont(GridFont());
+    grid->verticalHeader()->hide();
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
+    grid->horizontalHeader()->setSectionsClickable(false);
+    grid->horizontalHeader()->setHighlightSections(false);
+    grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setWordWrap(false);
+    // The panels hold two lines: the symbol and the unit.
+    const int headerHeight = 2 * grid->horizontalHeader()->fontMetrics().height() + 8;
+    grid->horizontalHeader()->setFixedHeight(headerHeight);
+    for (int c = 0; c < model->columnCount(); ++c)
+        grid->setColumnWidth(c, columnWidth);
+    // The window's heights decide how much of a grid is seen; its own size hint must not
+    // push the window past them.
+    grid->setMinimumHeight(headerHeight + 3 * grid->verticalHeader()->defaultSectionSize());
+    return grid;
+}
+
+void DetailedResultsWindow::showCalculation(const CalculationResult& result) {
+    result_ = result;
+    group_ = result.context.group;
+    calculated_ = true;
+    pileModel_->setRows(result.calc);
+    foundationModel_->setRows(group_ ? result.calc : std::vector<CalcRow>{});
+    FitColumnWidths(pileGrid_,
+                    [](int) { return CalcTableModel::columnWidth(CalcTableModel::View::Pile); });
+    FitColumnWidths(foundationGrid_, [](int) {
+        return CalcTableModel::columnWidth(CalcTableModel::View::SubstituteFoundation);
+    });
+    foundationPart_->setVisible(group_);
+    // The hidden lower grid must leave the minimum size before the window is made shorter.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    applyHeight();
+}
+
+void DetailedResultsWindow::applyHeight() {
+    if (!calculated_)
+        return;  // the window keeps its designed size until the first calculation
+    // The heights are those of the whole window, frame included where the desktop has one;
+    // the frame is known only once the window is shown, so showing applies them again.
+    const int frame = frameGeometry().height() - geometry().height();
+    resize(width(), DetailedResultsHeight(group_) - std::max(frame, 0));
+}
+
+void DetailedResultsWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    fitToScreen();
+    applyHeight();
+}
+
+void DetailedResultsWindow::showWithFocus() {
+    show();
+    raise();
+    activateWindow();
+    pileGrid_->setFocus();
+    if (!pileGrid_->currentIndex().isValid() && pileModel_->rowCount() > 0)
+        pileGrid_->setCurrentIndex(pileModel_->index(0, 0));
+}
+
+void DetailedResultsWindow::advanceProgress(int step) {
+    progress_->setValue(std::min(progress_->value() + step, progress_->maximum()));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DetailedResultsWindow::exportToSpreadsheet() {
+    pileGrid_->setEnabled(false);
+    foundationGrid_->setEnabled(false);
+    savingPanel_->show();
+    const SheetCells cells =
+        DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
+    OpenInSpreadsheet(cells, open_, this, chooseName_);
+    savingPanel_->hide();
+    progress_->setValue(0);
+    pileGrid_->setEnabled(true);
+    foundationGrid_->setEnabled(true);
+}
+
+void DetailedResultsWindow::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+}  // namespace tervana

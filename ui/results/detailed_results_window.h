@@ -1,0 +1,82 @@
+// The window "Wyniki szczegółowe": every level of the Calc table with its intermediate
+// quantities, for the pile and, for a pile group, for the substitute foundation, with the
+// menu "Wyniki" (print, spreadsheet export with its progress bar, close). Created once, not
+// modal, on top of the main window; Esc closes it.
+#pragma once
+
+#include <QMainWindow>
+
+#include "engine/calc_tables.h"
+#include "ui/desktop/desktop_documents.h"
+
+class QAction;
+class QLabel;
+class QProgressBar;
+class QTableView;
+
+namespace tervana {
+
+class CalcTableModel;
+
+// The window's height after a calculation: both grids for a group, the upper one alone for
+// a single pile.
+inline constexpr int kDetailedHeightGroup = 728;
+inline constexpr int kDetailedHeightSingle = 380;
+int DetailedResultsHeight(bool group);
+
+// The designed width of the window's client area, and that width cut to a screen whose
+// available width is `available`, the window frame taking `frame` of it: the designed width
+// where it fits (the grids scroll inside otherwise).
+inline constexpr int kDetailedWidth = 1306;
+int DetailedResultsWidth(int available, int frame);
+
+class DetailedResultsWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    DetailedResultsWindow(char separator, QWidget* parent = nullptr);
+
+    // The tables of a calculation (kept for the export) and the height for its kind.
+    void showCalculation(const CalculationResult& result);
+    // "Pokaż wyniki szczegółowe": shows the window with the focus in the upper grid.
+    void showWithFocus();
+
+    // "Zapisz do pliku XLS": the detailed tables into a workbook the spreadsheet opens.
+    void exportToSpreadsheet();
+    void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
+
+    QTableView* pileGrid() const { return pileGrid_; }
+    QTableView* foundationGrid() const { return foundationGrid_; }
+    QProgressBar* progressBar() const { return progress_; }
+    // "Drukuj": the print window is the main window's; it connects here.
+    QAction* printAction() const { return print_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QTableView* buildGrid(CalcTableModel* model, int columnWidth, const char* name);
+    void buildMenu();
+    void advanceProgress(int step);
+    void applyHeight();
+    // The width for the screen the window is on, with its frame kept on that screen.
+    void fitToScreen();
+
+    char separator_;
+    CalculationResult result_;
+    bool group_ = false;
+    bool calculated_ = false;
+    CalcTableModel* pileModel_ = nullptr;
+    CalcTableModel* foundationModel_ = nullptr;
+    QTableView* pileGrid_ = nullptr;
+    QTableView* foundationGrid_ = nullptr;
+    QWidget* foundationPart_ = nullptr;
+    QWidget* savingPanel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QAction* print_ = nullptr;
+    DocumentOpener open_;
+    WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
+};
+
+}  // namespace tervana

@@ -1,0 +1,308 @@
+#include "ui/results/print_window.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engine/numbers.h"
+#include "reports/length_range.h"
+#include "ui/widgets/metres_field.h"
+#include "ui/dialogs/missing_data_window.h"
+
+namespace tervana {
+
+namespace {
+
+QString Utf8(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QCheckBox* Box(const char* name, const char* caption, QWidget* parent) {
+    auto* box = new QCheckBox(Utf8(caption), parent);
+    box->setObjectName(QLatin1String(name));
+    return box;
+}
+
+std::optional<int> Metres(const QLineEdit* field) {
+    bool ok = false;
+    const int value = field->text().toInt(&ok);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+QString DefaultPdfChooser(QWidget* parent) {
+    QString name = QFileDialog::getSaveFileName(parent, Utf8("Zapis wydruku do pliku PDF"),
+                                                QString(), Utf8("Plik PDF (*.pdf)"));
+    if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name += QStringLiteral(".pdf");
+    return name;
+}
+
+}  // namespace
+
+QString PrinterCaption(const QString& systemName) {
+    const qsizetype at = systemName.lastIndexOf(QStringLiteral(" on "));
+    return at < 0 ? systemName : systemName.left(at + 1);
+}
+
+PrintWindow::PrintWindow(char separator, MissingDataWindow* missingData, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      separator_(separator),
+      missingData_(missingData),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)),
+      choosePdf_(DefaultPdfChooser),
+      notice_([this](const QString& title, const QString& text) {
+          QMessageBox::critical(this, title, text);
+      }) {
+    setObjectName(QStringLiteral("PrintWindow"));
+    setWindowTitle(Utf8("Wydruk wyników"));
+    setModal(false);
+
+    auto* scope = new QGroupBox(Utf8(" Zakres wydruku "), this);
+    auto* textGroup = new QGroupBox(Utf8("Część tekstowa wydruku "), scope);
+    text_ = Box("TextPart", "Wyniki nośności pala o długości z przedziału  od", textGroup);
+    from_ = MetresField("od", textGroup);
+    to_ = MetresField("do", textGroup);
+    auto* rangeRow = new QHBoxLayout;
+    rangeRow->addWidget(text_);
+    rangeRow->addWidget(from_);
+    rangeRow->addWidget(new QLabel(Utf8("do"), textGroup));
+    rangeRow->addWidget(to_);
+    rangeRow->addWidget(new QLabel(Utf8("m"), textGroup));
+    rangeRow->addStretch();
+    foundation_ = Box("SubstituteFoundation", "Wyniki analizy porównawczej fundamentu zastępczego",
+                      textGroup);
+    pileValues_ = Box("PileValues", "Wartości parametrów pośrednich nośności pala", textGroup);
+    foundationValues_ =
+        Box("FoundationValues", "Wartości parametrów pośrednich fundamentu zastępczego", textGroup);
+    auto* textBox = new QVBoxLayout(textGroup);
+    textBox->addLayout(rangeRow);
+    auto* indented = new QHBoxLayout;
+    indented->addSpacing(20);
+    indented->addWidget(foundation_);
+    textBox->addLayout(indented);
+    textBox->addWidget(pileValues_);
+    textBox->addWidget(foundationValues_);
+
+    auto* chartGroup = new QGroupBox(Utf8(" Część graficzna wydruku "), scope);
+    charts_ = Box("ChartsPart", "Wykres przyrostu nośności w całym zdefiniowanym podłożu gruntowym",
+                  chartGroup);
+    chartLength_ = MetresField("ChartLength", chartGroup);
+    auto* lengthRow = new QHBoxLayout;
+    lengthRow->addSpacing(20);
+    lengthRow->addWidget(new QLabel(Utf8("wraz z nośnością pala o długości"), chartGroup));
+    lengthRow->addWidget(chartLength_);
+    lengthRow->addWidget(new QLabel(Utf8("m"), chartGroup));
+    lengthRow->addStretch();
+    auto* chartBox = new QVBoxLayout(chartGroup);
+    chartBox->addWidget(charts_);
+    chartBox->addLayout(lengthRow);
+
+    auto* scopeBox = new QVBoxLayout(scope);
+    scopeBox->addWidget(textGroup);
+    scopeBox->addWidget(chartGroup);
+
+    auto* printerGroup = new QGroupBox(Utf8(" Nazwa drukarki "), this);
+    printerName_ = new QLabel(printerGroup);
+    printerName_->setObjectName(QStringLiteral("PrinterName"));
+    auto* change = new QPushButton(Utf8("Zmień drukarkę"), printerGroup);
+    change->setObjectName(QStringLiteral("ChangePrinterButton"));
+    auto* printerRow = new QHBoxLayout(printerGroup);
+    printerRow->addWidget(new QLabel(Utf8("Aktualna drukarka:"), printerGroup));
+    printerRow->addWidget(printerName_, 1);
+    printerRow->addWidget(change);
+
+    auto* printButton = new QPushButton(Utf8("Drukuj wyniki"), this);
+    printButton->setObjectName(QStringLiteral("PrintButton"));
+    QFont bold = printButton->font();
+    bold.setBold(true);
+    printButton->setFont(bold);
+    printButton->setDefault(true);
+    auto* previewButton = new QPushButton(Utf8("Podgląd wydruku"), this);
+    previewButton->setObjectName(QStringLiteral("PreviewButton"));
+    auto* pdfButton = new QPushButton(Utf8("Zapisz do PDF"), this);
+    pdfButton->setObjectName(QStringLiteral("PdfButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(previewButton);
+    buttons->addWidget(pdfButton);
+    buttons->addStretch();
+    buttons->addWidget(printButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scope);
+    layout->addWidget(printerGroup);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    // The substitute foundation's sections belong to the text part.
+    connect(text_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            foundation_->setChecked(false);
+    });
+    connect(foundation_, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            text_->setChecked(true);
+    });
+    // Typing a length ticks the part it belongs to; so does a click into its edit.
+    for (QLineEdit* e : {from_, to_})
+        connect(e, &QLineEdit::textEdited, text_, [this] { text_->setChecked(true); });
+    connect(chartLength_, &QLineEdit::textEdited, charts_, [this] { charts_->setChecked(true); });
+    for (QLineEdit* e : {from_, to_, chartLength_})
+        e->installEventFilter(this);
+
+    connect(change, &QPushButton::clicked, this, &PrintWindow::choosePrinter);
+    connect(printButton, &QPushButton::clicked, this, &PrintWindow::print);
+    connect(previewButton, &QPushButton::clicked, this, &PrintWindow::preview);
+    connect(pdfButton, &QPushButton::clicked, this, &PrintWindow::savePdf);
+    showPrinterName();
+    resize(465, 428);
+}
+
+PrintWindow::~PrintWindow() = default;
+
+bool PrintWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == from_ || watched == to_)
+            text_->setChecked(true);
+        else if (watched == chartLength_)
+            charts_->setChecked(true);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void PrintWindow::setDefaults(const std::array<bool, 5>& ticked) {
+    text_->setChecked(ticked[0]);
+    foundation_->setChecked(ticked[1]);
+    pileValues_->setChecked(ticked[2]);
+    foundationValues_->setChecked(ticked[3]);
+    charts_->setChecked(ticked[4]);
+}
+
+void PrintWindow::fillFor(const Project& project, const CalculationResult& result, int precision,
+                          const DiameterCaptions& captions) {
+    project_ = project;
+    result_ = result;
+    precision_ = precision;
+    captions_ = captions;
+    const LengthRange listed = ListedLengthRange(result);
+    from_->setText(QString::number(listed.from.value_or(0)));
+    to_->setText(QString::number(listed.to.value_or(0)));
+    chartLength_->setText(QString::number(listed.to.value_or(0)));
+    foundation_->setVisible(result.context.group);
+    foundationValues_->setVisible(result.context.group);
+}
+
+void PrintWindow::showFor(const Project& project, const CalculationResult& result, int precision,
+                          const DiameterCaptions& captions) {
+    fillFor(project, result, precision, captions);
+    show();
+    raise();
+    activateWindow();
+}
+
+void PrintWindow::showForIntermediateValues(const Project& project, const CalculationResult& result,
+                                            int precision, const DiameterCaptions& captions) {
+    showFor(project, result, precision, captions);
+    text_->setChecked(false);
+    pileValues_->setChecked(true);
+    charts_->setChecked(false);
+    foundation_->setChecked(false);
+    foundationValues_->setChecked(true);
+}
+
+PrintSelection PrintWindow::selection() const {
+    PrintSelection s;
+    s.text = text_->isChecked();
+    s.substituteFoundation = foundation_->isChecked();
+    s.pileValues = pileValues_->isChecked();
+    s.foundationValues = foundationValues_->isChecked();
+    s.charts = charts_->isChecked();
+    s.from = Metres(from_);
+    s.to = Metres(to_);
+    s.chartLength = Metres(chartLength_);
+    return s;
+}
+
+ReportStyle PrintWindow::style() const {
+    return {precision_, separator_, captions_};
+}
+
+bool PrintWindow::accepted() {
+    const std::vector<std::string> refused = ValidatePrintSelection(result_, selection());
+    if (!refused.empty()) {
+        missingData_->showMessages(refused);
+        return false;
+    }
+    // A window text changed into no number since the calculation stops the report before
+    // anything reaches the printer or the file.
+    try {
+        CheckWindowTexts(project_, result_, selection(), style());
+    } catch (const ConversionError& e) {
+        notice_(windowTitle(), QString::fromUtf8(e.what()));
+        return false;
+    }
+    return true;
+}
+
+void PrintWindow::print() {
+    if (!accepted())
+        return;
+    hide();
+    const PrintOutcome outcome =
+        PrintReportJobs(*printer_, project_, result_, selection(), style());
+    if (outcome.failed) {
+        const QString name = printer_->printerName();
+        notice_(name, PrinterFailureMessage(name));
+    }
+    emit printed();
+    close();
+}
+
+void PrintWindow::preview() {
+    if (!accepted())
+        return;
+    QPrintPreviewDialog dialog(printer_.get(), this);
+    dialog.setWindowTitle(Utf8("Podgląd wydruku"));
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
+        PaintReportDocument(*p, project_, result_, selection(), style());
+    });
+    dialog.exec();
+}
+
+void PrintWindow::savePdf() {
+    if (!accepted())
+        return;
+    const QString name = choosePdf_(this);
+    if (name.isEmpty())
+        return;
+    if (!WriteReportPdf(name, project_, result_, selection(), style())) {
+        notice_(windowTitle(), Utf8("Nie można zapisać pliku ") + name + QLatin1Char('.'));
+        return;
+    }
+    close();
+}
+
+void PrintWindow::choosePrinter() {
+    QPrintDialog dialog(printer_.get(), this);
+    dialog.setWindowTitle(Utf8("Wybór drukarki"));
+    // The dialog only chooses the printer here; printing is the window's button.
+    dialog.exec();
+    showPrinterName();
+}
+
+void PrintWindow::showPrinterName() {
+    printerName_->setText(PrinterCaption(printer_->printerName()));
+}
+
+}  // namespace tervana

@@ -1,0 +1,144 @@
+#include "ui/results/result_commands.h"
+
+#include <QGridLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+#include "engine/pile_drawing.h"
+#include "ui/results/cad_profile.h"
+#include "ui/results/current_length.h"
+#include "ui/results/detailed_results_window.h"
+#include "ui/results/results_file_dialog.h"
+#include "ui/results/substitute_foundation_window.h"
+
+namespace tervana {
+
+ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Project* project,
+                               MissingDataWindow* missingData, QWidget* windowParent,
+                               QWidget* parent)
+    : QGroupBox(QStringLiteral(" Wyniki "), parent),
+      options_(options),
+      project_(project),
+      open_(DesktopOpener()),
+      chooseSheet_(DefaultSheetFileChooser),
+      sheetNotice_([this](const QString& title, const QString& text) {
+          QMessageBox::critical(window(), title, text);
+      }) {
+    setObjectName(QStringLiteral("ResultCommands"));
+    auto* g = new QGridLayout(this);
+    g->setVerticalSpacing(3);
+    connect(addButton("DetailedResultsButton", "Pokaż wyniki szczegółowe",
+                      "Tablica z wynikami szczegółowymi obliczeń", 0),
+            &QPushButton::clicked, this, &ResultCommands::showDetailedResults);
+    connect(addButton("SaveResultsButton", "Zapisz wyniki", "Zapis wyników do plku", 1),
+            &QPushButton::clicked, this, &ResultCommands::openResultsFileDialog);
+    connect(addButton("PrintResultsButton", "Drukuj wyniki", "Wydruk wyników", 2),
+            &QPushButton::clicked, this, &ResultCommands::printRequested);
+    drawingButton_ =
+        addButton("PileDrawingButton", "Pokaż rysunek pala", "Rysunek pala w formacie PDF", 3);
+    connect(drawingButton_, &QPushButton::clicked, this, &ResultCommands::openPileDrawing);
+    connect(
+        addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu AutoCad", 4),
+        &QPushButton::clicked, this, &ResultCommands::createCadProfile);
+    connect(addButton("StiffnessButton", "Oblicz sztywność pala",
+                      "Obliczenie sztywności pala programem Rigmont Hestora", 5),
+            &QPushButton::clicked, this, &ResultCommands::stiffnessRequested);
+    connect(addButton("CalculationSheetButton", kSheetCommandTitle,
+                      "Obliczenia wybranej długości pala krok po kroku, z odwołaniami do normy "
+                      "PN-83/B-02482 (plik PDF)",
+                      6),
+            &QPushButton::clicked, this, &ResultCommands::saveCalculationSheet);
+    drawingButton_->hide();
+
+    current_ = new CurrentLength(this);
+    detailed_ = new DetailedResultsWindow(options_.separator, windowParent);
+    foundation_ = new SubstituteFoundationWindow(options_.separator, current_, windowParent);
+    fileDialog_ = new ResultsFileDialog(options_.separator, missingData, windowParent);
+    cadInstructions_ = new CadInstructionsWindow(SettingsFile(options_.settingsPath), windowParent);
+    connect(current_, &CurrentLength::currentRowChanged, this, &ResultCommands::refreshPileDrawing);
+}
+
+QPushButton* ResultCommands::addButton(const char* name, const char* caption, const char* hint,
+                                       int at) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), this);
+    b->setObjectName(QLatin1String(name));
+    b->setToolTip(QString::fromUtf8(hint));
+    static_cast<QGridLayout*>(layout())->addWidget(b, at / 3, at % 3);
+    return b;
+}
+
+QPushButton* ResultCommands::button(const char* objectName) const {
+    return findChild<QPushButton*>(QLatin1String(objectName));
+}
+
+void ResultCommands::setDocumentOpener(DocumentOpener open) {
+    open_ = open;
+    detailed_->setDocumentOpener(open);
+    fileDialog_->setDocumentOpener(open);
+}
+
+void ResultCommands::showCalculation(const CalculationResult& result, int precision,
+                                     const CalculationTrace& trace) {
+    result_ = result;
+    sheet_ = {*project_, result, trace, options_.separator};
+    precision_ = precision;
+    detailed_->showCalculation(result);
+    foundation_->showCalculation(result.context, precision);
+    std::vector<OutputRow> listed;
+    for (const OutputRow& row : result.output)
+        if (row.visible)
+            listed.push_back(row);
+    current_->setRows(std::move(listed));
+}
+
+void ResultCommands::clear() {
+    result_ = {};
+    sheet_ = {};
+    current_->clear();
+    drawingButton_->hide();
+}
+
+void ResultCommands::setPrecision(int precision) {
+    precision_ = precision;
+    foundation_->setPrecision(precision);
+}
+
+void ResultCommands::refreshPileDrawing() {
+    drawingButton_->hide();
+    const OutputRow* row = current_->current();
+    if (!row)
+        return;
+    drawing_ = PileDrawingPath(options_.programFolder, row->Lc, project_->standardSection);
+    drawingButton_->show();
+}
+
+void ResultCommands::openPileDrawing() {
+    // Nothing is reported when the drawing is missing: the desktop simply opens nothing.
+    open_(QUrl::fromLocalFile(QString::fromStdString(drawing_.string())));
+}
+
+void ResultCommands::showDetailedResults() {
+    detailed_->showWithFocus();
+}
+
+void ResultCommands::openResultsFileDialog() {
+    fileDialog_->showFor(*project_, result_, precision_);
+}
+
+void ResultCommands::createCadProfile() {
+    CreateCadProfile(*project_, options_.separator, SettingsFile(options_.settingsPath),
+                     cadInstructions_, window());
+}
+
+void ResultCommands::saveCalculationSheet() {
+    SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
+}
+
+void ResultCommands::showSubstituteFoundation() {
+    foundation_->show();
+    foundation_->raise();
+    foundation_->activateWindow();
+}
+
+}  // namespace tervana

@@ -1,0 +1,102 @@
+// The box " Wyniki " of the results tab and the result windows behind it: the detailed
+// results, the substitute foundation, the results-file dialog, the CAD profile with its
+// instructions and the pile drawing of the current length. The main window gives it the
+// project and each calculation; the windows read them and never recompute.
+#pragma once
+
+#include <QGroupBox>
+#include <filesystem>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "files/settings.h"
+#include "ui/results/calculation_sheet_command.h"
+#include "ui/desktop/desktop_documents.h"
+
+class QPushButton;
+
+namespace tervana {
+
+class CadInstructionsWindow;
+class CurrentLength;
+class DetailedResultsWindow;
+class MissingDataWindow;
+class ResultsFileDialog;
+class SubstituteFoundationWindow;
+
+struct ResultCommandsOptions {
+    char separator = '.';
+    std::filesystem::path programFolder;  // the drawings lie in its folder "Rysunki"
+    std::filesystem::path settingsPath;   // setup.ini (AUTOCAD)
+};
+
+class ResultCommands : public QGroupBox {
+    Q_OBJECT
+public:
+    // `project` is the main window's, read when a command runs; `missingData` lists a
+    // refused length range. `windowParent` owns the result windows.
+    ResultCommands(const ResultCommandsOptions& options, const Project* project,
+                   MissingDataWindow* missingData, QWidget* windowParent, QWidget* parent);
+
+    // After a calculation: every window gets the new tables, the detailed window its height,
+    // and the last listed length becomes current (which runs the row refresh).
+    // `trace` holds the values the run rounded, for the calculation sheet; the sheet describes
+    // the project as it was at this run.
+    void showCalculation(const CalculationResult& result, int precision,
+                         const CalculationTrace& trace = {});
+    // The new-project reset: no rows, "Pokaż rysunek pala" hidden.
+    void clear();
+    void setPrecision(int precision);
+
+    // The one current length shared by the results grid, this box and the charts.
+    CurrentLength* currentLength() const { return current_; }
+    DetailedResultsWindow* detailedWindow() const { return detailed_; }
+    SubstituteFoundationWindow* substituteFoundationWindow() const { return foundation_; }
+    ResultsFileDialog* resultsFileDialog() const { return fileDialog_; }
+    CadInstructionsWindow* cadInstructions() const { return cadInstructions_; }
+    QPushButton* button(const char* objectName) const;
+    // The drawing "Pokaż rysunek pala" opens for the current length.
+    const std::filesystem::path& pileDrawing() const { return drawing_; }
+
+    void setDocumentOpener(DocumentOpener open);
+    void setSheetFileChooser(SheetFileChooser choose) { chooseSheet_ = std::move(choose); }
+    void setSheetNotice(SheetNotice notice) { sheetNotice_ = std::move(notice); }
+
+    // "Pokaż wyniki szczegółowe", "Zapisz wyniki", "Pokaż rysunek pala",
+    // "Utwórz profil gruntowy", "Szczegóły" (the comparison box's button).
+    void showDetailedResults();
+    void openResultsFileDialog();
+    void openPileDrawing();
+    void createCadProfile();
+    void showSubstituteFoundation();
+    // "Arkusz obliczeniowy": the sheet of the current length as a PDF file.
+    void saveCalculationSheet();
+
+signals:
+    // "Drukuj wyniki" and "Oblicz sztywność pala" belong to windows of the main window.
+    void printRequested();
+    void stiffnessRequested();
+
+private:
+    QPushButton* addButton(const char* name, const char* caption, const char* hint, int at);
+    // The part of the row refresh that is this box's: the drawing link of the current row.
+    void refreshPileDrawing();
+
+    ResultCommandsOptions options_;
+    const Project* project_;
+    CalculationResult result_;
+    SheetSource sheet_;
+    SheetFileChooser chooseSheet_;
+    SheetNotice sheetNotice_;
+    int precision_ = 2;
+    std::filesystem::path drawing_;
+    DocumentOpener open_;
+    CurrentLength* current_ = nullptr;
+    DetailedResultsWindow* detailed_ = nullptr;
+    SubstituteFoundationWindow* foundation_ = nullptr;
+    ResultsFileDialog* fileDialog_ = nullptr;
+    CadInstructionsWindow* cadInstructions_ = nullptr;
+    QPushButton* drawingButton_ = nullptr;
+};
+
+}  // namespace tervana

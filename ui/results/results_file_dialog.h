@@ -1,0 +1,69 @@
+// The dialog "Zapis wyników do pliku": the range of pile lengths to write, the substitute-
+// foundation option of a group, and the format: the text results file or a spreadsheet of
+// the capacities. A refused range is listed in "Niepełne dane" and the dialog stays open.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "engine/calc_tables.h"
+#include "engine/project.h"
+#include "ui/desktop/desktop_documents.h"
+
+class QCheckBox;
+class QLineEdit;
+class QRadioButton;
+class QPushButton;
+
+namespace tervana {
+
+class MissingDataWindow;
+
+// Asks for the name of the text file; an empty text when the user cancels.
+using SaveFileChooser = std::function<QString(QWidget* parent)>;
+
+class ResultsFileDialog : public QDialog {
+    Q_OBJECT
+public:
+    ResultsFileDialog(char separator, MissingDataWindow* missingData, QWidget* parent = nullptr);
+
+    // "Zapisz wyniki": keeps the project and result to write, fills "od" and "do" with the
+    // first and last listed length in whole metres, shows the substitute-foundation option
+    // only for a group, and shows the dialog (not modal).
+    void showFor(const Project& project, const CalculationResult& result, int precision);
+
+    // "Zapisz wyniki do pliku": validates the range, then writes the chosen format.
+    void save();
+
+    void setSaveFileChooser(SaveFileChooser choose) { choose_ = std::move(choose); }
+    void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
+
+    QLineEdit* fromField() const { return from_; }
+    QLineEdit* toField() const { return to_; }
+    QCheckBox* substituteFoundation() const { return foundation_; }
+    QRadioButton* textFormat() const { return txt_; }
+    QRadioButton* spreadsheetFormat() const { return xls_; }
+    QPushButton* saveButton() const { return saveButton_; }
+
+private:
+    void saveText(int from, int to);
+    void saveSpreadsheet(int from, int to);
+
+    char separator_;
+    MissingDataWindow* missingData_;
+    Project project_;
+    CalculationResult result_;
+    int precision_ = 2;
+    QLineEdit* from_ = nullptr;
+    QLineEdit* to_ = nullptr;
+    QCheckBox* foundation_ = nullptr;
+    QRadioButton* txt_ = nullptr;
+    QRadioButton* xls_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    SaveFileChooser choose_;
+    DocumentOpener open_;
+    WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
+};
+
+}  // namespace tervana

@@ -1,0 +1,226 @@
+#include "ui/results/results_panel.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/length_verdict.h"
+#include "ui/results/current_length.h"
+#include "ui/results/output_table_model.h"
+#include "ui/widgets/page_widgets.h"
+#include "ui/results/result_commands.h"
+
+namespace tervana {
+
+namespace {
+
+QString Colour(VerdictColour c) {
+    return c == VerdictColour::Red ? QStringLiteral("color: rgb(255, 0, 0);")
+                                   : QStringLiteral("color: rgb(0, 0, 0);");
+}
+
+QLabel* Heading(const char* text, QWidget* parent) {
+    auto* l = Label(text, parent);
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    return l;
+}
+
+QLabel* Formula(const char* text, QWidget* parent) {
+    auto* l = Label(text, parent);
+    QFont f(QStringLiteral("Verdana"));
+    f.setPointSize(8);
+    l->setFont(f);
+    return l;
+}
+
+}  // namespace
+
+void ResultsGridView::showEvent(QShowEvent* e) {
+    QTableView::showEvent(e);
+    showCurrentRow();
+}
+
+void ResultsGridView::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    showCurrentRow();
+}
+
+void ResultsGridView::showCurrentRow() {
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
+}
+
+ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* parent)
+    : QWidget(parent),
+      separator_(separator),
+      commands_(commands),
+      current_(commands->currentLength()) {
+    setObjectName(QStringLiteral("TabWyniki"));
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(6, 6, 6, 6);
+    page->setSpacing(4);
+    page->addWidget(buildTableBox(), 1);
+    page->addWidget(buildAnalysisBox());
+    page->addWidget(buildComparisonBox());
+    page->addWidget(commands_);
+    clearResults();
+}
+
+QWidget* ResultsPanel::buildTableBox() {
+    auto* box = Box(" Tabela wyników ", this);
+    auto* v = new QVBoxLayout(box);
+    v->setSpacing(3);
+    model_ = new OutputTableModel(separator_, this);
+    grid_ = new ResultsGridView(box);
+    grid_->setObjectName(QStringLiteral("DBGrid3"));
+    grid_->setModel(model_);
+    grid_->verticalHeader()->hide();
+    grid_->verticalHeader()->setDefaultSectionSize(grid_->fontMetrics().height() + 4);
+    grid_->horizontalHeader()->setSectionsClickable(false);
+    grid_->horizontalHeader()->setHighlightSections(false);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
+        grid_->setColumnWidth(c, OutputTableModel::columnWidth(c));
+    v->addWidget(grid_, 1);
+    // Any move of the grid's row makes that length current everywhere; the shared length
+    // also runs the refresh on key and button release and moves one row per wheel step.
+    connect(grid_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now) {
+                if (now.isValid() && now.row() != current_->currentRow())
+                    current_->setCurrentRow(now.row());
+            });
+    current_->attach(grid_);
+    connect(current_, &CurrentLength::currentRowChanged, this, [this] { refreshCurrentRow(); });
+
+    auto* formulas = new QGridLayout;
+    formulas->setVerticalSpacing(0);
+    formulaNt_ = Formula("Nt = m·(Np+Ns)–Tn", box);
+    formulaNtgr_ = Formula("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn", box);
+    formulaNw_ = Formula("Nw = m·Nsw", box);
+    formulaNwgr_ = Formula("Nwgr = m·m1·m2·Nsw", box);
+    formulas->addWidget(formulaNt_, 0, 0);
+    formulas->addWidget(formulaNtgr_, 1, 0);
+    formulas->addWidget(formulaNw_, 0, 1);
+    formulas->addWidget(formulaNwgr_, 1, 1);
+    v->addLayout(formulas);
+    return box;
+}
+
+QWidget* ResultsPanel::buildAnalysisBox() {
+    analysisBox_ = Box(" Analiza warunków normowych dla pala wciskanego ", this);
+    analysisBox_->setObjectName(QStringLiteral("AnalysisBox"));
+    auto* v = new QVBoxLayout(analysisBox_);
+    v->setSpacing(2);
+    verdict_ = new QLabel(analysisBox_);
+    verdict_->setObjectName(QStringLiteral("VerdictLine"));
+    QFont bold = verdict_->font();
+    bold.setBold(true);
+    verdict_->setFont(bold);
+    auto* embedment = Heading("Zagłębienie pala w warstwie nośnej", analysisBox_);
+    auto* baseSoil = Heading("Warunki geotechniczne pod podstawą pala", analysisBox_);
+    uwaga_ = new QLabel(analysisBox_);
+    uwaga2_ = new QLabel(analysisBox_);
+    uwaga_->setObjectName(QStringLiteral("Uwaga"));
+    uwaga2_->setObjectName(QStringLiteral("Uwaga2"));
+    for (QLabel* l : {uwaga_, uwaga2_})
+        l->setWordWrap(true);
+    v->addWidget(verdict_);
+    v->addWidget(embedment);
+    v->addWidget(uwaga_);
+    v->addWidget(baseSoil);
+    v->addWidget(uwaga2_);
+    analysisItems_ = {embedment, uwaga_, baseSoil, uwaga2_};
+    return analysisBox_;
+}
+
+QWidget* ResultsPanel::buildComparisonBox() {
+    comparisonBox_ =
+        Box(" Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", this);
+    comparisonBox_->setObjectName(QStringLiteral("ComparisonBox"));
+    auto* h = new QHBoxLayout(comparisonBox_);
+    uwaga3_ = new QLabel(comparisonBox_);
+    uwaga3_->setObjectName(QStringLiteral("Uwaga3"));
+    uwaga3_->setWordWrap(true);
+    auto* details = new QPushButton(QStringLiteral("Szczegóły"), comparisonBox_);
+    details->setObjectName(QStringLiteral("DetailsButton"));
+    connect(details, &QPushButton::clicked, commands_, &ResultCommands::showSubstituteFoundation);
+    h->addWidget(uwaga3_, 1);
+    h->addWidget(details, 0, Qt::AlignTop);
+    return comparisonBox_;
+}
+
+void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool group,
+                               bool analysis) {
+    group_ = group;
+    model_->setRows(std::move(rows), precision);
+    grid_->show();
+    grid_->horizontalHeader()->show();
+    setGroupColumnsVisible(group);
+    formulaNt_->show();
+    formulaNw_->show();
+    formulaNtgr_->setVisible(group);
+    formulaNwgr_->setVisible(group);
+    comparisonBox_->setVisible(group);
+    analysisBox_->setVisible(analysis);
+    commands_->show();
+    // The columns are as wide as the program's design asks, or as their numbers need in the
+    // window's font.
+    grid_->resizeColumnsToContents();
+    for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
+        grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), OutputTableModel::columnWidth(c)));
+    grid_->setFocus();
+}
+
+void ResultsPanel::clearResults() {
+    model_->setRows({}, 2);
+    grid_->hide();
+    for (QWidget* w : {static_cast<QWidget*>(formulaNt_), static_cast<QWidget*>(formulaNw_),
+                       static_cast<QWidget*>(formulaNtgr_), static_cast<QWidget*>(formulaNwgr_),
+                       static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_),
+                       static_cast<QWidget*>(commands_)})
+        w->hide();
+}
+
+void ResultsPanel::setPrecision(int precision) {
+    model_->setPrecision(precision);
+}
+
+void ResultsPanel::setGroupColumnsVisible(bool visible) {
+    grid_->setColumnHidden(OutputTableModel::Ntgr, !visible);
+    grid_->setColumnHidden(OutputTableModel::Nwgr, !visible);
+}
+
+const OutputRow* ResultsPanel::currentRow() const {
+    return model_->row(current_->currentRow());
+}
+
+void ResultsPanel::refreshCurrentRow() {
+    const OutputRow* row = currentRow();
+    if (!row) {
+        verdict_->clear();
+        uwaga_->clear();
+        uwaga2_->clear();
+        uwaga3_->clear();
+        return;
+    }
+    const LengthVerdict v = MakeLengthVerdict(*row, separator_);
+    verdict_->setText(QString::fromStdString(v.text));
+    verdict_->setStyleSheet(Colour(v.colour));
+    uwaga_->setText(QString::fromStdString(row->Uwaga.value_or("")));
+    uwaga2_->setText(QString::fromStdString(row->Uwaga2.value_or("")));
+    uwaga3_->setText(QString::fromStdString(row->Uwaga3.value_or("")));
+    uwaga3_->setStyleSheet(Colour(GroupLineColour(*row)));
+    verdict_->show();
+    for (QWidget* w : analysisItems_)
+        w->show();
+}
+
+}  // namespace tervana

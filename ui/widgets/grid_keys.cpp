@@ -1,0 +1,73 @@
+#include "ui/widgets/grid_keys.h"
+
+#include "engine/numbers.h"
+
+namespace tervana {
+
+namespace {
+
+// The characters a number cell takes, as a typed value of a floating-point field can hold
+// them: digits, the minus sign and the separator (the exponent and "+" are dropped).
+char32_t NumberCellKey(char32_t key, char separator) {
+    if (key == kBackspace || (key >= U'0' && key <= U'9') || key == U'-')
+        return key;
+    if (key == U',' || key == U'.' || key == static_cast<char32_t>(separator))
+        return static_cast<char32_t>(separator);
+    return 0;
+}
+
+bool AllDigits(const std::string& s) {
+    if (s.empty())
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+}  // namespace
+
+char32_t LayerGridKeyPress(int column, char32_t key, char separator) {
+    if (column <= 1 || column >= kLayerGridColumns)
+        return 0;
+    return NumberCellKey(key, separator);
+}
+
+bool NormativeTnTypeable(const Project& p, int row) {
+    if (row < 0 || row + 1 >= static_cast<int>(p.layers.size()))
+        return false;  // the last layer never takes tn
+    if (p.negativeFriction != 1 || !AllDigits(p.negativeFrictionNo))
+        return false;
+    const std::string& count = p.negativeFrictionNo;
+    const int nr = p.layers[static_cast<std::size_t>(row)].Nr.value_or(row + 1);
+    // Compared on the digits so that a long count cannot overflow.
+    const std::size_t first = count.find_first_not_of('0');
+    if (first == std::string::npos)
+        return false;
+    if (count.size() - first > 9)
+        return true;
+    return std::stoi(count.substr(first)) >= nr;
+}
+
+char32_t NormativeGridKeyPress(const Project& p, int row, int column, char32_t key,
+                               char separator) {
+    if (column <= 1 || column > 9)
+        return 0;
+    if (column == 6 && !NormativeTnTypeable(p, row))
+        return 0;
+    return NumberCellKey(key, separator);
+}
+
+GridCell LayerGridArrow(GridCell from, bool left, int rowCount) {
+    const int last = kLayerGridColumns - 1;
+    if (left) {
+        if (from.column > 0)
+            return {from.row, from.column - 1};
+        return {from.row > 0 ? from.row - 1 : from.row, last};
+    }
+    if (from.column < last)
+        return {from.row, from.column + 1};
+    return {from.row + 1 < rowCount ? from.row + 1 : from.row, 0};
+}
+
+}  // namespace tervana

@@ -1,0 +1,154 @@
+#include "ui/widgets/key_rules.h"
+
+#include "engine/numbers.h"
+#include "engine/option_couplings.h"
+
+namespace tervana {
+
+namespace {
+
+enum class Filter { None, Decimal, Integer };
+
+Filter FilterOf(InputField f) {
+    switch (f) {
+        case InputField::Edit11:
+            return Filter::None;
+        case InputField::Edit2:
+        case InputField::Edit3:
+        case InputField::Edit6:
+        case InputField::Edit9:
+        case InputField::Edit14:
+            return Filter::Integer;
+        default:
+            return Filter::Decimal;
+    }
+}
+
+char32_t Filtered(InputField f, char32_t key, char separator) {
+    switch (FilterOf(f)) {
+        case Filter::Decimal:
+            return DecimalKeyFilter(key, separator);
+        case Filter::Integer:
+            return IntegerKeyFilter(key);
+        case Filter::None:
+            break;
+    }
+    return key;
+}
+
+bool IsGroupField(InputField f) {
+    return f == InputField::Edit1 || f == InputField::Edit12 || f == InputField::Edit13 ||
+           f == InputField::Edit14;
+}
+
+}  // namespace
+
+std::string InputFieldName(InputField f) {
+    return "Edit" + std::to_string(static_cast<int>(f) + 1);
+}
+
+std::string& FieldText(Project& p, InputField f) {
+    switch (f) {
+        case InputField::Edit1:
+            return p.pileGroupDistance;
+        case InputField::Edit2:
+            return p.lengthRangeBegin;
+        case InputField::Edit3:
+            return p.lengthRangeEnd;
+        case InputField::Edit4:
+            return p.pileHeadZ;
+        case InputField::Edit5:
+            return p.pileHeadInFoundation;
+        case InputField::Edit6:
+            return p.recentSoilLayerNo;
+        case InputField::Edit7:
+            return p.minNtRequiredValue;
+        case InputField::Edit8:
+            return p.minNwRequiredValue;
+        case InputField::Edit9:
+            return p.negativeFrictionNo;
+        case InputField::Edit10:
+            return p.interpolationLevelZ;
+        case InputField::Edit11:
+            return p.fileTitle;
+        case InputField::Edit12:
+            return p.pileGroupLength;
+        case InputField::Edit13:
+            return p.pileGroupWidth;
+        case InputField::Edit14:
+            return p.pileGroupNo;
+        case InputField::Edit15:
+            return p.pileDiameter;
+        case InputField::Edit16:
+            return p.groundWaterZ;
+        case InputField::Edit17:
+            return p.groundLevel;
+    }
+    return p.fileTitle;
+}
+
+const std::string& FieldText(const Project& p, InputField f) {
+    return FieldText(const_cast<Project&>(p), f);
+}
+
+char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator) {
+    // Fields whose every key chooses their option do so before the filter sees the key.
+    if (IsGroupField(f))
+        p.pileGroup = 1;
+    if (f == InputField::Edit2 || f == InputField::Edit3) {
+        p.minNtRequired = false;
+        p.minNwRequired = false;
+        p.resultsScope = 2;
+    }
+    if (f == InputField::Edit7 || f == InputField::Edit8) {
+        p.resultsScope = 3;
+        (f == InputField::Edit7 ? p.minNtRequired : p.minNwRequired) = true;
+    }
+
+    const char32_t out = Filtered(f, key, separator);
+    // The other counts and levels choose their option only for a key they take.
+    if (out != 0 && out != kBackspace) {
+        if (f == InputField::Edit6)
+            p.recentSoilLayer = 1;
+        else if (f == InputField::Edit9)
+            p.negativeFriction = 1;
+        else if (f == InputField::Edit16)
+            p.groundWater = 1;
+        else if (f == InputField::Edit10)
+            p.interpolationLevel = 3;
+    }
+    return out;
+}
+
+void PileCountKeyRelease(Project& p) {
+    const std::string& text = p.pileGroupNo;
+    if (text.empty()) {
+        p.pileNoInFoundation.reset();
+        return;
+    }
+    // The field takes digits only; a pasted text that is no whole number changes nothing.
+    for (char c : text)
+        if (c < '0' || c > '9')
+            return;
+    // NOTE: the count is read from its digits, so a long run of them is "more than 2" and
+    // never overflows.
+    const std::size_t first = text.find_first_not_of('0');
+    const std::string digits = first == std::string::npos ? "" : text.substr(first);
+    const int n = digits.empty() ? 0 : digits.size() > 1 ? 10 : digits[0] - '0';
+    if (n == 1)
+        p.pileNoInFoundation = 1;
+    else if (n == 2)
+        p.pileNoInFoundation = 2;
+    else if (n > 2)
+        p.pileNoInFoundation = 3;
+}
+
+void RequiredCapacityClicked(Project& p, int box, bool checked) {
+    SetRequiredBox(p, box, checked);
+}
+
+void ScopeOptionClicked(Project& p, int scope) {
+    ChooseScope(p, scope);
+}
+
+}  // namespace tervana
