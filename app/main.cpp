@@ -13,10 +13,10 @@
 
 #include "engine/program_info.h"
 #include "files/settings.h"
-#include "ui/main/main_window.h"
 #include "ui/desktop/program_icon.h"
 #include "ui/desktop/qt_translations.h"
 #include "ui/desktop/single_instance.h"
+#include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

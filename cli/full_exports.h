@@ -12,8 +12,8 @@
 #include "cli/calc_exports.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
-#include "reports/sheet/calculation_sheet.h"
 #include "reports/length_range.h"
+#include "reports/sheet/calculation_sheet.h"
 
 namespace tervana::cli {
 

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString folder = out + QStringLiteral("icons/hicolor/%1x%1/").arg(size);
         ok = ok && WriteIcon(folder + QStringLiteral("apps/tervana.png"), size);
-        ok = ok && WriteIcon(folder + QStringLiteral("mimetypes/application-x-tervana-pal.png"),
-                             size);
+        ok = ok &&
+             WriteIcon(folder + QStringLiteral("mimetypes/application-x-tervana-pal.png"), size);
     }
     if (!ok) {
         std::fprintf(stderr, "Nie można zapisać plików w folderze %s\n", argv[1]);

@@ -11,8 +11,8 @@
 #include "engine/program_info.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
-#include "ui/widgets/message_boxes.h"
 #include "ui/dialogs/save_prompt_window.h"
+#include "ui/widgets/message_boxes.h"
 
 namespace tervana {
 

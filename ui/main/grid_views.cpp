@@ -10,9 +10,9 @@
 #include <QTimer>
 
 #include "engine/soil_catalogue.h"
-#include "ui/widgets/grid_keys.h"
 #include "ui/main/input_table_model.h"
 #include "ui/main/page_binder.h"
+#include "ui/widgets/grid_keys.h"
 
 namespace tervana {
 

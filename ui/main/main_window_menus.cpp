@@ -13,10 +13,10 @@
 #include <QVBoxLayout>
 
 #include "engine/program_info.h"
+#include "ui/dialogs/settings_dialog.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_firm.h"
-#include "ui/dialogs/settings_dialog.h"
 
 namespace tervana {
 

@@ -4,12 +4,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ui/results/chart_widgets.h"
-#include "ui/results/current_length.h"
 #include "ui/main/input_table_model.h"
 #include "ui/main/main_window.h"
 #include "ui/main/normative_table_model.h"
 #include "ui/main/page_firm.h"
+#include "ui/results/chart_widgets.h"
+#include "ui/results/current_length.h"
 #include "ui/results/result_commands.h"
 
 namespace tervana {

@@ -7,12 +7,12 @@
 #include <QVBoxLayout>
 
 #include "engine/project.h"
-#include "ui/widgets/grid_keys.h"
 #include "ui/main/grid_views.h"
 #include "ui/main/input_table_model.h"
 #include "ui/main/page_binder.h"
-#include "ui/widgets/page_widgets.h"
 #include "ui/main/pile_box.h"
+#include "ui/widgets/grid_keys.h"
+#include "ui/widgets/page_widgets.h"
 
 namespace tervana {
 

@@ -5,8 +5,8 @@
 #include "engine/numbers.h"
 #include "files/disk.h"
 #include "files/file_error.h"
-#include "reports/sheet/calculation_sheet.h"
 #include "reports/print/calculation_sheet_pdf.h"
+#include "reports/sheet/calculation_sheet.h"
 
 namespace tervana {
 

@@ -17,8 +17,8 @@
 
 #include "engine/numbers.h"
 #include "reports/length_range.h"
-#include "ui/widgets/metres_field.h"
 #include "ui/dialogs/missing_data_window.h"
+#include "ui/widgets/metres_field.h"
 
 namespace tervana {
 

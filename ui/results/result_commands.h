@@ -10,8 +10,8 @@
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 #include "files/settings.h"
-#include "ui/results/calculation_sheet_command.h"
 #include "ui/desktop/desktop_documents.h"
+#include "ui/results/calculation_sheet_command.h"
 
 class QPushButton;
 

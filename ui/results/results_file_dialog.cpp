@@ -15,10 +15,10 @@
 #include "engine/numbers.h"
 #include "files/file_error.h"
 #include "reports/length_range.h"
-#include "reports/text/results_text.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
-#include "ui/widgets/metres_field.h"
+#include "reports/text/results_text.h"
 #include "ui/dialogs/missing_data_window.h"
+#include "ui/widgets/metres_field.h"
 
 namespace tervana {
 

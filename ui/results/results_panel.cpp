@@ -11,8 +11,8 @@
 #include "engine/length_verdict.h"
 #include "ui/results/current_length.h"
 #include "ui/results/output_table_model.h"
-#include "ui/widgets/page_widgets.h"
 #include "ui/results/result_commands.h"
+#include "ui/widgets/page_widgets.h"
 
 namespace tervana {
 

@@ -8,9 +8,9 @@
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
-#include "ui/widgets/column_widths.h"
 #include "ui/results/current_length.h"
 #include "ui/results/substitute_foundation_model.h"
+#include "ui/widgets/column_widths.h"
 
 namespace tervana {
 

@@ -16,8 +16,8 @@
 
 #include "files/web_addresses.h"
 #include "tests/ui/main_window_fixture.h"
-#include "ui/results/result_commands.h"
 #include "ui/desktop/stiffness_export.h"
+#include "ui/results/result_commands.h"
 
 namespace tervana {
 namespace {

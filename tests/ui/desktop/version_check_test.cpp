@@ -12,8 +12,8 @@
 #include "tests/ui/local_http_server.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/desktop/desktop_startup.h"
-#include "ui/main/document_commands.h"
 #include "ui/desktop/version_check.h"
+#include "ui/main/document_commands.h"
 
 namespace tervana {
 namespace {

@@ -18,13 +18,13 @@
 #include <memory>
 
 #include "engine/pile_types.h"
+#include "ui/desktop/stiffness_export.h"
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/dialogs/missing_data_window.h"
-#include "ui/widgets/page_widgets.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/dialogs/settings_dialog.h"
-#include "ui/desktop/stiffness_export.h"
 #include "ui/dialogs/user_pile_dialog.h"
+#include "ui/widgets/page_widgets.h"
 
 namespace tervana {
 namespace {

@@ -10,9 +10,9 @@
 #include "files/project_writer.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/main/grid_views.h"
-#include "ui/widgets/key_rules.h"
 #include "ui/main/normative_table_model.h"
 #include "ui/results/output_table_model.h"
+#include "ui/widgets/key_rules.h"
 
 namespace tervana {
 namespace {

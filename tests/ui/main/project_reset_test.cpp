@@ -11,11 +11,11 @@
 #include <QTabWidget>
 
 #include "tests/ui/main_window_fixture.h"
+#include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/page_obliczenia.h"
 #include "ui/main/pile_box.h"
-#include "ui/dialogs/save_prompt_window.h"
 
 namespace tervana {
 namespace {

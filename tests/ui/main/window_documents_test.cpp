@@ -8,8 +8,8 @@
 #include <QTableView>
 
 #include "tests/ui/main_window_fixture.h"
-#include "ui/main/document_commands.h"
 #include "ui/dialogs/save_prompt_window.h"
+#include "ui/main/document_commands.h"
 
 namespace tervana {
 namespace {

@@ -17,14 +17,14 @@
 #include <QTimer>
 #include <fstream>
 
-#include "tests/ui/main_window_fixture.h"
 #include "reports/length_range.h"
+#include "tests/ui/main_window_fixture.h"
 #include "tests/ui/result_fixture.h"
-#include "ui/results/detailed_results_window.h"
 #include "ui/dialogs/missing_data_window.h"
+#include "ui/dialogs/settings_dialog.h"
+#include "ui/results/detailed_results_window.h"
 #include "ui/results/print_window.h"
 #include "ui/results/result_commands.h"
-#include "ui/dialogs/settings_dialog.h"
 
 namespace tervana {
 namespace {

@@ -16,10 +16,10 @@
 #include "files/settings.h"
 #include "reports/cad/cad_script.h"
 #include "tests/ui/result_fixture.h"
+#include "ui/dialogs/missing_data_window.h"
 #include "ui/results/cad_profile.h"
 #include "ui/results/current_length.h"
 #include "ui/results/detailed_results_window.h"
-#include "ui/dialogs/missing_data_window.h"
 #include "ui/results/result_commands.h"
 #include "ui/results/results_file_dialog.h"
 

@@ -8,10 +8,10 @@
 #include <QPixmap>
 
 #include "tests/ui/result_fixture.h"
+#include "ui/dialogs/missing_data_window.h"
 #include "ui/results/cad_profile.h"
 #include "ui/results/current_length.h"
 #include "ui/results/detailed_results_window.h"
-#include "ui/dialogs/missing_data_window.h"
 #include "ui/results/print_window.h"
 #include "ui/results/results_file_dialog.h"
 #include "ui/results/substitute_foundation_window.h"
