@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
     for (const fs::path& folder :
-         {fs::path(TERVANA_EXAMPLES_DIR), fs::path(__FILE__).parent_path() / "sheets",
+         {fs::path(TERVANA_EXAMPLES_DIR), fs::path(TERVANA_TESTS_DIR) / "cli/sheets",
           fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases"})
         if (fs::is_directory(folder))
             for (const auto& e : fs::directory_iterator(folder))

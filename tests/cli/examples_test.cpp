@@ -19,7 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using tervana::testing::RunCli;
 
-const fs::path kGoldenDir = fs::path(__FILE__).parent_path() / "golden";
+const fs::path kGoldenDir = fs::path(TERVANA_TESTS_DIR) / "cli/golden";
 
 std::vector<fs::path> ExampleFiles() {
     std::vector<fs::path> files;

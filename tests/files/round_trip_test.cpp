@@ -41,7 +41,7 @@ std::string Resaved(const std::string& bytes, char sep) {
 
 TEST(PalRoundTrip, EveryExampleAndFixtureSavesByteForByteAsItWasRead) {
     std::vector<fs::path> files = PalFilesIn(TERVANA_EXAMPLES_DIR);
-    const auto fixtures = PalFilesIn(fs::path(__FILE__).parent_path() / "data");
+    const auto fixtures = PalFilesIn(fs::path(TERVANA_TESTS_DIR) / "files/data");
     files.insert(files.end(), fixtures.begin(), fixtures.end());
     ASSERT_FALSE(fixtures.empty());
     for (const fs::path& file : files) {

@@ -13,7 +13,7 @@
 namespace tervana::testing {
 
 inline std::filesystem::path GoldenPath(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+    return std::filesystem::path(TERVANA_TESTS_DIR) / "reports/golden" / name;
 }
 
 inline void ExpectMatchesGolden(const std::string& bytes, const std::string& name) {
