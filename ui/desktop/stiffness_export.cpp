@@ -127,9 +127,14 @@ void StiffnessExport::saveAndStart() {
     }
     if (program_.isEmpty())
         program_ = FindStiffnessProgram(settings_);
-    // NOTE: a save that failed has already been reported; the stiffness program is then not
-    // started on the older contents of the file as if the data had reached it.
-    if (hooks_.saveAs() != SaveResult::Failed) {
+    // NOTE: the stiffness program gets only a file just saved. A cancelled save dialog
+    // cancels the export (the export window stays as it was); a failed save has already been
+    // reported. Either way the older contents of the file would reach the program as if they
+    // were the data on screen.
+    const SaveResult saved = hooks_.saveAs();
+    if (saved == SaveResult::Cancelled)
+        return;
+    if (saved == SaveResult::Saved) {
         const ProgramLaunch launch = StiffnessLaunch(program_, hooks_.currentFile());
         // NOTE: a program that cannot be started is reported rather than passed over.
         if (!hooks_.start(launch))

@@ -149,7 +149,10 @@ TEST(StiffnessExport, TheWindowComesFirstUntilTheUserAsksNotToSeeItAgain) {
     EXPECT_EQ(e.started.size(), 2u);
 }
 
-TEST(StiffnessExport, WhatIsStartedAfterACancelledOrFailedSave) {
+// NOTE: "Anuluj" in the save dialog once started the program with the file saved before:
+// the older data reached it as if they were those on screen. Only a file just saved is
+// handed over; a cancelled save cancels the export and leaves the export window open.
+TEST(StiffnessExport, OnlyAFileJustSavedIsHandedToTheProgram) {
     struct Case {
         const char* name;
         SaveResult save;
@@ -157,25 +160,26 @@ TEST(StiffnessExport, WhatIsStartedAfterACancelledOrFailedSave) {
         bool startWorks;
         std::optional<QStringList> arguments;  // nullopt: nothing started
         bool error;
+        bool windowStays;
     } cases[] = {
-        {"saved", SaveResult::Saved, "/p/stary.pal", true, QStringList{"/p/nowy.pal"}, false},
-        // The save dialog cancelled: the file as it was is opened.
-        {"cancelled", SaveResult::Cancelled, "/p/stary.pal", true, QStringList{"/p/stary.pal"},
+        {"saved", SaveResult::Saved, "/p/stary.pal", true, QStringList{"/p/nowy.pal"}, false,
          false},
-        {"cancelled, never saved", SaveResult::Cancelled, "", true, QStringList{}, false},
-        {"failed", SaveResult::Failed, "/p/stary.pal", true, std::nullopt, false},
-        {"not started", SaveResult::Saved, "", false, QStringList{"/p/nowy.pal"}, true},
+        {"cancelled", SaveResult::Cancelled, "/p/stary.pal", true, std::nullopt, false, true},
+        {"cancelled, never saved", SaveResult::Cancelled, "", true, std::nullopt, false, true},
+        {"failed", SaveResult::Failed, "/p/stary.pal", true, std::nullopt, false, false},
+        {"not started", SaveResult::Saved, "", false, QStringList{"/p/nowy.pal"}, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Export e;
         e.settings.WriteString(settings::kSection, settings::kRigmont, e.program().toStdString());
-        e.settings.WriteFlag(settings::kExport, true);
         e.saveResult = c.save;
         e.current = c.current;
         e.savedAs = "/p/nowy.pal";
         e.startWorks = c.startWorks;
-        e.exporter.run();
+        e.exporter.run();  // the export window first
+        ASSERT_TRUE(e.exporter.window()->isVisible());
+        e.exporter.window()->saveButton()->click();
         EXPECT_EQ(e.saves, 1);
         if (c.arguments) {
             ASSERT_EQ(e.started.size(), 1u);
@@ -184,6 +188,7 @@ TEST(StiffnessExport, WhatIsStartedAfterACancelledOrFailedSave) {
             EXPECT_TRUE(e.started.empty());
         }
         EXPECT_EQ(e.errors.size(), c.error ? 1 : 0);
+        EXPECT_EQ(e.exporter.window()->isVisible(), c.windowStays);
     }
 }
 
