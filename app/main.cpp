@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QIcon>
 #include <QLocale>
-#include <QMessageBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <clocale>
@@ -33,11 +32,12 @@ int main(int argc, char** argv) {
     QGuiApplication::setDesktopFileName(QStringLiteral("tervana"));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(tervana::ProgramIcon(64))));
 
-    // One copy at a time for each user, held until the process ends.
+    // One copy at a time for each user, held until the process ends. A refused copy ends with
+    // a status that says the start failed, for a script or the desktop that started it.
     tervana::SingleInstanceGuard instance;
     if (!instance.acquire()) {
-        QMessageBox::warning(nullptr, name, tervana::AlreadyRunningMessage());
-        return 0;
+        tervana::ShowAlreadyRunning();
+        return tervana::kSecondCopyExitCode;
     }
 
     tervana::MainWindowOptions options;

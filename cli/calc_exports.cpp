@@ -91,7 +91,8 @@ int WriteExports(const ExportOptions& o, const Project& project, const Calculati
             if (!target.empty())
                 CheckReplaceableTarget(target);
         if (!o.txt.empty()) {
-            const ResultsTextOptions options{*range.from, *range.to, o.fz, precision, separator};
+            ResultsTextOptions options{*range.from, *range.to, o.fz, precision, separator};
+            options.encoding = o.txtEncoding;
             SaveResultsText(o.txt, project, result, options);
         }
         if (!o.cad.empty())

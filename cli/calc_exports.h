@@ -10,6 +10,7 @@
 #include "cli/calc_pdf.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
+#include "files/text_encoding.h"
 
 namespace tervana::cli {
 
@@ -22,6 +23,8 @@ struct ExportOptions {
     std::string xlsxDetailed;  // --xlsx-detailed OUT (detailed tables)
     std::string cad;           // --cad OUT (soil-profile script)
     PdfOptions pdf;            // --pdf OUT [--parts …] [--chart-length L] (printed report)
+    // The encoding of the --txt file: --encoding, else the setting TXT_ENCODING.
+    TextEncoding txtEncoding = TextEncoding::Windows1250;
     bool any() const {
         return !txt.empty() || !xlsx.empty() || !xlsxDetailed.empty() || !cad.empty() ||
                !pdf.file.empty();

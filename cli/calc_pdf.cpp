@@ -30,6 +30,7 @@ namespace tervana::cli {
 std::unique_ptr<QGuiApplication> GuiWithoutDisplay() {
     if (QCoreApplication::instance())
         return nullptr;
+    KeepQtWarningsQuiet();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -33,6 +33,7 @@ struct CalcArguments {
     char separator = '.';
     ExportOptions exports;
     SheetOptions sheet;
+    std::optional<TextEncoding> encoding;  // --encoding: of the --txt file
 };
 
 // Reads the arguments; a wrong one throws std::invalid_argument with a Polish message.
@@ -53,6 +54,12 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
                                   : s == "--sheet-text" ? a.sheet.text
                                                         : a.sheet.length;
             target = args[++i];
+        } else if (s == "--encoding") {
+            a.encoding = i + 1 < args.size() ? ParseTextEncoding(args[i + 1]) : std::nullopt;
+            if (!a.encoding)
+                throw std::invalid_argument(
+                    "Kodowanie pliku wyników musi być \"windows-1250\" albo \"utf-8\".");
+            ++i;
         } else if (ParseExportOption(args, i, a.exports)) {
             // consumed with its value
         } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
@@ -63,6 +70,8 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
     }
     if (a.file.empty())
         throw std::invalid_argument("Podaj plik projektu (.pal).");
+    if (a.encoding && a.exports.txt.empty())
+        throw std::invalid_argument("Opcja --encoding wybiera kodowanie pliku wyników (--txt).");
     if (!a.sheet.length.empty() && !a.sheet.any())
         throw std::invalid_argument(
             "Opcja --length wybiera długość pala arkusza obliczeniowego (--sheet, --sheet-text).");
@@ -73,6 +82,7 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
 struct CalcInput {
     Project project;
     int precision = 2;  // dokladnosc: decimals of the capacities (setting PRECISION)
+    TextEncoding encoding = TextEncoding::Windows1250;  // of the results file (TXT_ENCODING)
 };
 
 // The file is opened as the desktop program opens the file named on its command line: over
@@ -81,6 +91,7 @@ struct CalcInput {
 int OpenForCalculation(const std::string& path, char separator, CalcInput& in, std::ostream& err) {
     const SettingsFile settings(SettingsPath(ProgramFolder()));
     in.precision = ReadPrecision(settings, settings::kStartupPrecision);
+    in.encoding = ReadResultsEncoding(settings);
     const Project startup = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator),
                                                 settings.ReadFlag(settings::kAnalysis));
     OpenedProject opened;
@@ -217,6 +228,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     if (!outcome.ran)
         return kExitRefused;
     if (a.exports.any()) {
+        a.exports.txtEncoding = a.encoding.value_or(opened.encoding);
         if (int rc = WriteExports(a.exports, opened.project, outcome.result, a.separator,
                                   opened.precision, err))
             return rc;

@@ -20,9 +20,4 @@ std::string PileDrawingFileName(std::optional<double> totalLength, int section) 
     return std::string(singleSegment ? "PP" : "PL") + size + "x" + size + ".pdf";
 }
 
-std::filesystem::path PileDrawingPath(const std::filesystem::path& programFolder,
-                                      std::optional<double> totalLength, int section) {
-    return programFolder / "Rysunki" / PileDrawingFileName(totalLength, section);
-}
-
 }  // namespace tervana

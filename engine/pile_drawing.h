@@ -2,7 +2,6 @@
 // pile up to 14 m of total length, a spliced pile beyond, one drawing per standard section.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -13,9 +12,5 @@ namespace tervana {
 // 40 for the chosen standard section and 0 when none is chosen ("PP0x0.pdf", a file that
 // does not exist, so opening it shows nothing).
 std::string PileDrawingFileName(std::optional<double> totalLength, int section);
-
-// The drawing beside the program: <programFolder>/Rysunki/<file name>.
-std::filesystem::path PileDrawingPath(const std::filesystem::path& programFolder,
-                                      std::optional<double> totalLength, int section);
 
 }  // namespace tervana

@@ -262,8 +262,14 @@ private:
             SetRequiredBox(p_, 2, true);
         setNumber(kResults, "RESULTS_MIN_NT_REQUIRED_VALUE", p_.minNtRequiredValue);
         setNumber(kResults, "RESULTS_MIN_NW_REQUIRED_VALUE", p_.minNwRequiredValue);
+        // NOTE: the one box a key unchecks. The file holds the project's own choice (the
+        // writer always writes 1 or 0); left to the setting ANALYSIS, a project saved without
+        // the analysis was calculated with it wherever the setting is on, as on a fresh
+        // install. A value other than 1 or 0 leaves the setting's choice.
         if (choice(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", {1}))
             p_.loadCapacityAnalysis = true;
+        else if (choice(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", {0}))
+            p_.loadCapacityAnalysis = false;
     }
 
     static constexpr std::array<const char*, 4> kSections = {kMain, kGround, kPile, kResults};

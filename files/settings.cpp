@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 #include "engine/numbers.h"
 #include "engine/program_info.h"
@@ -30,46 +31,91 @@ fs::path SettingsPath(const fs::path& programFolder) {
                               std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
+fs::path SystemSettingsPath() {
+    if (const char* chosen = std::getenv("TERVANA_SYSTEM_SETTINGS"))
+        return chosen;
+    return "/etc/tervana/setup.ini";
+}
+
 namespace {
 
-// The document of the file; missing or unreadable reads as empty.
-IniDocument load(const fs::path& path) {
+// A file's document; `unreadable` when the file exists and cannot be read, with the reason
+// the parser gave (empty when the bytes could not be read at all).
+struct Loaded {
+    IniDocument document;
+    bool unreadable = false;
+    std::string reason;
+};
+
+Loaded load(const fs::path& path) {
+    Loaded l;
     std::error_code ec;
-    if (!fs::exists(path, ec))
-        return {};
+    if (path.empty() || !fs::exists(path, ec))
+        return l;
+    std::string bytes;
     try {
-        return ParseIni(ReadFileBytes(path));
+        bytes = ReadFileBytes(path);
     } catch (const FileError&) {
-        return {};
+        l.unreadable = true;
+        return l;
     }
+    try {
+        l.document = ParseIni(bytes);
+    } catch (const FileError& e) {
+        l.unreadable = true;
+        l.reason = e.what();
+    }
+    return l;
 }
 
 void store(const fs::path& path, const IniDocument& d) {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
-    WriteFileAtomically(path, WriteIni(d).bytes);
+    const std::string bytes = WriteIni(d).bytes;
+    // A file the program could not read back is never written.
+    try {
+        CheckFileLimits(bytes);
+    } catch (const FileError& e) {
+        throw FileError(CannotWriteFileMessage(path.string(), e.what()));
+    }
+    WriteFileAtomically(path, bytes);
 }
 
 }  // namespace
 
+std::optional<std::string> SettingsFile::value(std::string_view section,
+                                               std::string_view key) const {
+    // Each document must outlive the pointer Find() returns into it.
+    const Loaded user = load(path_);
+    if (const std::string* own = user.document.Find(section, key))
+        return *own;
+    const Loaded system = load(system_);
+    if (const std::string* shared = system.document.Find(section, key))
+        return *shared;
+    return std::nullopt;
+}
+
 std::string SettingsFile::ReadString(std::string_view section, std::string_view key,
                                      std::string_view fallback) const {
-    return load(path_).Get(section, key, fallback);
+    return value(section, key).value_or(std::string(fallback));
 }
 
 long long SettingsFile::ReadInteger(std::string_view section, std::string_view key,
                                     long long fallback) const {
-    // The document must outlive the pointer Find() returns into it.
-    const IniDocument d = load(path_);
-    const std::string* v = d.Find(section, key);
+    const std::optional<std::string> v = value(section, key);
     if (!v)
         return fallback;
     return IniWholeNumber(*v).value_or(fallback);
 }
 
+// A flag the files name is set only when it equals 1; the default is for a missing key only.
 bool SettingsFile::ReadFlag(std::string_view key) const {
-    return ReadInteger(settings::kSection, key, 0) == 1;
+    const bool byDefault = std::any_of(std::begin(settings::kFlagsSetByDefault),
+                                       std::end(settings::kFlagsSetByDefault),
+                                       [key](const char* k) { return key == k; });
+    const std::optional<std::string> v = value(settings::kSection, key);
+    return v ? IniWholeNumber(*v) == 1 : byDefault;
 }
 
 void SettingsFile::WriteString(std::string_view section, std::string_view key,
@@ -89,10 +135,38 @@ void SettingsFile::WriteFlag(std::string_view key, bool set) const {
 void SettingsFile::WriteStrings(
     std::string_view section,
     const std::vector<std::pair<std::string, std::string>>& values) const {
-    IniDocument d = load(path_);
+    Loaded l = load(path_);
+    if (l.unreadable)
+        throw FileError(CannotWriteFileMessage(
+            path_.string(), "nie można odczytać jego dotychczasowej zawartości"));
     for (const auto& [key, value] : values)
-        d.Set(section, key, value);
-    store(path_, d);
+        l.document.Set(section, key, value);
+    store(path_, l.document);
+}
+
+std::string SettingsFile::KeepUnreadableAside() const {
+    std::error_code ec;
+    if (!fs::is_regular_file(path_, ec))
+        return {};
+    const Loaded l = load(path_);
+    if (!l.unreadable)
+        return {};
+    std::string message = "Nie można odczytać pliku ustawień \"" + path_.string() + "\".";
+    if (!l.reason.empty())
+        message += " " + l.reason;
+    fs::path aside = path_;
+    aside += ".bak";
+    for (int n = 1; fs::exists(aside, ec) || fs::is_symlink(aside, ec); ++n) {
+        if (n > 99)
+            return message + " Nie zapisano w nim żadnych zmian, aby nie utracić jego zawartości.";
+        aside = path_;
+        aside += ".bak." + std::to_string(n);
+    }
+    fs::rename(path_, aside, ec);
+    if (ec)
+        return message + " Nie zapisano w nim żadnych zmian, aby nie utracić jego zawartości.";
+    return message + " Plik zachowano jako \"" + aside.string() +
+           "\"; program przyjmuje ustawienia domyślne i zapisze je w nowym pliku.";
 }
 
 int ReadPrecision(const SettingsFile& file, int fallback) {
@@ -146,6 +220,15 @@ std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file) {
     for (std::size_t i = 0; i < print.size(); ++i)
         print[i] = file.ReadFlag(settings::kPrint[i]);
     return print;
+}
+
+TextEncoding ReadResultsEncoding(const SettingsFile& file) {
+    return ParseTextEncoding(file.ReadString(settings::kSection, settings::kTxtEncoding))
+        .value_or(TextEncoding::Windows1250);
+}
+
+void WriteResultsEncoding(const SettingsFile& file, TextEncoding encoding) {
+    file.WriteString(settings::kSection, settings::kTxtEncoding, TextEncodingName(encoding));
 }
 
 void StoreOpenFolder(const SettingsFile& file, const std::filesystem::path& openedFile) {

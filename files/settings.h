@@ -4,11 +4,13 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "files/text_encoding.h"
 #include "files/web_addresses.h"
 
 namespace tervana {
@@ -35,12 +37,19 @@ inline constexpr const char* kFirst = "FIRST";
 inline constexpr const char* kVersionUrl = "VERSION_URL";
 // The stiffness program's executable, when it is not found on the PATH.
 inline constexpr const char* kRigmont = "RIGMONT";
+// The day the newer version V was last offered: the offer comes at most once a day.
+inline constexpr const char* kOfferDate = "OFFER_DATE";
+// The encoding of the text results file: "windows-1250" (when missing) or "utf-8".
+inline constexpr const char* kTxtEncoding = "TXT_ENCODING";
 
-// Defaults of the keys whose default is not empty or "not set".
-inline constexpr int kStartupPrecision = 2;  // the settings dialog reads 0 instead
-inline constexpr int kDialogPrecision = 0;
+// Defaults of the keys whose default is not empty or "not set". The precision is the same
+// at start-up and in the settings dialog, so that the dialog shows what is in effect.
+inline constexpr int kStartupPrecision = 2;
 inline constexpr const char* kDefaultFacQT = "0.9";
 inline constexpr const char* kDefaultInstallerLink = web::kProgramInstaller;
+// Flags that count as set when no settings file names them: a fresh install checks the
+// standard's conditions.
+inline constexpr const char* kFlagsSetByDefault[] = {kAnalysis};
 
 }  // namespace settings
 
@@ -53,22 +62,35 @@ std::filesystem::path ChooseSettingsPath(const std::filesystem::path& programFol
 // The same for the running program: asks the disk and the environment.
 std::filesystem::path SettingsPath(const std::filesystem::path& programFolder);
 
-// One settings file. Every read opens the file and returns the default when the file or the
-// key is missing (or the file is unreadable); every write reads the file, changes the key
-// and replaces the file at once, creating its folder when needed.
+// The administrator's settings for every user of the machine (VERSION_URL, RIGMONT, ...):
+// /etc/tervana/setup.ini, or the file the environment variable TERVANA_SYSTEM_SETTINGS names;
+// none when that variable is set but empty.
+std::filesystem::path SystemSettingsPath();
+
+// One settings file. Every read opens the file and returns its value; a key the file lacks
+// is read from the system-wide file, and the default is returned when neither has it (a
+// missing or unreadable file has no keys). Every write reads the user's file, changes the key
+// and replaces the file at once, creating its folder when needed; the system-wide file is
+// never written.
 class SettingsFile {
 public:
-    explicit SettingsFile(std::filesystem::path path) : path_(std::move(path)) {}
+    explicit SettingsFile(std::filesystem::path path,
+                          std::filesystem::path systemDefaults = SystemSettingsPath())
+        : path_(std::move(path)), system_(std::move(systemDefaults)) {}
     const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& systemDefaults() const { return system_; }
 
     std::string ReadString(std::string_view section, std::string_view key,
                            std::string_view fallback = "") const;
     // A value that is no whole number reads as the default.
     long long ReadInteger(std::string_view section, std::string_view key, long long fallback) const;
-    // A flag is set only when it equals 1.
+    // A flag is set only when it equals 1; a flag no file names has its default
+    // (kFlagsSetByDefault).
     bool ReadFlag(std::string_view key) const;
 
     // Throw FileError naming the file when it cannot be written; the file stays as it was.
+    // NOTE: a file that exists but cannot be read is not written over (that would leave
+    // only the written key of everything it held): the write is refused.
     void WriteString(std::string_view section, std::string_view key, std::string value) const;
     void WriteInteger(std::string_view section, std::string_view key, long long value) const;
     void WriteFlag(std::string_view key, bool set) const;
@@ -76,12 +98,22 @@ public:
     void WriteStrings(std::string_view section,
                       const std::vector<std::pair<std::string, std::string>>& values) const;
 
+    // Start-up: a settings file that exists but cannot be read (damaged, too long a line,
+    // no permission) is renamed to "setup.ini.bak" (or "setup.ini.bak.1" ... when that is
+    // taken), so that the program starts with the defaults and writes a new file. Returns the
+    // message for the user, once, naming both files; empty when the file is readable or
+    // missing.
+    std::string KeepUnreadableAside() const;
+
 private:
+    // The user's value, else the system-wide one.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+
     std::filesystem::path path_;
+    std::filesystem::path system_;
 };
 
-// PRECISION with the caller's default (2 at start-up, 0 in the settings dialog), kept within
-// the dialog's range 0..2.
+// PRECISION with the caller's default, kept within the dialog's range 0..2.
 int ReadPrecision(const SettingsFile& file, int fallback);
 
 // FAC_Q_T read with either decimal separator. NOTE: an empty or unreadable value, which the
@@ -114,6 +146,10 @@ StartupSettings ReadStartupSettings(const SettingsFile& file, char separator);
 
 // PRINT_1 .. PRINT_5, read when the print window is created.
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
+
+// TXT_ENCODING; Windows-1250 when missing or not understood.
+TextEncoding ReadResultsEncoding(const SettingsFile& file);
+void WriteResultsEncoding(const SettingsFile& file, TextEncoding encoding);
 
 // DIR := the folder of a file opened or imported from the dialog.
 void StoreOpenFolder(const SettingsFile& file, const std::filesystem::path& openedFile);

@@ -53,6 +53,58 @@ std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
+// Code points of well-formed UTF-8 text; nullopt when one is a control character (C0, DEL,
+// C1) or a line or paragraph separator, which a one-line value cannot hold.
+std::optional<std::size_t> PrintableLength(std::string_view s) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < s.size(); ++count) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        unsigned cp = length == 1 ? c : c & (0x3F >> (length - 1));
+        for (std::size_t k = 1; k < length && i + k < s.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        if (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029)
+            return std::nullopt;
+        i += length;
+    }
+    return count;
+}
+
+// A value of the file as it may be stored: one printable line of at most `limit` characters,
+// else empty.
+std::string Bounded(std::string value, std::size_t limit) {
+    const std::optional<std::size_t> length = PrintableLength(value);
+    return length && *length <= limit ? value : std::string();
+}
+
+bool IsDigits(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// A host name of letters, digits and hyphens in dot-separated labels (an IPv4 address is one
+// too), or an IPv6 address in brackets.
+bool IsHost(std::string_view host) {
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']')
+        return std::all_of(host.begin() + 1, host.end() - 1, [](unsigned char c) {
+            return std::isxdigit(c) || c == ':' || c == '.';
+        });
+    if (host.empty() || host.size() > 253)
+        return false;
+    for (std::size_t begin = 0; begin <= host.size();) {
+        std::size_t end = host.find('.', begin);
+        if (end == std::string_view::npos)
+            end = host.size();
+        const std::string_view label = host.substr(begin, end - begin);
+        if (label.empty() || label.size() > 63 || label.front() == '-' || label.back() == '-' ||
+            !std::all_of(label.begin(), label.end(),
+                         [](unsigned char c) { return std::isalnum(c) || c == '-'; }))
+            return false;
+        begin = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<VersionInfo> ParseVersionInfo(std::string_view bytes) {
@@ -68,13 +120,17 @@ std::optional<VersionInfo> ParseVersionInfo(std::string_view bytes) {
         line = Trimmed(rest.substr(0, end));
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
-    VersionInfo info{lines[0], lines[1], lines[2]};
+    VersionInfo info{lines[0], Bounded(lines[1], kMaxMailCharacters), lines[2]};
     std::replace(info.version.begin(), info.version.end(), ',', '.');
+    if (info.version.size() > kMaxVersionCharacters)
+        return std::nullopt;
     try {
         FieldToNumber(info.version, '.');
     } catch (const ConversionError&) {
         return std::nullopt;
     }
+    if (!IsWebAddress(info.link))
+        info.link.clear();
     return info;
 }
 
@@ -94,13 +150,33 @@ bool VersionCheckDue(const SettingsFile& file, std::string_view today) {
 }
 
 bool IsWebAddress(std::string_view text) {
+    if (text.size() > kMaxLinkCharacters)
+        return false;
     std::string lower(text.substr(0, 8));
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const bool http = lower.starts_with("http://") && text.size() > 7;
-    const bool https = lower.starts_with("https://") && text.size() > 8;
-    return (http || https) && std::none_of(text.begin(), text.end(),
-                                           [](unsigned char c) { return c <= ' ' || c == 0x7F; });
+    const std::size_t scheme = lower.starts_with("http://")    ? 7
+                               : lower.starts_with("https://") ? 8
+                                                               : 0;
+    if (scheme == 0 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return c > ' ' && c < 0x7F; }))
+        return false;
+    const std::string_view rest = text.substr(scheme);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // NOTE: no user name before the host: "https://molvik.example@elsewhere/" leads
+    // elsewhere than it reads.
+    if (authority.find('@') != std::string_view::npos)
+        return false;
+    std::string_view host = authority;
+    const std::size_t colon = authority.rfind(':');
+    if (colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (!IsDigits(port) || port.size() > 5 || std::stoi(std::string(port)) == 0 ||
+            std::stoi(std::string(port)) > 65535)
+            return false;
+        host = authority.substr(0, colon);
+    }
+    return IsHost(host);
 }
 
 std::string InstallerAddress(const SettingsFile& file) {

@@ -40,7 +40,8 @@ void ReadEverything(const tervana::SettingsFile& file) {
         } catch (const ConversionError&) {
         }
     }
-    (void)ReadPrecision(file, settings::kDialogPrecision);
+    (void)ReadPrecision(file, settings::kStartupPrecision);
+    (void)ReadResultsEncoding(file);
     (void)ReadPrintDefaults(file);
     (void)NewerVersionAvailable(file);
     for (const char* key : {settings::kAutocad, settings::kExport, settings::kAnalysis})
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A plain write: the atomic replace syncs the disk, which would slow fuzzing to a crawl.
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    ReadEverything(SettingsFile(path));
+    ReadEverything(SettingsFile(path, {}));
 
     IniDocument d;
     try {

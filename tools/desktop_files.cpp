@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
                     tervana::DesktopEntryText(QStringLiteral("tervana")));
     ok = ok && Write(out + QStringLiteral("mime/packages/tervana-pal.xml"),
                      tervana::ProjectMimeTypeXml());
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : tervana::kIconSizes) {
         const QString folder = out + QStringLiteral("icons/hicolor/%1x%1/").arg(size);
         ok = ok && WriteIcon(folder + QStringLiteral("apps/tervana.png"), size);
         ok = ok &&

@@ -3,7 +3,6 @@
 #include <cctype>
 
 #include "engine/program_info.h"
-#include "files/cp1250.h"
 #include "files/disk.h"
 #include "reports/length_range.h"
 #include "reports/text/results_text_sections.h"
@@ -43,8 +42,7 @@ std::string ResultsText(const Project& project, const CalculationResult& result,
 
 std::string ResultsTextFile(const Project& project, const CalculationResult& result,
                             const ResultsTextOptions& options) {
-    bool lossy = false;
-    return Utf8ToCp1250(ResultsText(project, result, options), lossy);
+    return EncodeText(ResultsText(project, result, options), options.encoding);
 }
 
 std::string ResultsTextFileName(std::string_view chosen) {

@@ -1,6 +1,7 @@
 // The text results file "Plik TXT (komplet wyników)": the input parameters, the capacities
 // of the pile lengths of a range, the normative-analysis texts and, for a group on request,
-// the substitute-foundation comparison, as Windows-1250 text with CR LF line ends.
+// the substitute-foundation comparison, as Windows-1250 (or, when chosen, UTF-8) text with
+// CR LF line ends.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
+#include "files/text_encoding.h"
 
 namespace tervana {
 
@@ -17,6 +19,7 @@ struct ResultsTextOptions {
     bool substituteFoundation = false;  // "Wyniki analizy fundamentu zastępczego" (group only)
     int precision = 2;                  // decimals of the capacities (setting PRECISION)
     char separator = '.';               // the system's, for converting the window texts
+    TextEncoding encoding = TextEncoding::Windows1250;  // of the file's bytes (TXT_ENCODING)
 };
 
 // The file as UTF-8 text, every line ended by CR LF. Numbers always carry a point. A window
@@ -24,8 +27,8 @@ struct ResultsTextOptions {
 std::string ResultsText(const Project& project, const CalculationResult& result,
                         const ResultsTextOptions& options);
 
-// The bytes of the file: ResultsText in Windows-1250 (a character the code page lacks
-// becomes "?").
+// The bytes of the file: ResultsText in the options' encoding, Windows-1250 unless UTF-8 was
+// chosen (a character the code page lacks becomes "?"); CR LF line ends in both.
 std::string ResultsTextFile(const Project& project, const CalculationResult& result,
                             const ResultsTextOptions& options);
 

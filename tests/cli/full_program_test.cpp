@@ -47,4 +47,19 @@ TEST(FullProgram, AMissingFullProgramIsNamedAndNothingIsWritten) {
     fs::remove_all(dir);
 }
 
+// Under su or cron there is no runtime folder; the command line needs none and prints only
+// its own messages, not Qt's warning about it.
+TEST(FullProgram, APdfWithoutARuntimeFolderPrintsNoWarnings) {
+    const fs::path dir = fs::temp_directory_path() / ("tervana-quiet-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal";
+    const auto r = RunShell("env -u XDG_RUNTIME_DIR XDG_CONFIG_HOME=" + Quoted(dir) + " " +
+                            Quoted(TERVANA_CLI_PATH) + " calc " + Quoted(example) + " --pdf " +
+                            Quoted(dir / "wydruk.pdf") + " --sheet " + Quoted(dir / "arkusz.pdf"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(fs::exists(dir / "wydruk.pdf"));
+    fs::remove_all(dir);
+}
+
 }  // namespace

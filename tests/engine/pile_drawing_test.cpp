@@ -29,10 +29,5 @@ INSTANTIATE_TEST_SUITE_P(
                       DrawingCase{std::nullopt, 30, "PP30x30.pdf"},
                       DrawingCase{20.0, 0, "PL0x0.pdf"}));  // no standard section chosen
 
-TEST(PileDrawingPath, LiesInTheDrawingsFolderBesideTheProgram) {
-    EXPECT_EQ(PileDrawingPath("/opt/tervana", 16.0, 30),
-              std::filesystem::path("/opt/tervana/Rysunki/PL30x30.pdf"));
-}
-
 }  // namespace
 }  // namespace tervana

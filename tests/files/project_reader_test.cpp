@@ -227,17 +227,28 @@ TEST(PalReader, ChoosesOnlyTheOptionsTheFormatKnows) {
             << value;
 }
 
-TEST(PalReader, NeverUsesAKeyToClearAnItemOrUncheckABox) {
-    Project fresh = kStartup;
-    fresh.loadCapacityAnalysis = true;  // as the setting ANALYSIS left it
-    for (const char* value : {"0", "", "x"}) {
-        const Project p = Read(
-            std::string("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=") + value + "\n", '.', fresh);
-        EXPECT_TRUE(p.loadCapacityAnalysis) << value;
-        EXPECT_FALSE(Read(std::string("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=") + value + "\n")
-                         .loadCapacityAnalysis);
+// The analysis box is the project's own choice: a file's 1 or 0 wins over the setting
+// ANALYSIS, which only a missing or unreadable value leaves in effect.
+// NOTE: "0" once left the box as the setting had it, so a project saved without the analysis
+// was calculated with it where the setting is on.
+TEST(PalReader, TheAnalysisChoiceOfTheFileWinsOverTheSetting) {
+    for (bool setting : {true, false}) {
+        Project fresh = kStartup;
+        fresh.loadCapacityAnalysis = setting;  // as the setting ANALYSIS left it
+        const std::pair<const char*, bool> cases[] = {
+            {"1", true}, {"0", false}, {"", setting}, {"x", setting}};
+        for (auto [value, analysis] : cases)
+            EXPECT_EQ(Read(std::string("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=") + value + "\n",
+                           '.', fresh)
+                          .loadCapacityAnalysis,
+                      analysis)
+                << setting << " " << value;
+        EXPECT_EQ(Read("[MAIN]\nPROGRAM_NAME=Tervana Molvik\n", '.', fresh).loadCapacityAnalysis,
+                  setting);
     }
-    EXPECT_TRUE(Read("[RESULTS]\nRESULTS_LOAD_CAPACITY_ANALYSIS=1\n").loadCapacityAnalysis);
+}
+
+TEST(PalReader, NeverUsesAKeyToClearAnItemOrUncheckABox) {
     // An empty value leaves the field as the reset or start-up left it.
     const Project p = Read("[PILE]\nPILE_DIAMETER=\nPILE_USER_NAME=\nPILE_WITH_EXPANDED_BASE=\n");
     EXPECT_EQ(p.pileDiameter, "");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/numbers.h"
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -40,9 +42,10 @@ TEST(Settings, AMissingFileGivesEveryDefault) {
     TempFolder dir;
     const SettingsFile f(dir / "Source" / "setup.ini");
     EXPECT_EQ(ReadPrecision(f, settings::kStartupPrecision), 2);
-    EXPECT_EQ(ReadPrecision(f, settings::kDialogPrecision), 0);
     EXPECT_EQ(ReadDefaultMaterialFactor(f, ','), 0.9);
-    EXPECT_FALSE(f.ReadFlag(settings::kAnalysis));
+    // A fresh install checks the standard's conditions.
+    EXPECT_TRUE(f.ReadFlag(settings::kAnalysis));
+    EXPECT_EQ(ReadResultsEncoding(f), TextEncoding::Windows1250);
     for (const char* key : settings::kPrint)
         EXPECT_FALSE(f.ReadFlag(key));
     EXPECT_EQ(f.ReadString(settings::kSection, settings::kDate), "");
@@ -105,9 +108,125 @@ TEST(Settings, AFlagIsSetOnlyWhenItEqualsOne) {
     const std::pair<const char*, bool> cases[] = {{"1", true}, {"0", false},   {"2", false},
                                                   {"", false}, {"tak", false}, {" 1", true}};
     for (auto [value, set] : cases) {
-        testing::WriteText(dir / "setup.ini", std::string("[USTAWIENIA]\nEXPORT=") + value + "\n");
-        EXPECT_EQ(SettingsFile(dir / "setup.ini").ReadFlag(settings::kExport), set) << value;
+        for (const char* key : {settings::kExport, settings::kAnalysis}) {
+            testing::WriteText(dir / "setup.ini",
+                               std::string("[USTAWIENIA]\n") + key + "=" + value + "\n");
+            EXPECT_EQ(SettingsFile(dir / "setup.ini").ReadFlag(key), set) << key << value;
+        }
     }
+}
+
+TEST(Settings, TheResultsEncodingIsWindows1250UnlessUtf8IsChosen) {
+    TempFolder dir;
+    const SettingsFile f(dir / "setup.ini", {});
+    const std::pair<const char*, TextEncoding> cases[] = {
+        {"utf-8", TextEncoding::Utf8},
+        {"UTF8", TextEncoding::Utf8},
+        {"windows-1250", TextEncoding::Windows1250},
+        {"latin2", TextEncoding::Windows1250},
+        {"", TextEncoding::Windows1250}};
+    for (auto [value, encoding] : cases) {
+        f.WriteString(settings::kSection, settings::kTxtEncoding, value);
+        EXPECT_EQ(ReadResultsEncoding(f), encoding) << value;
+    }
+    WriteResultsEncoding(f, TextEncoding::Utf8);
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kTxtEncoding), "utf-8");
+}
+
+// The administrator's file gives what the user's own lacks, and is never written.
+TEST(Settings, TheSystemWideFileGivesTheDefaultsUnderTheUsersOwn) {
+    TempFolder dir;
+    const std::string system =
+        "[USTAWIENIA]\r\nVERSION_URL=https://molvik.example/v.txt\r\nRIGMONT=/opt/rigmont\r\n"
+        "PRECISION=1\r\nANALYSIS=0\r\n[WSPOLCZYNNIKI]\r\nSp_SP_MIEK=0.80\r\n";
+    testing::WriteText(dir / "system.ini", system);
+    const SettingsFile f(dir / "user" / "setup.ini", dir / "system.ini");
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kVersionUrl),
+              "https://molvik.example/v.txt");
+    EXPECT_EQ(ReadPrecision(f, settings::kStartupPrecision), 1);
+    EXPECT_FALSE(f.ReadFlag(settings::kAnalysis));
+    EXPECT_EQ(f.ReadString(settings::kCoefficientSection, "Sp_SP_MIEK"), "0.80");
+
+    f.WriteInteger(settings::kSection, settings::kPrecision, 2);
+    f.WriteString(settings::kSection, settings::kRigmont, "");
+    EXPECT_EQ(ReadPrecision(f, settings::kStartupPrecision), 2);
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kRigmont, "-"), "");  // the user's own
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kVersionUrl),
+              "https://molvik.example/v.txt");
+    EXPECT_EQ(ReadFileBytes(dir / "system.ini"), system);
+    EXPECT_EQ(ReadFileBytes(f.path()), "[USTAWIENIA]\r\nPRECISION=2\r\nRIGMONT=\r\n");
+
+    // A missing or unreadable system-wide file has no keys.
+    testing::WriteText(dir / "system.ini", "[USTAWIENIA]\r\nMAIL=" + std::string(70000, 'x'));
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kVersionUrl, "-"), "-");
+    EXPECT_EQ(
+        SettingsFile(dir / "user" / "setup.ini", dir / "brak.ini").ReadFlag(settings::kAnalysis),
+        true);
+}
+
+TEST(Settings, TheSystemWideFileIsInEtcUnlessTheEnvironmentNamesAnother) {
+    const char* before = std::getenv("TERVANA_SYSTEM_SETTINGS");
+    const std::string saved = before ? before : "";
+    ::unsetenv("TERVANA_SYSTEM_SETTINGS");
+    EXPECT_EQ(SystemSettingsPath(), fs::path("/etc/tervana/setup.ini"));
+    ::setenv("TERVANA_SYSTEM_SETTINGS", "/srv/tervana.ini", 1);
+    EXPECT_EQ(SystemSettingsPath(), fs::path("/srv/tervana.ini"));
+    EXPECT_EQ(SettingsFile("/x/setup.ini").systemDefaults(), fs::path("/srv/tervana.ini"));
+    ::setenv("TERVANA_SYSTEM_SETTINGS", "", 1);
+    EXPECT_EQ(SystemSettingsPath(), fs::path());
+    if (before)
+        ::setenv("TERVANA_SYSTEM_SETTINGS", saved.c_str(), 1);
+    else
+        ::unsetenv("TERVANA_SYSTEM_SETTINGS");
+}
+
+// A file the program cannot read is never written over with only the key being written: the
+// write is refused, and at start-up the file is set aside under a name of its own.
+TEST(Settings, AFileThatCannotBeReadIsKeptAsideNotWrittenOver) {
+    TempFolder dir;
+    const std::string damaged =
+        "[USTAWIENIA]\r\nPRECISION=1\r\nMAIL=" + std::string(kMaxLineBytes + 1, 'x') +
+        "\r\nVERSION_URL=u\r\n";
+    testing::WriteText(dir / "setup.ini", damaged);
+    const SettingsFile f(dir / "setup.ini", {});
+    EXPECT_EQ(ReadPrecision(f, settings::kStartupPrecision), 2);  // read as defaults
+    EXPECT_THROW(f.WriteString(settings::kSection, settings::kDate, "13.12.2026"), FileError);
+    EXPECT_EQ(ReadFileBytes(f.path()), damaged);
+
+    const std::string message = f.KeepUnreadableAside();
+    EXPECT_NE(message.find("Nie można odczytać pliku ustawień \"" + f.path().string() + "\"."),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("Wiersz 3"), std::string::npos) << message;
+    EXPECT_NE(message.find("\"" + f.path().string() + ".bak\""), std::string::npos) << message;
+    EXPECT_EQ(ReadFileBytes(dir / "setup.ini.bak"), damaged);
+    EXPECT_EQ(dir.Files(), std::vector<std::string>{"setup.ini.bak"});
+    // Told once: the file is gone, the next write makes a new one.
+    EXPECT_EQ(f.KeepUnreadableAside(), "");
+    f.WriteString(settings::kSection, settings::kDate, "13.12.2026");
+    EXPECT_EQ(f.KeepUnreadableAside(), "");
+
+    // A second damaged file does not replace the first one kept.
+    testing::WriteText(dir / "setup.ini", damaged + "2");
+    EXPECT_NE(f.KeepUnreadableAside().find("setup.ini.bak.1"), std::string::npos);
+    EXPECT_EQ(ReadFileBytes(dir / "setup.ini.bak"), damaged);
+    EXPECT_EQ(ReadFileBytes(dir / "setup.ini.bak.1"), damaged + "2");
+}
+
+// NOTE: a value that would make a line the reader refuses is not written, so that no write
+// can leave a settings file the program cannot read back.
+TEST(Settings, AValueTooLongToReadBackIsNotWritten) {
+    TempFolder dir;
+    const SettingsFile f(dir / "setup.ini", {});
+    f.WriteInteger(settings::kSection, settings::kPrecision, 1);
+    const std::string before = ReadFileBytes(f.path());
+    try {
+        f.WriteString(settings::kSection, settings::kDir, std::string(kMaxLineBytes, 'a'));
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("setup.ini"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(f.path()), before);
 }
 
 TEST(Settings, KeepsThePrecisionWithinTheDialogsRange) {

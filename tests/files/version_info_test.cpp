@@ -37,9 +37,70 @@ TEST(VersionInfo, ReadsTheFirstThreeLinesOfTheDownloadedFile) {
 }
 
 TEST(VersionInfo, AFileWhoseFirstLineIsNoNumberIsRefused) {
-    for (const char* bytes : {"", "\n3.1\n", "<html><body>Proxy error</body></html>\n", "3.1.2\n",
-                              "wersja 3.1\n", "3,1,2\n", "\xEF\xBB\xBF"})
+    for (const char* bytes :
+         {"", "\n3.1\n", "<html><body>Proxy error</body></html>\n", "3.1.2\n", "wersja 3.1\n",
+          "3,1,2\n", "\xEF\xBB\xBF", "3.1\x01\n", "00000000000000003.1\n"})
         EXPECT_FALSE(ParseVersionInfo(bytes)) << bytes;
+}
+
+// What the server says is kept in setup.ini only as one printable line of a sensible length;
+// anything else is taken as empty, so no answer can make the file one the program cannot
+// read back.
+TEST(VersionInfo, TheContactAndTheLinkAreTakenOnlyAsOneShortPrintableLine) {
+    const std::string longest(kMaxMailCharacters, 'x');
+    std::string polish;  // 200 Polish letters are 400 bytes and still 200 characters
+    for (std::size_t i = 0; i < kMaxMailCharacters; ++i)
+        polish += "\xC4\x85";
+    struct Case {
+        std::string mail, link;
+        const char *mailTaken, *linkTaken;
+    } cases[] = {
+        {"biuro@molvik.example", "https://molvik.example/i", "biuro@molvik.example",
+         "https://molvik.example/i"},
+        {std::string(65531, 'x'), "https://molvik.example/i", "", "https://molvik.example/i"},
+        {longest, "", longest.c_str(), ""},
+        {longest + "x", "", "", ""},
+        {polish, "", polish.c_str(), ""},
+        {"a\tb", "http://-x/", "", ""},
+        {"a\rb", "https://molvik.example/" + std::string(kMaxLinkCharacters, 'a'), "", ""},
+        {"Dzia\xC5\x82\xC2\x85", "javascript:alert(1)", "", ""},     // U+0085, a line break
+        {"Dzia\xE2\x80\xA8", "https://molvik.example/a b", "", ""},  // U+2028
+    };
+    for (const Case& c : cases) {
+        const std::optional<VersionInfo> info =
+            ParseVersionInfo("99.0\n" + c.mail + "\n" + c.link + "\n");
+        ASSERT_TRUE(info) << c.mail.substr(0, 20);
+        EXPECT_EQ(info->mail, c.mailTaken) << c.mail.substr(0, 20);
+        EXPECT_EQ(info->link, c.linkTaken) << c.link.substr(0, 40);
+    }
+}
+
+TEST(VersionInfo, AWebAddressNeedsAHost) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://molvik.example/tervana-3.1", true},
+        {"HTTP://molvik.example/t", true},
+        {"http://127.0.0.1:8080/wersja.txt", true},
+        {"https://[::1]:443/w", true},
+        {"https://[::1]/w", true},
+        {"https://molvik.example", true},
+        {"https://molvik.example?x=1#a", true},
+        {"https://xn--d1acufc.example/", true},
+        {"http://-x/", false},
+        {"http://x-/", false},
+        {"http://a..b/", false},
+        {"http:///etc/passwd", false},
+        {"https://:80/", false},
+        {"https://molvik.example:0/", false},
+        {"https://molvik.example:65536/", false},
+        {"https://molvik.example:80x/", false},
+        {"https://molvik.example@zly.example/", false},
+        {"https://mólvik.example/", false},
+        {"https://a_b.example/", false},
+        {"https://[::1/", false},
+        {"ftp://molvik.example/", false},
+    };
+    for (auto [text, web] : cases)
+        EXPECT_EQ(IsWebAddress(text), web) << text;
 }
 
 TEST(VersionInfo, IsStoredUnderVMailAndLinkKeepingTheOtherKeys) {

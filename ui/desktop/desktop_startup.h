@@ -1,7 +1,8 @@
-// What the main window does with the desktop at start-up beyond its own state: the daily
-// version check in the background, the contact text MAIL, the file-type registration on the
-// first run and, once the window is on screen, the offer of a newer version, which closes
-// the program through the usual close protocol whatever the answer.
+// What the main window does with the desktop at start-up beyond its own state: a settings
+// file that cannot be read is set aside, the daily version check runs in the background,
+// the contact text MAIL is read, the file type is registered on the first run and, once the
+// window is on screen, a newer version is offered (at most once a day; the program goes on
+// whatever the answer).
 #pragma once
 
 #include <QObject>
@@ -18,51 +19,50 @@ namespace tervana {
 
 class VersionCheck;
 
-inline constexpr const char* kFirewallTitle =
-    "Blokada połączenia z internetem - zapora typu firewall";
-inline constexpr const char* kFirewallMessage =
-    "Aby umożliwić sprawdzanie dostępności nowych wersji programu zaleca się skonfigurowania "
-    "zapory typu Firewall poprzez DODANIE Tervany DO ZAUFANYCH PROGRAMÓW .";
+// "Nie można sprawdzić dostępności nowej wersji: " and the reason, with a full stop.
+QString VersionCheckFailedMessage(const QString& reason);
 
-// "Dostępna jest nowa wersja programu ..." with the program's name.
-QString NewVersionQuestion();
+// "Dostępna jest nowa wersja programu ..." with the program's name and the version offered.
+QString NewVersionQuestion(const QString& version);
 
 class DesktopStartup : public QObject {
     Q_OBJECT
 public:
-    // The message boxes, the browser and the closing of the main window; the tests give
-    // their own.
+    // The message boxes, the browser and the desktop tools; the tests give their own.
     struct Hooks {
         std::function<void(const QString& title, const QString& text)> warn;
         std::function<bool(const QString& question)> askOkCancel;
         DocumentOpener open = DesktopOpener();
-        std::function<void()> closeMainWindow;
+        ToolRunner runTools;
     };
 
     DesktopStartup(SettingsFile settings, QWidget* mainWindow);
 
-    // Main window creation: starts the daily check when due, reads MAIL and, with FIRST = 1,
-    // registers the file type (a failure is shown and FIRST stays 1).
-    void atCreation(const QString& today, const XdgHomes& homes, const QString& executable,
-                    const ToolRunner& run);
+    // Main window creation: sets aside a settings file that cannot be read (and says so),
+    // starts the daily check when due, reads MAIL and, with FIRST = 1, registers the file
+    // type; its desktop tools run in the background and a failure is shown when they end
+    // (FIRST then stays 1).
+    void atCreation(const QString& today, const XdgHomes& homes, const QString& executable);
     // The main window is on screen: the new-version offer now, or when a running check ends.
-    // True when the offer was made and the main window is being closed.
-    bool windowShown();
+    void windowShown();
 
     // The contact text MAIL: kept, used by no command.
     const QString& mail() const { return mail_; }
     VersionCheck* versionCheck() const { return check_; }
+    DesktopTools* desktopTools() const { return tools_; }
     Hooks& hooks() { return hooks_; }
     bool offered() const { return offered_; }
 
 private:
-    bool offerNewVersion();
+    void offerNewVersion();
     void checkEnded();
 
     SettingsFile settings_;
     Hooks hooks_;
     VersionCheck* check_;
+    DesktopTools* tools_;
     QString mail_;
+    QString today_;
     bool shown_ = false;
     bool offered_ = false;
 };

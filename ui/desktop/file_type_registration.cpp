@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTimer>
+#include <utility>
 
 #include "engine/program_info.h"
 #include "files/file_error.h"
@@ -171,24 +173,103 @@ QByteArray WithDefaultApplication(const QByteArray& mimeapps) {
     return lines.join('\n') + '\n';
 }
 
-ToolRunner InstalledToolRunner() {
-    return [](const QString& program, const QStringList& arguments) {
-        const QString found = QStandardPaths::findExecutable(program);
-        if (found.isEmpty())
-            return 0;
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(found, arguments);
-        if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) {
-            p.kill();
-            return -1;
-        }
-        return p.exitCode();
+QList<ToolCall> CacheRefreshCalls(const XdgHomes& homes) {
+    return {{QStringLiteral("update-mime-database"), {homes.data + QStringLiteral("/mime")}},
+            {QStringLiteral("update-desktop-database"),
+             {homes.data + QStringLiteral("/applications")}}};
+}
+
+DesktopTools::DesktopTools(QObject* parent) : QObject(parent), timer_(new QTimer(this)) {
+    timer_->setSingleShot(true);
+    connect(timer_, &QTimer::timeout, this, [this] {
+        stop();
+        finish(Failed() + QStringLiteral("Program %1 nie zakończył pracy w ciągu %2 s i został "
+                                         "zatrzymany.")
+                              .arg(current_.program)
+                              .arg((timeLimitMs_ + 999) / 1000));
+    });
+}
+
+DesktopTools::~DesktopTools() {
+    // NOTE: a tool left running would outlive the program (and Qt warns of a process
+    // destroyed while it runs): it is ended first.
+    stop();
+}
+
+ToolRunner DesktopTools::runner() {
+    return [this](const QList<ToolCall>& calls, std::function<void(const QString&)> done) {
+        run(calls, std::move(done));
     };
 }
 
-QString RegisterProjectFileType(const XdgHomes& homes, const QString& executable,
-                                const ToolRunner& run) {
+void DesktopTools::run(const QList<ToolCall>& calls,
+                       std::function<void(const QString& error)> done) {
+    stop();
+    queue_ = calls;
+    done_ = std::move(done);
+    next();
+}
+
+void DesktopTools::next() {
+    while (!queue_.isEmpty()) {
+        current_ = queue_.takeFirst();
+        const QString found = QStandardPaths::findExecutable(current_.program);
+        if (found.isEmpty())
+            continue;
+        process_ = new QProcess(this);
+        process_->setStandardInputFile(QProcess::nullDevice());
+        process_->setStandardOutputFile(QProcess::nullDevice());
+        process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        connect(process_, &QProcess::finished, this, [this](int code, QProcess::ExitStatus how) {
+            release();
+            if (how != QProcess::NormalExit || code != 0) {
+                finish(Failed() + QStringLiteral("Program %1 zakończył się błędem (%2).")
+                                      .arg(current_.program)
+                                      .arg(how == QProcess::NormalExit ? code : -1));
+                return;
+            }
+            next();
+        });
+        connect(process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError e) {
+            if (e != QProcess::FailedToStart)
+                return;
+            release();
+            finish(Failed() +
+                   QStringLiteral("Nie można uruchomić programu %1.").arg(current_.program));
+        });
+        timer_->start(timeLimitMs_);
+        process_->start(found, current_.arguments);
+        return;
+    }
+    finish({});
+}
+
+void DesktopTools::release() {
+    timer_->stop();
+    process_->deleteLater();
+    process_ = nullptr;
+}
+
+void DesktopTools::finish(const QString& error) {
+    queue_.clear();
+    if (auto done = std::exchange(done_, nullptr))
+        done(error);
+}
+
+void DesktopTools::stop() {
+    timer_->stop();
+    if (!process_)
+        return;
+    QProcess* p = std::exchange(process_, nullptr);
+    p->disconnect(this);
+    if (p->state() != QProcess::NotRunning) {
+        p->kill();
+        p->waitForFinished(2000);
+    }
+    delete p;
+}
+
+QString WriteProjectFileType(const XdgHomes& homes, const QString& executable) {
     const QString exec = DesktopExecLine(executable);
     if (exec.isEmpty())
         return Failed() + QStringLiteral("Ścieżka programu zawiera znaki niedozwolone: ") +
@@ -198,7 +279,7 @@ QString RegisterProjectFileType(const XdgHomes& homes, const QString& executable
     const QString icons = homes.data + QStringLiteral("/icons/hicolor/");
     QString error =
         WriteWhole(mime + QStringLiteral("/packages/tervana-pal.xml"), ProjectMimeTypeXml());
-    for (int size : {64, 128}) {
+    for (int size : kIconSizes) {
         const QString folder = icons + QStringLiteral("%1x%1/").arg(size);
         if (error.isEmpty())
             error = WriteIcon(folder + QStringLiteral("apps/tervana.png"), size);
@@ -223,35 +304,32 @@ QString RegisterProjectFileType(const XdgHomes& homes, const QString& executable
         if (error.isEmpty())
             error = WriteWhole(list, WithDefaultApplication(before));
     }
-    if (!error.isEmpty())
-        return Failed() + error;
-    const struct {
-        const char* tool;
-        QString folder;
-    } tools[] = {{"update-mime-database", mime}, {"update-desktop-database", applications}};
-    for (const auto& t : tools) {
-        const int code = run(QString::fromLatin1(t.tool), {t.folder});
-        if (code != 0)
-            return Failed() + QStringLiteral("Program %1 zakończył się błędem (%2).")
-                                  .arg(QString::fromLatin1(t.tool))
-                                  .arg(code);
-    }
-    return {};
+    return error.isEmpty() ? error : Failed() + error;
 }
 
-QString RegisterOnFirstRun(const SettingsFile& settings, const XdgHomes& homes,
-                           const QString& executable, const ToolRunner& run) {
+void RegisterOnFirstRun(const SettingsFile& settings, const XdgHomes& homes,
+                        const QString& executable, const ToolRunner& run,
+                        const std::function<void(const QString& message)>& done) {
     if (!settings.ReadFlag(settings::kFirst))
-        return {};
-    const QString error = RegisterProjectFileType(homes, executable, run);
-    if (!error.isEmpty())
-        return error;
-    try {
-        settings.WriteFlag(settings::kFirst, false);
-    } catch (const FileError& e) {
-        return QString::fromUtf8(e.what());
+        return;
+    const QString error = WriteProjectFileType(homes, executable);
+    if (!error.isEmpty()) {
+        done(error);
+        return;
     }
-    return {};
+    run(CacheRefreshCalls(homes), [settings, done](const QString& toolError) {
+        if (!toolError.isEmpty()) {
+            done(toolError);
+            return;
+        }
+        try {
+            settings.WriteFlag(settings::kFirst, false);
+        } catch (const FileError& e) {
+            done(QString::fromUtf8(e.what()));
+            return;
+        }
+        done({});
+    });
 }
 
 }  // namespace tervana

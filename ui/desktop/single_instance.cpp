@@ -1,7 +1,10 @@
 #include "ui/desktop/single_instance.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "engine/program_info.h"
 
@@ -20,6 +23,15 @@ SingleInstanceGuard::SingleInstanceGuard(const QString& lockPath) : lock_(lockPa
 
 bool SingleInstanceGuard::acquire() {
     return lock_.tryLock(0);
+}
+
+void ShowAlreadyRunning() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
+        std::fprintf(stderr, "%s\n", AlreadyRunningMessage().toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox::warning(nullptr, QString::fromUtf8(kProgramTitle), AlreadyRunningMessage());
 }
 
 QString AlreadyRunningMessage() {

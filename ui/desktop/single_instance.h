@@ -26,4 +26,11 @@ private:
 // "Program Tervana Molvik jest już uruchomiony. Należy zamknąć otwarty plik."
 QString AlreadyRunningMessage();
 
+// The exit status of a copy refused because another runs.
+inline constexpr int kSecondCopyExitCode = 1;
+
+// Shows AlreadyRunningMessage in a message box; on a platform without a screen (offscreen,
+// minimal), where nobody could close the box, it is written to the standard error instead.
+void ShowAlreadyRunning();
+
 }  // namespace tervana

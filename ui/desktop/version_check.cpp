@@ -25,13 +25,20 @@ VersionCheck::~VersionCheck() {
 bool VersionCheck::startIfDue(const QString& today) {
     if (running() || !VersionCheckDue(settings_, today.toStdString()))
         return false;
-    const std::string address = VersionInfoAddress(settings_);
-    if (!IsWebAddress(address)) {
+    const QString address = QString::fromStdString(VersionInfoAddress(settings_));
+    if (!IsWebAddress(address.toStdString())) {
         // Only a web address is asked for; anything else fails as an unreachable server does.
-        QMetaObject::invokeMethod(this, &VersionCheck::failed, Qt::QueuedConnection);
+        const QString reason =
+            QStringLiteral("adres \"%1\" (VERSION_URL) nie jest adresem strony internetowej")
+                .arg(address);
+        QMetaObject::invokeMethod(
+            this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
         return true;
     }
-    QNetworkRequest request(QUrl(QString::fromStdString(address), QUrl::StrictMode));
+    const QUrl url(address, QUrl::StrictMode);
+    server_ = url.host();
+    tooLong_ = false;
+    QNetworkRequest request(url);
     // Never an old copy: the file is asked of the server every time.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
@@ -39,8 +46,10 @@ bool VersionCheck::startIfDue(const QString& today) {
     request.setTransferTimeout(timeoutMs_);
     reply_ = network_->get(request);
     connect(reply_, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64) {
-        if (received > kMaxBytes && reply_)
+        if (received > kMaxBytes && reply_) {
+            tooLong_ = true;
             reply_->abort();
+        }
     });
     connect(reply_, &QNetworkReply::finished, this, &VersionCheck::replyFinished);
     return true;
@@ -59,7 +68,7 @@ void VersionCheck::replyFinished() {
             ? ParseVersionInfo(std::string_view(bytes.constData(), bytes.size()))
             : std::nullopt;
     if (!info) {
-        emit failed();
+        emit failed(failureReason(*reply, status));
         return;
     }
     try {
@@ -69,6 +78,42 @@ void VersionCheck::replyFinished() {
         return;
     }
     emit succeeded(QString::fromStdString(info->mail));
+}
+
+QString VersionCheck::failureReason(const QNetworkReply& reply, int status) const {
+    const QString server = QStringLiteral("serwer ") + server_;
+    if (status != 0 && (status < 200 || status >= 300))
+        return server + QStringLiteral(" odpowiedział błędem HTTP %1").arg(status);
+    switch (reply.error()) {
+        case QNetworkReply::NoError:
+            break;
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::TimeoutError:
+            if (tooLong_)
+                break;
+            return server + QStringLiteral(" nie odpowiada");
+        case QNetworkReply::HostNotFoundError:
+            return QStringLiteral(
+                       "nie znaleziono serwera %1 (brak połączenia z siecią albo "
+                       "błędny adres)")
+                .arg(server_);
+        case QNetworkReply::ConnectionRefusedError:
+            return server + QStringLiteral(" odmówił połączenia");
+        case QNetworkReply::RemoteHostClosedError:
+            return server + QStringLiteral(" przerwał połączenie");
+        case QNetworkReply::SslHandshakeFailedError:
+            return QStringLiteral("nie udało się nawiązać bezpiecznego połączenia z serwerem ") +
+                   server_;
+        default:
+            if (reply.error() >= QNetworkReply::ProxyConnectionRefusedError &&
+                reply.error() <= QNetworkReply::UnknownProxyError)
+                return QStringLiteral(
+                           "serwer pośredniczący (proxy) nie pozwolił połączyć się "
+                           "z serwerem ") +
+                       server_;
+            return QStringLiteral("brak połączenia z serwerem ") + server_;
+    }
+    return server + QStringLiteral(" nie przysłał informacji o wersji programu");
 }
 
 }  // namespace tervana

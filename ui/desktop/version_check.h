@@ -32,17 +32,22 @@ public:
 signals:
     // V, MAIL and LINK are stored; `mail` is the new contact text.
     void succeeded(const QString& mail);
-    // Nothing reached or nothing usable came back: nothing was stored.
-    void failed();
+    // Nothing reached or nothing usable came back: nothing was stored. `reason` names the
+    // server and what went wrong ("serwer molvik.example nie odpowiada").
+    void failed(const QString& reason);
     // The file came but the settings file could not be written: the message names the file.
     void storeFailed(const QString& message);
 
 private:
     void replyFinished();
+    // The reason of a failed download, for the message.
+    QString failureReason(const QNetworkReply& reply, int status) const;
 
     SettingsFile settings_;
     QNetworkAccessManager* network_;
     QPointer<QNetworkReply> reply_;
+    QString server_;  // the host of VERSION_URL, named in the messages
+    bool tooLong_ = false;
     int timeoutMs_ = 15000;
 };
 

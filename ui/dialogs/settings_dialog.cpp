@@ -2,6 +2,7 @@
 #include "ui/dialogs/settings_dialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,6 +54,7 @@ SettingsDialog::SettingsDialog(SettingsFile settings, char separator, QWidget* p
     layout->addWidget(buildSoilGroup());
     layout->addWidget(buildPrintGroup());
     layout->addWidget(buildCalculationGroup());
+    layout->addWidget(buildResultsFileGroup());
     layout->addLayout(buttons);
     setFixedWidth(520);
     setFixedHeight(heightForWidth(520) > 0 ? heightForWidth(520) : sizeHint().height());
@@ -129,6 +131,22 @@ QWidget* SettingsDialog::buildCalculationGroup() {
     return group;
 }
 
+QWidget* SettingsDialog::buildResultsFileGroup() {
+    auto* group = new QGroupBox(QStringLiteral(" Plik wyników "), this);
+    encoding_ = new QComboBox(group);
+    encoding_->setObjectName(QStringLiteral("resultsEncoding"));
+    // Windows-1250 for the files exchanged with Windows users, UTF-8 for a Linux editor.
+    encoding_->addItem(QStringLiteral("Windows-1250"), static_cast<int>(TextEncoding::Windows1250));
+    encoding_->addItem(QStringLiteral("UTF-8"), static_cast<int>(TextEncoding::Utf8));
+    auto* caption = new QLabel(QStringLiteral("Kodowanie pliku wyników:"), group);
+    caption->setBuddy(encoding_);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(caption);
+    layout->addWidget(encoding_);
+    layout->addStretch();
+    return group;
+}
+
 bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched->objectName() == QLatin1String("analysisCaption") &&
         event->type() == QEvent::MouseButtonRelease) {
@@ -138,13 +156,19 @@ bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// NOTE: every value is read with the default the program itself starts with: a dialog that
+// showed other defaults (precision 0, analysis off) put them into effect when it was saved
+// unchanged.
 void SettingsDialog::load() {
-    precision_->setValue(ReadPrecision(settings_, settings::kDialogPrecision));
+    precision_->setValue(ReadPrecision(settings_, settings::kStartupPrecision));
     factor_->setText(QString::fromStdString(
         FormatNumber(2, ReadDefaultMaterialFactor(settings_, separator_), separator_)));
+    const std::array<bool, 5> print = ReadPrintDefaults(settings_);
     for (std::size_t i = 0; i < print_.size(); ++i)
-        print_[i]->setChecked(settings_.ReadFlag(settings::kPrint[i]));
+        print_[i]->setChecked(print[i]);
     analysis_->setChecked(settings_.ReadFlag(settings::kAnalysis));
+    encoding_->setCurrentIndex(
+        encoding_->findData(static_cast<int>(ReadResultsEncoding(settings_))));
 }
 
 void SettingsDialog::openDialog() {
@@ -154,21 +178,22 @@ void SettingsDialog::openDialog() {
     activateWindow();
 }
 
-// The keys are written in the program's order (precision, factor, print boxes, analysis);
-// a factor that does not convert stops the save with the dialog still open.
+// The keys are written in the program's order (precision, factor, print boxes, analysis,
+// encoding); a factor that does not convert stops the save with the dialog still open.
 void SettingsDialog::save() {
     DefaultSettings chosen;
     chosen.precision = precision_->value();
     for (std::size_t i = 0; i < print_.size(); ++i)
         chosen.print[i] = print_[i]->isChecked();
-    chosen.analysis = analysis_->isChecked();
     const std::string factorText = factor_->text().toStdString();
     try {
         settings_.WriteInteger(settings::kSection, settings::kPrecision, chosen.precision);
         WriteDefaultMaterialFactor(settings_, factorText, separator_);
         for (std::size_t i = 0; i < print_.size(); ++i)
             settings_.WriteFlag(settings::kPrint[i], chosen.print[i]);
-        settings_.WriteFlag(settings::kAnalysis, chosen.analysis);
+        settings_.WriteFlag(settings::kAnalysis, analysis_->isChecked());
+        WriteResultsEncoding(settings_,
+                             static_cast<TextEncoding>(encoding_->currentData().toInt()));
         // An empty field was stored empty above; it is no factor to apply.
         chosen.materialFactor = FieldToNumber(factorText, separator_);
     } catch (const std::runtime_error& e) {  // ConversionError or FileError

@@ -73,8 +73,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
 
     // The daily version check, the contact text and the file type on the first run.
     startup_ = new DesktopStartup(settings, this);
-    startup_->atCreation(TodayShortDate(), UserXdgHomes(), QCoreApplication::applicationFilePath(),
-                         InstalledToolRunner());
+    startup_->atCreation(TodayShortDate(), UserXdgHomes(), QCoreApplication::applicationFilePath());
 
     setCaption();
     showProject();
@@ -251,8 +250,7 @@ bool MainWindow::openFromCommandLine(const std::filesystem::path& file) {
 }
 
 void MainWindow::windowShown(const std::filesystem::path& commandLineFile) {
-    if (startup_->windowShown())
-        return;
+    startup_->windowShown();
     if (!commandLineFile.empty())
         openFromCommandLine(commandLineFile);
     activateWindow();
@@ -296,9 +294,9 @@ void MainWindow::applySettings(const DefaultSettings& s) {
     compression_->setPrecision(s.precision);
     tension_->setPrecision(s.precision);
     printWindow_->setDefaults(s.print);
+    // Layers added from now on get the new factor. NOTE: the analysis box is the open
+    // project's input, saved in its file: the saved default is for new projects only.
     project_.wsp_q_t_ = s.materialFactor;
-    project_.loadCapacityAnalysis = s.analysis;
-    binder_->showProject();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

@@ -53,7 +53,7 @@ public:
     // that cannot be read is reported and the blank project stays.
     bool openFromCommandLine(const std::filesystem::path& file);
     // The window is on screen: the new-version offer, then the project file named on the
-    // command line (none when empty). A newer version closes the window instead.
+    // command line (none when empty).
     void windowShown(const std::filesystem::path& commandLineFile);
 
     Project& project() { return project_; }

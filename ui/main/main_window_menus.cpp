@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "engine/program_info.h"
+#include "files/firm_drawings.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/main_window.h"
@@ -112,7 +113,7 @@ void MainWindow::buildToolBar() {
 
 void MainWindow::openDocument(const char* relativePath) {
     // Nothing checks that the document exists; a missing one opens nothing.
-    const std::filesystem::path path = options_.programFolder / relativePath;
+    const std::filesystem::path path = ProgramDocumentPath(options_.programFolder, relativePath);
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
 }
 

@@ -6,6 +6,8 @@
 #include <QUrl>
 
 #include "engine/pile_drawing.h"
+#include "files/firm_drawings.h"
+#include "files/settings.h"
 #include "ui/results/cad_profile.h"
 #include "ui/results/current_length.h"
 #include "ui/results/detailed_results_window.h"
@@ -109,7 +111,8 @@ void ResultCommands::refreshPileDrawing() {
     const OutputRow* row = current_->current();
     if (!row)
         return;
-    drawing_ = PileDrawingPath(options_.programFolder, row->Lc, project_->standardSection);
+    drawing_ = FindDrawing(DrawingFolders(options_.programFolder),
+                           PileDrawingFileName(row->Lc, project_->standardSection));
     drawingButton_->show();
 }
 
@@ -123,6 +126,7 @@ void ResultCommands::showDetailedResults() {
 }
 
 void ResultCommands::openResultsFileDialog() {
+    fileDialog_->setTextEncoding(ReadResultsEncoding(SettingsFile(options_.settingsPath)));
     fileDialog_->showFor(*project_, result_, precision_);
 }
 

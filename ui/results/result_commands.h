@@ -26,8 +26,8 @@ class SubstituteFoundationWindow;
 
 struct ResultCommandsOptions {
     char separator = '.';
-    std::filesystem::path programFolder;  // the drawings lie in its folder "Rysunki"
-    std::filesystem::path settingsPath;   // setup.ini (AUTOCAD)
+    std::filesystem::path programFolder;  // the package's drawings: its folder "Rysunki"
+    std::filesystem::path settingsPath;   // setup.ini (AUTOCAD, TXT_ENCODING)
 };
 
 class ResultCommands : public QGroupBox {

@@ -149,6 +149,7 @@ void ResultsFileDialog::saveText(int from, int to) {
     options.substituteFoundation = result_.context.group && foundation_->isChecked();
     options.precision = precision_;
     options.separator = separator_;
+    options.encoding = encoding_;
     try {
         SaveResultsText(chosen.toStdString(), project_, result_, options);
     } catch (const FileError& e) {

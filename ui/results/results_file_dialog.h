@@ -8,6 +8,7 @@
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
+#include "files/text_encoding.h"
 #include "ui/desktop/desktop_documents.h"
 
 class QCheckBox;
@@ -35,6 +36,8 @@ public:
     // "Zapisz wyniki do pliku": validates the range, then writes the chosen format.
     void save();
 
+    // The encoding of the text file (setting TXT_ENCODING), given before showFor.
+    void setTextEncoding(TextEncoding encoding) { encoding_ = encoding; }
     void setSaveFileChooser(SaveFileChooser choose) { choose_ = std::move(choose); }
     void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
     void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
@@ -55,6 +58,7 @@ private:
     Project project_;
     CalculationResult result_;
     int precision_ = 2;
+    TextEncoding encoding_ = TextEncoding::Windows1250;
     QLineEdit* from_ = nullptr;
     QLineEdit* to_ = nullptr;
     QCheckBox* foundation_ = nullptr;

@@ -2,6 +2,7 @@
 // home: the files and their content, FIRST written back, and a refused registration.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -9,10 +10,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "tests/ui/wait_for.h"
 #include "ui/desktop/file_type_registration.h"
 
 namespace tervana {
 namespace {
+
+using testing::WaitFor;
 
 QByteArray Read(const QString& path) {
     QFile f(path);
@@ -83,14 +87,27 @@ struct Home {
     SettingsFile settings{(dir.path() + QStringLiteral("/setup.ini")).toStdString()};
     QStringList toolCalls;
     int toolExitCode = 0;
+    // The tools as recorded calls that end at once.
     ToolRunner runner() {
-        return [this](const QString& program, const QStringList& arguments) {
-            toolCalls << program + u' ' + arguments.join(u' ');
-            return toolExitCode;
+        return [this](const QList<ToolCall>& calls, std::function<void(const QString&)> done) {
+            for (const ToolCall& c : calls) {
+                toolCalls << c.program + u' ' + c.arguments.join(u' ');
+                if (toolExitCode != 0) {
+                    done(QStringLiteral("Nie udało się zarejestrować typu plików \".pal\" w "
+                                        "systemie. ") +
+                         c.program);
+                    return;
+                }
+            }
+            done({});
         };
     }
+    // The message the registration ended with; "(none)" when it did not end.
     QString register_(const QString& exe = QStringLiteral("/opt/Tervana Molvik/tervana")) {
-        return RegisterOnFirstRun(settings, homes, exe, runner());
+        QString message = QStringLiteral("(none)");
+        RegisterOnFirstRun(settings, homes, exe, runner(),
+                           [&message](const QString& m) { message = m; });
+        return message;
     }
     bool first() const { return settings.ReadFlag(settings::kFirst); }
 };
@@ -117,11 +134,15 @@ TEST(FileTypeRegistration, WithFirstSetWritesTheTypeTheEntryTheIconAndTheDefault
     EXPECT_TRUE(
         Read(h.homes.config + QStringLiteral("/mimeapps.list"))
             .contains("[Default Applications]\napplication/x-tervana-pal=tervana.desktop\n"));
-    for (const char* icon : {"/icons/hicolor/64x64/apps/tervana.png",
-                             "/icons/hicolor/128x128/mimetypes/application-x-tervana-pal.png"}) {
-        const QImage image(h.homes.data + QString::fromLatin1(icon));
-        EXPECT_FALSE(image.isNull()) << icon;
-        EXPECT_EQ(image.width(), QString::fromLatin1(icon).contains(u"128") ? 128 : 64);
+    // Every size the package installs (tools/desktop_files.cpp), as a theme looks for it.
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        for (const char* icon : {"apps/tervana.png", "mimetypes/application-x-tervana-pal.png"}) {
+            const QString path =
+                h.homes.data + QStringLiteral("/icons/hicolor/%1x%1/").arg(size) + icon;
+            const QImage image(path);
+            EXPECT_FALSE(image.isNull()) << path.toStdString();
+            EXPECT_EQ(image.width(), size) << path.toStdString();
+        }
     }
     EXPECT_EQ(
         h.toolCalls,
@@ -131,14 +152,14 @@ TEST(FileTypeRegistration, WithFirstSetWritesTheTypeTheEntryTheIconAndTheDefault
     // FIRST is now 0: the next start registers nothing.
     h.toolCalls.clear();
     QDir(h.homes.data).removeRecursively();
-    EXPECT_EQ(h.register_(), QString());
+    EXPECT_EQ(h.register_(), QStringLiteral("(none)"));
     EXPECT_TRUE(h.toolCalls.isEmpty());
     EXPECT_FALSE(QDir(h.homes.data).exists());
 }
 
 TEST(FileTypeRegistration, WithoutFirstNothingIsWritten) {
     Home h;
-    EXPECT_EQ(h.register_(), QString());
+    EXPECT_EQ(h.register_(), QStringLiteral("(none)"));
     EXPECT_FALSE(QDir(h.homes.data).exists());
     EXPECT_FALSE(QDir(h.homes.config).exists());
     EXPECT_TRUE(h.toolCalls.isEmpty());
@@ -190,9 +211,12 @@ TEST(FileTypeRegistration, TheDesktopToolsFindTheTypeAndItsProgram) {
         GTEST_SKIP() << "xdg-utils, libfile-mimeinfo-perl or shared-mime-info not installed";
     Home h;
     h.settings.WriteFlag(settings::kFirst, true);
-    ASSERT_EQ(RegisterOnFirstRun(h.settings, h.homes, QStringLiteral("/opt/tervana"),
-                                 InstalledToolRunner()),
-              QString());
+    DesktopTools tools;
+    QString message = QStringLiteral("(none)");
+    RegisterOnFirstRun(h.settings, h.homes, QStringLiteral("/opt/tervana"), tools.runner(),
+                       [&message](const QString& m) { message = m; });
+    ASSERT_TRUE(WaitFor([&] { return !tools.running(); }));
+    ASSERT_EQ(message, QString());
     const QString project = h.dir.path() + QStringLiteral("/Mój projekt.pal");
     Write(project, "[MAIN]\r\nPROGRAM_NAME=tervana\r\n");
 
@@ -213,6 +237,110 @@ TEST(FileTypeRegistration, TheDesktopToolsFindTheTypeAndItsProgram) {
     EXPECT_EQ(query({QStringLiteral("query"), QStringLiteral("default"),
                      QString::fromLatin1(kProjectMimeType)}),
               QString::fromLatin1(kDesktopEntryFile));
+}
+
+// A fake desktop tool on the PATH: it records its process number and then hangs (`hang`) or
+// ends with the exit code.
+QString WriteFakeTool(const QString& folder, const char* name, bool hang, int code = 0) {
+    const QString path = folder + u'/' + QString::fromLatin1(name);
+    QByteArray script = "#!/bin/sh\necho $$ > \"$0.pid\"\n";
+    script += hang ? "exec sleep 60\n" : "exit " + QByteArray::number(code) + "\n";
+    Write(path, script);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
+bool ProcessRuns(const QString& pidFile) {
+    QFile f(pidFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray pid = f.readAll().trimmed();
+    return !pid.isEmpty() && QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid));
+}
+
+// Qt's warnings while the object lives.
+struct QtWarnings {
+    static inline QStringList seen;
+    QtMessageHandler previous;
+    QtWarnings() {
+        seen.clear();
+        previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { seen << text; });
+    }
+    ~QtWarnings() { qInstallMessageHandler(previous); }
+};
+
+// The PATH with a folder of fake tools first, while the object lives.
+struct ToolsFirstOnPath {
+    QByteArray before = qgetenv("PATH");
+    explicit ToolsFirstOnPath(const QString& folder) {
+        qputenv("PATH", folder.toLocal8Bit() + ':' + before);
+    }
+    ~ToolsFirstOnPath() { qputenv("PATH", before); }
+};
+
+// NOTE: a hanging update-mime-database once kept the window from appearing for 30 s and was
+// left running. The tools now run in the background within a short limit, and one that
+// overruns it is ended.
+TEST(DesktopTools, AHangingToolNeitherHoldsTheWindowNorOutlivesItsLimit) {
+    Home h;
+    const QString bin = h.dir.path() + QStringLiteral("/bin");
+    const QString hanging = WriteFakeTool(bin, "update-mime-database", true);
+    const QString next = WriteFakeTool(bin, "update-desktop-database", false);
+    ToolsFirstOnPath path(bin);
+    QtWarnings warnings;
+    h.settings.WriteFlag(settings::kFirst, true);
+    DesktopTools tools;
+    tools.setTimeLimit(1000);
+    QString message = QStringLiteral("(none)");
+    RegisterOnFirstRun(h.settings, h.homes, QStringLiteral("/opt/tervana"), tools.runner(),
+                       [&message](const QString& m) { message = m; });
+    // The start-up goes on while the tool runs.
+    EXPECT_TRUE(tools.running());
+    EXPECT_EQ(message, QStringLiteral("(none)"));
+    ASSERT_TRUE(WaitFor([&] { return !tools.running(); }));
+    EXPECT_TRUE(QFile::exists(hanging + ".pid"));
+    EXPECT_TRUE(message.startsWith(
+        QStringLiteral("Nie udało się zarejestrować typu plików \".pal\" w systemie.")));
+    EXPECT_TRUE(message.contains(
+        QStringLiteral("Program update-mime-database nie zakończył pracy w ciągu 1 s")))
+        << message.toStdString();
+    EXPECT_FALSE(ProcessRuns(hanging + ".pid"));
+    EXPECT_FALSE(QFile::exists(next + ".pid"));  // the rest are not run
+    EXPECT_TRUE(h.first());                      // tried again at the next start
+    EXPECT_TRUE(warnings.seen.isEmpty()) << warnings.seen.join(u'\n').toStdString();
+}
+
+TEST(DesktopTools, ToolsRunInTurnAndOneStillRunningEndsWithTheProgram) {
+    QTemporaryDir dir;
+    const QString bin = dir.path() + QStringLiteral("/bin");
+    const QString first = WriteFakeTool(bin, "tervana-narzedzie-1", false);
+    const QString failing = WriteFakeTool(bin, "tervana-narzedzie-2", false, 3);
+    const QString hanging = WriteFakeTool(bin, "tervana-narzedzie-3", true);
+    ToolsFirstOnPath path(bin);
+    QtWarnings warnings;
+    {
+        DesktopTools tools;
+        QString message = QStringLiteral("(none)");
+        tools.run({{QStringLiteral("tervana-brak"), {}},
+                   {QStringLiteral("tervana-narzedzie-1"), {}},
+                   {QStringLiteral("tervana-narzedzie-2"), {}}},
+                  [&message](const QString& m) { message = m; });
+        ASSERT_TRUE(WaitFor([&] { return !tools.running(); }));
+        EXPECT_TRUE(QFile::exists(first + ".pid"));  // a missing tool is skipped
+        EXPECT_TRUE(message.endsWith(
+            QStringLiteral("Program tervana-narzedzie-2 zakończył się błędem (3).")))
+            << message.toStdString();
+
+        bool ended = false;
+        tools.run({{QStringLiteral("tervana-narzedzie-3"), {}}},
+                  [&ended](const QString&) { ended = true; });
+        ASSERT_TRUE(WaitFor([&] { return ProcessRuns(hanging + ".pid"); }));
+        EXPECT_FALSE(ended);
+        EXPECT_TRUE(tools.running());
+    }
+    EXPECT_FALSE(ProcessRuns(hanging + ".pid"));
+    EXPECT_TRUE(warnings.seen.isEmpty()) << warnings.seen.join(u'\n').toStdString();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace tervana {
@@ -59,6 +60,32 @@ TEST(SingleInstance, ALockLeftByADeadProcessNeverBlocks) {
 
     SingleInstanceGuard guard(path);
     EXPECT_TRUE(guard.acquire());
+}
+
+// NOTE: a refused copy once ended with status 0, as if it had run. The program itself, started
+// while a copy holds the lock: it says so and ends with a status that is not 0. (Without a
+// screen the message goes to the standard error, where nobody has to close a box.)
+TEST(SingleInstance, TheProgramRefusesASecondCopyWithAFailingStatus) {
+    QTemporaryDir runtime, home;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    SingleInstanceGuard running(runtime.filePath(QStringLiteral("Tervana Molvik.lock")));
+    ASSERT_TRUE(running.acquire());
+
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TERVANA_APP_PATH), {});
+    ASSERT_TRUE(second.waitForFinished(30000)) << "the second copy did not end";
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), kSecondCopyExitCode);
+    EXPECT_NE(second.exitCode(), 0);
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(second.readAllStandardError()).contains(AlreadyRunningMessage()));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
@@ -11,6 +11,7 @@
 #include "files/version_info.h"
 #include "tests/ui/local_http_server.h"
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/wait_for.h"
 #include "ui/desktop/desktop_startup.h"
 #include "ui/desktop/version_check.h"
 #include "ui/main/document_commands.h"
@@ -18,19 +19,11 @@
 namespace tervana {
 namespace {
 
+using testing::WaitFor;
+
 using testing::LocalHttpServer;
 
 constexpr const char* kToday = "13.12.2026";
-
-// Runs the event loop until `done` or five seconds have passed.
-template <class F>
-bool WaitFor(F done) {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 struct Settings {
     QTemporaryDir dir;
@@ -42,7 +35,7 @@ struct Settings {
 struct Ended {
     bool succeeded = false;
     bool failed = false;
-    QString mail;
+    QString mail, reason;
     bool any() const { return succeeded || failed; }
 };
 
@@ -51,7 +44,10 @@ void Track(VersionCheck& check, Ended& ended) {
         ended.succeeded = true;
         ended.mail = mail;
     });
-    QObject::connect(&check, &VersionCheck::failed, [&ended] { ended.failed = true; });
+    QObject::connect(&check, &VersionCheck::failed, [&ended](const QString& reason) {
+        ended.failed = true;
+        ended.reason = reason;
+    });
 }
 
 TEST(VersionCheck, StoresWhatTheServerSaysOrNothingWhenItFails) {
@@ -96,26 +92,76 @@ TEST(VersionCheck, StoresWhatTheServerSaysOrNothingWhenItFails) {
     }
 }
 
-TEST(VersionCheck, AnUnreachableServerOrAnAddressThatIsNoWebPageFails) {
+// The reason names the server and what went wrong, in words that fit the system.
+TEST(VersionCheck, AFailureSaysWhichServerAndWhy) {
     quint16 closedPort;
     {
         LocalHttpServer gone;
         closedPort = gone.serverPort();
     }
-    for (const QString& address :
-         {QStringLiteral("http://127.0.0.1:%1/wersja.txt").arg(closedPort),
-          QStringLiteral("file:///etc/hostname"), QStringLiteral("wersja.txt")}) {
-        SCOPED_TRACE(address.toStdString());
+    LocalHttpServer silent, missing, html;
+    silent.respond(0, {});
+    missing.respond(404, "3.1\n");
+    html.respond(200, "<html>Brak dost\xc4\x99pu</html>\n");
+    const struct {
+        QString address;
+        const char* reason;
+    } cases[] = {
+        {QStringLiteral("http://127.0.0.1:%1/wersja.txt").arg(closedPort),
+         "serwer 127.0.0.1 odmówił połączenia"},
+        {silent.url(), "serwer 127.0.0.1 nie odpowiada"},
+        {missing.url(), "serwer 127.0.0.1 odpowiedział błędem HTTP 404"},
+        {html.url(), "serwer 127.0.0.1 nie przysłał informacji o wersji programu"},
+        {QStringLiteral("file:///etc/hostname"),
+         "adres \"file:///etc/hostname\" (VERSION_URL) nie jest adresem strony internetowej"},
+        {QStringLiteral("http://-x/"),
+         "adres \"http://-x/\" (VERSION_URL) nie jest adresem strony internetowej"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
         Settings s;
-        s.file.WriteString(settings::kSection, settings::kVersionUrl, address.toStdString());
+        s.file.WriteString(settings::kSection, settings::kVersionUrl, c.address.toStdString());
         VersionCheck check(s.file);
+        check.setTimeout(300);
         Ended ended;
         Track(check, ended);
         ASSERT_TRUE(check.startIfDue(QString::fromLatin1(kToday)));
         ASSERT_TRUE(WaitFor([&] { return ended.any(); }));
         EXPECT_TRUE(ended.failed);
+        EXPECT_EQ(ended.reason, QString::fromUtf8(c.reason));
         EXPECT_EQ(s.get(settings::kVersion), "-");
     }
+    EXPECT_EQ(VersionCheckFailedMessage(QStringLiteral("serwer molvik.example nie odpowiada")),
+              QStringLiteral("Nie można sprawdzić dostępności nowej wersji: serwer "
+                             "molvik.example nie odpowiada."));
+}
+
+// NOTE: a long second line once came back as a MAIL the settings reader refused, after which
+// the next write kept only its own key. The values are bounded before they are stored.
+TEST(VersionCheck, AnOversizedAnswerLeavesTheSettingsReadable) {
+    LocalHttpServer server;
+    const QByteArray answer = "99.0\n" + QByteArray(65531, 'x');
+    ASSERT_EQ(answer.size(), VersionCheck::kMaxBytes);
+    server.respond(200, answer);
+    Settings s;
+    s.file.WriteInteger(settings::kSection, settings::kPrecision, 1);
+    s.file.WriteString(settings::kCoefficientSection, "Sp_SP_MIEK", "0.90");
+    s.file.WriteString(settings::kSection, settings::kVersionUrl, server.url().toStdString());
+    VersionCheck check(s.file);
+    Ended ended;
+    Track(check, ended);
+    ASSERT_TRUE(check.startIfDue(QString::fromLatin1(kToday)));
+    ASSERT_TRUE(WaitFor([&] { return ended.any(); }));
+    ASSERT_TRUE(ended.succeeded);
+    EXPECT_EQ(s.get(settings::kVersion), "99.0");
+    EXPECT_EQ(s.get(settings::kMail), "");
+    EXPECT_EQ(s.get(settings::kLink), "");
+    EXPECT_EQ(InstallerAddress(s.file), settings::kDefaultInstallerLink);
+    // The file reads back whole, and the next write keeps every key.
+    s.file.WriteString(settings::kSection, settings::kDate, kToday);
+    EXPECT_EQ(ReadPrecision(s.file, 0), 1);
+    EXPECT_EQ(s.file.ReadString(settings::kCoefficientSection, "Sp_SP_MIEK"), "0.90");
+    EXPECT_EQ(s.get(settings::kVersionUrl), server.url().toStdString());
 }
 
 TEST(VersionCheck, RunsOnlyOnceADayAndOnlyWithAnAddress) {
@@ -136,11 +182,11 @@ TEST(VersionCheck, RunsOnlyOnceADayAndOnlyWithAnAddress) {
     EXPECT_EQ(s.get(settings::kVersion), "3.1");
 }
 
-// The start-up side with its message boxes, browser and closing recorded.
+// The start-up side with its message boxes and browser recorded.
 struct Recorded {
     QStringList warnings, questions, opened;
-    int closes = 0;
     bool answerOk = true;
+    bool opens = true;
     void attach(DesktopStartup& startup) {
         auto& h = startup.hooks();
         h.warn = [this](const QString& title, const QString& text) {
@@ -152,13 +198,15 @@ struct Recorded {
         };
         h.open = [this](const QUrl& url) {
             opened << url.toString();
-            return true;
+            return opens;
         };
-        h.closeMainWindow = [this] { ++closes; };
     }
 };
 
-TEST(NewVersionOffer, AppearsAfterTheWindowAndClosesTheProgramWhateverTheAnswer) {
+// NOTE: the offer once closed the program whatever the answer, at every start, offline
+// too, so that a user without the new version could no longer work. Now OK opens the page
+// and the program goes on, Cancel goes on, and the offer comes at most once a day.
+TEST(NewVersionOffer, ComesOnceADayAndTheProgramGoesOnWhateverTheAnswer) {
     struct Case {
         const char* v;
         const char* link;
@@ -169,40 +217,67 @@ TEST(NewVersionOffer, AppearsAfterTheWindowAndClosesTheProgramWhateverTheAnswer)
         {"3.1", "https://molvik.example/t31", true, true, "https://molvik.example/t31"},
         {"3.1", "https://molvik.example/t31", false, true, nullptr},
         {"3.1", "file:///usr/bin/xterm", true, true, settings::kDefaultInstallerLink},
+        {"3.1", "http://-x/", true, true, settings::kDefaultInstallerLink},
         {"3.0", "https://molvik.example/t30", true, false, nullptr},
         {"2.9", "https://molvik.example/t29", true, false, nullptr},
         {nullptr, nullptr, true, false, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.v ? c.v : "no V");
+        SCOPED_TRACE(c.v ? std::string(c.v) + " " + c.link : "no V");
         Settings s;
         if (c.v)
             StoreVersionInfo(s.file, {c.v, "", c.link});
-        QWidget window;
-        DesktopStartup startup(s.file, &window);
-        Recorded r;
-        r.answerOk = c.answerOk;
-        r.attach(startup);
-        startup.atCreation(QString::fromLatin1(kToday), {}, {}, {});
-        EXPECT_TRUE(r.questions.isEmpty());  // nothing before the window is shown
-        EXPECT_EQ(startup.windowShown(), c.offered);
-        EXPECT_EQ(r.questions, c.offered ? QStringList{NewVersionQuestion()} : QStringList{});
-        EXPECT_EQ(r.closes, c.offered ? 1 : 0);
-        EXPECT_EQ(r.opened, c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList{});
-        EXPECT_TRUE(r.warnings.isEmpty());
+        // Asked at the first start of a day only.
+        const std::pair<const char*, bool> starts[] = {
+            {kToday, true}, {kToday, false}, {"14.12.2026", true}};
+        for (auto [day, firstOfTheDay] : starts) {
+            SCOPED_TRACE(day);
+            QWidget window;
+            DesktopStartup startup(s.file, &window);
+            Recorded r;
+            r.answerOk = c.answerOk;
+            r.attach(startup);
+            startup.atCreation(QString::fromLatin1(day), {}, {});
+            EXPECT_TRUE(r.questions.isEmpty());  // nothing before the window is shown
+            startup.windowShown();
+            const bool asked = c.offered && firstOfTheDay;
+            EXPECT_EQ(r.questions, asked ? QStringList{NewVersionQuestion(QString::fromUtf8(c.v))}
+                                         : QStringList{});
+            EXPECT_EQ(r.opened,
+                      asked && c.opened ? QStringList{QString::fromUtf8(c.opened)} : QStringList{});
+            EXPECT_TRUE(r.warnings.isEmpty());
+        }
     }
 }
 
-TEST(NewVersionOffer, WaitsForACheckStillRunningAndFollowsTheFirewallMessage) {
+TEST(NewVersionOffer, APageTheDesktopCannotOpenIsNamed) {
+    Settings s;
+    StoreVersionInfo(s.file, {"3.1", "", "https://molvik.example/t31"});
+    QWidget window;
+    DesktopStartup startup(s.file, &window);
+    Recorded r;
+    r.opens = false;
+    r.attach(startup);
+    startup.atCreation(QString::fromLatin1(kToday), {}, {});
+    startup.windowShown();
+    EXPECT_EQ(r.warnings, QStringList{QStringLiteral(
+                              "Tervana Molvik: Nie można otworzyć strony pobierania nowej "
+                              "wersji programu: https://molvik.example/t31")});
+}
+
+TEST(NewVersionOffer, WaitsForACheckStillRunningAndNamesTheServerWhenItFails) {
     struct Case {
         int status;
         QByteArray body;
-        bool firewall;
+        const char* warning;
         bool offered;
     } cases[] = {
-        {200, "3.2\nDział wsparcia\nhttps://molvik.example/t32\n", false, true},
-        {200, "3.0\nDział wsparcia\nhttps://molvik.example/t30\n", false, false},
-        {500, "", true, false},
+        {200, "3.2\nDział wsparcia\nhttps://molvik.example/t32\n", nullptr, true},
+        {200, "3.0\nDział wsparcia\nhttps://molvik.example/t30\n", nullptr, false},
+        {500, "",
+         "Tervana Molvik: Nie można sprawdzić dostępności nowej wersji: serwer 127.0.0.1 "
+         "odpowiedział błędem HTTP 500.",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
@@ -215,18 +290,16 @@ TEST(NewVersionOffer, WaitsForACheckStillRunningAndFollowsTheFirewallMessage) {
         DesktopStartup startup(s.file, &window);
         Recorded r;
         r.attach(startup);
-        startup.atCreation(QString::fromLatin1(kToday), {}, {}, {});
+        startup.atCreation(QString::fromLatin1(kToday), {}, {});
         ASSERT_TRUE(startup.versionCheck()->running());
-        EXPECT_FALSE(startup.windowShown());  // the window goes on; the answer comes later
+        startup.windowShown();  // the window goes on; the answer comes later
+        EXPECT_TRUE(r.questions.isEmpty());
         ASSERT_TRUE(WaitFor([&] { return !startup.versionCheck()->running(); }));
         QCoreApplication::processEvents();
-        EXPECT_EQ(r.warnings, c.firewall ? QStringList{QString::fromUtf8(kFirewallTitle) +
-                                                       QStringLiteral(": ") +
-                                                       QString::fromUtf8(kFirewallMessage)}
-                                         : QStringList{});
+        EXPECT_EQ(r.warnings,
+                  c.warning ? QStringList{QString::fromUtf8(c.warning)} : QStringList{});
         EXPECT_EQ(r.questions.size(), c.offered ? 1 : 0);
-        EXPECT_EQ(r.closes, c.offered ? 1 : 0);
-        EXPECT_EQ(startup.mail(), c.firewall ? QString() : QStringLiteral("Dział wsparcia"));
+        EXPECT_EQ(startup.mail(), c.warning ? QString() : QStringLiteral("Dział wsparcia"));
     }
 }
 
@@ -240,9 +313,9 @@ TEST(NewVersionOffer, AProgramClosedDuringTheCheckEndsWithoutAMessage) {
         QWidget window;
         auto* startup = new DesktopStartup(s.file, &window);
         r.attach(*startup);
-        startup->atCreation(QString::fromLatin1(kToday), {}, {}, {});
+        startup->atCreation(QString::fromLatin1(kToday), {}, {});
         ASSERT_TRUE(WaitFor([&] { return server.requests() == 1; }));
-        EXPECT_FALSE(startup->windowShown());
+        startup->windowShown();
     }
     QCoreApplication::processEvents();
     EXPECT_TRUE(r.warnings.isEmpty());
@@ -250,22 +323,50 @@ TEST(NewVersionOffer, AProgramClosedDuringTheCheckEndsWithoutAMessage) {
     EXPECT_EQ(s.get(settings::kVersion), "-");
 }
 
+// A settings file the program cannot read is kept aside at start-up and the user told once;
+// the program then works with the defaults and writes a new file.
+TEST(DesktopStartupSettings, AnUnreadableFileIsKeptAsideAndTheUserToldOnce) {
+    Settings s;
+    const QByteArray damaged = "[USTAWIENIA]\r\nPRECISION=1\r\nMAIL=" + QByteArray(70000, 'x');
+    {
+        QFile f(QString::fromStdString(s.file.path().string()));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(damaged);
+    }
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        QWidget window;
+        DesktopStartup startup(s.file, &window);
+        Recorded r;
+        r.attach(startup);
+        startup.atCreation(QString::fromLatin1(kToday), {}, {});
+        if (start == 1) {
+            ASSERT_EQ(r.warnings.size(), 1);
+            EXPECT_TRUE(
+                r.warnings[0].contains(QStringLiteral("Nie można odczytać pliku ustawień")));
+            EXPECT_TRUE(r.warnings[0].contains(QStringLiteral("setup.ini.bak")));
+        } else {
+            EXPECT_TRUE(r.warnings.isEmpty());
+        }
+        s.file.WriteString(settings::kSection, settings::kDate, kToday);  // the exit
+    }
+    QFile kept(QString::fromStdString(s.file.path().string()) + QStringLiteral(".bak"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged);
+}
+
 using NewVersionWindow = MainWindowTest;
 
-TEST_P(NewVersionWindow, TheOfferClosesTheMainWindowThroughTheCloseProtocol) {
+TEST_P(NewVersionWindow, AfterTheOfferTheWindowStaysAndTheCommandLineFileIsOpened) {
     const SettingsFile settings((dir_.path() + QStringLiteral("/setup.ini")).toStdString());
     StoreVersionInfo(settings, {"3.1", "", "https://molvik.example/t31"});
     Recorded r;
-    r.answerOk = false;
     r.attach(*w().desktopStartup());
-    w().desktopStartup()->hooks().closeMainWindow = [this] { w().close(); };
     w().windowShown(example("pal-prefabrykowany-40.pal"));
     EXPECT_EQ(r.questions.size(), 1);
-    EXPECT_FALSE(w().isVisible());
-    // The close wrote today's date, and the file named on the command line was not opened.
-    EXPECT_EQ(settings.ReadString(settings::kSection, settings::kDate),
-              TodayShortDate().toStdString());
-    EXPECT_TRUE(w().documentCommands()->currentFile().empty());
+    EXPECT_EQ(r.opened, QStringList{QStringLiteral("https://molvik.example/t31")});
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_EQ(w().documentCommands()->currentFile().filename(), "pal-prefabrykowany-40.pal");
 }
 
 TEST_P(NewVersionWindow, WithoutANewerVersionTheCommandLineFileIsOpened) {

@@ -88,7 +88,8 @@ protected:
 
     QTemporaryDir folder;
     SettingsFile settings{(folder.path() + "/setup.ini").toStdString()};
-    Project project = NewProjectAtStartup(0.9, false);
+    // The start-up project of the settings above, as the main window makes it.
+    Project project = NewProjectAtStartup(0.9, settings.ReadFlag(settings::kAnalysis));
     MainWindow window;
     Commands commands{project, settings, ',', &window};
     QString caption;

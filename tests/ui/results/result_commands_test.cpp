@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -135,6 +136,28 @@ TEST_P(Commands, TheButtonsOpenTheDetailedWindowAndThePrefilledFileDialog) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->fromField()->text().isEmpty());
     EXPECT_TRUE(dialog->substituteFoundation()->isVisible());
+}
+
+// The text results file in the encoding the settings chose when the dialog was opened.
+TEST_P(Commands, TheResultsFileTakesTheEncodingOfTheSettings) {
+    calculate("pal-prefabrykowany-40.pal");
+    ResultsFileDialog* dialog = box_->resultsFileDialog();
+    dialog->setSaveFileChooser([this](QWidget*) { return dir_.filePath(QStringLiteral("w")); });
+    const struct {
+        const char* encoding;
+        QByteArray first;
+    } cases[] = {{"utf-8", "TERVANA MOLVIK 3.0 - WYDRUK WYNIK\xC3\x93W\r\n"},
+                 {"windows-1250", "TERVANA MOLVIK 3.0 - WYDRUK WYNIK\xD3W\r\n"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.encoding);
+        settings().WriteString(settings::kSection, settings::kTxtEncoding, c.encoding);
+        box_->button("SaveResultsButton")->click();
+        dialog->textFormat()->setChecked(true);
+        dialog->saveButton()->click();
+        QFile file(dir_.filePath(QStringLiteral("w.txt")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith(c.first));
+    }
 }
 
 // "Arkusz obliczeniowy": the sheet of the current length as PDF where the user says; without
