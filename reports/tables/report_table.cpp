@@ -61,12 +61,23 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator) {
 }
 
 std::string TableText(const ReportTable& table) {
+    // A message of several lines stays on its row.
+    const auto flat = [](std::string s) {
+        std::replace(s.begin(), s.end(), '\n', ' ');
+        return s;
+    };
+    std::vector<std::vector<std::string>> cells;
+    for (const TableRow& row : table.rows) {
+        std::vector<std::string>& r = cells.emplace_back();
+        for (const TableCell& cell : row.cells)
+            r.push_back(flat(cell.text));
+    }
     std::vector<std::size_t> width(table.columns.size(), 0);
     for (std::size_t c = 0; c < table.columns.size(); ++c)
         width[c] = Width(table.columns[c].caption);
-    for (const TableRow& row : table.rows)
-        for (std::size_t c = 0; c < row.cells.size() && c < width.size(); ++c)
-            width[c] = std::max(width[c], Width(row.cells[c].text));
+    for (const std::vector<std::string>& row : cells)
+        for (std::size_t c = 0; c < row.size() && c < width.size(); ++c)
+            width[c] = std::max(width[c], Width(row[c]));
     std::string text;
     const auto line = [&](const auto& cellText) {
         std::string l;
@@ -80,8 +91,8 @@ std::string TableText(const ReportTable& table) {
         text += l + '\n';
     };
     line([&](std::size_t c) -> const std::string& { return table.columns[c].caption; });
-    for (const TableRow& row : table.rows)
-        line([&](std::size_t c) -> const std::string& { return row.cells[c].text; });
+    for (const std::vector<std::string>& row : cells)
+        line([&](std::size_t c) -> const std::string& { return row[c]; });
     return text;
 }
 

@@ -35,15 +35,17 @@ TEST(TableCsv, IsUtf8WithAHeaderAndQuotedFields) {
               "Tytuł,Nt [kN]\r\n\"Hala; \"\"A\"\"\",1234.57\r\n");
 }
 
-TEST(TableText, AlignsTextsLeftAndNumbersRight) {
+TEST(TableText, AlignsTextsLeftAndNumbersRightAndKeepsEachRowOnALine) {
     ReportTable t;
     t.columns = {{"Rodzaj"}, {"D [m]", 1, true}};
     t.rows = {{{CellOfText("CFA"), CellOfNumber(0.4, 2, '.')}, false},
-              {{CellOfText("żelbetowy"), CellOfNumber(12.0, 2, '.')}, false}};
+              {{CellOfText("żelbetowy"), CellOfNumber(12.0, 2, '.')}, false},
+              {{CellOfText("dwie\nlinie"), CellOfNumber(std::nullopt, 2, '.')}, true}};
     EXPECT_EQ(TableText(t),
-              "Rodzaj     D [m]\n"
-              "CFA         0.40\n"
-              "żelbetowy  12.00\n");
+              "Rodzaj      D [m]\n"
+              "CFA          0.40\n"
+              "żelbetowy   12.00\n"
+              "dwie linie\n");
 }
 
 // Numbers as numbers to 2 decimals, texts as texts, empty cells left out.
