@@ -35,19 +35,14 @@ SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
     SummaryArguments a;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                throw std::invalid_argument("Brak wartości opcji " + s + ".");
-            return args[++i];
-        };
         if (s == "--json")
             a.json = true;
         else if (s == "--csv")
-            a.csv = value();
+            a.csv = OptionValue(args, i);
         else if (s == "--xlsx")
-            a.documents.xlsx = value();
+            a.documents.xlsx = OptionValue(args, i);
         else if (s == "--pdf")
-            a.documents.pdf = value();
+            a.documents.pdf = OptionValue(args, i);
         else if (s == "--decimal-separator")
             a.separator = DecimalSeparatorOption(args, i);
         else if (!s.empty() && s[0] != '-')
@@ -80,8 +75,6 @@ void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
     out << "[";
     bool first = true;
     for (const SummaryRow& r : rows) {
-        const std::optional<OutputRow>& o = r.shown();
-        const auto field = [&](OptD OutputRow::*f) { return o ? (*o).*f : std::nullopt; };
         out << (first ? "\n" : ",\n") << "{\"file\":" << JsonString(r.file)
             << ",\"title\":" << JsonString(r.title) << ",\"pile_type\":" << r.pileType
             << ",\"pile_type_name\":" << JsonString(PileTypeEntry(r.pileType))
@@ -92,15 +85,7 @@ void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
             << ",\"group\":" << (r.group ? "true" : "false")
             << ",\"failure\":" << JsonString(FailureName(r.failure))
             << ",\"correct\":" << (r.correct() ? "true" : "false");
-        for (const auto& [name, f] : {std::pair{"Z", &OutputRow::Z},
-                                      {"Lc", &OutputRow::Lc},
-                                      {"Nt", &OutputRow::Nt},
-                                      {"Nw", &OutputRow::Nw},
-                                      {"Ntgr", &OutputRow::Ntgr},
-                                      {"Nwgr", &OutputRow::Nwgr},
-                                      {"NtFz", &OutputRow::NtFz},
-                                      {"NwFz", &OutputRow::NwFz}})
-            out << ",\"" << name << "\":" << OptionalNumber(field(f));
+        WriteLengthJson(out, r.shown());
         out << ",\"verdict\":" << JsonString(SummaryVerdict(r)) << "}";
         first = false;
     }

@@ -36,9 +36,7 @@ struct VariantsArguments {
 
 std::vector<int> CodeList(const std::vector<std::string>& args, std::size_t& i) {
     const std::string& option = args[i];
-    if (i + 1 >= args.size() || args[i + 1].empty())
-        throw std::invalid_argument("Brak wartości opcji " + option + ".");
-    const std::string& text = args[++i];
+    const std::string& text = OptionValue(args, i);
     std::vector<int> codes;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -58,17 +56,12 @@ VariantsArguments ParseVariantsArguments(const std::vector<std::string>& args) {
     VariantsArguments a;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
-        const auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                throw std::invalid_argument("Brak wartości opcji " + s + ".");
-            return args[++i];
-        };
         if (s == "--types") {
             a.types = CodeList(args, i);
         } else if (s == "--technologies") {
             a.technologies = CodeList(args, i);
         } else if (s == "--diameters") {
-            a.diameters = value();
+            a.diameters = OptionValue(args, i);
         } else if (s == "--expanded") {
             a.expanded = true;
         } else if (s == "--base-ratio") {
@@ -83,7 +76,7 @@ VariantsArguments ParseVariantsArguments(const std::vector<std::string>& args) {
         } else if (s == "--json") {
             a.json = true;
         } else if (s == "--csv") {
-            a.csv = value();
+            a.csv = OptionValue(args, i);
         } else if (s == "--decimal-separator") {
             a.separator = DecimalSeparatorOption(args, i);
         } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
@@ -110,32 +103,18 @@ std::vector<int> AllVariantTypes() {
     return types;
 }
 
-std::string OptionalNumber(const std::optional<double>& v) {
-    return v ? JsonNumber(*v) : "null";
-}
-
 void WriteVariantsJson(std::ostream& out, const std::vector<VariantResult>& results) {
     out << "[";
     bool first = true;
     for (const VariantResult& r : results) {
         const PileVariant& v = r.variant;
-        const std::optional<OutputRow>& o = r.length.row;
-        const auto field = [&](OptD OutputRow::*f) { return o ? (*o).*f : std::nullopt; };
         out << (first ? "\n" : ",\n") << "{\"pile_type\":" << v.kind.pileType
             << ",\"pile_type_name\":" << JsonString(PileTypeEntry(v.kind.pileType))
             << ",\"technology\":" << v.kind.technology
             << ",\"technology_name\":" << JsonString(TechnologyName(v.kind.technology))
             << ",\"D\":" << JsonNumber(v.size.ToDouble())
             << ",\"Db\":" << (v.baseSize ? JsonNumber(v.baseSize->ToDouble()) : "null");
-        for (const auto& [name, f] : {std::pair{"Z", &OutputRow::Z},
-                                      {"Lc", &OutputRow::Lc},
-                                      {"Nt", &OutputRow::Nt},
-                                      {"Nw", &OutputRow::Nw},
-                                      {"Ntgr", &OutputRow::Ntgr},
-                                      {"Nwgr", &OutputRow::Nwgr},
-                                      {"NtFz", &OutputRow::NtFz},
-                                      {"NwFz", &OutputRow::NwFz}})
-            out << ",\"" << name << "\":" << OptionalNumber(field(f));
+        WriteLengthJson(out, r.length.row);
         const auto volume = [](const std::optional<Decimal>& d) {
             return d ? JsonNumber(d->ToDouble()) : std::string("null");
         };
