@@ -1,5 +1,7 @@
 #include "engine/geometry.h"
 
+#include <algorithm>
+
 #include "engine/base_resistance.h"
 #include "engine/calculation_trace.h"
 #include "engine/levels.h"
@@ -70,6 +72,17 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
     ctx.expanded_base = p.pileType == 1
                             ? p.userPile.shaftVariable == 1 && p.userPile.frictionReduction
                             : ExpandedBaseChosen(p);
+}
+
+Decimal PileConcreteVolume(int pileType, const CalculationContext& ctx,
+                           const Decimal& totalLength) {
+    const Decimal d = Dec(ctx.srednica);
+    const Decimal shaft =
+        pileType == 2 ? SquareSection(d, d).baseArea : RoundSection(d, d).baseArea;
+    if (!ctx.expanded_base)
+        return shaft * totalLength;
+    const Decimal height = std::min(Dec(ctx.srednica_sprowadzona), totalLength);
+    return shaft * (totalLength - height) + Dec(ctx.base_area) * height;
 }
 
 bool FreshFillAsLayers(const Project& p) {

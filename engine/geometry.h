@@ -35,6 +35,13 @@ inline bool LengthAtLeast(const Decimal& a, const Decimal& b) {
 // Throws ConversionError for a text that is no number.
 void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx);
 
+// Concrete volume [m³] of one pile of total length `totalLength` (the part in the cap included)
+// with the section the run set up: the shaft section (π·D²/4, or D² for the square precast
+// pile) over the whole length. An expanded base is taken as a block of the base section
+// (base_area) as high as the base's equivalent diameter, in place of the shaft there. Not for
+// the user pile, whose shaft section the program does not know.
+Decimal PileConcreteVolume(int pileType, const CalculationContext& ctx, const Decimal& totalLength);
+
 // Fresh-fill step: fill_bottom = bottom of the last layer counted as fresh fill, else 0.
 void FreshFillStep(const Project& p, CalculationContext& ctx);
 

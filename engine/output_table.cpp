@@ -191,13 +191,13 @@ bool WholeMetreLength(const CalculationContext& ctx, const OutputRow& o) {
     return Val(o.Lc).Round(2).Frac().IsZero();
 }
 
-bool Reaches(const LengthSelection& s, const OutputRow& o) {
-    // For a single pile Ntgr and Nwgr equal Nt and Nw (m1, m1w, m2 and mn are 1).
-    return (!s.requiredNt || Val(o.Ntgr) >= Dec(*s.requiredNt)) &&
-           (!s.requiredNw || Val(o.Nwgr) >= Dec(*s.requiredNw));
-}
-
 }  // namespace
+
+bool ReachesCapacity(const OutputRow& o, const std::optional<double>& requiredNt,
+                     const std::optional<double>& requiredNw) {
+    return (!requiredNt || Val(o.Ntgr) >= Dec(*requiredNt)) &&
+           (!requiredNw || Val(o.Nwgr) >= Dec(*requiredNw));
+}
 
 void SelectLengths(const LengthSelection& selection, const CalculationContext& ctx,
                    std::vector<OutputRow>& output) {
@@ -214,7 +214,8 @@ void SelectLengths(const LengthSelection& selection, const CalculationContext& c
         // Only the shortest length that reaches the required capacities.
         bool found = false;
         for (OutputRow& o : output) {
-            o.visible = o.visible && !found && Reaches(selection, o);
+            o.visible = o.visible && !found &&
+                        ReachesCapacity(o, selection.requiredNt, selection.requiredNw);
             found = found || o.visible;
         }
     }

@@ -36,6 +36,12 @@ struct LengthSelection {
 // (a text that is no number throws ConversionError).
 LengthSelection LengthSelectionOf(const Project& project, char separator);
 
+// Whether a length reaches the required capacities (none required: any). The comparison is made
+// with the capacities of a pile in the group, Ntgr and Nwgr, which for a single pile equal Nt
+// and Nw (its coefficients m1, m1w, m2 and mn are 1).
+bool ReachesCapacity(const OutputRow& row, const std::optional<double>& requiredNt,
+                     const std::optional<double>& requiredNw);
+
 // Marks visible the whole-metre total lengths below the head that the range keeps. When no
 // length reaches the required capacity, no row is visible.
 void SelectLengths(const LengthSelection& selection, const CalculationContext& ctx,

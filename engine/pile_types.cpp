@@ -1,5 +1,7 @@
 #include "engine/pile_types.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 
 namespace tervana {
@@ -118,8 +120,29 @@ void ChoosePileType(Project& p, int pileType) {
         p.pileTechnology = 0;  // the list is rebuilt from empty
 }
 
+const std::array<int, 3>& StandardSectionSizes() {
+    static const std::array<int, 3> sizes = {25, 30, 40};
+    return sizes;
+}
+
+bool AllowsPileSize(int pileType, const Decimal& size) {
+    if (pileType == kUserPileType || !IsOfferedPileType(pileType) || size.Sign() <= 0)
+        return false;
+    if (pileType != kPrecastPileType)
+        return true;
+    for (int cm : StandardSectionSizes())
+        if (size == Decimal(cm, -2))
+            return true;
+    return false;
+}
+
+bool AllowsExpandedBase(int pileType) {
+    return pileType != kUserPileType && FillTechnologyList(pileType).diameterVisible;
+}
+
 void ChooseStandardSection(Project& p, int sizeCm, char separator) {
-    if (sizeCm != 25 && sizeCm != 30 && sizeCm != 40)
+    const auto& sizes = StandardSectionSizes();
+    if (std::find(sizes.begin(), sizes.end(), sizeCm) == sizes.end())
         return;
     p.pileDiameter = FormatNumber(2, sizeCm / 100.0, separator);
     ChoosePileType(p, kPrecastPileType);

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/decimal.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -54,6 +55,17 @@ int SelectTechnology(int pileType, int technology, int current);
 // The user's choice of a pile type: the code is stored and, as the list is rebuilt, no
 // technology stays chosen. Code 0 changes nothing but the stored code.
 void ChoosePileType(Project& p, int pileType);
+
+// The sides of the standard precast sections [cm], the only ones made and drawn.
+const std::array<int, 3>& StandardSectionSizes();
+
+// Whether a pile of this type is made in size D [m]: a precast pile only in a standard section,
+// a round pile of the program's list in any positive diameter; the user pile has its own.
+bool AllowsPileSize(int pileType, const Decimal& size);
+
+// Whether the type takes the expanded base of the dialog "Parametry podstawy pala" (the pile box
+// shows the button "Poszerzona podstawa" for it).
+bool AllowsExpandedBase(int pileType);
 
 // A standard precast section 25, 30 or 40 [cm]: diameter text "0.25"/"0.30"/"0.40" with the
 // separator, pile type 2, technology 1 ("wbijany"). Other sizes change nothing.

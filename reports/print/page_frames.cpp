@@ -70,8 +70,12 @@ void DrawPortraitFrame(PageCanvas& page) {
     DrawBands(page, kPortrait, UpperProgramTitle() + QStringLiteral(" - WYNIKI NOŚNOŚCI"));
 }
 
-void DrawLandscapeFrame(PageCanvas& page, const char* titleSuffix, const std::string& title) {
+void DrawLandscapeBands(PageCanvas& page, const char* titleSuffix) {
     DrawBands(page, kLandscape, UpperProgramTitle() + QString::fromUtf8(titleSuffix));
+}
+
+void DrawLandscapeFrame(PageCanvas& page, const char* titleSuffix, const std::string& title) {
+    DrawLandscapeBands(page, titleSuffix);
     page.useFont("Tahoma", 9, true);
     page.useColour(Qt::black);
     page.wrappedText(1.5, 4.6, 28.2, 5.6,

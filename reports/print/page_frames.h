@@ -24,6 +24,10 @@ void DrawPortraitFrame(PageCanvas& page);
 // program's name, and below the bands the line "TYTUŁ OBLICZEŃ: …".
 void DrawLandscapeFrame(PageCanvas& page, const char* titleSuffix, const std::string& title);
 
+// The bands of the landscape frame alone, for a page whose line below them is not a calculation's
+// title (a table of many projects).
+void DrawLandscapeBands(PageCanvas& page, const char* titleSuffix);
+
 // The program's name in capitals, as the header bands show it.
 QString UpperProgramTitle();
 

@@ -10,6 +10,7 @@
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
+#include "reports/tables/report_table.h"
 
 namespace tervana {
 
@@ -50,5 +51,9 @@ int DetailedProgressStep(std::size_t levels, bool group);
 // computed it) also the substitute-foundation table.
 SheetCells DetailedTableCells(const CalculationResult& result,
                               const ProgressStep& progress = nullptr);
+
+// A table of many calculations: the title in row 1, the captions in row 3, then one row per
+// table row; number cells as numbers (2 decimals), the others as texts, empty cells left out.
+SheetCells ReportTableCells(const std::string& title, const ReportTable& table);
 
 }  // namespace tervana

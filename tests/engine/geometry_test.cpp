@@ -142,4 +142,35 @@ TEST(LengthComparison, ComparesTheDecimalsExactly) {
     EXPECT_TRUE(LengthAtLeast(Dec(0.3) * 3, 0.9_d));
 }
 
+// The shaft section over the whole length; an expanded base as a block of the base section as
+// high as its equivalent diameter, never higher than the pile.
+TEST(PileConcreteVolume, TakesTheShaftAndTheExpandedBase) {
+    const struct {
+        const char* what;
+        int pileType;
+        const char* diameter;
+        const char* base;  // nullptr: without an expanded base
+        Decimal length;
+        Decimal volume;
+    } cases[] = {
+        {"round 0.40, 10 m", 5, "0.40", nullptr, 10_d, 1.256636_d},
+        {"square 0.30, 8 m", 2, "0.30", nullptr, 8_d, 0.72_d},
+        {"round 0.40 on 0.60, 10 m", 11, "0.40", "0.60", 10_d, 1.35103784_d},
+        {"square 0.30 on 0.50, 6 m", 2, "0.30", "0.50", 6_d, 0.63024_d},
+        {"round 0.40 on 0.60, 0.4 m", 5, "0.40", "0.60", 0.4_d, 0.1132_d},
+    };
+    for (const auto& c : cases) {
+        Project p = PileProject(kSand);
+        p.pileType = c.pileType;
+        p.pileDiameter = c.diameter;
+        if (c.base) {
+            p.expandedBase.withExpandedBase = 1;
+            p.expandedBase.baseText = c.base;
+        }
+        CalculationContext ctx;
+        SetUpGeometry(p, '.', ctx);
+        EXPECT_EQ(PileConcreteVolume(c.pileType, ctx, c.length), c.volume) << c.what;
+    }
+}
+
 }  // namespace

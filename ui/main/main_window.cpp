@@ -70,6 +70,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     buildToolBar();
     buildPages();
     connectCommands();
+    buildBatchWindows();
 
     // The daily version check, the contact text and the file type on the first run.
     startup_ = new DesktopStartup(settings, this);

@@ -33,6 +33,9 @@ class MissingDataWindow;
 class NormativeTableModel;
 class PageDane;
 class PageObliczenia;
+class PileVariantsWindow;
+class ProjectSummaryWindow;
+struct PileVariant;
 class ProjectBinder;
 class ResultsPanel;
 struct CalculationPage;
@@ -86,6 +89,8 @@ public:
     ResultCommands* resultCommands() const { return commands_; }
     DesktopStartup* desktopStartup() const { return startup_; }
     StiffnessExport* stiffnessExport() const { return stiffness_; }
+    PileVariantsWindow* pileVariantsWindow() const { return variants_; }
+    ProjectSummaryWindow* projectSummaryWindow() const { return summary_; }
 
     // Pages of the notebook and of the right-hand page control.
     enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
@@ -129,6 +134,12 @@ private:
     // The Output rows the length selection kept: the rows of the results grid and the charts.
     std::vector<OutputRow> listedRows() const;
     void setCaption();
+    // "Dobór pala" and "Zestawienie projektów": the windows, their menu entries and button.
+    void buildBatchWindows();
+    void showPileVariants();
+    // A variant taken into the project (a double click in "Dobór pala"): its pile replaces the
+    // project's and the project is calculated again.
+    void adoptVariant(const PileVariant& variant);
 
     char separator_;
     MainWindowOptions options_;
@@ -157,6 +168,8 @@ private:
     CapacityChartWidget* tension_ = nullptr;
     DesktopStartup* startup_ = nullptr;
     StiffnessExport* stiffness_ = nullptr;
+    PileVariantsWindow* variants_ = nullptr;
+    ProjectSummaryWindow* summary_ = nullptr;
 };
 
 }  // namespace tervana

@@ -73,7 +73,15 @@ PageObliczenia::PageObliczenia(ProjectBinder* binder, NormativeTableModel* model
     calculate_ = new QPushButton(QStringLiteral("Wykonaj obliczenia nośności"), this);
     calculate_->setObjectName(QStringLiteral("BitBtn2"));
     calculate_->setMinimumHeight(32);
-    page->addWidget(calculate_);
+    variants_ = new QPushButton(QStringLiteral("Dobór pala ..."), this);
+    variants_->setObjectName(QStringLiteral("PileVariantsButton"));
+    variants_->setMinimumHeight(32);
+    variants_->setToolTip(
+        QStringLiteral("Porównanie rodzajów, technologii i wymiarów pala dla tego projektu"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(calculate_, 1);
+    buttons->addWidget(variants_);
+    page->addLayout(buttons);
 }
 
 QWidget* PageObliczenia::buildInterpolationBox(ProjectBinder* binder) {

@@ -24,6 +24,8 @@ public:
     QLabel* captionLine() const { return caption_; }
     QPushButton* restoreButton() const { return restore_; }
     QPushButton* calculateButton() const { return calculate_; }
+    // "Dobór pala ...": the window of pile variants for the project.
+    QPushButton* variantsButton() const { return variants_; }
     // "Wymagana nośność …" of compression and tension: their captions follow the group choice.
     QCheckBox* requiredNt() const { return requiredNt_; }
     QCheckBox* requiredNw() const { return requiredNw_; }
@@ -39,6 +41,7 @@ private:
     QLabel* caption_ = nullptr;
     QPushButton* restore_ = nullptr;
     QPushButton* calculate_ = nullptr;
+    QPushButton* variants_ = nullptr;
     QCheckBox* requiredNt_ = nullptr;
     QCheckBox* requiredNw_ = nullptr;
 };

@@ -1,0 +1,163 @@
+// `tervana-cli summary`: "Zestawienie projektów". Every project file given (a folder gives its
+// ".pal" files) is read and calculated as `calc` does it, one row each with the pile, its
+// shortest correct length (or the last listed one) and the verdict. A file that cannot be read
+// or is refused is a row with its message and the batch goes on; the exit code then says so.
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/command_project.h"
+#include "cli/commands.h"
+#include "cli/full_exports.h"
+#include "cli/json_output.h"
+#include "cli/summary_documents.h"
+#include "engine/pile_types.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "files/project_summary.h"
+#include "reports/tables/summary_table.h"
+
+namespace tervana::cli {
+
+namespace {
+
+struct SummaryArguments {
+    std::vector<std::filesystem::path> paths;
+    bool json = false;
+    std::string csv;
+    SummaryDocuments documents;
+    char separator = '.';
+};
+
+SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
+    SummaryArguments a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        if (s == "--json")
+            a.json = true;
+        else if (s == "--csv")
+            a.csv = OptionValue(args, i);
+        else if (s == "--xlsx")
+            a.documents.xlsx = OptionValue(args, i);
+        else if (s == "--pdf")
+            a.documents.pdf = OptionValue(args, i);
+        else if (s == "--decimal-separator")
+            a.separator = DecimalSeparatorOption(args, i);
+        else if (!s.empty() && s[0] != '-')
+            a.paths.emplace_back(s);
+        else
+            throw std::invalid_argument("Nieznany argument: " + s);
+    }
+    if (a.paths.empty())
+        throw std::invalid_argument("Podaj pliki projektów (.pal) albo folder z nimi.");
+    return a;
+}
+
+std::string OptionalNumber(const std::optional<double>& v) {
+    return v ? JsonNumber(*v) : "null";
+}
+
+const char* FailureName(SummaryFailure f) {
+    switch (f) {
+        case SummaryFailure::Unreadable:
+            return "unreadable";
+        case SummaryFailure::Refused:
+            return "refused";
+        case SummaryFailure::None:
+            break;
+    }
+    return "";
+}
+
+void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
+    out << "[";
+    bool first = true;
+    for (const SummaryRow& r : rows) {
+        out << (first ? "\n" : ",\n") << "{\"file\":" << JsonString(r.file)
+            << ",\"title\":" << JsonString(r.title) << ",\"pile_type\":" << r.pileType
+            << ",\"pile_type_name\":" << JsonString(PileTypeEntry(r.pileType))
+            << ",\"technology\":" << r.technology
+            << ",\"technology_name\":" << JsonString(TechnologyName(r.technology))
+            << ",\"D\":" << OptionalNumber(r.diameter)
+            << ",\"head_depth\":" << OptionalNumber(r.headDepth)
+            << ",\"group\":" << (r.group ? "true" : "false")
+            << ",\"failure\":" << JsonString(FailureName(r.failure))
+            << ",\"correct\":" << (r.correct() ? "true" : "false");
+        WriteLengthJson(out, r.shown());
+        out << ",\"verdict\":" << JsonString(SummaryVerdict(r)) << "}";
+        first = false;
+    }
+    out << (first ? "]\n" : "\n]\n");
+}
+
+// 1 when a file could not be read, else 2 when one was refused, else 0.
+int BatchStatus(const std::vector<SummaryRow>& rows) {
+    int status = kExitOk;
+    for (const SummaryRow& r : rows) {
+        if (r.failure == SummaryFailure::Unreadable)
+            return kExitError;
+        if (r.failure == SummaryFailure::Refused)
+            status = kExitRefused;
+    }
+    return status;
+}
+
+}  // namespace
+
+int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    SummaryArguments a;
+    try {
+        a = ParseSummaryArguments(args);
+    } catch (const std::invalid_argument& e) {
+        err << e.what() << '\n' << UsageLine("summary") << '\n';
+        return kExitRefused;
+    }
+    if (a.documents.any()) {
+        std::vector<std::string> command = {"summary"};
+        command.insert(command.end(), args.begin(), args.end());
+        if (int rc = HandOverToFullProgram(command, err); rc >= 0)
+            return rc;
+    }
+    try {
+        // Every target is checked before a file is read, so a refused one wastes no batch.
+        for (const std::string& target : {a.csv, a.documents.xlsx, a.documents.pdf})
+            if (!target.empty())
+                CheckReplaceableTarget(target);
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    const std::vector<std::filesystem::path> files = CollectProjectFiles(a.paths);
+    if (files.empty()) {
+        err << "Brak plików projektów (.pal) w podanych folderach.\n";
+        return kExitRefused;
+    }
+    const StartupState startup = ReadStartupState(a.separator);
+    std::vector<SummaryRow> rows;
+    rows.reserve(files.size());
+    for (const std::filesystem::path& file : files)
+        rows.push_back(SummarizeProjectFile(file, startup.project, a.separator));
+    const ReportTable table = SummaryTable(rows, startup.precision, a.separator);
+    if (a.json)
+        WriteSummaryJson(out, rows);
+    else
+        out << TableText(table);
+    try {
+        if (!a.csv.empty())
+            WriteFileAtomically(a.csv, TableCsv(table, a.separator));
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    if (a.documents.any())
+        if (int rc = WriteSummaryDocuments(a.documents, table, SummaryHeading(rows), err))
+            return rc;
+    for (const SummaryRow& r : rows)
+        if (r.failure != SummaryFailure::None)
+            err << r.file << ": " << r.message << '\n';
+    return BatchStatus(rows);
+}
+
+}  // namespace tervana::cli

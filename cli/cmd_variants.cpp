@@ -1,0 +1,189 @@
+// `tervana-cli variants`: "Dobór pala" for one project. Each pile of the chosen types,
+// technologies and sizes is one ordinary calculation of the project with that pile; the table
+// lists each with its shortest correct length, the capacities there and the concrete it takes,
+// least concrete first.
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cli/command_project.h"
+#include "cli/commands.h"
+#include "cli/json_output.h"
+#include "engine/numbers.h"
+#include "engine/pile_types.h"
+#include "engine/pile_variants.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "reports/tables/variants_table.h"
+
+namespace tervana::cli {
+
+namespace {
+
+struct VariantsArguments {
+    std::string file;
+    std::vector<int> types;
+    std::vector<int> technologies;
+    std::string diameters;
+    bool expanded = false;
+    std::optional<double> baseRatio;
+    std::optional<double> nt, nw;
+    bool json = false;
+    std::string csv;
+    char separator = '.';
+};
+
+std::vector<int> CodeList(const std::vector<std::string>& args, std::size_t& i) {
+    const std::string& option = args[i];
+    const std::string& text = OptionValue(args, i);
+    std::vector<int> codes;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, end - start);
+        if (item.empty() || item.size() > 2 ||
+            item.find_first_not_of("0123456789") != std::string::npos)
+            throw std::invalid_argument("Błędna wartość opcji " + option + ": " + text +
+                                        " (kody oddzielone przecinkami).");
+        codes.push_back(std::stoi(item));
+        start = end + 1;
+    }
+    return codes;
+}
+
+VariantsArguments ParseVariantsArguments(const std::vector<std::string>& args) {
+    VariantsArguments a;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        if (s == "--types") {
+            a.types = CodeList(args, i);
+        } else if (s == "--technologies") {
+            a.technologies = CodeList(args, i);
+        } else if (s == "--diameters") {
+            a.diameters = OptionValue(args, i);
+        } else if (s == "--expanded") {
+            a.expanded = true;
+        } else if (s == "--base-ratio") {
+            a.baseRatio = NumberOption(args, i);
+            if (!(*a.baseRatio > 1))
+                throw std::invalid_argument(
+                    "Podstawa poszerzona musi być większa od trzonu (--base-ratio > 1).");
+        } else if (s == "--nt") {
+            a.nt = NumberOption(args, i);
+        } else if (s == "--nw") {
+            a.nw = NumberOption(args, i);
+        } else if (s == "--json") {
+            a.json = true;
+        } else if (s == "--csv") {
+            a.csv = OptionValue(args, i);
+        } else if (s == "--decimal-separator") {
+            a.separator = DecimalSeparatorOption(args, i);
+        } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
+            a.file = s;
+        } else {
+            throw std::invalid_argument("Nieznany argument: " + s);
+        }
+    }
+    if (a.file.empty())
+        throw std::invalid_argument("Podaj plik projektu (.pal).");
+    if (a.diameters.empty())
+        throw std::invalid_argument("Podaj średnice lub szerokości boku pali (--diameters).");
+    if (a.baseRatio && !a.expanded)
+        throw std::invalid_argument(
+            "Opcja --base-ratio dotyczy pali z poszerzoną podstawą (--expanded).");
+    return a;
+}
+
+std::vector<int> AllVariantTypes() {
+    std::vector<int> types;
+    for (const PileKind& k : VariantPileKinds())
+        if (types.empty() || types.back() != k.pileType)
+            types.push_back(k.pileType);
+    return types;
+}
+
+void WriteVariantsJson(std::ostream& out, const std::vector<VariantResult>& results) {
+    out << "[";
+    bool first = true;
+    for (const VariantResult& r : results) {
+        const PileVariant& v = r.variant;
+        out << (first ? "\n" : ",\n") << "{\"pile_type\":" << v.kind.pileType
+            << ",\"pile_type_name\":" << JsonString(PileTypeEntry(v.kind.pileType))
+            << ",\"technology\":" << v.kind.technology
+            << ",\"technology_name\":" << JsonString(TechnologyName(v.kind.technology))
+            << ",\"D\":" << JsonNumber(v.size.ToDouble())
+            << ",\"Db\":" << (v.baseSize ? JsonNumber(v.baseSize->ToDouble()) : "null");
+        WriteLengthJson(out, r.length.row);
+        const auto volume = [](const std::optional<Decimal>& d) {
+            return d ? JsonNumber(d->ToDouble()) : std::string("null");
+        };
+        out << ",\"volume\":" << volume(r.volume) << ",\"group_volume\":" << volume(r.groupVolume)
+            << ",\"remark\":" << JsonString(VariantRemark(r)) << "}";
+        first = false;
+    }
+    out << (first ? "]\n" : "\n]\n");
+}
+
+}  // namespace
+
+int RunVariantsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    VariantsArguments a;
+    VariantChoice choice;
+    try {
+        a = ParseVariantsArguments(args);
+        choice.kinds = KindsOf(a.types.empty() ? AllVariantTypes() : a.types, a.technologies);
+        // Sizes with a decimal comma are listed with ";".
+        choice.sizes =
+            ParseSizeList(a.diameters, a.diameters.find(';') != std::string::npos ? ';' : ',');
+    } catch (const std::invalid_argument& e) {
+        err << e.what() << '\n' << UsageLine("variants") << '\n';
+        return kExitRefused;
+    }
+    StartupState startup = ReadStartupState(a.separator);
+    OpenedProject opened;
+    if (int status = OpenForCommand(a.file, startup.project, a.separator, opened, err);
+        status != kExitOk)
+        return status;
+    const Project& project = opened.project;
+    CapacityRequirement requirement;
+    try {
+        requirement =
+            a.nt || a.nw ? CapacityRequirement{a.nt, a.nw} : RequirementOf(project, a.separator);
+    } catch (const ConversionError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
+    }
+    choice.expandedBase = a.expanded;
+    choice.baseRatio = a.baseRatio ? Decimal::FromDouble(*a.baseRatio).RoundHalfAway(2)
+                                   : BaseRatioOf(project, a.separator);
+    const VariantSet set = GenerateVariants(choice, a.separator);
+    for (const std::string& line : set.skipped)
+        err << line << '\n';
+    if (set.variants.empty()) {
+        err << "Żaden z podanych wymiarów nie pasuje do wybranych rodzajów pali.\n";
+        return kExitRefused;
+    }
+    std::vector<VariantResult> results;
+    results.reserve(set.variants.size());
+    for (const PileVariant& v : set.variants)
+        results.push_back(CalculateVariant(project, v, requirement, a.separator));
+    SortByVolume(results);
+    const bool group = project.pileGroup == 1;
+    const ReportTable table = VariantsTable(results, group, startup.precision, a.separator);
+    if (a.json)
+        WriteVariantsJson(out, results);
+    else
+        out << TableText(table);
+    if (!a.csv.empty()) {
+        try {
+            WriteFileAtomically(a.csv, TableCsv(table, a.separator));
+        } catch (const FileError& e) {
+            err << e.what() << '\n';
+            return kExitError;
+        }
+    }
+    return kExitOk;
+}
+
+}  // namespace tervana::cli

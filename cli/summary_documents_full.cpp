@@ -1,0 +1,48 @@
+// tervana-cli-full: the summary's workbook and its PDF, one landscape table in the frame of the
+// printed report, painted into memory and put on the disk by an atomic replace.
+#include <ostream>
+
+#include "cli/commands.h"
+#include "cli/summary_documents.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "reports/spreadsheet/spreadsheet_cells.h"
+#include "reports/spreadsheet/xlsx_workbook.h"
+#include "reports/tables/summary_table.h"
+
+#ifdef TERVANA_CLI_PDF
+#include "cli/gui_without_display.h"
+#include "reports/print/table_pdf.h"
+#endif
+
+namespace tervana::cli {
+
+int WriteSummaryDocuments(const SummaryDocuments& documents, const ReportTable& table,
+                          const std::string& heading, std::ostream& err) {
+    try {
+        if (!documents.xlsx.empty())
+            WriteXlsxWorkbook(documents.xlsx, ReportTableCells(kSummaryTitle, table));
+        if (documents.pdf.empty())
+            return kExitOk;
+#ifdef TERVANA_CLI_PDF
+        const auto app = GuiWithoutDisplay();
+        const QByteArray pdf = TablePdf(table, kSummaryBandSuffix, heading);
+        if (pdf.isEmpty()) {
+            err << CannotWriteFileMessage(documents.pdf, "nie można utworzyć dokumentu PDF")
+                << '\n';
+            return kExitError;
+        }
+        WriteFileAtomically(documents.pdf, std::string_view(pdf.constData(), pdf.size()));
+#else
+        (void)heading;
+        err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
+        return kExitError;
+#endif
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    return kExitOk;
+}
+
+}  // namespace tervana::cli

@@ -1,0 +1,89 @@
+#include "engine/length_choice.h"
+
+#include "engine/length_verdict.h"
+#include "engine/numbers.h"
+#include "engine/output_table.h"
+
+namespace tervana {
+
+namespace {
+
+bool PassesGroupCheck(const CalculationResult& result, const OutputRow& row) {
+    return !result.context.group || row.Warunek3.value_or(0) == 0;
+}
+
+// "Nt ≥ 800.00 kN i Nw ≥ 150.00 kN", with the group's symbols for a group.
+std::string RequirementText(const CapacityRequirement& req, bool group, char separator) {
+    std::string text;
+    const auto add = [&](const char* symbol, const std::optional<double>& value) {
+        if (!value)
+            return;
+        if (!text.empty())
+            text += " i ";
+        text += std::string(symbol) + (group ? "gr" : "") + " ≥ " +
+                FormatNumber(2, *value, separator) + " kN";
+    };
+    add("Nt", req.nt);
+    add("Nw", req.nw);
+    return text;
+}
+
+// The verdict line of an incorrect or not recommended length followed by the texts of the
+// conditions it fails.
+std::string FailedVerdict(const OutputRow& row, char separator) {
+    std::string text = MakeLengthVerdict(row, separator).text + ":";
+    if (row.Warunek.value_or(0) <= 0 && row.Uwaga)
+        text += " " + *row.Uwaga;
+    const int w2 = row.Warunek2.value_or(0);
+    if (w2 != 1 && w2 != 3 && row.Uwaga2)
+        text += " " + *row.Uwaga2;
+    return text;
+}
+
+}  // namespace
+
+CapacityRequirement RequirementOf(const Project& project, char separator) {
+    const LengthSelection s = LengthSelectionOf(project, separator);
+    if (s.scope != 3)
+        return {};
+    return {s.requiredNt, s.requiredNw};
+}
+
+LengthChoice ShortestCorrectLength(const CalculationResult& result,
+                                   const CapacityRequirement& requirement, char separator) {
+    LengthChoice choice;
+    const OutputRow* lastCorrect = nullptr;   // correct, but short of the capacity
+    const OutputRow* lastReaching = nullptr;  // correct and strong enough, but not as a group
+    for (const OutputRow& row : result.output) {
+        if (!row.visible)
+            continue;
+        choice.last = row;
+        if (choice.row ||
+            GradeLength(row.Warunek.value_or(0), row.Warunek2.value_or(0)) != LengthGrade::Correct)
+            continue;
+        lastCorrect = &row;
+        if (!ReachesCapacity(row, requirement.nt, requirement.nw))
+            continue;
+        lastReaching = &row;
+        if (PassesGroupCheck(result, row))
+            choice.row = row;
+    }
+    if (choice.row) {
+        choice.verdict = MakeLengthVerdict(*choice.row, separator).text;
+    } else if (!choice.last) {
+        choice.verdict = "Brak długości pala w zakresie obliczeń.";
+    } else if (!result.analysis) {
+        choice.verdict =
+            "Nie wykonano analizy warunków normowych, więc żadnej długości pala nie oceniono.";
+    } else if (lastReaching) {
+        choice.verdict = lastReaching->Uwaga3.value_or("");
+    } else if (lastCorrect) {
+        choice.verdict = "Żadna poprawna długość pala nie osiąga wymaganej nośności " +
+                         RequirementText(requirement, result.context.group, separator) + ".";
+    } else {
+        choice.verdict = FailedVerdict(*choice.last, separator);
+    }
+    return choice;
+}
+
+}  // namespace tervana

@@ -1,0 +1,109 @@
+#include "files/project_summary.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/calculation.h"
+#include "engine/numbers.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "files/project_reader.h"
+
+namespace tervana {
+
+namespace {
+
+std::optional<double> NumberOf(const std::string& text, char separator) {
+    try {
+        return FieldToNumber(text, separator);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Joined(const std::vector<std::string>& messages) {
+    std::string text;
+    for (const std::string& m : messages)
+        text += (text.empty() ? "" : " ") + m;
+    return text;
+}
+
+// The pile as the file gives it; a calculation that ran replaces the sizes by its own.
+void DescribePile(const Project& p, char separator, SummaryRow& row) {
+    row.title = p.fileTitle;
+    row.pileType = p.pileType;
+    row.technology = p.pileTechnology;
+    row.group = p.pileGroup == 1;
+    row.diameter = NumberOf(p.pileType == 1 ? p.userPile.diameter : p.pileDiameter, separator);
+    row.headDepth = NumberOf(p.pileHeadZ, separator);
+}
+
+}  // namespace
+
+SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
+                                char separator) {
+    SummaryRow row;
+    row.file = file.string();
+    std::string bytes;
+    try {
+        bytes = ReadFileBytes(file);
+    } catch (const FileError& e) {
+        row.failure = SummaryFailure::Unreadable;
+        row.message = e.what();
+        return row;
+    }
+    Project project;
+    try {
+        project = ReadProject(bytes, fresh, separator).project;
+    } catch (const FileError& e) {
+        row.failure = SummaryFailure::Refused;
+        row.message = OpenFailedMessage(row.file, e.what());
+        return row;
+    }
+    DescribePile(project, separator, row);
+    CalculationOutcome outcome;
+    try {
+        outcome = Calculate(project, separator);
+    } catch (const ConversionError& e) {
+        outcome.messages = {e.what()};
+    }
+    if (!outcome.ran) {
+        row.failure = SummaryFailure::Refused;
+        row.message = Joined(outcome.messages);
+        return row;
+    }
+    row.diameter = outcome.result.context.srednica;
+    row.headDepth = outcome.result.context.head_depth;
+    row.length = ShortestCorrectLength(outcome.result, {}, separator);
+    return row;
+}
+
+std::vector<std::filesystem::path> CollectProjectFiles(
+    const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& path : paths) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(path, ec)) {
+            files.push_back(path);
+            continue;
+        }
+        std::filesystem::directory_iterator it(path, ec);
+        if (ec) {  // a folder that cannot be listed is a row that says so
+            files.push_back(path);
+            continue;
+        }
+        std::vector<std::filesystem::path> inFolder;
+        for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            if (ec)
+                break;
+            std::error_code fileEc;
+            if (it->path().extension() == ".pal" && it->is_regular_file(fileEc))
+                inFolder.push_back(it->path());
+        }
+        std::sort(inFolder.begin(), inFolder.end());
+        files.insert(files.end(), inFolder.begin(), inFolder.end());
+    }
+    return files;
+}
+
+}  // namespace tervana

@@ -1,0 +1,47 @@
+// "Zestawienie projektów": one row per project file, each read and calculated as the program
+// opens the file named on its command line, with its shortest correct length. A file that
+// cannot be read or is refused is a row with its message, so a batch never stops for it.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/length_choice.h"
+#include "engine/project.h"
+
+namespace tervana {
+
+enum class SummaryFailure {
+    None,
+    Unreadable,  // the file cannot be read (missing, no permission, too large)
+    Refused,     // its content, or the calculation of it, is refused
+};
+
+struct SummaryRow {
+    std::string file;   // as it was given
+    std::string title;  // FILE_TITLE
+    int pileType = 0;
+    int technology = 0;
+    std::optional<double> diameter;   // D of the pile, or of the user pile's shaft [m]
+    std::optional<double> headDepth;  // the pile-cap underside [m ppt]
+    bool group = false;
+    SummaryFailure failure = SummaryFailure::None;
+    std::string message;  // why the row failed
+    LengthChoice length;  // the shortest correct length, else the last listed one
+    bool correct() const { return failure == SummaryFailure::None && length.row.has_value(); }
+    // The length the row shows: the correct one, or the last listed.
+    const std::optional<OutputRow>& shown() const { return length.row ? length.row : length.last; }
+};
+
+// Reads and calculates one file over `fresh` (the state of a started program).
+SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
+                                char separator);
+
+// The files of a list as given; a folder stands for the project files (".pal") directly in it,
+// by name. A path that is neither is kept, so that its row says why it cannot be read.
+std::vector<std::filesystem::path> CollectProjectFiles(
+    const std::vector<std::filesystem::path>& paths);
+
+}  // namespace tervana

@@ -1,0 +1,26 @@
+// A table of many calculations (pile variants, project summary) as spreadsheet cells.
+#include "reports/spreadsheet/spreadsheet_cells.h"
+
+namespace tervana {
+
+SheetCells ReportTableCells(const std::string& title, const ReportTable& table) {
+    SheetCells cells;
+    cells.push_back(TextCell(1, 1, title));
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        cells.push_back(TextCell(3, static_cast<int>(c) + 1, table.columns[c].caption));
+    int row = 4;
+    for (const TableRow& r : table.rows) {
+        for (std::size_t c = 0; c < r.cells.size(); ++c) {
+            const TableCell& cell = r.cells[c];
+            const int column = static_cast<int>(c) + 1;
+            if (cell.number)
+                cells.push_back(NumberCell(row, column, *cell.number));
+            else if (!cell.text.empty())
+                cells.push_back(TextCell(row, column, cell.text));
+        }
+        ++row;
+    }
+    return cells;
+}
+
+}  // namespace tervana

@@ -1,0 +1,198 @@
+// The windows "Dobór pala" and "Zestawienie projektów": their calculations run beside the
+// window and fill the table as they go; a double click takes a variant into the project, which
+// is then modified, so the save prompt protects the file; a broken file is a row of its own.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTreeWidget>
+#include <fstream>
+#include <functional>
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/dialogs/save_prompt_window.h"
+#include "ui/main/document_commands.h"
+#include "ui/results/pile_variants_window.h"
+#include "ui/results/project_summary_window.h"
+#include "ui/widgets/report_table_model.h"
+
+namespace tervana {
+namespace {
+
+template <class Busy>
+void WaitUntilDone(const Busy& busy) {
+    QElapsedTimer t;
+    t.start();
+    do
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (busy() && t.elapsed() < 60000);
+    QCoreApplication::processEvents();
+}
+
+using PileVariants = MainWindowTest;
+
+TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile) {
+    const QString file = dir_.path() + QStringLiteral("/projekt.pal");
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(example("pal-prefabrykowany-40.pal")), file));
+    ASSERT_TRUE(w().openFromCommandLine(file.toStdString()));
+    find<QPushButton>("PileVariantsButton")->click();
+    PileVariantsWindow* v = w().pileVariantsWindow();
+    ASSERT_TRUE(v->isVisible());
+    // The project's own pile is ticked to begin with.
+    ASSERT_EQ(v->entries().kinds.size(), 1u);
+    EXPECT_EQ(v->entries().kinds[0], (PileKind{2, 1}));
+
+    const QString sep(QChar::fromLatin1(GetParam()));
+    v->sizes()->setText(QStringLiteral("0") + sep + QStringLiteral("30; 0") + sep +
+                        QStringLiteral("40"));
+    v->calculate();
+    WaitUntilDone([v] { return v->busy(); });
+    ASSERT_EQ(v->shown().size(), 2u);
+    EXPECT_EQ(v->progress()->value(), 2);
+    EXPECT_EQ(v->grid()->model()->rowCount(), 2);
+    // The project is untouched by the calculation of its variants.
+    EXPECT_EQ(w().project().pileDiameter, "0" + std::string(1, GetParam()) + "40");
+    EXPECT_FALSE(w().documentCommands()->promptWindow()->isVisible());
+
+    int row = v->shown()[0].variant.size == 0.30_d ? 0 : 1;
+    ASSERT_TRUE(v->shown()[row].length.row) << "the 0.30 pile has a correct length";
+    emit v->grid()->doubleClicked(v->grid()->model()->index(row, 0));
+    EXPECT_EQ(w().project().pileDiameter, "0" + std::string(1, GetParam()) + "30");
+    EXPECT_EQ(w().project().standardSection, 30);
+    // The project was calculated with its new pile: the longest listed length is current.
+    EXPECT_EQ(w().notebook()->currentIndex(), MainWindow::Wyniki);
+    EXPECT_EQ(w().result().context.srednica, 0.3);
+
+    w().documentCommands()->exit();
+    SavePromptWindow* prompt = w().documentCommands()->promptWindow();
+    EXPECT_TRUE(prompt->isVisible());
+    EXPECT_EQ(prompt->question(), "Czy zapisać zmiany w pliku projekt.pal ?");
+}
+
+TEST(VariantForm, RefusesWhatCannotBeCalculated) {
+    VariantEntries good;
+    good.kinds = {{11, 0}};
+    good.sizes = "0,4; 0.5";
+    good.expandedBase = true;
+    good.baseRatio = "1,5";
+    good.nt = true;
+    good.ntText = "800,5";
+    const VariantForm f = ReadVariantForm(good);
+    EXPECT_EQ(f.error, "");
+    EXPECT_EQ(f.choice.sizes.size(), 2u);
+    EXPECT_EQ(f.choice.baseRatio, 1.5_d);
+    EXPECT_EQ(f.requirement.nt, 800.5);
+    EXPECT_FALSE(f.requirement.nw);
+
+    const struct {
+        const char* what;
+        std::function<void(VariantEntries&)> change;
+        const char* error;
+    } cases[] = {
+        {"no kind", [](VariantEntries& e) { e.kinds.clear(); },
+         "Zaznacz co najmniej jeden rodzaj pala i technologię wykonania."},
+        {"no size", [](VariantEntries& e) { e.sizes = " "; },
+         "Podaj co najmniej jedną średnicę lub szerokość boku pala."},
+        {"no base", [](VariantEntries& e) { e.plainBase = e.expandedBase = false; },
+         "Zaznacz pal bez poszerzonej podstawy, z poszerzoną podstawą albo oba."},
+        {"base not wider", [](VariantEntries& e) { e.baseRatio = "1"; },
+         "Błędny stosunek Db/D poszerzonej podstawy: \"1\" (liczba większa od 1)."},
+        {"bad capacity", [](VariantEntries& e) { e.ntText = "dużo"; },
+         "Błędna wymagana nośność na wciskanie: \"dużo\"."},
+    };
+    for (const auto& c : cases) {
+        VariantEntries e = good;
+        c.change(e);
+        EXPECT_EQ(ReadVariantForm(e).error, c.error) << c.what;
+    }
+}
+
+// A window that saves where the test says.
+class SummaryWindow : public ProjectSummaryWindow {
+public:
+    using ProjectSummaryWindow::ProjectSummaryWindow;
+    QString target;
+    QString error;
+
+protected:
+    QString askSaveFileName(const QString&, const QString&) override { return target; }
+    void showError(const QString& text) override { error = text; }
+};
+
+TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
+    QTemporaryDir dir;
+    const std::string broken = (dir.path() + QStringLiteral("/zly.pal")).toStdString();
+    std::ofstream(broken) << "[MAIN]\nPROGRAM_NAME=tervana\n[GROUND]\nLAYERS_NO=x\n";
+    SummaryWindow s(',');
+    s.addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR), broken});
+    WaitUntilDone([&s] { return s.busy(); });
+    const std::size_t examples =
+        QDir(QStringLiteral(TERVANA_EXAMPLES_DIR)).entryList({QStringLiteral("*.pal")}).size();
+    ASSERT_EQ(s.rows().size(), examples + 1);
+    EXPECT_EQ(s.progress()->value(), static_cast<int>(examples + 1));
+    const SummaryRow& last = s.rows().back();
+    EXPECT_EQ(last.failure, SummaryFailure::Refused);
+    QAbstractItemModel* model = s.grid()->model();
+    ASSERT_EQ(model->rowCount(), static_cast<int>(examples + 1));
+    const QModelIndex verdict = model->index(model->rowCount() - 1, model->columnCount() - 1);
+    EXPECT_TRUE(verdict.data().toString().contains(QStringLiteral("zly.pal")));
+    EXPECT_EQ(verdict.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+
+    s.target = dir.path() + QStringLiteral("/zestawienie");
+    s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
+    EXPECT_EQ(s.error, "");
+    QFile csv(dir.path() + QStringLiteral("/zestawienie.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(csv.readLine().startsWith("Plik;"));
+
+    s.clear();
+    EXPECT_TRUE(s.rows().empty());
+    EXPECT_EQ(model->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Separators, PileVariants, ::testing::Values(',', '.'));
+
+// Pictures of both windows for the manual, with the Polish separator; only when
+// TERVANA_SCREENSHOTS names a folder.
+using BatchWindowScreenshots = MainWindowTest;
+
+TEST_P(BatchWindowScreenshots, OfBothWindows) {
+    const QString folder = qEnvironmentVariable("TERVANA_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "TERVANA_SCREENSHOTS is not set";
+    QDir().mkpath(folder);
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-wiercony-namul.pal")));
+    find<QPushButton>("PileVariantsButton")->click();
+    PileVariantsWindow* v = w().pileVariantsWindow();
+    for (QTreeWidgetItem* item :
+         v->kinds()->findItems(QStringLiteral("*"), Qt::MatchWildcard | Qt::MatchRecursive))
+        item->setCheckState(0, Qt::Unchecked);
+    for (int i = 0; i < v->kinds()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* type = v->kinds()->topLevelItem(i);
+        (type->childCount() ? type->child(0) : type)->setCheckState(0, Qt::Checked);
+    }
+    v->sizes()->setText(QStringLiteral("0,40; 0,60; 0,80"));
+    v->calculate();
+    WaitUntilDone([v] { return v->busy(); });
+    EXPECT_TRUE(v->grab().save(folder + QStringLiteral("/dobor-pala.png")));
+
+    ProjectSummaryWindow* s = w().projectSummaryWindow();
+    s->showWithPrecision(2);
+    const std::string broken = (dir_.path() + QStringLiteral("/podpora-7.pal")).toStdString();
+    std::ofstream(broken) << "[MAIN]\nPROGRAM_NAME=tervana\n[GROUND]\nLAYERS_NO=x\n";
+    s->addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR), broken});
+    WaitUntilDone([s] { return s->busy(); });
+    s->resize(1720, 420);  // every column in view, the verdicts too
+    QApplication::processEvents();
+    EXPECT_TRUE(s->grab().save(folder + QStringLiteral("/zestawienie-projektow.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Comma, BatchWindowScreenshots, ::testing::Values(','));
+
+}  // namespace
+}  // namespace tervana

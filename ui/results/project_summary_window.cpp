@@ -1,0 +1,266 @@
+#include "ui/results/project_summary_window.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "reports/print/table_pdf.h"
+#include "reports/spreadsheet/spreadsheet_cells.h"
+#include "reports/spreadsheet/xlsx_workbook.h"
+#include "reports/tables/summary_table.h"
+#include "ui/widgets/background_batch.h"
+#include "ui/widgets/report_table_model.h"
+
+namespace tervana {
+
+namespace {
+
+QString Utf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString ProjectFilter() {
+    return QStringLiteral("Pliki projektów (*.pal)");
+}
+
+}  // namespace
+
+ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
+      separator_(separator) {
+    setObjectName(QStringLiteral("ProjectSummaryWindow"));
+    setWindowTitle(QStringLiteral("Zestawienie projektów"));
+    setModal(false);
+    batch_ = new BackgroundBatch(this);
+    model_ = new ReportTableModel(this);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* commands = new QHBoxLayout;
+    auto* files = new QPushButton(QStringLiteral("Dodaj pliki ..."), this);
+    files->setObjectName(QStringLiteral("SummaryAddFiles"));
+    auto* folder = new QPushButton(QStringLiteral("Dodaj folder ..."), this);
+    folder->setObjectName(QStringLiteral("SummaryAddFolder"));
+    auto* clearList = new QPushButton(QStringLiteral("Wyczyść"), this);
+    clearList->setObjectName(QStringLiteral("SummaryClear"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("SummaryProgress"));
+    progress_->setFormat(QStringLiteral("%v z %m"));
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    commands->addWidget(files);
+    commands->addWidget(folder);
+    commands->addWidget(clearList);
+    commands->addWidget(progress_, 1);
+    layout->addLayout(commands);
+
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("SummaryHeading"));
+    layout->addWidget(heading_);
+    grid_ = new QTableView(this);
+    grid_->setObjectName(QStringLiteral("SummaryGrid"));
+    grid_->setModel(model_);
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setWordWrap(false);
+    grid_->horizontalHeader()->setMaximumSectionSize(180);
+    grid_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(grid_, 1);
+
+    auto* saves = new QHBoxLayout;
+    saves->addStretch(1);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* title;
+        const char* filter;
+        const char* suffix;
+    } formats[] = {
+        {"SummaryCsv", "Zapisz do pliku CSV ...", "Zapis zestawienia (CSV)", "Pliki CSV (*.csv)",
+         ".csv"},
+        {"SummaryXlsx", "Zapisz do pliku XLSX ...", "Zapis zestawienia (arkusz)",
+         "Arkusze (*.xlsx)", ".xlsx"},
+        {"SummaryPdf", "Zapisz do pliku PDF ...", "Zapis zestawienia (PDF)",
+         "Dokumenty PDF (*.pdf)", ".pdf"},
+    };
+    for (const auto& f : formats) {
+        auto* button = new QPushButton(QString::fromUtf8(f.caption), this);
+        button->setObjectName(QString::fromUtf8(f.name));
+        button->setEnabled(false);
+        const QString title = QString::fromUtf8(f.title), filter = QString::fromUtf8(f.filter);
+        const char* suffix = f.suffix;
+        connect(button, &QPushButton::clicked, this,
+                [this, title, filter, suffix] { save(title, filter, suffix); });
+        saves->addWidget(button);
+        saveButtons_.push_back(button);
+    }
+    layout->addLayout(saves);
+    resize(1280, 560);
+
+    connect(files, &QPushButton::clicked, this, [this] {
+        std::vector<std::filesystem::path> paths;
+        for (const QString& f : askOpenFileNames())
+            paths.emplace_back(f.toStdString());
+        addPaths(paths);
+    });
+    connect(folder, &QPushButton::clicked, this, [this] {
+        const QString f = askFolder();
+        if (!f.isEmpty())
+            addPaths({std::filesystem::path(f.toStdString())});
+    });
+    connect(clearList, &QPushButton::clicked, this, &ProjectSummaryWindow::clear);
+    connect(batch_, &BackgroundBatch::progressed, this,
+            [this](std::size_t done, std::size_t) { progressed(done); });
+    connect(batch_, &BackgroundBatch::finished, this, [this] {
+        rows_.insert(rows_.end(), batchRows_.begin(), batchRows_.end());
+        batchRows_.clear();
+        batchFiles_.clear();
+        showRows();
+        calculatePending();  // files added while the batch ran
+    });
+}
+
+ProjectSummaryWindow::~ProjectSummaryWindow() {
+    batch_->cancel();
+}
+
+void ProjectSummaryWindow::setFreshProject(std::function<Project()> fresh) {
+    fresh_ = std::move(fresh);
+}
+
+void ProjectSummaryWindow::showWithPrecision(int precision) {
+    precision_ = precision;
+    showRows();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool ProjectSummaryWindow::busy() const {
+    return batch_->running();
+}
+
+void ProjectSummaryWindow::addPaths(const std::vector<std::filesystem::path>& paths) {
+    const std::vector<std::filesystem::path> files = CollectProjectFiles(paths);
+    if (files.empty() && !paths.empty()) {
+        showError(QStringLiteral("Brak plików projektów (.pal) w wybranym folderze."));
+        return;
+    }
+    pending_.insert(pending_.end(), files.begin(), files.end());
+    if (!batch_->running())
+        calculatePending();
+}
+
+void ProjectSummaryWindow::clear() {
+    batch_->cancel();
+    pending_.clear();
+    batchFiles_.clear();
+    batchRows_.clear();
+    rows_.clear();
+    progress_->setRange(0, 1);
+    progress_->setValue(0);
+    showRows();
+}
+
+void ProjectSummaryWindow::calculatePending() {
+    if (pending_.empty())
+        return;
+    batchFiles_ = std::move(pending_);
+    pending_.clear();
+    batchRows_.assign(batchFiles_.size(), SummaryRow{});
+    freshProject_ = fresh_ ? fresh_() : NewProjectAtStartup(0.9, false);
+    progress_->setRange(0, static_cast<int>(batchFiles_.size()));
+    progress_->setValue(0);
+    // Every file is read into a project of its own: the jobs share only the fresh project, which
+    // they copy.
+    batch_->start(batchFiles_.size(), [this](std::size_t i) {
+        batchRows_[i] = SummarizeProjectFile(batchFiles_[i], freshProject_, separator_);
+    });
+}
+
+// The grid names each file without its folder (the saved tables keep the paths as added).
+void ProjectSummaryWindow::showTable(const std::vector<SummaryRow>& rows) {
+    ReportTable table = SummaryTable(rows, precision_, separator_);
+    for (TableRow& row : table.rows)
+        row.cells[0].text = std::filesystem::path(row.cells[0].text).filename().string();
+    model_->setTable(std::move(table));
+    grid_->resizeColumnsToContents();
+}
+
+void ProjectSummaryWindow::progressed(std::size_t done) {
+    progress_->setValue(static_cast<int>(done));
+    std::vector<SummaryRow> rows = rows_;
+    rows.insert(rows.end(), batchRows_.begin(),
+                batchRows_.begin() + static_cast<std::ptrdiff_t>(done));
+    showTable(rows);
+}
+
+void ProjectSummaryWindow::showRows() {
+    showTable(rows_);
+    heading_->setText(rows_.empty() ? QString() : Utf8(SummaryHeading(rows_)));
+    for (QPushButton* b : saveButtons_)
+        b->setEnabled(!rows_.empty() && !batch_->running());
+}
+
+void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
+    QString file = askSaveFileName(title, filter);
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QString::fromUtf8(suffix), Qt::CaseInsensitive))
+        file += QString::fromUtf8(suffix);
+    const std::string path = file.toStdString();
+    const ReportTable table = SummaryTable(rows_, precision_, separator_);
+    try {
+        if (file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+            WriteFileAtomically(path, TableCsv(table, separator_));
+        } else if (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+            WriteXlsxWorkbook(path, ReportTableCells(kSummaryTitle, table));
+        } else {
+            const QByteArray pdf = TablePdf(table, kSummaryBandSuffix, SummaryHeading(rows_));
+            if (pdf.isEmpty())
+                throw FileError(CannotWriteFileMessage(path, "nie można utworzyć dokumentu PDF"));
+            WriteFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
+        }
+    } catch (const FileError& e) {
+        showError(QString::fromUtf8(e.what()));
+    }
+}
+
+QStringList ProjectSummaryWindow::askOpenFileNames() {
+    return QFileDialog::getOpenFileNames(this, QStringLiteral("Projekty do zestawienia"), QString(),
+                                         ProjectFilter());
+}
+
+QString ProjectSummaryWindow::askFolder() {
+    return QFileDialog::getExistingDirectory(this, QStringLiteral("Folder z projektami"));
+}
+
+QString ProjectSummaryWindow::askSaveFileName(const QString& title, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, title, QString(), filter);
+}
+
+void ProjectSummaryWindow::showError(const QString& text) {
+    QMessageBox::critical(this, windowTitle(), text);
+}
+
+void ProjectSummaryWindow::hideEvent(QHideEvent* e) {
+    // Closing the window stops the batch; the files not yet calculated are forgotten.
+    if (batch_->running()) {
+        batch_->cancel();
+        batchRows_.clear();
+        batchFiles_.clear();
+        pending_.clear();
+        showRows();
+    }
+    QDialog::hideEvent(e);
+}
+
+}  // namespace tervana

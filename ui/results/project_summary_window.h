@@ -1,0 +1,77 @@
+// The window "Zestawienie projektów": project files (or every project file of a folder) read
+// and calculated one by one on a thread of its own, one row each with the pile, its shortest
+// correct length (or the last listed one) with the capacities there and the verdict, red where
+// the length is not correct; a file that cannot be read or is refused is a row with its
+// message. The table is saved as CSV, as a workbook or as a PDF.
+#pragma once
+
+#include <QDialog>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "engine/project.h"
+#include "files/project_summary.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+namespace tervana {
+
+class BackgroundBatch;
+class ReportTableModel;
+
+class ProjectSummaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    ProjectSummaryWindow(char separator, QWidget* parent = nullptr);
+    ~ProjectSummaryWindow() override;
+
+    // The project a file is read over (the state of a started program) and the decimals of
+    // the capacities.
+    void setFreshProject(std::function<Project()> fresh);
+    void showWithPrecision(int precision);
+
+    // Adds the files (a folder: its project files) at the end of the list and calculates them.
+    void addPaths(const std::vector<std::filesystem::path>& paths);
+    void clear();
+
+    const std::vector<SummaryRow>& rows() const { return rows_; }
+    bool busy() const;
+    QTableView* grid() const { return grid_; }
+    QProgressBar* progress() const { return progress_; }
+
+protected:
+    // File dialogs and message boxes; the tests answer them instead of the user.
+    virtual QStringList askOpenFileNames();
+    virtual QString askFolder();
+    virtual QString askSaveFileName(const QString& title, const QString& filter);
+    virtual void showError(const QString& text);
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    void calculatePending();
+    void progressed(std::size_t done);
+    void showRows();
+    void showTable(const std::vector<SummaryRow>& rows);
+    void save(const QString& title, const QString& filter, const char* suffix);
+
+    char separator_;
+    int precision_ = 2;
+    std::function<Project()> fresh_;
+    Project freshProject_;                        // the batch's copy
+    std::vector<std::filesystem::path> pending_;  // files added, not yet calculated
+    std::vector<std::filesystem::path> batchFiles_;
+    std::vector<SummaryRow> batchRows_;  // filled by the batch
+    std::vector<SummaryRow> rows_;       // finished rows, in the order of the list
+    BackgroundBatch* batch_ = nullptr;
+    ReportTableModel* model_ = nullptr;
+    QTableView* grid_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* heading_ = nullptr;
+    std::vector<QPushButton*> saveButtons_;
+};
+
+}  // namespace tervana

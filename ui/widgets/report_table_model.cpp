@@ -1,0 +1,54 @@
+#include "ui/widgets/report_table_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+namespace tervana {
+
+void ReportTableModel::setTable(ReportTable table) {
+    beginResetModel();
+    table_ = std::move(table);
+    endResetModel();
+}
+
+int ReportTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
+}
+
+int ReportTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(table_.columns.size());
+}
+
+QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    const TableRow& row = table_.rows[static_cast<std::size_t>(index.row())];
+    const auto column = static_cast<std::size_t>(index.column());
+    if (column >= row.cells.size())
+        return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            return QString::fromStdString(row.cells[column].text);
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(table_.columns[column].number
+                                           ? Qt::AlignRight | Qt::AlignVCenter
+                                           : Qt::AlignLeft | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            return row.failing ? QBrush(QColor(255, 0, 0)) : QVariant();
+        default:
+            return {};
+    }
+}
+
+QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || section >= columnCount())
+        return {};
+    return QString::fromStdString(table_.columns[static_cast<std::size_t>(section)].caption);
+}
+
+}  // namespace tervana
