@@ -142,12 +142,18 @@ function showLayers(): void {
         input.inputMode = "decimal";
         input.setAttribute("aria-label", `${field} warstwy ${r + 1}`);
         input.value = layer[field].shown;
+        // The cell is edited in the general form and posted when it is left, as the grid does;
+        // its text changes only through the key rule, which a browser's change event misses.
+        let before = "";
         input.addEventListener("focus", () => {
-          input.value = view.layers[r]?.[field].edit ?? "";
+          input.value = before = view.layers[r]?.[field].edit ?? "";
           input.select();
         });
         input.addEventListener("beforeinput", (e) => filterTyping(e, input, (key) => tv.layerKey(i + 2, key)));
-        input.addEventListener("change", () => postCell(r, field, input.value));
+        input.addEventListener("blur", () => {
+          if (input.value !== before) postCell(r, field, input.value);
+          else input.value = view.layers[r]?.[field].shown ?? "";
+        });
         input.addEventListener("keydown", (e) => {
           if (e.key === "Enter") input.blur();
         });
