@@ -5,6 +5,7 @@
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -146,5 +147,34 @@ test("the calculation sheet prints to a PDF", async () => {
   if (text.status === 0) {
     assert.match(text.stdout, /Arkusz obliczeniowy nośności pala/);
     assert.doesNotMatch(text.stdout, /Wykonaj obliczenia nośności/);
+  }
+});
+
+test("the page served by a static server calculates as opened from disk", async () => {
+  // A plain file server on the loopback address, for this test only.
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+  const server = createServer((request, response) => {
+    const name = new URL(request.url, "http://localhost").pathname.slice(1) || "index.html";
+    const path = join(webOut, name);
+    if (!/^[a-z.]+$/.test(name) || !existsSync(path)) return response.writeHead(404).end();
+    response.writeHead(200, { "Content-Type": types[name.slice(name.lastIndexOf("."))] ?? "application/octet-stream" });
+    response.end(readFileSync(path));
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  try {
+    await page.goto(`http://127.0.0.1:${server.address().port}/`);
+    await page.waitForSelector("body.ready");
+    await page.select("#examples", "pal-wiercony-namul.pal");
+    await page.click("#calculate");
+    await page.waitForSelector("#results:not([hidden])");
+    const served = await tableTexts();
+    await openPage();
+    await page.select("#examples", "pal-wiercony-namul.pal");
+    await page.click("#calculate");
+    await page.waitForSelector("#results:not([hidden])");
+    assert.deepEqual(served, await tableTexts());
+    assert.ok(served.length > 0);
+  } finally {
+    server.close();
   }
 });
