@@ -147,3 +147,32 @@ describe("refused files", () => {
     });
   }
 });
+
+describe("the reports", () => {
+  // The page's separator and the listed range, as the desktop fills the dialog.
+  for (const file of examples()) {
+    test(`${basename(file)}: the text results file and the sheet equal tervana-cli's`, () => {
+      const txt = join(scratch, `${basename(file)}.txt`);
+      const sheet = join(scratch, `${basename(file)}.sheet.txt`);
+      execFileSync(tervanaCli, ["calc", file, "--decimal-separator", ",", "--txt", txt, "--sheet-text", sheet]);
+      open(readFileSync(file), basename(file), { separator: ",", startup: true });
+      assert.equal(JSON.parse(text("tv_calculate")).ran, true);
+      const results = JSON.parse(text("tv_results", ["number"], [-1]));
+      const outcome = JSON.parse(text("tv_results_text", ["string", "string", "number"],
+        [String(results.from), String(results.to), 0]));
+      assert.equal(outcome.ok, true, outcome.messages?.join("\n"));
+      const pointer = M._tv_bytes();
+      assert.deepEqual(Buffer.from(M.HEAPU8.slice(pointer, pointer + M._tv_bytes_length())), readFileSync(txt));
+      const sheetView = JSON.parse(text("tv_sheet", ["number"], [-1]));
+      assert.equal(sheetView.text, readFileSync(sheet, "utf8"));
+    });
+  }
+
+  test("a length range outside the results is refused with the dialog's message", () => {
+    open(readFileSync(examples()[0]), "x.pal", { separator: "," });
+    text("tv_calculate");
+    const outcome = JSON.parse(text("tv_results_text", ["string", "string", "number"], ["1", "500", 0]));
+    assert.equal(outcome.ok, false);
+    assert.ok(outcome.messages.includes("Błędny przedział długości pala."));
+  });
+});
