@@ -38,8 +38,7 @@ std::string FixedDecimal(int decimals, double value) {
     if (decimals < 0)
         decimals = 0;
     char buf[400];
-    auto [end, ec] =
-        ToCharsFixed(buf, buf + sizeof buf, std::fabs(value));
+    auto [end, ec] = ToCharsFixed(buf, buf + sizeof buf, std::fabs(value));
     std::string text(buf, ec == std::errc() ? end : buf);
     const std::size_t point = text.find('.');
     std::string whole = text.substr(0, point);

@@ -34,7 +34,8 @@ private:
 };
 
 std::string Text(std::to_chars_result r, const char* buf) {
-    return r.ec == std::errc() ? std::string(buf, static_cast<std::size_t>(r.ptr - buf)) : "<error>";
+    return r.ec == std::errc() ? std::string(buf, static_cast<std::size_t>(r.ptr - buf))
+                               : "<error>";
 }
 
 // Values where the notations and the shortest digits are decided at their edges.
