@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "engine/calc_tables.h"
+#include "engine/float_chars.h"
 #include "engine/group_coefficients.h"
 
 namespace tervana::cli {
@@ -207,7 +208,7 @@ std::string JsonNumber(double value) {
     if (!std::isfinite(value))
         return "null";
     char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const auto r = ToChars(buf, buf + sizeof buf, value);
     return std::string(buf, r.ptr);
 }
 

@@ -28,6 +28,13 @@ install(CODE [[
   endforeach()
 ]])
 
+# The browser edition, as scripts/build-web.sh leaves it in TERVANA_WEB_DIR: the page and its
+# module, without the compiler's files. A build without it installs the rest.
+set(TERVANA_WEB_DIR "${PROJECT_SOURCE_DIR}/build-web" CACHE PATH "The built browser edition")
+foreach(file index.html app.js style.css tervana.js)
+  install(FILES "${TERVANA_WEB_DIR}/${file}" DESTINATION share/tervana/web OPTIONAL)
+endforeach()
+
 # The Debian package tervana_3.0-1_amd64.deb (cpack in the build folder). The libraries come
 # from dpkg-shlibdeps; the window system's plugins and the desktop's opener of documents are
 # no linked libraries, so they are named here.

@@ -2,6 +2,7 @@
 // the conversions to and from double and whole numbers.
 #include "engine/decimal.h"
 #include "engine/decimal_detail.h"
+#include "engine/float_chars.h"
 
 #include <array>
 #include <charconv>
@@ -220,7 +221,7 @@ Decimal Decimal::FromDoubleSlow(double x) {
             return Decimal(m, -9);
     }
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    const auto result = ToChars(buffer, buffer + sizeof buffer, x);
     return Parse(std::string_view(buffer, static_cast<std::size_t>(result.ptr - buffer)))
         .value_or(Decimal());
 }
@@ -242,7 +243,7 @@ double Decimal::ToDoubleSlow() const {
     text[n] = 'e';
     const auto end = std::to_chars(text + n + 1, text + sizeof text, e_).ptr;
     double v = 0;
-    std::from_chars(text, end, v);
+    FromChars(text, end, v);
     return m_ < 0 ? -v : v;
 }
 

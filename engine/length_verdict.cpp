@@ -33,4 +33,12 @@ VerdictColour GroupLineColour(const OutputRow& row) {
     return row.Warunek3.value_or(0) != 0 ? VerdictColour::Red : VerdictColour::Black;
 }
 
+ResultRowColours RowColoursOf(const OutputRow& row) {
+    const int w = row.Warunek.value_or(0);
+    const int w2 = row.Warunek2.value_or(0);
+    if (w > 0 && w2 > 0)
+        return {0x000000, w2 == 2 ? 0xDCDCDC : 0xC8C8C8};
+    return {0xFF0000, std::nullopt};
+}
+
 }  // namespace tervana

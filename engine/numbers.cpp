@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/float_chars.h"
+
 namespace tervana {
 
 ConversionError::ConversionError(const std::string& text)
@@ -102,7 +104,7 @@ double FieldToNumber(std::string_view text, char separator) {
     const char* first = plain.data();
     if (*first == '+')
         ++first;
-    auto [ptr, ec] = std::from_chars(first, plain.data() + plain.size(), value);
+    auto [ptr, ec] = FromChars(first, plain.data() + plain.size(), value);
     if (ec != std::errc() || ptr != plain.data() + plain.size() || !std::isfinite(value))
         throw ConversionError(std::string(text));
     return value;
@@ -204,6 +206,18 @@ void AppendFormattedNumber(std::string& out, int decimals, double value, char se
         return;
     }
     AppendShown(out, decimals, Decimal::FromDouble(value), separator);
+}
+
+std::string GeneralNumber(double value, char separator) {
+    // Not printf, which follows the C library's locale: a Polish system would put its comma
+    // in here whatever the separator asked for.
+    char buf[64];
+    const auto written = ToCharsGeneral(buf, buf + sizeof buf, value, 15);
+    std::string s(buf, written.ptr);
+    for (char& c : s)
+        if (c == '.')
+            c = separator;
+    return s;
 }
 
 std::string ToFileDecimal(std::string_view text) {

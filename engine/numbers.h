@@ -41,6 +41,10 @@ std::string FormatNumber(int decimals, double value, char separator);
 // The same text appended to `out`, for writers that lay out many numbers at once.
 void AppendFormattedNumber(std::string& out, int decimals, double value, char separator);
 
+// The shortest general form of up to 15 significant digits ("12", "11.8"), as the grids show
+// a stored value that has no fixed decimals, with the given separator.
+std::string GeneralNumber(double value, char separator);
+
 // Last comma to a point: numbers in files always carry a point.
 std::string ToFileDecimal(std::string_view text);
 

@@ -1,5 +1,7 @@
 #include "engine/project.h"
 
+#include "engine/numbers.h"
+
 namespace tervana {
 
 const std::vector<FieldDef<InputRow>>& InputRow::Fields() {
@@ -29,6 +31,31 @@ const std::vector<FieldDef<InputRow>>& InputRow::Fields() {
         {"ZmianaSw", FieldKind::Integer, -1, &R::ZmianaSw},
     };
     return fields;
+}
+
+bool SetLayerText(InputRow& row, std::string_view field, std::string_view text, char separator) {
+    const FieldDef<InputRow>* f = FindField<InputRow>(field);
+    if (!f || f->kind == FieldKind::Integer)
+        return false;
+    if (f->kind == FieldKind::Text) {
+        auto member = std::get<std::optional<std::string> InputRow::*>(f->member);
+        if (text.empty())
+            (row.*member).reset();
+        else
+            row.*member = std::string(text);
+        return true;
+    }
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    auto member = std::get<std::optional<double> InputRow::*>(f->member);
+    if (text.empty())
+        (row.*member).reset();
+    else
+        row.*member = FieldToNumber(text, separator);
+    return true;
 }
 
 Project NewProjectAtStartup(double defaultMaterialFactor, bool analysis) {

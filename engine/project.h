@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/table.h"
@@ -117,6 +118,12 @@ struct Project {
 // The state of a freshly started program: one blank layer, nothing chosen, the analysis box
 // as the setting ANALYSIS says, no expanded base, constant user-pile section.
 Project NewProjectAtStartup(double defaultMaterialFactor, bool analysis);
+
+// A cell of a layer written from a text as typed or pasted: "" empties the field, a number
+// field takes the text (blanks around it dropped) converted with the separator. Throws
+// ConversionError, naming the text, for one that is no number; the field keeps its value.
+// Nr and the flags are not written from a text: false, nothing changes.
+bool SetLayerText(InputRow& row, std::string_view field, std::string_view text, char separator);
 
 // Layer commands. A new row gets Nr = rows + 1 and Gm = wsp_q_t_; insert and delete renumber.
 void AppendLayer(Project& p);

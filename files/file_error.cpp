@@ -98,6 +98,14 @@ std::string OpenFailedMessage(std::string_view path, std::string_view detail) {
     return "Nie można otworzyć pliku " + quoted(path) + ".\n" + std::string(detail);
 }
 
+std::string LossyCharactersMessage(const std::vector<std::string>& keys) {
+    std::string list;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        list += (i ? ", " : "") + keys[i];
+    return "Znaki, których nie ma w stronie kodowej Windows-1250, zapisano w pliku jako \"?\": " +
+           list;
+}
+
 std::string IncompleteFileMessage(std::string_view path, const std::vector<std::string>& keys) {
     constexpr std::size_t kNamed = 12;  // a file cut short can lack hundreds of keys
     std::string list;

@@ -46,6 +46,8 @@ std::string BadWholeNumberMessage(std::string_view key, std::string_view value, 
 std::string NotAProjectFileMessage(std::string_view importDetail);
 // The message of a failed open: the file's name, then what was wrong with it.
 std::string OpenFailedMessage(std::string_view path, std::string_view detail);
+// A saved file whose values of `keys` lost characters that Windows-1250 lacks.
+std::string LossyCharactersMessage(const std::vector<std::string>& keys);
 // An opened file that lacked keys the program always writes; the first keys are named.
 std::string IncompleteFileMessage(std::string_view path, const std::vector<std::string>& keys);
 

@@ -6,6 +6,7 @@
 #include "graphics/label_placement.h"
 
 #include "graphics/chart_marker.h"
+#include "graphics/chart_shapes.h"
 #include "graphics/painting.h"
 #include "graphics/pictures.h"
 
@@ -29,16 +30,16 @@ void PaintCapPile(QPainter& painter, const ChartLayout& c) {
 
 // Dotted line across the profile, a triangle with its tip on the line and the depth above.
 void PaintWater(QPainter& painter, const ChartLayout& c) {
-    if (!c.waterY)
+    const ChartShapes s = ShapesOf(c);
+    if (!s.waterLine)
         return;
-    const int y = *c.waterY;
     const QColor blue = Rgb(colours::kBlue);
     painter.setPen(QPen(blue, 1, Qt::DotLine));
-    painter.drawLine(10, y, kPictureWidth - 10, y);
+    DrawLine(painter, *s.waterLine);
     painter.setPen(QPen(blue, 1));
     painter.setBrush(blue);
-    painter.drawPolygon(QPolygon({QPoint(kPictureWidth - 30, y), QPoint(kPictureWidth - 36, y - 10),
-                                  QPoint(kPictureWidth - 24, y - 10)}));
+    painter.drawPolygon(
+        QPolygon({Pt(s.waterTriangle[0]), Pt(s.waterTriangle[1]), Pt(s.waterTriangle[2])}));
     DrawPictureText(painter, c.waterText);
 }
 
@@ -47,8 +48,8 @@ void PaintAxes(QPainter& painter, const ChartLayout& c) {
     for (const PixelLine& line : {c.depthAxis, c.depthArrow[0], c.depthArrow[1], c.forceAxis,
                                   c.forceArrow[0], c.forceArrow[1]})
         DrawLine(painter, line);
-    for (int x : c.tickX)
-        painter.drawLine(x, c.yHead - 3, x, c.yHead + 3);
+    for (const PixelLine& tick : ShapesOf(c).tickMarks)
+        DrawLine(painter, tick);
     painter.setPen(Qt::black);
     for (const PictureText& t : c.tickTexts)
         DrawPictureText(painter, t);
@@ -64,18 +65,19 @@ void PaintCurve(QPainter& painter, const ChartLayout& c) {
 }
 
 // The 7 × 7 square of a candidate length, unfilled, with a pen 2 pixels wide.
-void PaintSquare(QPainter& painter, PixelPoint centre, const QColor& colour) {
+void PaintSquare(QPainter& painter, const PixelRect& square, const QColor& colour) {
     painter.setPen(QPen(colour, 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(centre.x - 3, centre.y - 3, 6, 6));
+    painter.drawRect(QRect(square.left, square.top, square.width - 1, square.height - 1));
 }
 
 void PaintCandidates(QPainter& painter, const ChartLayout& c) {
+    const ChartShapes shapes = ShapesOf(c);
     for (std::size_t i = 0; i < c.squares.size(); ++i) {
-        const CandidateSquare& s = c.squares[i];
-        PaintSquare(painter, s.centre, s.failing ? Rgb(colours::kRed) : Rgb(colours::kBlack));
+        PaintSquare(painter, shapes.squares[i],
+                    c.squares[i].failing ? Rgb(colours::kRed) : Rgb(colours::kBlack));
         painter.setPen(QPen(Rgb(colours::kAxis), 1));
-        painter.drawLine(c.axis.axisX - 3, c.rowTickY[i], c.axis.axisX + 3, c.rowTickY[i]);
+        DrawLine(painter, shapes.rowTicks[i]);
     }
 }
 
@@ -83,9 +85,10 @@ void PaintTexts(QPainter& painter, const ChartLayout& c) {
     painter.setPen(Qt::black);
     for (const PictureText& t : c.texts)
         DrawPictureText(painter, t);
-    PaintSquare(painter, {52, 503}, Qt::black);
+    const ChartShapes shapes = ShapesOf(c);
+    PaintSquare(painter, shapes.legendSquare, Qt::black);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawLine(230, 503, 250, 503);
+    DrawLine(painter, shapes.legendLine);
     painter.setPen(Qt::black);
     for (const PictureText& t : c.legend)
         DrawPictureText(painter, t);

@@ -8,9 +8,6 @@ namespace tervana {
 
 namespace {
 
-constexpr int kBandLeft = 10;
-constexpr int kBandRight = kPictureWidth - 10;
-
 void PaintBand(QPainter& painter, const SoilBand& band) {
     painter.setBrush(Rgb(band.colour));
     const QPolygon corners({QPoint(kBandLeft, band.yTop), QPoint(kBandRight, band.yTop),

@@ -14,6 +14,10 @@
 
 namespace tervana {
 
+// The bands span the picture but for 10 pixels at either side.
+inline constexpr int kBandLeft = 10;
+inline constexpr int kBandRight = 410;
+
 // One layer as the picture reads it; empty fields read as 0 and "".
 struct CrossSectionLayer {
     int nr = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/float_chars.h"
 #include "engine/numbers.h"
 
 namespace tervana {
@@ -37,8 +38,7 @@ std::string FixedDecimal(int decimals, double value) {
     if (decimals < 0)
         decimals = 0;
     char buf[400];
-    auto [end, ec] =
-        std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::fixed);
+    auto [end, ec] = ToCharsFixed(buf, buf + sizeof buf, std::fabs(value));
     std::string text(buf, ec == std::errc() ? end : buf);
     const std::size_t point = text.find('.');
     std::string whole = text.substr(0, point);

@@ -13,7 +13,11 @@ PACKAGES=(
   locales unzip
   poppler-utils
   debootstrap
+  emscripten chromium
 )
+# The browser edition's page is built and tested with Node.js and npm; a machine that brings
+# its own keeps them.
+command -v npm >/dev/null || PACKAGES+=(nodejs npm)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -42,6 +42,12 @@ HOME="$ROOT/home" "$ROOT/usr/bin/tervana-cli" calc "$EXAMPLE" --pdf "$ROOT/wydru
   [ -s "$ROOT/wydruk.pdf" ] || fail "the packaged tervana-cli writes no PDF"
 desktop-file-validate "$ROOT/usr/share/applications/tervana.desktop"
 
+# The browser edition: the page and its module, the same files the web build made.
+for f in index.html app.js style.css tervana.js; do
+  cmp -s "$ROOT/usr/share/tervana/web/$f" "${WEB_OUT:-build-web}/$f" ||
+    fail "the package's /usr/share/tervana/web/$f differs from the browser edition's"
+done
+
 # The desktop finds the type of a ".pal" file and the program that opens it.
 export XDG_DATA_DIRS="$ROOT/usr/share" XDG_DATA_HOME="$ROOT/home/.local/share" \
        XDG_CONFIG_HOME="$ROOT/home/.config" XDG_CONFIG_DIRS="$ROOT/etc/xdg"

@@ -7,8 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
-export BUILD_DIR
-scripts/build.sh
+WEB_OUT=${WEB_OUT:-build-web}
+export BUILD_DIR WEB_OUT
+scripts/build.sh -DTERVANA_WEB_DIR="$(realpath -m "$WEB_OUT")"
+# The browser edition too, installed beside the program under share/tervana/web.
+scripts/build-web.sh
+echo "Wersja przeglądarkowa: $(cd "$WEB_OUT" && pwd)/index.html (otwórz w przeglądarce)"
 PREFIX=${PREFIX:-$PWD/install}
 cmake --install "$BUILD_DIR" --prefix "$PREFIX" >/dev/null
 EXAMPLE=examples/pal-prefabrykowany-40.pal

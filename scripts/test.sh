@@ -11,14 +11,21 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
-export BUILD_DIR
-scripts/build.sh
+WEB_OUT=${WEB_OUT:-build-web}
+export BUILD_DIR WEB_OUT
+scripts/build.sh -DTERVANA_WEB_DIR="$(realpath -m "$WEB_OUT")"
 export QT_QPA_PLATFORM=offscreen
 for test_locale in pl_PL.UTF-8 C.UTF-8; do
   echo "== tests under $test_locale"
   LANG=$test_locale LC_ALL=$test_locale \
     ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
 done
+# The browser edition: built into build-web/ (or $WEB_OUT), its module under Node against the
+# native programs, and the page in headless Chromium.
+scripts/build-web.sh
+echo "== tests of the browser edition"
+(BUILD_DIR=$(realpath -m "$BUILD_DIR") WEB_OUT=$(realpath -m "$WEB_OUT") &&
+  cd web && BUILD_DIR=$BUILD_DIR WEB_OUT=$WEB_OUT node --no-experimental-fetch --test tests/)
 # The same results on 64-bit ARM: the engine cross-built and run under qemu.
 bash scripts/arm-check.sh
 # The Debian package: unpacked and checked. TERVANA_CHROOT=1 also installs it with apt-get

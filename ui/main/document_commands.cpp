@@ -136,14 +136,8 @@ SaveResult DocumentCommands::saveProject(SaveMode mode) {
     emit aboutToUseProject();
     try {
         const SaveOutcome outcome = SaveProjectFile(target, project_, results(), separator_);
-        if (!outcome.lossyKeys.empty()) {
-            QStringList keys;
-            for (const std::string& k : outcome.lossyKeys)
-                keys << Q(k);
-            showWarning(QStringLiteral("Znaki, których nie ma w stronie kodowej Windows-1250, "
-                                       "zapisano w pliku jako \"?\": ") +
-                        keys.join(QStringLiteral(", ")));
-        }
+        if (!outcome.lossyKeys.empty())
+            showWarning(Q(LossyCharactersMessage(outcome.lossyKeys)));
     } catch (const std::runtime_error& e) {  // FileError or ConversionError
         showError(QString::fromUtf8(e.what()));
         return SaveResult::Failed;

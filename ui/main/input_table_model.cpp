@@ -98,29 +98,14 @@ bool InputTableModel::setCellText(int row, int column, const QString& text, bool
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return false;
     InputRow& r = project_->layers[static_cast<std::size_t>(row)];
-    const FieldDef<InputRow>* f =
-        FindField<InputRow>(columns_[static_cast<std::size_t>(column)].field);
-    if (f->kind == FieldKind::Integer)
-        return false;
-    if (f->kind == FieldKind::Text) {
-        auto member = std::get<std::optional<std::string> InputRow::*>(f->member);
-        if (text.isEmpty())
-            (r.*member).reset();
-        else
-            r.*member = text.toStdString();
-    } else {
-        auto member = std::get<std::optional<double> InputRow::*>(f->member);
-        const std::string s = text.trimmed().toStdString();
-        try {
-            if (s.empty())
-                (r.*member).reset();
-            else
-                r.*member = FieldToNumber(s, separator_);
-        } catch (const ConversionError& e) {
-            if (!silent)
-                emit conversionRefused(QString::fromUtf8(e.what()));
+    try {
+        if (!SetLayerText(r, columns_[static_cast<std::size_t>(column)].field, text.toStdString(),
+                          separator_))
             return false;
-        }
+    } catch (const ConversionError& e) {
+        if (!silent)
+            emit conversionRefused(QString::fromUtf8(e.what()));
+        return false;
     }
     beforePost(r, column);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
@@ -131,13 +116,10 @@ bool InputTableModel::setCellText(int row, int column, const QString& text, bool
 QString InputTableModel::refusalOf(int row, int column, const QString& text) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    const FieldDef<InputRow>* f =
-        FindField<InputRow>(columns_[static_cast<std::size_t>(column)].field);
-    const std::string s = text.trimmed().toStdString();
-    if (f->kind != FieldKind::Double || s.empty())
-        return {};
+    InputRow copy = project_->layers[static_cast<std::size_t>(row)];
     try {
-        FieldToNumber(s, separator_);
+        SetLayerText(copy, columns_[static_cast<std::size_t>(column)].field, text.toStdString(),
+                     separator_);
     } catch (const ConversionError& e) {
         return QString::fromUtf8(e.what());
     }

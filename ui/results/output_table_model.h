@@ -8,19 +8,9 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/length_verdict.h"
 
 namespace tervana {
-
-// Colours of a results-grid row that is not selected, as 0xRRGGBB; no background means the
-// grid's own.
-struct ResultRowColours {
-    std::uint32_t text = 0x000000;
-    std::optional<std::uint32_t> background;
-    bool operator==(const ResultRowColours&) const = default;
-};
-// Both conditions met: black on grey, lighter grey for Warunek2 = 2; otherwise red text on
-// the normal background. An empty grade reads as 0.
-ResultRowColours RowColoursOf(const OutputRow& row);
 
 class OutputTableModel : public QAbstractTableModel {
     Q_OBJECT

@@ -1,0 +1,182 @@
+#include "web/module/picture_svg.h"
+
+#include <cstdio>
+
+#include "graphics/chart_marker.h"
+#include "graphics/chart_shapes.h"
+#include "graphics/picture_scale.h"
+
+namespace tervana::web {
+
+namespace {
+
+// The picture font: Verdana 8 pt on a screen of 96 dpi, 11 pixels, or the nearest sans-serif
+// of the reader's own system (nothing is fetched).
+constexpr const char* kFont = "Verdana, 'DejaVu Sans', Arial, sans-serif";
+
+std::string Rgb(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+std::string Escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+class Svg {
+public:
+    Svg() {
+        text_ = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+                std::to_string(kPictureWidth) + "\" height=\"" + std::to_string(kPictureHeight) +
+                "\" viewBox=\"0 0 " + std::to_string(kPictureWidth) + " " +
+                std::to_string(kPictureHeight) +
+                "\" shape-rendering=\"crispEdges\" font-size=\"11\" font-family=\"" + kFont + "\">";
+        Fill({0, 0, kPictureWidth, kPictureHeight}, colours::kWhite);
+    }
+
+    // The pixels of `r` filled, as a painter's fillRect covers them.
+    void Fill(const PixelRect& r, std::uint32_t colour) {
+        if (r.width <= 0 || r.height <= 0)
+            return;
+        text_ += "<rect x=\"" + std::to_string(r.left) + "\" y=\"" + std::to_string(r.top) +
+                 "\" width=\"" + std::to_string(r.width) + "\" height=\"" +
+                 std::to_string(r.height) + "\" fill=\"" + Rgb(colour) + "\"/>";
+    }
+    // A box covering exactly the pixels of `r`, outlined with a pen of `width` pixels.
+    void Box(const PixelRect& r, std::optional<std::uint32_t> fill, std::uint32_t pen,
+             int width = 1) {
+        if (r.width <= 0 || r.height <= 0)
+            return;
+        text_ += "<rect x=\"" + Half(r.left) + "\" y=\"" + Half(r.top) + "\" width=\"" +
+                 std::to_string(r.width - 1) + "\" height=\"" + std::to_string(r.height - 1) +
+                 "\" fill=\"" + (fill ? Rgb(*fill) : "none") + "\" stroke=\"" + Rgb(pen) +
+                 "\" stroke-width=\"" + std::to_string(width) + "\"/>";
+    }
+    void Line(const PixelLine& l, std::uint32_t colour, bool dotted = false) {
+        text_ += "<line x1=\"" + Half(l.from.x) + "\" y1=\"" + Half(l.from.y) + "\" x2=\"" +
+                 Half(l.to.x) + "\" y2=\"" + Half(l.to.y) + "\"" + Stroke(colour, dotted) + "/>";
+    }
+    void Polyline(const std::vector<PixelPoint>& points, std::uint32_t colour, bool dotted) {
+        if (points.size() < 2)
+            return;
+        text_ += "<polyline points=\"" + Points(points) + "\" fill=\"none\"" +
+                 Stroke(colour, dotted) + "/>";
+    }
+    void Polygon(const std::vector<PixelPoint>& points, std::uint32_t fill, std::uint32_t pen) {
+        text_ += "<polygon points=\"" + Points(points) + "\" fill=\"" + Rgb(fill) + "\" stroke=\"" +
+                 Rgb(pen) + "\" stroke-width=\"1\"/>";
+    }
+    // A text by its top-left corner.
+    void Text(const PictureText& t, std::uint32_t colour = colours::kBlack) {
+        if (t.text.empty())
+            return;
+        text_ += "<text x=\"" + std::to_string(t.x) + "\" y=\"" + std::to_string(t.y) +
+                 "\" dominant-baseline=\"text-before-edge\" fill=\"" + Rgb(colour) + "\">" +
+                 Escaped(t.text) + "</text>";
+    }
+
+    std::string Finish() { return text_ + "</svg>"; }
+
+private:
+    // Pixel centres, so that a line of 1 pixel covers one row of pixels.
+    static std::string Half(int v) { return std::to_string(v) + ".5"; }
+    static std::string Stroke(std::uint32_t colour, bool dotted) {
+        return std::string(" stroke=\"") + Rgb(colour) + "\" stroke-width=\"1\"" +
+               (dotted ? " stroke-dasharray=\"1 1\"" : "");
+    }
+    static std::string Points(const std::vector<PixelPoint>& points) {
+        std::string s;
+        for (const PixelPoint& p : points)
+            s += (s.empty() ? "" : " ") + Half(p.x) + "," + Half(p.y);
+        return s;
+    }
+
+    std::string text_;
+};
+
+void DrawProfile(Svg& svg, const CrossSectionInput& input) {
+    const std::optional<CrossSectionLayout> layout = LayOutCrossSection(input);
+    if (!layout)
+        return;
+    for (const SoilBand& band : layout->bands) {
+        svg.Polygon({{kBandLeft, band.yTop},
+                     {kBandRight, band.yTop},
+                     {kBandRight, band.yBottom},
+                     {kBandLeft, band.yBottom}},
+                    band.colour, colours::kBandOutline);
+        svg.Text(band.depth);
+        svg.Text(band.number);
+        if (band.label)
+            svg.Text(*band.label);
+    }
+    svg.Text(layout->surface);
+}
+
+}  // namespace
+
+std::string CrossSectionSvg(const CrossSectionInput& input) {
+    Svg svg;
+    DrawProfile(svg, input);
+    return svg.Finish();
+}
+
+std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow& marked) {
+    Svg svg;
+    DrawProfile(svg, input.profile);
+    const ChartLayout c = LayOutChart(kind, input);
+    const ChartShapes s = ShapesOf(c);
+    svg.Box(c.capPile, colours::kCapPileFill, colours::kPileOutline);
+    if (s.waterLine) {
+        svg.Line(*s.waterLine, colours::kBlue, true);
+        svg.Polygon({s.waterTriangle.begin(), s.waterTriangle.end()}, colours::kBlue,
+                    colours::kBlue);
+        svg.Text(c.waterText, colours::kBlue);
+    }
+    for (const PixelLine& line : {c.depthAxis, c.depthArrow[0], c.depthArrow[1], c.forceAxis,
+                                  c.forceArrow[0], c.forceArrow[1]})
+        svg.Line(line, colours::kAxis);
+    for (const PixelLine& tick : s.tickMarks)
+        svg.Line(tick, colours::kAxis);
+    for (const PictureText& t : c.tickTexts)
+        svg.Text(t);
+    svg.Polyline(c.curve, colours::kBlack, true);
+    for (const PictureText& t : c.curveLabels)
+        svg.Text(t);
+    for (std::size_t i = 0; i < c.squares.size(); ++i) {
+        svg.Box(s.squares[i], std::nullopt, c.squares[i].failing ? colours::kRed : colours::kBlack,
+                2);
+        svg.Line(s.rowTicks[i], colours::kAxis);
+    }
+    for (const PictureText& t : c.texts)
+        svg.Text(t);
+    svg.Box(s.legendSquare, std::nullopt, colours::kBlack, 2);
+    svg.Line(s.legendLine, colours::kBlack, true);
+    for (const PictureText& t : c.legend)
+        svg.Text(t);
+
+    const ChartMarker m = MarkSelectedLength(c, input, marked);
+    svg.Box(m.pile, colours::kMarkerPileFill, colours::kPileOutline);
+    svg.Fill(m.baseLine, colours::kGrey);
+    svg.Fill(m.verticalLine, colours::kGrey);
+    svg.Text(m.baseLevel);
+    return svg.Finish();
+}
+
+}  // namespace tervana::web

@@ -1,0 +1,178 @@
+// The module under Node against the native programs built from the same sources: the JSON of
+// a calculation, the bytes of a written project file and the messages of refused files.
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { basename, dirname, join } from "node:path";
+import { after, before, describe, test } from "node:test";
+
+import {
+  examples, loadModule, referenceCases, repository, tervanaCli, tervanaJson,
+} from "./paths.mjs";
+
+let M;
+const scratch = mkdtempSync(join(tmpdir(), "tervana-web-test-"));
+before(async () => {
+  M = await loadModule();
+});
+after(() => rmSync(scratch, { recursive: true, force: true }));
+
+const text = (name, types = [], args = []) => M.ccall(name, "string", types, args);
+
+// Opens the bytes in a new session; `startup` as the file named on the desktop's command line.
+function open(bytes, name, { separator = ".", startup = true, analysis = false } = {}) {
+  M._tv_init(separator.charCodeAt(0));
+  const pointer = M._malloc(Math.max(bytes.length, 1));
+  M.HEAPU8.set(bytes, pointer);
+  const outcome = JSON.parse(
+    text("tv_open", ["number", "number", "string", "number", "number"],
+      [pointer, bytes.length, name, startup ? 1 : 0, analysis ? 1 : 0]),
+  );
+  M._free(pointer);
+  return outcome;
+}
+
+function written() {
+  const outcome = JSON.parse(text("tv_save"));
+  assert.equal(outcome.ok, true, outcome.message);
+  const pointer = M._tv_bytes();
+  return Buffer.from(M.HEAPU8.slice(pointer, pointer + M._tv_bytes_length()));
+}
+
+function calculationJson() {
+  text("tv_calculate");
+  return text("tv_calculation_json");
+}
+
+const run = (program, args, options = {}) => spawnSync(program, args, { encoding: "utf8", ...options });
+
+describe("the calculation", () => {
+  // tervana-json opens a file as the desktop program opens the one on its command line, with
+  // the normative analysis switched on by the settings.
+  for (const file of [...examples(), ...referenceCases()]) {
+    test(`JSON of ${basename(file)} equals the native run's`, () => {
+      const native = run(tervanaJson, [file]).stdout;
+      assert.equal(open(readFileSync(file), basename(file), { analysis: true }).ok, true);
+      assert.equal(calculationJson().trim(), native.trim());
+    });
+  }
+
+  // The page's separator: the messages and the verdict texts carry the decimal comma.
+  for (const file of examples()) {
+    test(`JSON of ${basename(file)} with the decimal comma equals tervana-cli calc --json`, () => {
+      const native = run(tervanaCli, ["calc", file, "--json", "--decimal-separator", ","]).stdout;
+      open(readFileSync(file), basename(file), { separator: "," });
+      assert.equal(calculationJson().trim(), native.trim());
+    });
+  }
+
+  test("a new project is refused with the messages of the window \"Niepełne dane\"", () => {
+    M._tv_init(",".charCodeAt(0));
+    const outcome = JSON.parse(text("tv_calculate"));
+    assert.equal(outcome.ran, false);
+    const empty = join(scratch, "nowy.pal");
+    M._tv_new(0);
+    writeFileSync(empty, written());
+    const native = JSON.parse(run(tervanaCli, ["calc", empty, "--json", "--decimal-separator", ","]).stdout);
+    assert.deepEqual(outcome.messages, native.messages);
+    assert.ok(outcome.messages.length > 0);
+  });
+});
+
+describe("the project file", () => {
+  for (const file of examples()) {
+    test(`${basename(file)} is written as the desktop writer writes it`, () => {
+      const out = join(scratch, `resaved-${basename(file)}`);
+      execFileSync(tervanaCli, ["resave", file, out]);
+      open(readFileSync(file), basename(file), { analysis: false });
+      assert.deepEqual(written(), readFileSync(out));
+    });
+  }
+
+  test("an edited project is written so that the desktop reads and writes it back unchanged", () => {
+    const file = join(repository, "examples", "grupa-cfa-torf.pal");
+    open(readFileSync(file), "grupa-cfa-torf.pal", { separator: ",", startup: false });
+    M.ccall("tv_set_field", null, ["string", "string"], ["Edit11", "Zbiornik — żółć, gęś, łódź"]);
+    M.ccall("tv_set_layer_cell", "string", ["number", "string", "string"], [1, "IDIL", "0,55"]);
+    M.ccall("tv_layer_command", null, ["string", "number"], ["append", 0]);
+    M.ccall("tv_set_layer_cell", "string", ["number", "string", "string"], [5, "Nazwa", "Żwir"]);
+    M.ccall("tv_set_layer_cell", "string", ["number", "string", "string"], [5, "H", "21,5"]);
+    M.ccall("tv_set_layer_cell", "string", ["number", "string", "string"], [5, "IDIL", "0,5"]);
+    M.ccall("tv_choose", null, ["string", "number"], ["GROUND_WATER", 0]);
+    const outcome = JSON.parse(text("tv_calculate"));
+    assert.equal(outcome.ran, true, outcome.messages.join("\n"));
+    const bytes = written();
+    // The result rows of the run are in the file, and the title in Windows-1250.
+    assert.match(bytes.toString("latin1"), /RESULTS_Nt1=/);
+    assert.ok(bytes.includes(Buffer.from([0xbf, 0xf3, 0xb3, 0xe6])));  // "żółć"
+    const saved = join(scratch, "edited.pal");
+    const again = join(scratch, "edited-again.pal");
+    writeFileSync(saved, bytes);
+    execFileSync(tervanaCli, ["resave", saved, again]);
+    // resave writes no result rows: everything before them is the same.
+    const upToResults = (b) => b.toString("latin1").split("RESULTS_Z1=")[0];
+    assert.equal(upToResults(readFileSync(again)), upToResults(bytes));
+  });
+});
+
+describe("refused files", () => {
+  const hostile = join(repository, "fuzz", "corpus", "project_file");
+  const made = {
+    "zla-liczba.pal": "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[PILE]\r\nPILE_DIAMETER=0,4x\r\n",
+    "za-duzo-warstw.pal": "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\nLAYERS_NO=100000\r\n",
+    "zla-flaga.pal": "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\nLAYERS_NO=1\r\nLAYER1_Q_USER=tak\r\n",
+    "pusty.pal": "",
+    "dlugi-wiersz.pal": `[MAIN]\r\nPROGRAM_NAME=tervana\r\nFILE_TITLE=${"x".repeat(70000)}\r\n`,
+  };
+  const files = [
+    ...["hostile-garbage.pal", "hostile-nul-duplicate.pal", "hostile-numbers.pal"].map((f) => join(hostile, f)),
+    ...Object.entries(made).map(([name, content]) => {
+      writeFileSync(join(scratch, name), content, "latin1");
+      return join(scratch, name);
+    }),
+  ];
+  for (const file of files) {
+    test(`${basename(file)} gets the desktop's message`, () => {
+      // The native message names the file as given: here its bare name, as the page gives it.
+      const native = run(tervanaCli, ["check", basename(file)], { cwd: dirname(file) });
+      const outcome = open(readFileSync(file), basename(file), { startup: false });
+      if (native.stderr.startsWith("Nie można otworzyć pliku")) {
+        assert.equal(outcome.ok, false);
+        assert.equal(outcome.message, native.stderr.trim());
+      } else {
+        // Read, perhaps with a warning; the native check goes on to validate it.
+        assert.equal(outcome.ok, true, outcome.message);
+      }
+    });
+  }
+});
+
+describe("the reports", () => {
+  // The page's separator and the listed range, as the desktop fills the dialog.
+  for (const file of examples()) {
+    test(`${basename(file)}: the text results file and the sheet equal tervana-cli's`, () => {
+      const txt = join(scratch, `${basename(file)}.txt`);
+      const sheet = join(scratch, `${basename(file)}.sheet.txt`);
+      execFileSync(tervanaCli, ["calc", file, "--decimal-separator", ",", "--txt", txt, "--sheet-text", sheet]);
+      open(readFileSync(file), basename(file), { separator: ",", startup: true });
+      assert.equal(JSON.parse(text("tv_calculate")).ran, true);
+      const results = JSON.parse(text("tv_results", ["number"], [-1]));
+      const outcome = JSON.parse(text("tv_results_text", ["string", "string", "number"],
+        [String(results.from), String(results.to), 0]));
+      assert.equal(outcome.ok, true, outcome.messages?.join("\n"));
+      const pointer = M._tv_bytes();
+      assert.deepEqual(Buffer.from(M.HEAPU8.slice(pointer, pointer + M._tv_bytes_length())), readFileSync(txt));
+      const sheetView = JSON.parse(text("tv_sheet", ["number"], [-1]));
+      assert.equal(sheetView.text, readFileSync(sheet, "utf8"));
+    });
+  }
+
+  test("a length range outside the results is refused with the dialog's message", () => {
+    open(readFileSync(examples()[0]), "x.pal", { separator: "," });
+    text("tv_calculate");
+    const outcome = JSON.parse(text("tv_results_text", ["string", "string", "number"], ["1", "500", 0]));
+    assert.equal(outcome.ok, false);
+    assert.ok(outcome.messages.includes("Błędny przedział długości pala."));
+  });
+});
