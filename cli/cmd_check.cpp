@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_project.h"
 #include "cli/commands.h"
 #include "engine/messages.h"
 #include "engine/normative.h"
@@ -75,7 +76,8 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     OpenedProject opened;
     // As the desktop program opens the file named on its command line: over the state of a
     // freshly started program.
-    if (int status = OpenForCommand(file, NewProjectAtStartup(0.9, false), separator, opened, err);
+    if (int status =
+            OpenForCommand(file, ReadStartupState(separator).project, separator, opened, err);
         status != kExitOk)
         return status;
     std::vector<std::string> messages;

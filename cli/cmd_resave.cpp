@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_project.h"
 #include "cli/commands.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -19,7 +20,7 @@ int RunResaveCommand(const std::vector<std::string>& args, std::ostream&, std::o
     const std::vector<std::string> files = FileCommandArguments(args, 2, separator);
     OpenedProject opened;
     if (int status =
-            OpenForCommand(files[0], NewProjectAtStartup(0.9, false), separator, opened, err);
+            OpenForCommand(files[0], ReadStartupState(separator).project, separator, opened, err);
         status != kExitOk)
         return status;
     try {

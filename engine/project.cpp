@@ -33,6 +33,45 @@ const std::vector<FieldDef<InputRow>>& InputRow::Fields() {
     return fields;
 }
 
+namespace {
+
+// The blanks around a typed or pasted number: ASCII white space and the Unicode spaces a
+// spreadsheet or a word processor puts there (no-break, figure, narrow no-break and the other
+// spaces of U+2000..U+200A, U+3000), in UTF-8, as the desktop's text fields always dropped them.
+std::size_t BlankLength(std::string_view t, bool atEnd) {
+    static constexpr std::string_view kWide[] = {"\xC2\xA0",     "\xC2\x85",     "\xE1\x9A\x80",
+                                                 "\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAF",
+                                                 "\xE2\x81\x9F", "\xE3\x80\x80"};
+    const char c = atEnd ? t.back() : t.front();
+    if (c == ' ' || (c >= '\t' && c <= '\r'))
+        return 1;
+    for (std::string_view w : kWide)
+        if (atEnd ? t.ends_with(w) : t.starts_with(w))
+            return w.size();
+    // U+2000..U+200A: E2 80 80..8A
+    const std::string_view e = atEnd ? t.substr(t.size() < 3 ? 0 : t.size() - 3) : t.substr(0, 3);
+    if (e.size() == 3 && e[0] == '\xE2' && e[1] == '\x80' &&
+        static_cast<unsigned char>(e[2]) >= 0x80 && static_cast<unsigned char>(e[2]) <= 0x8A)
+        return 3;
+    return 0;
+}
+
+std::string_view TrimBlanks(std::string_view t) {
+    while (!t.empty())
+        if (const std::size_t n = BlankLength(t, false))
+            t.remove_prefix(n);
+        else
+            break;
+    while (!t.empty())
+        if (const std::size_t n = BlankLength(t, true))
+            t.remove_suffix(n);
+        else
+            break;
+    return t;
+}
+
+}  // namespace
+
 bool SetLayerText(InputRow& row, std::string_view field, std::string_view text, char separator) {
     const FieldDef<InputRow>* f = FindField<InputRow>(field);
     if (!f || f->kind == FieldKind::Integer)
@@ -45,11 +84,7 @@ bool SetLayerText(InputRow& row, std::string_view field, std::string_view text, 
             row.*member = std::string(text);
         return true;
     }
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
+    text = TrimBlanks(text);
     auto member = std::get<std::optional<double> InputRow::*>(f->member);
     if (text.empty())
         (row.*member).reset();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "engine/numbers.h"
+
 using namespace tervana;
 
 TEST(Project, StartsWithOneBlankLayerAndNothingChosen) {
@@ -50,4 +54,35 @@ TEST(InputTable, ReachesFieldsByNameWithoutRegardToCase) {
     EXPECT_EQ(std::get<double>(GetField(r, "idil")), 0.0);
     EXPECT_TRUE(std::holds_alternative<std::monostate>(GetField(r, "Gamma")));
     EXPECT_EQ(FindField<InputRow>("gamma_P")->decimals, 1);
+}
+
+TEST(InputTable, ATypedNumberLosesTheBlanksAroundItWhateverTheirKind) {
+    // Pasted from a spreadsheet or a word processor: no-break and narrow spaces around a
+    // number are blanks, as in the desktop's fields; inside a number they are not.
+    struct Case {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {" 12,5\t", 12.5},
+        {"\xC2\xA0"
+         "12,5"
+         "\xE2\x80\xAF",
+         12.5},
+        {"\xE2\x80\x83"
+         "0,25"
+         "\xE3\x80\x80\r\n",
+         0.25},
+        {"\xC2\xA0\xC2\xA0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        InputRow r;
+        ASSERT_TRUE(SetLayerText(r, "IDIL", c.text, ','));
+        EXPECT_EQ(r.IDIL, c.value) << c.text;
+    }
+    InputRow r;
+    EXPECT_THROW(SetLayerText(r, "IDIL",
+                              "1\xC2\xA0"
+                              "2",
+                              ','),
+                 ConversionError);
 }

@@ -74,7 +74,7 @@ std::string Messages(const std::vector<std::string>& messages) {
 }  // namespace
 
 Session::Session(char separator) : separator_(separator) {
-    NewProject(false);
+    NewProject(true);  // a fresh install checks the standard's conditions
 }
 
 void Session::NewProject(bool analysis) {

@@ -104,8 +104,9 @@ export class Tervana {
     return this.m.HEAPU8.slice(pointer, pointer + length);
   }
 
+  // As on a fresh desktop install: the standard's conditions are checked.
   newProject(): void {
-    this.call("tv_new", ["number"], [0]);
+    this.call("tv_new", ["number"], [1]);
   }
   open(bytes: Uint8Array, name: string): Outcome {
     const pointer = this.m._malloc(Math.max(bytes.length, 1));
@@ -114,7 +115,7 @@ export class Tervana {
       return this.json<Outcome>(
         "tv_open",
         ["number", "number", "string", "number", "number"],
-        [pointer, bytes.length, name, 0, 0],
+        [pointer, bytes.length, name, 0, 1],
       );
     } finally {
       this.m._free(pointer);
