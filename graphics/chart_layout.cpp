@@ -44,20 +44,25 @@ void LayOutAxes(ChartLayout& c) {
     c.forceArrow[1] = {{right, c.yHead}, {right - 8, c.yHead + 4}};
 }
 
-// Ticks at s, 2s, … below the largest force (none when it is not above s). A tick keeps its
-// mark but loses its number where the number would run into a value label, a caption or the
-// number before it (a steep negative part can crowd the positive ticks).
-void LayOutTicks(ChartLayout& c, double largest, std::vector<PixelRect>& taken) {
-    const int step = AxisStep(largest);
-    for (long long v = step; v < largest; v += step) {
-        c.tickX.push_back(c.axis.X(static_cast<double>(v)));
-        const std::string text = std::to_string(v);
-        const int x = c.axis.axisX +
-                      RoundPixel(v * static_cast<long double>(c.axis.scale) - 4.0L * text.size());
+// Ticks at s, 2s, … below the largest force (none when it is not above s); AxisStep keeps
+// them to a handful. A tick keeps its mark but loses its number where the number would run
+// into a value label, a caption or the number before it (a steep negative part can crowd the
+// positive ticks), or would not fit in the picture.
+void LayOutTicks(ChartLayout& c, const ChartInput& in, double largest,
+                 std::vector<PixelRect>& taken) {
+    constexpr int kMostTicks = 6;  // a guard only: AxisStep leaves at most five
+    const double step = AxisStep(largest);
+    for (int i = 1; i <= kMostTicks && i * step < largest; ++i) {
+        const double v = i * step;
+        c.tickX.push_back(c.axis.X(v));
+        const std::string text = FormatNumber(0, v, in.separator);
+        const int x = c.axis.axisX + RoundPixel(static_cast<long double>(v) * c.axis.scale -
+                                                4.0L * static_cast<long double>(text.size()));
         const PictureText label{x, c.yHead - 16, text};
-        if (OverlapsAny(TextBox(label), taken))
+        const PixelRect box = TextBox(label);
+        if (!InsidePicture(box) || OverlapsAny(box, taken))
             continue;
-        taken.push_back(TextBox(label));
+        taken.push_back(box);
         c.tickTexts.push_back(label);
     }
 }
@@ -165,7 +170,7 @@ ChartLayout LayOutChart(ChartKind kind, const ChartInput& in) {
             taken.push_back(TextBox(t));
     LayOutWater(c, in, taken);
     LayOutCurve(c, in, taken);
-    LayOutTicks(c, LargestForce(kind, in.graph), taken);
+    LayOutTicks(c, in, LargestForce(kind, in.graph), taken);
     LayOutCandidates(c, in);
     return c;
 }

@@ -42,6 +42,11 @@ bool OverlapsAny(const PixelRect& box, const std::vector<PixelRect>& taken) {
     return false;
 }
 
+bool InsidePicture(const PixelRect& box) {
+    return box.left >= 0 && box.top >= 0 && box.left + box.width <= kPictureWidth &&
+           box.top + box.height <= kPictureHeight;
+}
+
 PictureText PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
                             std::vector<PixelRect>& taken) {
     const int w = TextWidth(text);

@@ -16,6 +16,7 @@ int TextWidth(const std::string& utf8);
 PixelRect TextBox(const PictureText& text);
 bool Overlaps(const PixelRect& a, const PixelRect& b);
 bool OverlapsAny(const PixelRect& box, const std::vector<PixelRect>& taken);
+bool InsidePicture(const PixelRect& box);
 
 // The label `text` of the point p: right of the point above it (or below it when `below`),
 // else on the other side of the line, else left of the point; the first place that stays in
