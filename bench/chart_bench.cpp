@@ -79,8 +79,38 @@ void BM_AstronomicForces(benchmark::State& state) {
     PaintPictures(state, in);
 }
 
+// A profile of 1000 layers (the most a project file may hold) down to 1000 m, each a point
+// of the curve with a second value below it, and a listed length at every metre: the texts
+// of every point look for a free place in a crowded picture.
+void BM_ThousandsOfPoints(benchmark::State& state) {
+    const int layers = static_cast<int>(state.range(0));
+    ChartInput in;
+    in.separator = ',';
+    in.headDepth = 1.0;
+    in.capLength = 0.5;
+    in.waterDepth = 3.0;
+    for (int i = 1; i <= layers; ++i) {
+        const double z = 1000.0 * i / layers;
+        in.profile.layers.push_back({i, i % 2 ? "Piasek średni" : "Glina", z, 0.5});
+        GraphRow g;
+        g.Z = z;
+        g.Nt = 10.0 * z;
+        g.Nt2 = 10.0 * z + 5;
+        g.Nw = 4.0 * z;
+        g.P = 2;
+        in.graph.push_back(g);
+    }
+    for (int m = 2; m <= 1000; ++m) {
+        OutputRow r;
+        r.Z = m, r.Lc = m - 0.5, r.Nt = 10.0 * m, r.Nw = 4.0 * m, r.Warunek = r.Warunek2 = 1;
+        in.rows.push_back(r);
+    }
+    PaintPictures(state, in);
+}
+
 }  // namespace
 
+BENCHMARK(BM_ThousandsOfPoints)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestAcceptedForces)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AstronomicForces)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
 
