@@ -68,10 +68,12 @@ std::vector<TickNumber> TickNumbers(const ChartLayout& c, const ChartInput& in, 
     return ticks;
 }
 
-// The row of the tick numbers: above the axis, or under it where more of them are free
-// there (water just above the axis runs through the row above).
+// The row of the tick numbers: above the axis, or under it where the water line runs
+// through the row above and more of them are free under the axis.
 int TickRow(const ChartLayout& c, const std::vector<TickNumber>& ticks, const Occupied& taken) {
     const int above = c.yHead - 16, under = c.yHead + 4;
+    if (!c.waterY || *c.waterY < above || *c.waterY >= above + kTextHeight)
+        return above;
     const auto free = [&](int y) {
         int n = 0;
         for (TickNumber t : ticks) {
