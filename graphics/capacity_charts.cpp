@@ -1,9 +1,5 @@
 #include <QPainter>
-#include <algorithm>
-
 #include <QPolygon>
-#include "engine/numbers.h"
-#include "graphics/label_placement.h"
 
 #include "graphics/chart_marker.h"
 #include "graphics/painting.h"
