@@ -166,15 +166,13 @@ PictureText DepthCaption(const ChartLayout& c, const ChartInput& in, Occupied& t
 void LayOutTexts(ChartLayout& c, const ChartInput& in, Occupied& taken) {
     c.legend.push_back(PlaceKept({{63, 496, "nośność rzeczywista pala"}}, 0, taken));
     c.legend.push_back(PlaceKept({{260, 496, "przyrost nośności pala"}}, 0, taken));
-    const std::string top = FormatNumber(
-        2, round2(static_cast<long double>(in.headDepth) - in.capLength), in.separator);
-    const PictureText cap =
-        PlaceKept({{kLevelTextX, c.yHead - 7, FormatNumber(2, round2(in.headDepth), in.separator)}},
-                  kTextHeight / 2, taken);
-    const PictureText pileTop = PlaceKept(
-        {{kLevelTextX, std::min(c.yTop - 7, cap.y - kTextHeight), top}}, kTextHeight, taken);
+    const PileLevels levels = PlacePileLevels(
+        kLevelTextX, 7, c.yTop, c.yHead,
+        FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),
+                     in.separator),
+        FormatNumber(2, round2(in.headDepth), in.separator), taken);
     const PictureText force = ForceCaption(c, taken);
-    c.texts = {DepthCaption(c, in, taken), force, pileTop, cap};
+    c.texts = {DepthCaption(c, in, taken), force, levels.top, levels.cap};
 }
 
 }  // namespace
@@ -187,6 +185,16 @@ PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& t
                       {further, waterY - 15, text},
                       {further, waterY + 2, text}},
                      3, taken);
+}
+
+PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top, std::string cap,
+                           Occupied& taken) {
+    PileLevels levels;
+    levels.cap = PlaceKept({{x, std::max(yCap - above, kTextHeight), std::move(cap)}},
+                           kTextHeight / 2, taken);
+    const int topY = std::max(0, std::min(yTop - above, levels.cap.y - kTextHeight));
+    levels.top = PlaceKept({{x, topY, std::move(top)}}, kTextHeight, taken);
+    return levels;
 }
 
 double ChartForce(ChartKind kind, const OutputRow& row) {

@@ -71,6 +71,15 @@ ChartLayout LayOutChart(ChartKind kind, const ChartInput& input);
 // further left, where it is free of `taken`.
 PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken);
 
+// The levels of the pile top and of the cap at x, each `above` pixels above its line (y of
+// the top and of the cap); the top a line above the cap where they are closer, both lower
+// where the top would leave the picture, and each moved a little off what is taken.
+struct PileLevels {
+    PictureText top, cap;
+};
+PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top, std::string cap,
+                           Occupied& taken);
+
 // x of a force on the chart's axis: Nt (compression) or Nw (tension) of a row.
 double ChartForce(ChartKind kind, const OutputRow& row);
 

@@ -32,12 +32,12 @@ std::optional<SectionWithPile> LayOutSectionWithPile(const ChartInput& input, do
     const int yBase = DepthY(base, scale);
     s.inCap = {kPileLeft, yTop, kPileWidth, std::max(0, yCap - yTop)};
     s.embedded = {kPileLeft, yCap, kPileWidth, std::max(0, yBase - yCap)};
-    // Each level 16 pixels above its line; the top a line above the cap where they are close.
-    s.cap = PlaceKept({{kLevelX, yCap - 16, FormatNumber(2, input.headDepth, input.separator)}},
-                      kTextHeight / 2, taken);
-    s.top = PlaceKept({{kLevelX, std::min(yTop - 16, s.cap.y - kTextHeight),
-                        FormatNumber(2, top, input.separator)}},
-                      kTextHeight, taken);
+    // Each level 16 pixels above its line.
+    const PileLevels levels =
+        PlacePileLevels(kLevelX, 16, yTop, yCap, FormatNumber(2, top, input.separator),
+                        FormatNumber(2, input.headDepth, input.separator), taken);
+    s.top = levels.top;
+    s.cap = levels.cap;
     const std::string baseText = FormatNumber(2, base, input.separator);
     s.base = PlaceKept({{kLevelX, yBase - 16, baseText}, {kLevelX, yBase + 2, baseText}},
                        kTextHeight, taken);

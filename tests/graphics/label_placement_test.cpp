@@ -139,5 +139,25 @@ TEST(ChartLayout, WaterJustAboveTheCapLeavesEveryTextLegible) {
     }
 }
 
+// A pile cap at the ground surface wrote the pile top above the picture, where it was cut off.
+TEST(ChartLayout, LevelsOfAPileAtTheSurfaceStayInThePicture) {
+    for (const double head : {0.0, 0.1, 0.3})
+        for (const double cap : {0.0, 0.5, 1.0}) {
+            ChartInput in = HandChart(',');
+            in.headDepth = head;
+            in.capLength = cap;
+            for (ChartKind kind : {ChartKind::Compression, ChartKind::Tension}) {
+                const ChartLayout c = LayOutChart(kind, in);
+                EXPECT_GE(c.texts[2].y, 0) << head << " " << cap;
+                EXPECT_EQ(ChartCollisions(kind, in), std::vector<std::string>{});
+            }
+            const std::optional<SectionWithPile> s = LayOutSectionWithPile(in, 5.0);
+            ASSERT_TRUE(s);
+            EXPECT_GE(s->top.y, 0) << head << " " << cap;
+            EXPECT_EQ(testing::Collisions(testing::SectionTexts(*s), s->waterY),
+                      std::vector<std::string>{});
+        }
+}
+
 }  // namespace
 }  // namespace tervana
