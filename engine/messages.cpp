@@ -92,10 +92,15 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::ProfileTooDeep,
      "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
      "1000 m ppt."},
-    {C::ValueTooLarge,
-     "Błędna wartość {1} ({2}). Wartość bezwzględna nie może przekraczać 10000 m."},
+    {C::ValueTooLarge, "Błędna wartość {1} ({2}). Wartość bezwzględna nie może przekraczać {3}."},
     {C::PileCountTooLarge,
      "Błędna liczba pali w grupie. Liczba pali w grupie nie może przekraczać 10000."},
+    {C::LayerValueOutOfRange,
+     "Błędna wartość {1} warstwy gruntu nr {2} ({3}). Wartość musi leżeć w przedziale od {4} "
+     "do {5}."},
+    {C::UserCoefficientOutOfRange,
+     "Błędna wartość współczynnika technologicznego {1} pala użytkownika w kolumnie „{2}” "
+     "({3}). Wartość musi leżeć w przedziale od {4} do {5}."},
 };
 
 std::string Substitute(std::string text, const std::vector<std::string>& args) {

@@ -67,8 +67,10 @@ enum class MessageCode {
     // Limits of physical sense, after the checks above.
     IdilOutOfRange,  // args: layer number, ID/IL with 2 decimals
     ProfileTooDeep,
-    ValueTooLarge,  // args: what (genitive), the field's text
+    ValueTooLarge,  // args: what (genitive), the field's text, the limit with its unit
     PileCountTooLarge,
+    LayerValueOutOfRange,       // args: what (genitive), layer number, value, lower and upper limit
+    UserCoefficientOutOfRange,  // args: Sp/Ss/Sw, soil group, the field's text, both limits
 };
 
 struct Message {

@@ -32,6 +32,15 @@ inline constexpr double kMaxProfileDepth = 1000.0;  // m ppt, the bottom of the 
 inline constexpr double kMaxMagnitude = 10000.0;    // m, any other depth, size or level
 inline constexpr double kMaxIdil = 10.0;
 inline constexpr long long kMaxPileCount = 10000;
+inline constexpr double kMaxPileSize = 10.0;       // m, diameter or side of a pile or its base
+inline constexpr double kMaxPilePerimeter = 40.0;  // m, the perimeter of a 10 m square
+inline constexpr double kMaxPileBaseArea = 100.0;  // m2, the base of a 10 m square
+inline constexpr double kMinMaterialFactor = 0.1;  // γm
+inline constexpr double kMaxMaterialFactor = 2.0;
+inline constexpr double kMaxCoefficient = 2.0;          // Sp, Ss, Sw, from 0
+inline constexpr double kMaxUnitWeight = 50.0;          // kN/m3, γ and γ', from 0
+inline constexpr double kMaxBaseResistance = 100000.0;  // kPa, q, from 0
+inline constexpr double kMaxShaftResistance = 1000.0;   // kPa, t and tn, from 0
 
 // The whole number of a count's text (blanks around, an optional sign, digits; a huge value
 // saturates), nullopt for anything else.

@@ -2,9 +2,15 @@
 // than 1000 m, depths, sizes and levels within 10000 m, ID/IL within -10..10 and at most
 // 10000 piles. NOTE: without them a typing slip such as a bottom at 100000 m passed and the
 // run then took minutes and hundreds of megabytes while the window stayed frozen.
+// The pile itself is at most 10 m across, and the soil parameters and coefficients stay
+// within what any soil and any technology can give: γm 0.1 to 2, Sp, Ss, Sw 0 to 2 (0 is the
+// standard's own value where a technology takes no resistance), γ and γ' 0 to 50 kN/m3,
+// q 0 to 100000 kPa, t and tn 0 to 1000 kPa. NOTE: a q of 99999999999 kPa, a material factor
+// of 2^63 or a pile 9999.99 m wide passed before, and only made forces of astronomic size.
 #include <cmath>
 #include <optional>
 
+#include "engine/pile_types.h"
 #include "engine/validation_checks.h"
 
 namespace tervana::validation {
@@ -23,10 +29,73 @@ std::optional<double> ValueOf(const Checker& c, const std::string& text) {
     }
 }
 
-void CheckMagnitude(Checker& c, const std::string& text, const char* what) {
+// A limit as the messages write it: a whole number bare, else with one decimal.
+std::string LimitText(double limit, char separator) {
+    return FormatNumber(limit == std::floor(limit) ? 0 : 1, limit, separator);
+}
+
+void CheckMagnitude(Checker& c, const std::string& text, const char* what,
+                    double limit = kMaxMagnitude) {
     const std::optional<double> v = ValueOf(c, text);
-    if (v && !(std::fabs(*v) <= kMaxMagnitude))
-        c.Add(MessageCode::ValueTooLarge, {what, text});
+    if (v && !(std::fabs(*v) <= limit))
+        c.Add(MessageCode::ValueTooLarge, {what, text, LimitText(limit, c.separator) + " m"});
+}
+
+// A size of the pile: within the pile limit when the run uses it, else only within the
+// limit of every other size (a value left in a hidden field refuses nothing it did not).
+void CheckPileSize(Checker& c, const std::string& text, const char* what, bool used) {
+    CheckMagnitude(c, text, what, used ? kMaxPileSize : kMaxMagnitude);
+}
+
+struct Range {
+    double lower, upper;
+    const char* unit;  // "" or " kPa", " kN/m3"
+};
+
+constexpr Range kMaterialFactor{kMinMaterialFactor, kMaxMaterialFactor, ""};
+constexpr Range kCoefficient{0, kMaxCoefficient, ""};
+constexpr Range kUnitWeight{0, kMaxUnitWeight, " kN/m3"};
+constexpr Range kBaseResistance{0, kMaxBaseResistance, " kPa"};
+constexpr Range kShaftResistance{0, kMaxShaftResistance, " kPa"};
+
+bool Outside(double v, const Range& range) {
+    return !(v >= range.lower && v <= range.upper);
+}
+
+void CheckLayerValue(Checker& c, std::size_t i, const std::optional<double>& v, const char* what,
+                     const Range& range) {
+    if (!v || !Outside(*v, range))
+        return;
+    c.Add(MessageCode::LayerValueOutOfRange,
+          {what, std::to_string(i + 1), FormatNumber(2, *v, c.separator),
+           LimitText(range.lower, c.separator), LimitText(range.upper, c.separator) + range.unit});
+}
+
+void CheckLayerParameters(Checker& c, std::size_t i) {
+    const InputRow& r = c.p.layers[i];
+    CheckLayerValue(c, i, r.Gm, "współczynnika materiałowego γm", kMaterialFactor);
+    // A unit weight of 0 or less has been refused with the soil profile already.
+    const auto heavy = [](const std::optional<double>& v) {
+        return v > 0.0 ? v : std::optional<double>();
+    };
+    CheckLayerValue(c, i, heavy(r.Gamma), "ciężaru objętościowego γ", kUnitWeight);
+    CheckLayerValue(c, i, heavy(r.Gamma_p), "ciężaru objętościowego γ'", kUnitWeight);
+    CheckLayerValue(c, i, r.Q, "jednostkowego oporu gruntu pod podstawą pala q", kBaseResistance);
+    CheckLayerValue(c, i, r.T, "jednostkowego oporu gruntu na pobocznicy pala t", kShaftResistance);
+    CheckLayerValue(c, i, r.Tn, "jednostkowego tarcia negatywnego gruntu tn", kShaftResistance);
+    // The coefficients of a user pile's layers are copies of its table, checked there by
+    // their own fields; only the values typed into the grid are checked here for it.
+    const bool userPile = c.p.pileType == kUserPileType;
+    const struct {
+        const std::optional<double>& value;
+        const std::optional<int>& typed;
+        const char* what;
+    } coefficients[] = {{r.Sp, r.ZmianaSp, "współczynnika technologicznego Sp"},
+                        {r.Ss, r.ZmianaSs, "współczynnika technologicznego Ss"},
+                        {r.Sw, r.ZmianaSw, "współczynnika technologicznego Sw"}};
+    for (const auto& k : coefficients)
+        if (!userPile || k.typed == 1)
+            CheckLayerValue(c, i, k.value, k.what, kCoefficient);
 }
 
 void CheckLayerLimits(Checker& c) {
@@ -38,9 +107,45 @@ void CheckLayerLimits(Checker& c) {
         if (r.IDIL && !(std::fabs(*r.IDIL) <= kMaxIdil))
             c.Add(MessageCode::IdilOutOfRange,
                   {std::to_string(i + 1), FormatNumber(2, *r.IDIL, c.separator)});
+        CheckLayerParameters(c, i);
     }
     if (tooDeep)
         c.Add(MessageCode::ProfileTooDeep);
+}
+
+// The column headings of the coefficient table, in the order of UserCoefficientGroup.
+constexpr const char* kUserGroups[] = {
+    "piaski drobne i piaski pylaste, ID > 0.67",
+    "piaski drobne i piaski pylaste, ID = 0.67 ÷ 0.20",
+    "pozostałe grunty niespoiste, ID > 0.67",
+    "pozostałe grunty niespoiste, ID = 0.67 ÷ 0.20",
+    "grunty spoiste, IL < 0",
+    "grunty spoiste, IL = 0 ÷ 0.75",
+};
+
+void CheckUserPileLimits(Checker& c) {
+    const UserPile& u = c.p.userPile;
+    const bool used = c.p.pileType == kUserPileType;
+    CheckPileSize(c, u.diameter, "średnicy trzonu pala użytkownika", used);
+    CheckMagnitude(c, u.circumference, "obwodu przekroju trzonu pala użytkownika",
+                   used ? kMaxPilePerimeter : kMaxMagnitude);
+    CheckMagnitude(c, u.frictionReductionLength,
+                   "długości odcinka redukcji oporów na pobocznicy pala");
+    if (!used)
+        return;
+    if (const std::optional<double> area = ValueOf(c, u.baseArea);
+        area && !(*area <= kMaxPileBaseArea))
+        c.Add(MessageCode::ValueTooLarge, {"pola podstawy pala użytkownika", u.baseArea,
+                                           LimitText(kMaxPileBaseArea, c.separator) + " m2"});
+    static constexpr const char* kNames[] = {"Sp", "Ss", "Sw"};
+    for (std::size_t k = 0; k < u.coefficients.size(); ++k) {
+        const std::optional<double> v = ValueOf(c, u.coefficients[k]);
+        if (v && Outside(*v, kCoefficient))
+            c.Add(MessageCode::UserCoefficientOutOfRange,
+                  {kNames[k % 3], kUserGroups[k / 3], u.coefficients[k],
+                   LimitText(kCoefficient.lower, c.separator),
+                   LimitText(kCoefficient.upper, c.separator)});
+    }
 }
 
 }  // namespace
@@ -50,8 +155,9 @@ void CheckPhysicalLimits(Checker& c) {
     CheckLayerLimits(c);
     CheckMagnitude(c, p.groundLevel, "rzędnej terenu");
     CheckMagnitude(c, p.groundWaterZ, "rzędnej ustabilizowanego zwierciadła wody gruntowej");
-    CheckMagnitude(c, p.pileDiameter, "średnicy pala/długości boku pala");
-    CheckMagnitude(c, p.expandedBase.baseText, "poszerzonej średnicy podstawy pala");
+    CheckPileSize(c, p.pileDiameter, "średnicy pala/długości boku pala", true);
+    CheckPileSize(c, p.expandedBase.baseText, "poszerzonej średnicy podstawy pala",
+                  p.pileType != kUserPileType && p.expandedBase.withExpandedBase == 1);
     CheckMagnitude(c, p.pileHeadZ, "rzędnej spodu zwieńczenia pala");
     CheckMagnitude(c, p.pileHeadInFoundation, "długości pala w zwieńczeniu");
     if (p.pileGroup == 1) {
@@ -65,11 +171,7 @@ void CheckPhysicalLimits(Checker& c) {
     CheckMagnitude(c, p.interpolationLevelZ, "poziomu interpolacji oporów q i t");
     CheckMagnitude(c, p.lengthRangeBegin, "początku przedziału długości pala");
     CheckMagnitude(c, p.lengthRangeEnd, "końca przedziału długości pala");
-    const UserPile& u = p.userPile;
-    CheckMagnitude(c, u.diameter, "średnicy trzonu pala użytkownika");
-    CheckMagnitude(c, u.circumference, "obwodu przekroju trzonu pala użytkownika");
-    CheckMagnitude(c, u.frictionReductionLength,
-                   "długości odcinka redukcji oporów na pobocznicy pala");
+    CheckUserPileLimits(c);
 }
 
 }  // namespace tervana::validation

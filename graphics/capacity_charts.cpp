@@ -1,14 +1,11 @@
 #include <QPainter>
-#include <algorithm>
-
 #include <QPolygon>
-#include "engine/numbers.h"
-#include "graphics/label_placement.h"
 
 #include "graphics/chart_marker.h"
 #include "graphics/chart_shapes.h"
 #include "graphics/painting.h"
 #include "graphics/pictures.h"
+#include "graphics/section_with_pile.h"
 
 namespace tervana {
 
@@ -28,19 +25,18 @@ void PaintCapPile(QPainter& painter, const ChartLayout& c) {
     DrawPixelBox(painter, c.capPile);
 }
 
-// Dotted line across the profile, a triangle with its tip on the line and the depth above.
-void PaintWater(QPainter& painter, const ChartLayout& c) {
-    const ChartShapes s = ShapesOf(c);
-    if (!s.waterLine)
+// Dotted line across the profile, a triangle with its tip on the line and the depth beside it.
+void PaintWater(QPainter& painter, std::optional<int> waterY, const PictureText& text) {
+    if (!waterY)
         return;
+    const WaterShape w = WaterShapeAt(*waterY);
     const QColor blue = Rgb(colours::kBlue);
     painter.setPen(QPen(blue, 1, Qt::DotLine));
-    DrawLine(painter, *s.waterLine);
+    DrawLine(painter, w.line);
     painter.setPen(QPen(blue, 1));
     painter.setBrush(blue);
-    painter.drawPolygon(
-        QPolygon({Pt(s.waterTriangle[0]), Pt(s.waterTriangle[1]), Pt(s.waterTriangle[2])}));
-    DrawPictureText(painter, c.waterText);
+    painter.drawPolygon(QPolygon({Pt(w.triangle[0]), Pt(w.triangle[1]), Pt(w.triangle[2])}));
+    DrawPictureText(painter, text);
 }
 
 void PaintAxes(QPainter& painter, const ChartLayout& c) {
@@ -98,14 +94,16 @@ void PaintTexts(QPainter& painter, const ChartLayout& c) {
 
 void PaintChart(QPainter& painter, ChartKind kind, const ChartInput& input) {
     painter.save();
-    if (!PaintCrossSection(painter, input.profile))
+    const ChartLayout c = LayOutChart(kind, input);
+    if (c.background)
+        PaintCrossSectionLayout(painter, *c.background);
+    else
         ClearPicture(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(PictureFont());
-    const ChartLayout c = LayOutChart(kind, input);
     PaintCapPile(painter, c);
     painter.setPen(Rgb(colours::kBlue));
-    PaintWater(painter, c);
+    PaintWater(painter, c.waterY, c.waterText);
     PaintAxes(painter, c);
     PaintCurve(painter, c);
     PaintCandidates(painter, c);
@@ -141,32 +139,23 @@ void PaintChartMarker(QPainter& painter, ChartKind kind, const ChartInput& input
 }
 
 void PaintCrossSectionWithPile(QPainter& painter, const ChartInput& input, double pileLength) {
-    CrossSectionInput labelled = input.profile;
-    labelled.labels = true;
-    if (!PaintCrossSection(painter, labelled))
+    const std::optional<SectionWithPile> s = LayOutSectionWithPile(input, pileLength);
+    if (!s)
         return;
+    PaintCrossSectionLayout(painter, s->section);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(PictureFont());
-    const ChartLayout c = LayOutChart(ChartKind::Compression, input);
-    PaintWater(painter, c);
+    PaintWater(painter, s->waterY, s->waterText);
     // The pile: grey in the cap, light from the cap bottom to its base.
-    constexpr int kLeft = 398, kWidth = 10, kTextX = 323;
-    const double top = round2(static_cast<long double>(input.headDepth) - input.capLength);
-    const double tip = round2(static_cast<long double>(top) + pileLength);
-    const int yTop = DepthY(top, c.depthScale), yCap = DepthY(input.headDepth, c.depthScale);
-    const int yTip = DepthY(tip, c.depthScale);
     painter.setPen(QPen(Rgb(colours::kPileOutline), 1));
     painter.setBrush(Rgb(colours::kCapPileFill));
-    DrawPixelBox(painter, {kLeft, yTop, kWidth, std::max(0, yCap - yTop)});
+    DrawPixelBox(painter, s->inCap);
     painter.setBrush(Rgb(colours::kMarkerPileFill));
-    DrawPixelBox(painter, {kLeft, yCap, kWidth, std::max(0, yTip - yCap)});
+    DrawPixelBox(painter, s->embedded);
     painter.setPen(Qt::black);
-    const int topTextY = std::min(yTop - 16, yCap - 16 - kTextHeight);
-    DrawPictureText(painter, {kTextX, topTextY, FormatNumber(2, top, input.separator)});
-    DrawPictureText(painter,
-                    {kTextX, yCap - 16, FormatNumber(2, input.headDepth, input.separator)});
-    DrawPictureText(painter, {kTextX, yTip - 16, FormatNumber(2, tip, input.separator)});
+    for (const PictureText& level : {s->top, s->cap, s->base})
+        DrawPictureText(painter, level);
     painter.restore();
 }
 

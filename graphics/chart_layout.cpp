@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "graphics/chart_marker.h"
 #include "graphics/label_placement.h"
 
 namespace tervana {
@@ -44,40 +45,77 @@ void LayOutAxes(ChartLayout& c) {
     c.forceArrow[1] = {{right, c.yHead}, {right - 8, c.yHead + 4}};
 }
 
-// Ticks at s, 2s, … below the largest force (none when it is not above s). A tick keeps its
-// mark but loses its number where the number would run into a value label, a caption or the
-// number before it (a steep negative part can crowd the positive ticks).
-void LayOutTicks(ChartLayout& c, double largest, std::vector<PixelRect>& taken) {
-    const int step = AxisStep(largest);
-    for (long long v = step; v < largest; v += step) {
-        c.tickX.push_back(c.axis.X(static_cast<double>(v)));
-        const std::string text = std::to_string(v);
-        const int x = c.axis.axisX +
-                      RoundPixel(v * static_cast<long double>(c.axis.scale) - 4.0L * text.size());
-        const PictureText label{x, c.yHead - 16, text};
-        if (OverlapsAny(TextBox(label), taken))
-            continue;
-        taken.push_back(TextBox(label));
-        c.tickTexts.push_back(label);
+// A tick and its whole number, centred on it by its number of characters; the row of the
+// numbers is chosen once for all of them.
+struct TickNumber {
+    int tickX;
+    PictureText text;
+};
+
+// Ticks at s, 2s, … below the largest force (none when it is not above s); AxisStep keeps
+// them to a handful.
+std::vector<TickNumber> TickNumbers(const ChartLayout& c, const ChartInput& in, double largest) {
+    constexpr int kMostTicks = 6;  // a guard only: AxisStep leaves at most five
+    std::vector<TickNumber> ticks;
+    const double step = AxisStep(largest);
+    for (int i = 1; i <= kMostTicks && i * step < largest; ++i) {
+        const double v = i * step;
+        const std::string text = FormatNumber(0, v, in.separator);
+        const int x = c.axis.axisX + RoundPixel(static_cast<long double>(v) * c.axis.scale -
+                                                4.0L * static_cast<long double>(text.size()));
+        ticks.push_back({c.axis.X(v), {x, 0, text}});
+    }
+    return ticks;
+}
+
+// The row of the tick numbers: above the axis, or under it where the water line runs
+// through the row above and more of them are free under the axis.
+int TickRow(const ChartLayout& c, const std::vector<TickNumber>& ticks, const Occupied& taken) {
+    const int above = c.yHead - 16, under = c.yHead + 4;
+    if (!c.waterY || *c.waterY < above || *c.waterY >= above + kTextHeight)
+        return above;
+    const auto free = [&](int y) {
+        int n = 0;
+        for (TickNumber t : ticks) {
+            t.text.y = y;
+            n += !taken.Hits(TextBox(t.text));
+        }
+        return n;
+    };
+    return free(under) > free(above) ? under : above;
+}
+
+// A tick keeps its mark but loses its number where the number would run into a value label,
+// a caption or the number before it (a steep negative part can crowd the positive ticks), or
+// would not fit in the picture.
+void LayOutTicks(ChartLayout& c, const std::vector<TickNumber>& ticks, int row, Occupied& taken) {
+    for (TickNumber t : ticks) {
+        c.tickX.push_back(t.tickX);
+        t.text.y = row;
+        if (std::optional<PictureText> placed = PlaceFree({t.text}, 0, taken))
+            c.tickTexts.push_back(*placed);
     }
 }
 
 // The curve through the points; at a boundary between soils (P = 2) compression steps
 // horizontally to the capacity with the layer below's base resistance, Nt2. Each value is
 // written above right of its point (the second value below right) where that is free.
-void LayOutCurve(ChartLayout& c, const ChartInput& in, std::vector<PixelRect>& taken) {
+void LayOutCurve(ChartLayout& c, const ChartInput& in, Occupied& taken) {
+    const auto label = [&](PixelPoint p, double value, bool below) {
+        if (std::optional<PictureText> placed =
+                PlaceValueLabel(p, FormatNumber(in.precision, value, in.separator), below, taken))
+            c.curveLabels.push_back(*placed);
+    };
     for (const GraphRow& g : in.graph) {
         const int y = DepthY(Force(g.Z), c.depthScale);
         const double f = c.kind == ChartKind::Compression ? Force(g.Nt) : Force(g.Nw);
         const PixelPoint p{c.axis.X(f), y};
         c.curve.push_back(p);
-        c.curveLabels.push_back(
-            PlaceValueLabel(p, FormatNumber(in.precision, f, in.separator), false, taken));
+        label(p, f, false);
         if (c.kind == ChartKind::Compression && g.P.value_or(1) == 2) {
             const PixelPoint p2{c.axis.X(Force(g.Nt2)), y};
             c.curve.push_back(p2);
-            c.curveLabels.push_back(PlaceValueLabel(
-                p2, FormatNumber(in.precision, Force(g.Nt2), in.separator), true, taken));
+            label(p2, Force(g.Nt2), true);
         }
     }
 }
@@ -96,54 +134,68 @@ void LayOutCandidates(ChartLayout& c, const ChartInput& in) {
 // The force caption stands above the end of the axis. Where the water line or its triangle
 // would cross it, it goes under the axis (water above the axis) or a line higher (water just
 // below it).
-int ForceCaptionY(const ChartLayout& c, const ChartInput& in) {
-    const int above = c.yHead - 16;
-    if (!in.waterDepth)
-        return above;
-    const int waterY = DepthY(*in.waterDepth, c.depthScale);
-    const bool crosses = waterY >= above && waterY - 10 < above + kTextHeight;
-    if (!crosses)
-        return above;
-    return waterY <= c.yHead ? c.yHead + 5 : above - kTextHeight;
+PictureText ForceCaption(const ChartLayout& c, Occupied& taken) {
+    const char* text = c.kind == ChartKind::Compression ? "Nt [kN]" : "Nw [kN]";
+    const int x = kPictureWidth - 45, above = c.yHead - 16;
+    const PictureText first{x, above, text}, under{x, c.yHead + 5, text},
+        higher{x, above - kTextHeight, text};
+    if (c.waterY && *c.waterY > c.yHead)
+        return PlaceKept({first, higher, under}, 0, taken);
+    return PlaceKept({first, under, higher}, 0, taken);
 }
 
-// Captions and the levels of the pile top and the cap; a pile top closer than a text's height
-// above the cap level is written a line higher, so both levels stay legible.
-void LayOutTexts(ChartLayout& c, const ChartInput& in) {
-    const char* forceCaption = c.kind == ChartKind::Compression ? "Nt [kN]" : "Nw [kN]";
-    c.texts.push_back({c.axis.axisX - 35, kPictureHeight - 62, "z [m]"});
-    c.texts.push_back({kPictureWidth - 45, ForceCaptionY(c, in), forceCaption});
-    const int headY = c.yHead - 7;
-    const int topY = std::min(c.yTop - 7, headY - kTextHeight);
-    c.texts.push_back(
-        {kLevelTextX, topY,
-         FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),
-                      in.separator)});
-    c.texts.push_back({kLevelTextX, headY, FormatNumber(2, round2(in.headDepth), in.separator)});
-    // NOTE: a pile cap near the bottom of the profile put both levels onto "z [m]" beside
-    // the end of the depth axis; the caption then stands right of the axis instead.
-    PictureText& depthCaption = c.texts[0];
-    for (std::size_t level = 2; level < c.texts.size(); ++level)
-        if (Overlaps(TextBox(depthCaption), TextBox(c.texts[level])))
-            depthCaption.x = c.axis.axisX + 6;
-    c.legend.push_back({63, 496, "nośność rzeczywista pala"});
-    c.legend.push_back({260, 496, "przyrost nośności pala"});
+// "z [m]" beside the end of the depth axis, or right of the axis where a level or the base
+// level of any listed length (the marker's, which follows the selection) would stand on it.
+PictureText DepthCaption(const ChartLayout& c, const ChartInput& in, Occupied& taken) {
+    Occupied withMarkers = taken;
+    for (const OutputRow& row : in.rows)
+        withMarkers.Add(TextBox(PreferredBaseLevel(c.depthScale, in, row)));
+    const int y = kPictureHeight - 62;
+    const PictureText left{c.axis.axisX - 35, y, "z [m]"}, right{c.axis.axisX + 6, y, "z [m]"};
+    for (const PictureText& place : {left, right})
+        if (!withMarkers.Hits(TextBox(place))) {
+            taken.Add(TextBox(place));
+            return place;
+        }
+    return PlaceKept({left, right}, 0, taken);  // the marker then moves off it
 }
 
-// The water depth above the line left of the triangle, or under the line where it would run
-// into a caption.
-void LayOutWater(ChartLayout& c, const ChartInput& in, std::vector<PixelRect>& taken) {
-    if (!in.waterDepth)
-        return;
-    c.waterY = DepthY(*in.waterDepth, c.depthScale);
-    c.waterText = {kPictureWidth - 70, *c.waterY - 15,
-                   FormatNumber(2, *in.waterDepth, in.separator)};
-    if (OverlapsAny(TextBox(c.waterText), taken))
-        c.waterText.y = *c.waterY + 2;
-    taken.push_back(TextBox(c.waterText));
+// Captions, legend and the levels of the pile top and the cap; a pile top closer than a
+// text's height above the cap level is written a line higher, so both levels stay legible.
+// Levels move up or down a little off the water line and the profile's texts.
+void LayOutTexts(ChartLayout& c, const ChartInput& in, Occupied& taken) {
+    c.legend.push_back(PlaceKept({{63, 496, "nośność rzeczywista pala"}}, 0, taken));
+    c.legend.push_back(PlaceKept({{260, 496, "przyrost nośności pala"}}, 0, taken));
+    const PileLevels levels = PlacePileLevels(
+        kLevelTextX, 7, c.yTop, c.yHead,
+        FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),
+                     in.separator),
+        FormatNumber(2, round2(in.headDepth), in.separator), taken);
+    const PictureText force = ForceCaption(c, taken);
+    c.texts = {DepthCaption(c, in, taken), force, levels.top, levels.cap};
 }
 
 }  // namespace
+
+PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken) {
+    const std::string text = FormatNumber(2, depth, separator);
+    constexpr int x = kPictureWidth - 70, further = x - 70;
+    return PlaceKept({{x, waterY - 15, text},
+                      {x, waterY + 2, text},
+                      {further, waterY - 15, text},
+                      {further, waterY + 2, text}},
+                     3, taken);
+}
+
+PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top, std::string cap,
+                           Occupied& taken) {
+    PileLevels levels;
+    levels.cap = PlaceKept({{x, std::max(yCap - above, kTextHeight), std::move(cap)}},
+                           kTextHeight / 2, taken);
+    const int topY = std::max(0, std::min(yTop - above, levels.cap.y - kTextHeight));
+    levels.top = PlaceKept({{x, topY, std::move(top)}}, kTextHeight, taken);
+    return levels;
+}
 
 double ChartForce(ChartKind kind, const OutputRow& row) {
     return kind == ChartKind::Compression ? Force(row.Nt) : Force(row.Nw);
@@ -158,15 +210,22 @@ ChartLayout LayOutChart(ChartKind kind, const ChartInput& in) {
     c.yTop = c.yHead - RoundPixel(static_cast<long double>(in.capLength) * c.depthScale);
     c.capPile = {kPileLeft, c.yTop, kPileWidth, c.yHead - c.yTop};
     LayOutAxes(c);
-    LayOutTexts(c, in);
-    std::vector<PixelRect> taken;
-    for (const auto* list : {&c.texts, &c.legend})
-        for (const PictureText& t : *list)
-            taken.push_back(TextBox(t));
-    LayOutWater(c, in, taken);
+    if (in.waterDepth)
+        c.waterY = DepthY(*in.waterDepth, c.depthScale);
+    // The profile's texts come first: they stand where the cross-section has them.
+    c.background = LayOutCrossSection(in.profile, c.waterY);
+    Occupied taken = c.background ? c.background->occupied : Occupied();
+    if (c.waterY && !c.background)
+        OccupyWaterLine(taken, *c.waterY);
+    LayOutTexts(c, in, taken);
+    if (c.waterY)
+        c.waterText = PlaceWaterText(*c.waterY, *in.waterDepth, in.separator, taken);
+    const std::vector<TickNumber> ticks = TickNumbers(c, in, LargestForce(kind, in.graph));
+    const int tickRow = TickRow(c, ticks, taken);
     LayOutCurve(c, in, taken);
-    LayOutTicks(c, LargestForce(kind, in.graph), taken);
+    LayOutTicks(c, ticks, tickRow, taken);
     LayOutCandidates(c, in);
+    c.occupied = std::move(taken);
     return c;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 #include "graphics/cross_section_layout.h"
+#include "graphics/label_placement.h"
 #include "graphics/picture_items.h"
 #include "graphics/picture_scale.h"
 
@@ -39,8 +40,11 @@ struct CandidateSquare {
     bool failing = false;  // drawn red
 };
 
+// No text of a chart overlaps another or the water line: captions and levels move to a free
+// place nearby, value labels and tick numbers that find none are left out.
 struct ChartLayout {
     ChartKind kind = ChartKind::Compression;
+    std::optional<CrossSectionLayout> background;  // the profile's bands and texts, no soils
     double depthScale = 0;
     ForceAxis axis;
     int yHead = 0;      // y of the pile-cap level
@@ -56,11 +60,25 @@ struct ChartLayout {
     std::vector<PictureText> curveLabels;
     std::vector<CandidateSquare> squares;
     std::vector<int> rowTickY;        // ticks on the depth axis at the listed lengths
-    std::vector<PictureText> texts;   // axis captions and the pile-top and cap levels
+    std::vector<PictureText> texts;   // "z [m]", the force caption, the pile-top and cap levels
     std::vector<PictureText> legend;  // the two legend captions
+    Occupied occupied;                // every text and the water line, for the marker
 };
 
 ChartLayout LayOutChart(ChartKind kind, const ChartInput& input);
+
+// The water depth beside the triangle at the right edge: above the line, else under it, else
+// further left, where it is free of `taken`.
+PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken);
+
+// The levels of the pile top and of the cap at x, each `above` pixels above its line (y of
+// the top and of the cap); the top a line above the cap where they are closer, both lower
+// where the top would leave the picture, and each moved a little off what is taken.
+struct PileLevels {
+    PictureText top, cap;
+};
+PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top, std::string cap,
+                           Occupied& taken);
 
 // x of a force on the chart's axis: Nt (compression) or Nw (tension) of a row.
 double ChartForce(ChartKind kind, const OutputRow& row);

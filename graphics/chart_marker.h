@@ -12,12 +12,17 @@ namespace tervana {
 struct ChartMarker {
     PixelRect pile;          // 10 pixels wide from the cap level; no height for Lc ≤ cap
     PixelRect baseLine;      // 1 pixel high at the base level
-    PictureText baseLevel;   // the base level, 16 pixels above the base line
+    PictureText baseLevel;   // the base level, 16 pixels above the base line where that is free
     PixelRect verticalLine;  // 1 pixel wide, at the right end of the base line
 };
 
-// The marker for the row `row` (its Lc, Z and Nt or Nw) on a chart laid out as `chart`.
+// The marker for the row `row` (its Lc, Z and Nt or Nw) on a chart laid out as `chart`. The
+// base level keeps off the chart's texts and the water line: under the base line, or moved a
+// little, where its place above the line is taken.
 ChartMarker MarkSelectedLength(const ChartLayout& chart, const ChartInput& input,
                                const OutputRow& row);
+
+// Where the base level of `row` stands when nothing is in the way: 16 pixels above its line.
+PictureText PreferredBaseLevel(double depthScale, const ChartInput& input, const OutputRow& row);
 
 }  // namespace tervana

@@ -8,14 +8,18 @@ PixelRect SquareAround(PixelPoint centre) {
     return {centre.x - 3, centre.y - 3, 7, 7};
 }
 
+WaterShape WaterShapeAt(int y) {
+    return {{{10, y}, {kPictureWidth - 10, y}},
+            {PixelPoint{kPictureWidth - 30, y}, PixelPoint{kPictureWidth - 36, y - 10},
+             PixelPoint{kPictureWidth - 24, y - 10}}};
+}
+
 ChartShapes ShapesOf(const ChartLayout& c) {
     ChartShapes s;
     if (c.waterY) {
-        const int y = *c.waterY;
-        s.waterLine = PixelLine{{10, y}, {kPictureWidth - 10, y}};
-        s.waterTriangle = {PixelPoint{kPictureWidth - 30, y},
-                           PixelPoint{kPictureWidth - 36, y - 10},
-                           PixelPoint{kPictureWidth - 24, y - 10}};
+        const WaterShape w = WaterShapeAt(*c.waterY);
+        s.waterLine = w.line;
+        s.waterTriangle = w.triangle;
     }
     for (int x : c.tickX)
         s.tickMarks.push_back({{x, c.yHead - 3}, {x, c.yHead + 3}});

@@ -25,6 +25,14 @@ struct ChartShapes {
 
 ChartShapes ShapesOf(const ChartLayout& chart);
 
+// The water line at the picture's row y and its triangle, for the charts and the printed
+// cross-section with the pile alike.
+struct WaterShape {
+    PixelLine line;
+    std::array<PixelPoint, 3> triangle;
+};
+WaterShape WaterShapeAt(int y);
+
 // The 7 × 7 outline of a square drawn around `centre`.
 PixelRect SquareAround(PixelPoint centre);
 

@@ -17,26 +17,29 @@ void PaintBand(QPainter& painter, const SoilBand& band) {
 
 }  // namespace
 
-bool PaintCrossSection(QPainter& painter, const CrossSectionInput& input) {
-    const std::optional<CrossSectionLayout> layout = LayOutCrossSection(input);
-    if (!layout)
-        return false;
+void PaintCrossSectionLayout(QPainter& painter, const CrossSectionLayout& layout) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     ClearPicture(painter);
     painter.setFont(PictureFont());
-    for (const SoilBand& band : layout->bands) {
-        painter.setPen(QPen(Rgb(colours::kBandOutline), 1, Qt::SolidLine));
+    painter.setPen(QPen(Rgb(colours::kBandOutline), 1, Qt::SolidLine));
+    for (const SoilBand& band : layout.bands)
         PaintBand(painter, band);
-        painter.setPen(Qt::black);
-        DrawPictureText(painter, band.depth);
-        DrawPictureText(painter, band.number);
-        if (band.label)
-            DrawPictureText(painter, *band.label);
-    }
+    // The texts after every band: a depth written under its line stands in the band below.
     painter.setPen(Qt::black);
-    DrawPictureText(painter, layout->surface);
+    for (const SoilBand& band : layout.bands)
+        for (const std::optional<PictureText>* text : {&band.depth, &band.number, &band.label})
+            if (*text)
+                DrawPictureText(painter, **text);
+    DrawPictureText(painter, layout.surface);
     painter.restore();
+}
+
+bool PaintCrossSection(QPainter& painter, const CrossSectionInput& input) {
+    const std::optional<CrossSectionLayout> layout = LayOutCrossSection(input);
+    if (!layout)
+        return false;
+    PaintCrossSectionLayout(painter, *layout);
     return true;
 }
 

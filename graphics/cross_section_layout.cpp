@@ -1,5 +1,7 @@
 #include "graphics/cross_section_layout.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 #include "engine/soil_catalogue.h"
 #include "graphics/picture_scale.h"
@@ -34,27 +36,59 @@ double ProfileBottom(const CrossSectionInput& input) {
     return input.layers.empty() ? 0.0 : input.layers.back().h;
 }
 
-std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& input) {
+void OccupyWaterLine(Occupied& occupied, int y) {
+    occupied.Add(LineBox(10, kPictureWidth - 10, y));
+    occupied.Add({kPictureWidth - 36, y - 10, 13, 11});  // the triangle, tip on the line
+}
+
+namespace {
+
+// The bottom depth stands above its line, or under it where that place is taken (a thin
+// layer, the water line); the number and the soil stand 8 pixels above the band's middle, so
+// they read centred, moved at most so far that they stay within the band, or are left out.
+void PlaceBandTexts(CrossSectionLayout& layout, const CrossSectionInput& input) {
+    Occupied& taken = layout.occupied;
+    for (std::size_t i = 0; i < input.layers.size(); ++i) {
+        SoilBand& band = layout.bands[i];
+        const std::string depth = FormatNumber(2, input.layers[i].h, input.separator);
+        band.depth = PlaceFree(
+            {{kDepthTextX, band.yBottom - 12, depth}, {kDepthTextX, band.yBottom + 1, depth}}, 0,
+            taken);
+    }
+    for (std::size_t i = 0; i < input.layers.size(); ++i) {
+        SoilBand& band = layout.bands[i];
+        const CrossSectionLayer& layer = input.layers[i];
+        const int textY = RoundPixel((band.yTop + band.yBottom) / 2.0L - 8);
+        const int reach = std::max(0, (band.yBottom - band.yTop - kTextHeight) / 2);
+        band.number = PlaceFree({{kNumberX, textY, std::to_string(layer.nr)}}, reach, taken);
+        if (input.labels)
+            band.label =
+                PlaceFree({{kLabelX, textY, SoilLabel(layer, input.separator)}}, reach, taken);
+    }
+}
+
+}  // namespace
+
+std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& input,
+                                                     std::optional<int> waterY) {
     CrossSectionLayout layout;
     layout.depthScale = DepthScale(ProfileBottom(input), kDepthTop);
     if (!(layout.depthScale > 0))
         return std::nullopt;
-    layout.surface = {15, 3, std::string("0") + input.separator + "00"};
+    if (waterY)
+        OccupyWaterLine(layout.occupied, *waterY);
+    layout.surface =
+        PlaceKept({{15, 3, std::string("0") + input.separator + "00"}}, 3, layout.occupied);
     int yTop = kDepthTop;
     for (const CrossSectionLayer& layer : input.layers) {
         SoilBand band;
         band.yTop = yTop;
         band.yBottom = DepthY(layer.h, layout.depthScale);
         band.colour = SoilColour(SoilFileCode(layer.name), colours::kWhite);
-        band.depth = {kDepthTextX, band.yBottom - 12, FormatNumber(2, layer.h, input.separator)};
-        // The texts of a band stand 8 pixels above its middle, so they read centred.
-        const int textY = RoundPixel((band.yTop + band.yBottom) / 2.0L - 8);
-        band.number = {kNumberX, textY, std::to_string(layer.nr)};
-        if (input.labels)
-            band.label = PictureText{kLabelX, textY, SoilLabel(layer, input.separator)};
         layout.bands.push_back(band);
         yTop = band.yBottom;
     }
+    PlaceBandTexts(layout, input);
     return layout;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/project.h"
+#include "graphics/label_placement.h"
 #include "graphics/picture_items.h"
 
 namespace tervana {
@@ -37,21 +38,30 @@ CrossSectionInput CrossSectionOf(const std::vector<InputRow>& layers, char separ
 // Bottom of the last layer, the profile bottom the pictures are scaled to.
 double ProfileBottom(const CrossSectionInput& input);
 
+// The texts of a band never overlap another text: where the layers are too thin for them,
+// the bottom depth goes under its line and the number and the soil are left out.
 struct SoilBand {
     int yTop = 0, yBottom = 0;
     std::uint32_t colour = 0xFFFFFF;
-    PictureText depth;                 // bottom depth, 2 decimals
-    PictureText number;                // layer number
-    std::optional<PictureText> label;  // "<soil>, ID = 0.45" or ", IL = …"
+    std::optional<PictureText> depth;   // bottom depth, 2 decimals
+    std::optional<PictureText> number;  // layer number
+    std::optional<PictureText> label;   // "<soil>, ID = 0.45" or ", IL = …"
 };
 
 struct CrossSectionLayout {
     double depthScale = 0;  // pixels per metre
     PictureText surface;    // "0.00" at the ground surface
     std::vector<SoilBand> bands;
+    Occupied occupied;  // the boxes of the texts, and of the water line and its triangle
 };
 
 // Nothing while no layer has a positive bottom (the picture then keeps what it shows).
-std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& input);
+// `waterY`: the y of a water line the picture draws over the bands (with its triangle at the
+// right edge), which the texts keep off.
+std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& input,
+                                                     std::optional<int> waterY = std::nullopt);
+
+// The water line across the picture at y and its triangle, as boxes texts keep off.
+void OccupyWaterLine(Occupied& occupied, int y);
 
 }  // namespace tervana

@@ -1,29 +1,97 @@
 #include "graphics/label_placement.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 #include "graphics/picture_scale.h"
 
 namespace tervana {
 
 namespace {
 
-constexpr int kNarrowWidth = 4;
-constexpr int kWideWidth = 7;
 constexpr int kPad = 3;  // air between two texts side by side
 
-bool IsNarrow(char c) {
-    return c == ',' || c == '.' || c == ' ' || c == '-' || c == '[' || c == ']';
+// The advance widths of the 11-pixel picture font, in hundredths of a pixel. Characters a
+// picture does not use get the width of the widest letters.
+struct Advance {
+    std::u32string_view characters;
+    int hundredths;
+};
+constexpr Advance kAdvances[] = {
+    {U"0123456789bdghnpquń", 698},
+    {U" ,.", 348},
+    {U"'", 302},
+    {U"ijl", 305},
+    {U"ł", 312},
+    {U"IJ", 323},
+    {U"/:;", 370},
+    {U"f", 386},
+    {U"-", 397},
+    {U"()[]", 428},
+    {U"t", 431},
+    {U"!", 441},
+    {U"r", 452},
+    {U"\"", 505},
+    {U"„”", 569},
+    {U"sś", 572},
+    {U"zźż", 577},
+    {U"cć", 605},
+    {U"LŁ", 617},
+    {U"F", 631},
+    {U"k", 636},
+    {U"vxyγ", 650},
+    {U"P", 662},
+    {U"oóTY", 672},
+    {U"aą", 673},
+    {U"eę", 677},
+    {U"EĘ", 694},
+    {U"SŚ", 697},
+    {U"K", 720},
+    {U"AĄV", 752},
+    {U"BXZŹŻ", 753},
+    {U"R", 764},
+    {U"CĆ", 767},
+    {U"U", 805},
+    {U"NŃ", 822},
+    {U"H", 827},
+    {U"D", 847},
+    {U"G", 852},
+    {U"OQÓ", 866},
+    {U"w", 898},
+    {U"<=>÷", 920},
+    {U"M", 948},
+    {U"m", 1070},
+    {U"W", 1088},
+};
+constexpr int kWidestAdvance = 1100;
+
+int AdvanceHundredths(char32_t c) {
+    for (const Advance& a : kAdvances)
+        if (a.characters.find(c) != std::u32string_view::npos)
+            return a.hundredths;
+    return kWidestAdvance;
+}
+
+// The next character of UTF-8 text from `at`; a byte that starts no character stands for
+// itself.
+char32_t NextCharacter(const std::string& s, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+    const unsigned char lead = byte(at++);
+    const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t c = more == 0 ? lead : lead & (0x3F >> more);
+    for (int k = 0; k < more && at < s.size() && (byte(at) & 0xC0) == 0x80; ++k)
+        c = (c << 6) | (byte(at++) & 0x3F);
+    return c;
 }
 
 }  // namespace
 
 int TextWidth(const std::string& utf8) {
-    int width = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80)
-            continue;  // a continuation byte of a UTF-8 character already counted
-        width += IsNarrow(static_cast<char>(c)) ? kNarrowWidth : kWideWidth;
-    }
-    return width;
+    int hundredths = 0;
+    for (std::size_t at = 0; at < utf8.size();)
+        hundredths += AdvanceHundredths(NextCharacter(utf8, at));
+    return (hundredths + 99) / 100;
 }
 
 PixelRect TextBox(const PictureText& text) {
@@ -35,32 +103,100 @@ bool Overlaps(const PixelRect& a, const PixelRect& b) {
            a.top < b.top + b.height && b.top < a.top + a.height;
 }
 
-bool OverlapsAny(const PixelRect& box, const std::vector<PixelRect>& taken) {
-    for (const PixelRect& t : taken)
-        if (Overlaps(box, t))
-            return true;
+namespace {
+
+constexpr int kStrip = 16;  // rows of pixels in a strip of the picture
+constexpr int kStrips = kPictureHeight / kStrip + 1;
+
+// The strips a box reaches; whatever lies above or below the picture counts to its edge.
+std::pair<int, int> StripsOf(const PixelRect& box) {
+    const auto strip = [](int y) { return std::clamp(y, 0, kPictureHeight) / kStrip; };
+    return {strip(box.top), strip(box.top + std::max(box.height, 1) - 1)};
+}
+
+}  // namespace
+
+void Occupied::Add(const PixelRect& box) {
+    if (strips_.empty())
+        strips_.resize(kStrips);
+    const auto [first, last] = StripsOf(box);
+    for (int s = first; s <= last; ++s)
+        strips_[static_cast<std::size_t>(s)].push_back(static_cast<int>(boxes_.size()));
+    boxes_.push_back(box);
+}
+
+bool Occupied::Hits(const PixelRect& box) const {
+    if (strips_.empty())
+        return false;
+    const auto [first, last] = StripsOf(box);
+    for (int s = first; s <= last; ++s)
+        for (const int i : strips_[static_cast<std::size_t>(s)])
+            if (Overlaps(box, boxes_[static_cast<std::size_t>(i)]))
+                return true;
     return false;
 }
 
-PictureText PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
-                            std::vector<PixelRect>& taken) {
+bool InsidePicture(const PixelRect& box) {
+    return box.left >= 0 && box.top >= 0 && box.left + box.width <= kPictureWidth &&
+           box.top + box.height <= kPictureHeight;
+}
+
+PixelRect LineBox(int left, int right, int y) {
+    return {left, y, right - left, 1};
+}
+
+namespace {
+
+// The search of PlaceFree; `fits` says whether a box may stand where it is.
+template <typename Fits>
+std::optional<PictureText> FirstFree(std::initializer_list<PictureText> places, int reach,
+                                     Occupied& taken, Fits fits) {
+    for (int shift = 0; shift <= reach; ++shift)
+        for (const PictureText& place : places)
+            for (const int dy : {-shift, shift}) {
+                PictureText moved = place;
+                moved.y += dy;
+                const PixelRect box = TextBox(moved);
+                if (fits(box) && !taken.Hits(box)) {
+                    taken.Add(box);
+                    return moved;
+                }
+                if (shift == 0)
+                    break;
+            }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<PictureText> PlaceFree(std::initializer_list<PictureText> places, int reach,
+                                     Occupied& taken) {
+    return FirstFree(places, reach, taken, InsidePicture);
+}
+
+PictureText PlaceKept(std::initializer_list<PictureText> places, int reach, Occupied& taken) {
+    // NOTE: a caption stands where it was designed even where its box, measured generously,
+    // reaches a pixel past the picture's side; only the top and bottom bound its moves.
+    const auto withinHeight = [](const PixelRect& box) {
+        return box.top >= 0 && box.top + box.height <= kPictureHeight;
+    };
+    if (std::optional<PictureText> free = FirstFree(places, reach, taken, withinHeight))
+        return *free;
+    taken.Add(TextBox(*places.begin()));
+    return *places.begin();
+}
+
+std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
+                                           Occupied& taken) {
+    constexpr int kReach = kTextHeight / 2;
     const int w = TextWidth(text);
     const int above = p.y - 14, under = p.y + 1;
     const int first = below ? under : above, second = below ? above : under;
-    const PictureText places[] = {{p.x + 5, first, text},
-                                  {p.x + 5, second, text},
-                                  {p.x - 5 - w, first, text},
-                                  {p.x - 5 - w, second, text}};
-    for (const PictureText& place : places) {
-        const PixelRect box = TextBox(place);
-        if (box.left >= 2 && box.left + box.width <= kPictureWidth - 2 &&
-            !OverlapsAny(box, taken)) {
-            taken.push_back(box);
-            return place;
-        }
-    }
-    taken.push_back(TextBox(places[0]));
-    return places[0];
+    return PlaceFree({{p.x + 5, first, text},
+                      {p.x + 5, second, text},
+                      {p.x - 5 - w, first, text},
+                      {p.x - 5 - w, second, text}},
+                     kReach, taken);
 }
 
 }  // namespace tervana

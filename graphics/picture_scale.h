@@ -24,8 +24,9 @@ double DepthScale(double profileBottom, int topMargin);
 // y of a depth [m ppt]: round(z·scale) + 15.
 int DepthY(double z, double depthScale);
 
-// Step between the labelled ticks of a force axis whose largest value is v [kN].
-int AxisStep(double v);
+// Step between the labelled ticks of a force axis whose largest value is v [kN]: at most
+// five steps fit below v, whatever its size; infinity (no tick) for a v that is no number.
+double AxisStep(double v);
 
 // The horizontal force axis of a chart: x of a force F is axisX + round(F·scale).
 struct ForceAxis {

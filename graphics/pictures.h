@@ -15,6 +15,8 @@ namespace tervana {
 // Clears the picture and draws the soil bands with their texts. Returns false and draws
 // nothing while no layer has a positive bottom (a picture then keeps what it shows).
 bool PaintCrossSection(QPainter& painter, const CrossSectionInput& input);
+// Clears the picture and draws the bands and texts as laid out.
+void PaintCrossSectionLayout(QPainter& painter, const CrossSectionLayout& layout);
 
 // The profile without labels, then the chart over it.
 void PaintCompressionChart(QPainter& painter, const ChartInput& input);

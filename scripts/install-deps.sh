@@ -12,6 +12,7 @@ PACKAGES=(
   xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info
   locales unzip
   poppler-utils
+  fonts-dejavu-core
   debootstrap
   emscripten chromium
 )

@@ -1,7 +1,10 @@
 // The charts page of the printed report: the cross-section with the pile of the chosen length
 // and the two capacity-growth charts with that length marked, each drawn by the painter the
 // windows use, scaled into its panel, with the formula box and the two value boxes below.
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <vector>
 
 #include "engine/numbers.h"
 #include "graphics/chart_layout.h"
@@ -58,6 +61,39 @@ void FormulaBox(PageCanvas& page, bool group) {
     page.text(6.5, 18.5, QStringLiteral("Nwgr = m·m1·m2·Nsw"));
 }
 
+// A text of a value box at its designed place [cm].
+struct BoxText {
+    double x, y;
+    QString text;
+};
+
+// The value box's texts at 8 pt where they fit, else smaller: forces of millions of kN ran one
+// text into the next. On each line a text that would reach the one after it pushes that one
+// right, and the size is the largest at which every line ends inside the box.
+void WriteValueBox(PageCanvas& page, std::vector<BoxText> texts, double boxRight) {
+    constexpr double kGap = 0.15, kMargin = 0.1, kSmallest = 5;
+    const auto widthCm = [&](const QString& text) {
+        return page.painter().fontMetrics().horizontalAdvance(text) /
+               static_cast<double>(page.X(10) - page.X(0)) * 10;
+    };
+    std::vector<BoxText> placed;
+    for (double points = 8;; points -= 0.5) {
+        page.useFont("Tahoma", points);
+        placed = texts;
+        bool fits = true;
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (i > 0 && placed[i - 1].y == placed[i].y)
+                placed[i].x =
+                    std::max(placed[i].x, placed[i - 1].x + widthCm(placed[i - 1].text) + kGap);
+            fits = fits && placed[i].x + widthCm(placed[i].text) <= boxRight - kMargin;
+        }
+        if (fits || points <= kSmallest)
+            break;
+    }
+    for (const BoxText& t : placed)
+        page.text(t.x, t.y, t.text);
+}
+
 }  // namespace
 
 void PaintChartsPage(PageCanvas& page, const Project& project, const CalculationResult& result,
@@ -87,26 +123,27 @@ void PaintChartsPage(PageCanvas& page, const Project& project, const Calculation
         if (!row)
             continue;
         RedBox(page, chart.x);
-        page.useFont("Tahoma", 8);
         auto kn = [&](const OptD& v) {
             return Q(FormatNumber(style.precision, v.value_or(0), style.separator)) +
                    QStringLiteral(" kN");
         };
         const double x = chart.x - 10.7;
-        page.text(x + 11.2, 18.15,
-                  "Lc = " + Q(FormatNumber(0, row->Lc.value_or(0), style.separator)) + " m");
+        std::vector<BoxText> box = {
+            {x + 11.2, 18.15,
+             "Lc = " + Q(FormatNumber(0, row->Lc.value_or(0), style.separator)) + " m"}};
         if (chart.kind == ChartKind::Compression) {
-            page.text(x + 13.8, 18.15, "Nt = " + kn(row->Nt));
+            box.push_back({x + 13.8, 18.15, "Nt = " + kn(row->Nt)});
             if (group)
-                page.text(x + 16.2, 18.15, "Ntgr = " + kn(row->Ntgr));
-            page.text(x + 11.2, 18.5, "Np = " + kn(row->Np));
-            page.text(x + 13.8, 18.5, "Ns = " + kn(row->Ns));
-            page.text(x + 16.2, 18.5, "Tn = " + kn(row->Tn));
+                box.push_back({x + 16.2, 18.15, "Ntgr = " + kn(row->Ntgr)});
+            box.push_back({x + 11.2, 18.5, "Np = " + kn(row->Np)});
+            box.push_back({x + 13.8, 18.5, "Ns = " + kn(row->Ns)});
+            box.push_back({x + 16.2, 18.5, "Tn = " + kn(row->Tn)});
         } else {
-            page.text(x + 13.8, 18.15, "Nw = " + kn(row->Nw));
+            box.push_back({x + 13.8, 18.15, "Nw = " + kn(row->Nw)});
             if (group)
-                page.text(x + 16.2, 18.15, "Nwgr = " + kn(row->Nwgr));
+                box.push_back({x + 16.2, 18.15, "Nwgr = " + kn(row->Nwgr)});
         }
+        WriteValueBox(page, std::move(box), chart.x + kPanelWidth);
     }
 }
 

@@ -105,6 +105,32 @@ TEST(CheckCommand, ListsTheValidationMessagesOfACompleteProject) {
     }
 }
 
+// These values passed the check, and the charts of their forces then took minutes and
+// gigabytes: each is refused now, with the layer or the field it stands in.
+TEST(CheckCommand, RefusesValuesBeyondPhysicalSense) {
+    std::string bytes = ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal");
+    const auto set = [&](const std::string& key, const std::string& value) {
+        const std::size_t at = bytes.find("\n" + key + "=");
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::size_t from = at + key.size() + 2;
+        bytes.replace(from, bytes.find('\r', from) - from, value);
+    };
+    set("LAYER1_FAC_Q_T", "9223372036854775808");
+    set("LAYER2_Q", "99999999999");
+    set("LAYER2_Q_USER", "1");
+    set("PILE_DIAMETER", "9999.99");
+    const TempFile file("absurdalny.pal", bytes);
+    const Outcome o = RunCheck("check " + Quoted(file.path()) + " --decimal-separator ,");
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out,
+              "Błędna wartość współczynnika materiałowego γm warstwy gruntu nr 1 "
+              "(9223372036854775808,00). Wartość musi leżeć w przedziale od 0,1 do 2.\n"
+              "Błędna wartość jednostkowego oporu gruntu pod podstawą pala q warstwy gruntu nr 2 "
+              "(99999999999,00). Wartość musi leżeć w przedziale od 0 do 100000 kPa.\n"
+              "Błędna wartość średnicy pala/długości boku pala (9999,99). Wartość bezwzględna "
+              "nie może przekraczać 10 m.\n");
+}
+
 TEST(CheckCommand, ImportsACompanionFileWithoutProgramName) {
     const TempFile file("dane.rgm",
                         "Import\n2\n1 8 3.00 0.50 17.50\n2 7 12.00 0.60 18.50 0.90\n1 0\n40\n"

@@ -574,9 +574,9 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
     const char* tooDeep =
         "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
         "1000 m ppt.";
-    const auto tooLarge = [](const char* what, const char* text) {
+    const auto tooLarge = [](const char* what, const char* text, const char* limit = "10000 m") {
         return std::string("Błędna wartość ") + what + " (" + text +
-               "). Wartość bezwzględna nie może przekraczać 10000 m.";
+               "). Wartość bezwzględna nie może przekraczać " + limit + ".";
     };
     const Case cases[] = {
         {"profile 1000 m deep", [](Input& in) { in.p.layers.back().H = 1000.0; }, {}},
@@ -597,11 +597,23 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
           "przedziale od -10 do 10.",
           "Błędna wartość ID/IL warstwy gruntu nr 2 (-11#00). Wartość ID/IL musi leżeć w "
           "przedziale od -10 do 10."}},
-        {"levels and sizes at 10000 m",
+        {"levels at 10000 m, a pile 10 m wide",
          [](Input& in) {
              in.Set(in.p.groundLevel, "-10000#00");
-             in.Set(in.p.pileDiameter, "10000");
+             in.Set(in.p.pileDiameter, "10");
          },
+         {}},
+        {"a pile 9999.99 m wide",
+         [](Input& in) { in.Set(in.p.pileDiameter, "9999#99"); },
+         {tooLarge("średnicy pala/długości boku pala", "9999#99", "10 m")}},
+        {"an expanded base beyond 10 m only when it is chosen",
+         [](Input& in) {
+             in.Set(in.p.expandedBase.baseText, "10#5");
+             in.p.expandedBase.withExpandedBase = 1;
+         },
+         {tooLarge("poszerzonej średnicy podstawy pala", "10#5", "10 m")}},
+        {"an expanded base left in the hidden field",
+         [](Input& in) { in.Set(in.p.expandedBase.baseText, "10#5"); },
          {}},
         {"ground level, water, head and interpolation beyond 10000 m",
          [](Input& in) {
@@ -647,9 +659,34 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
              in.p.userPile.shaftVariable = 1;
              in.Set(in.p.userPile.frictionReductionLength, "12345");
          },
-         {tooLarge("średnicy trzonu pala użytkownika", "20000"),
-          tooLarge("obwodu przekroju trzonu pala użytkownika", "-1e6"),
+         {tooLarge("średnicy trzonu pala użytkownika", "20000", "10 m"),
+          tooLarge("obwodu przekroju trzonu pala użytkownika", "-1e6", "40 m"),
           tooLarge("długości odcinka redukcji oporów na pobocznicy pala", "12345")}},
+        {"user pile sizes at their limits",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.diameter, "10");
+             in.Set(in.p.userPile.circumference, "40");
+             in.Set(in.p.userPile.baseArea, "100");
+         },
+         {}},
+        {"user pile sizes beyond the pile limits",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.diameter, "10#01");
+             in.Set(in.p.userPile.circumference, "40#5");
+             in.Set(in.p.userPile.baseArea, "1e15");
+         },
+         {tooLarge("średnicy trzonu pala użytkownika", "10#01", "10 m"),
+          tooLarge("obwodu przekroju trzonu pala użytkownika", "40#5", "40 m"),
+          tooLarge("pola podstawy pala użytkownika", "1e15", "100 m2")}},
+        {"sizes of a user pile that is not chosen",
+         [](Input& in) {
+             in.Set(in.p.userPile.diameter, "20");
+             in.Set(in.p.userPile.baseArea, "1e15");
+             in.Set(in.p.userPile.coefficients[0], "99");
+         },
+         {}},
         {"a fresh fill count too large for any integer",
          [](Input& in) {
              in.p.recentSoilLayer = 1;
@@ -657,6 +694,77 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
          },
          {"Błędna liczba warstw gruntu stanowiących świeży nasyp gruntowy (liczba warstw musi "
           "być mniejsza od 3)."}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
+// Soil parameters and coefficients that no soil and no technology can give made forces of
+// astronomic size (a q of 99999999999 kPa, a material factor of 2^63); each is refused with
+// its layer, and each limit itself passes.
+TEST_P(Validation, SoilParametersAndCoefficientsWithinPhysicalSense) {
+    const auto outside = [](const char* what, int layer, const char* value, const char* range) {
+        return std::string("Błędna wartość ") + what + " warstwy gruntu nr " +
+               std::to_string(layer) + " (" + value + "). Wartość musi leżeć w przedziale od " +
+               range + ".";
+    };
+    const auto userCoefficient = [](const char* name, const char* group, const char* text) {
+        return std::string("Błędna wartość współczynnika technologicznego ") + name +
+               " pala użytkownika w kolumnie „" + group + "” (" + text +
+               "). Wartość musi leżeć w przedziale od 0 do 2.";
+    };
+    const Case cases[] = {
+        {"every value at its limit",
+         [](Input& in) {
+             InputRow& a = in.p.layers[0];
+             a.Gm = 0.1, a.Gamma = 50.0, a.Gamma_p = 0.1, a.Q = 100000.0, a.T = 1000.0;
+             a.Tn = 1000.0, a.Sp = 0.0, a.Ss = 2.0, a.Sw = 0.0;
+             in.p.layers[1].Gm = 2.0;
+             in.p.layers[1].Tn = 0.0;
+         },
+         {}},
+        {"values of the issue and just beyond each limit",
+         [](Input& in) {
+             InputRow& a = in.p.layers[0];
+             a.Gm = 9223372036854775808.0;
+             a.Q = 99999999999.0;
+             a.T = 1000.01;
+             a.Tn = -1.0;
+             InputRow& b = in.p.layers[1];
+             b.Gm = 0.09, b.Gamma = 50.1, b.Gamma_p = 51.0, b.Q = 100000.01;
+             b.Sp = 2.1, b.Ss = -0.1, b.Sw = 2.01;
+         },
+         {outside("współczynnika materiałowego γm", 1, "9223372036854775808#00", "0#1 do 2"),
+          outside("jednostkowego oporu gruntu pod podstawą pala q", 1, "99999999999#00",
+                  "0 do 100000 kPa"),
+          outside("jednostkowego oporu gruntu na pobocznicy pala t", 1, "1000#01", "0 do 1000 kPa"),
+          outside("jednostkowego tarcia negatywnego gruntu tn", 1, "-1#00", "0 do 1000 kPa"),
+          outside("współczynnika materiałowego γm", 2, "0#09", "0#1 do 2"),
+          outside("ciężaru objętościowego γ", 2, "50#10", "0 do 50 kN/m3"),
+          outside("ciężaru objętościowego γ'", 2, "51#00", "0 do 50 kN/m3"),
+          outside("jednostkowego oporu gruntu pod podstawą pala q", 2, "100000#01",
+                  "0 do 100000 kPa"),
+          outside("współczynnika technologicznego Sp", 2, "2#10", "0 do 2"),
+          outside("współczynnika technologicznego Ss", 2, "-0#10", "0 do 2"),
+          outside("współczynnika technologicznego Sw", 2, "2#01", "0 do 2")}},
+        {"user pile coefficients, each named by its column",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.coefficients[0], "2#5");
+             in.Set(in.p.userPile.coefficients[17], "9223372036854775808");
+             in.Set(in.p.userPile.coefficients[8], "2");
+             in.Refresh();
+         },
+         {userCoefficient("Sp", "piaski drobne i piaski pylaste, ID > 0.67", "2#5"),
+          userCoefficient("Sw", "grunty spoiste, IL = 0 ÷ 0.75", "9223372036854775808")}},
+        {"a user pile's coefficient typed into the grid",
+         [](Input& in) {
+             in.UserPile();
+             in.Refresh();
+             in.p.layers[2].Ss = 3.0;
+             in.p.layers[2].ZmianaSs = 1;
+         },
+         {outside("współczynnika technologicznego Ss", 3, "3#00", "0 do 2")}},
     };
     for (const Case& c : cases)
         Check(c, GetParam());

@@ -48,4 +48,29 @@ inline ChartInput HandChart(char separator = '.') {
     return in;
 }
 
+// The top of a group chart as the CFA example draws it: water at 1.20 m just above the pile
+// cap at 1.50 m (0.10 m of pile in the cap) and the bottom of the first layer at the cap level,
+// Nt from 0 at the head through a negative part to 2937.78 kN at 18.00 m (26.7 px/m).
+inline ChartInput WaterAboveTheCap(char separator = ',') {
+    ChartInput in;
+    in.separator = separator;
+    in.profile.separator = separator;
+    in.profile.labels = false;
+    in.profile.layers = {{1, "Piasek drobny", 1.5, 0.35},
+                         {2, "Torf", 4.2, 0.8},
+                         {3, "Glina pylasta", 7.5, 0.35},
+                         {4, "Piasek średni", 12.0, 0.6},
+                         {5, "Pospółka", 18.0, 0.75}};
+    in.headDepth = 1.5;
+    in.capLength = 0.1;
+    in.waterDepth = 1.2;
+    in.group = true;
+    in.graph = {GraphPoint(1.5, 0, 0), GraphPoint(4.2, -55.99, 0, 2, -22.72),
+                GraphPoint(7.5, 173.05, 63.92, 2, 265.84),
+                GraphPoint(12.0, 994.5, 391.48, 2, 1311.84), GraphPoint(18.0, 2937.78, 1182.58)};
+    in.rows = {Length(2.5, 1.1, -20, 5, 0, 1), Length(9.0, 7.6, 350, 150, 1, 1),
+               Length(17.4, 16.0, 2775.19, 1103.28, 1, 1)};
+    return in;
+}
+
 }  // namespace tervana::testing

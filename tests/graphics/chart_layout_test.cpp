@@ -1,6 +1,10 @@
 // Where the charts put the axes, ticks, curve, squares, water line and the marker.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "chart_fixture.h"
 #include "graphics/chart_marker.h"
 #include "graphics/label_placement.h"
@@ -43,6 +47,42 @@ TEST(ChartLayout, TicksRunBelowTheLargestValueWithCentredWholeNumbers) {
     // Largest Nw 300: step 100, ticks 100 and 200 at 0.9 pixels per kN.
     EXPECT_EQ(t.axis.axisX, 100);
     EXPECT_EQ(t.tickX, (std::vector<int>{190, 280}));
+}
+
+// A user q of 99999999999 kPa made one tick per 1000 kN: 10^8 ticks, minutes per picture.
+// Whatever the forces, a handful of ticks at whole multiples of the step, and a number only
+// where it fits (a force of 10^300 keeps its ticks but has no room for their numbers).
+TEST(ChartLayout, AHandfulOfTicksWhateverTheForces) {
+    const struct {
+        double largest;
+        std::size_t ticks;
+        std::vector<std::string> multiples;  // the numbers a tick may carry
+    } cases[] = {
+        {99999999999.0, 4, {"20000000000", "40000000000", "60000000000", "80000000000"}},
+        {9223372036854775808.0,
+         4,
+         {"2000000000000000000", "4000000000000000000", "6000000000000000000",
+          "8000000000000000000"}},
+        {1e300, 4, {}},
+        {std::numeric_limits<double>::infinity(), 0, {}},
+    };
+    for (const auto& c : cases) {
+        ChartInput in = HandChart();
+        in.graph.back().Nt = c.largest;
+        in.graph.back().Nw = c.largest;
+        for (ChartKind kind : {ChartKind::Compression, ChartKind::Tension}) {
+            const ChartLayout layout = LayOutChart(kind, in);
+            EXPECT_EQ(layout.tickX.size(), c.ticks) << c.largest;
+            EXPECT_EQ(layout.tickTexts.empty(), c.multiples.empty()) << c.largest;
+            for (const PictureText& t : layout.tickTexts) {
+                EXPECT_NE(std::find(c.multiples.begin(), c.multiples.end(), t.text),
+                          c.multiples.end())
+                    << t.text;
+                EXPECT_GE(t.x, 0) << t.text;
+                EXPECT_LE(t.x + TextWidth(t.text), kPictureWidth) << t.text;
+            }
+        }
+    }
 }
 
 TEST(ChartLayout, NoTicksWhenEveryTensionCapacityIsZero) {

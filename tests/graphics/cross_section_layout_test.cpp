@@ -3,6 +3,7 @@
 
 #include "engine/soil_catalogue.h"
 #include "graphics/cross_section_layout.h"
+#include "picture_texts.h"
 
 namespace tervana {
 namespace {
@@ -24,12 +25,13 @@ TEST(CrossSectionLayout, OneTwelveMetreLayerFillsThePictureBetweenTheMargins) {
         EXPECT_EQ(b.yTop, 15);
         EXPECT_EQ(b.yBottom, 495);
         EXPECT_EQ(b.colour, SoilColour(SoilFileCode("Piasek drobny"), 0));
-        EXPECT_EQ(b.depth.text, std::string("12") + sep + "00");
-        EXPECT_EQ(b.depth.x, 15);
-        EXPECT_EQ(b.depth.y, 483);
-        EXPECT_EQ(b.number.text, "1");
-        EXPECT_EQ(b.number.x, 30);
-        EXPECT_EQ(b.number.y, 247);
+        ASSERT_TRUE(b.depth && b.number);
+        EXPECT_EQ(b.depth->text, std::string("12") + sep + "00");
+        EXPECT_EQ(b.depth->x, 15);
+        EXPECT_EQ(b.depth->y, 483);
+        EXPECT_EQ(b.number->text, "1");
+        EXPECT_EQ(b.number->x, 30);
+        EXPECT_EQ(b.number->y, 247);
         ASSERT_TRUE(b.label);
         EXPECT_EQ(b.label->text, std::string("Piasek drobny, ID = 0") + sep + "45");
         EXPECT_EQ(b.label->x, 70);
@@ -51,9 +53,9 @@ TEST(CrossSectionLayout, LabelsSayIdOrIlByTheSoilAndAnUnnamedLayerIsWhite) {
     // rounded halves to even: (15 + 163)/2 − 8 = 81, (163 + 384)/2 − 8 = 265.5 → 266.
     EXPECT_EQ(bands[1].yTop, bands[0].yBottom);
     EXPECT_EQ(bands[0].yBottom, 163);  // 2.00·(480/6.5) = 147.7 → 148
-    EXPECT_EQ(bands[0].number.y, 81);
+    EXPECT_EQ(bands[0].number->y, 81);
     EXPECT_EQ(bands[1].yBottom, 384);
-    EXPECT_EQ(bands[1].number.y, 266);
+    EXPECT_EQ(bands[1].number->y, 266);
 }
 
 TEST(CrossSectionLayout, ChartBackgroundHasNoSoilLabels) {
@@ -62,7 +64,34 @@ TEST(CrossSectionLayout, ChartBackgroundHasNoSoilLabels) {
     const auto layout = LayOutCrossSection(in);
     ASSERT_TRUE(layout);
     EXPECT_FALSE(layout->bands[0].label);
-    EXPECT_EQ(layout->bands[0].number.text, "1");
+    EXPECT_EQ(layout->bands[0].number->text, "1");
+}
+
+// Thin layers wrote their depths, numbers and soils over each other, and the water line of
+// the charts ran through them: the depth goes under its line, the rest is left out.
+TEST(CrossSectionLayout, TextsOfThinLayersAndTheWaterLineNeverMeet) {
+    // 40 pixels per metre: 0.20 m is 8 pixels, 0.05 m 2 pixels.
+    const auto profile = Profile({{1, "Piasek drobny", 1.0, 0.45},
+                                  {2, "Glina", 1.2, 0.3},
+                                  {3, "Piasek średni", 1.25, 0.6},
+                                  {4, "Glina pylasta", 1.5, 0.2},
+                                  {5, "Pospółka", 12.0, 0.7}});
+    for (const std::optional<int> water : {std::optional<int>(), std::optional<int>(52)}) {
+        const auto layout = LayOutCrossSection(profile, water);
+        ASSERT_TRUE(layout);
+        std::vector<PictureText> texts;
+        testing::AddProfileTexts(texts, *layout);
+        EXPECT_EQ(testing::Collisions(texts, water), std::vector<std::string>{});
+        // Every depth that is written stands next to its line.
+        for (const SoilBand& band : layout->bands) {
+            if (band.depth) {
+                EXPECT_TRUE(band.depth->y == band.yBottom - 12 || band.depth->y == band.yBottom + 1)
+                    << band.depth->text;
+            }
+        }
+        ASSERT_TRUE(layout->bands[4].depth && layout->bands[4].number);  // the thick one
+        EXPECT_EQ(layout->bands[4].depth->y, 483);
+    }
 }
 
 TEST(CrossSectionLayout, BottomNotBelowThePreviousGivesAnInvertedBandUnrefused) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <string>
@@ -11,7 +12,10 @@
 #include "engine/calculation.h"
 #include "files/project_document.h"
 #include "graphics/chart_marker.h"
+#include "graphics/painting.h"
 #include "graphics/pictures.h"
+#include "graphics/section_with_pile.h"
+#include "picture_texts.h"
 
 namespace tervana {
 namespace {
@@ -67,6 +71,45 @@ TEST_P(ExamplePictures, ChartsShowEveryListedLengthAndTheSameDepthScale) {
         EXPECT_EQ(m.verticalLine.left, c.squares.back().centre.x);
         EXPECT_EQ(m.verticalLine.top + m.verticalLine.height, c.squares.back().centre.y);
     }
+}
+
+// No text of a picture stands on another or under the water line, whichever length the
+// marker shows, on the charts and on the section of the printed charts page.
+TEST_P(ExamplePictures, NoTextOverlapsAnotherOrTheWaterLine) {
+    for (const char separator : {',', '.'}) {
+        const Example e = Calculated(GetParam(), separator);
+        const ChartInput in = ChartInputOf(e.project, e.result, separator, 2);
+        for (ChartKind kind : {ChartKind::Compression, ChartKind::Tension})
+            EXPECT_EQ(testing::ChartCollisions(kind, in), std::vector<std::string>{});
+        for (const OutputRow& row : in.rows) {
+            const std::optional<SectionWithPile> s = LayOutSectionWithPile(in, row.Lc.value_or(0));
+            ASSERT_TRUE(s);
+            EXPECT_EQ(testing::Collisions(testing::SectionTexts(*s), s->waterY),
+                      std::vector<std::string>{});
+        }
+        const auto section = LayOutCrossSection(CrossSectionOf(e.project.layers, separator, true));
+        ASSERT_TRUE(section);
+        std::vector<PictureText> texts;
+        testing::AddProfileTexts(texts, *section);
+        EXPECT_EQ(testing::Collisions(texts, std::nullopt), std::vector<std::string>{});
+    }
+}
+
+// The boxes the layout keeps apart are never narrower than the texts the font draws.
+TEST_P(ExamplePictures, TextBoxesAreAtLeastAsWideAsTheFontDrawsThem) {
+    const Example e = Calculated(GetParam(), ',');
+    const ChartInput in = ChartInputOf(e.project, e.result, ',', 2);
+    const QFontMetrics metrics(PictureFont());
+    std::vector<PictureText> texts;
+    for (ChartKind kind : {ChartKind::Compression, ChartKind::Tension})
+        for (const PictureText& t : testing::ChartTexts(LayOutChart(kind, in)))
+            texts.push_back(t);
+    testing::AddProfileTexts(texts,
+                             *LayOutCrossSection(CrossSectionOf(e.project.layers, ',', true)));
+    for (const PictureText& t : texts)
+        EXPECT_GE(TextWidth(t.text), metrics.horizontalAdvance(QString::fromStdString(t.text)))
+            << t.text;
+    EXPECT_LE(metrics.height(), kTextHeight);
 }
 
 TEST_P(ExamplePictures, SavedForTheDocumentationWhenAsked) {

@@ -2,6 +2,9 @@
 // rule that turns a mouse press into a listed pile length.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "graphics/picture_scale.h"
 
 namespace tervana {
@@ -10,13 +13,49 @@ namespace {
 TEST(AxisStep, ChangesStepJustAboveEachBound) {
     const struct {
         double v;
-        int step;
-    } cases[] = {{0, 10},     {50, 10},     {50.01, 20}, {51, 20},    {100, 20},   {101, 25},
-                 {150, 25},   {151, 50},    {250, 50},   {251, 100},  {500, 100},  {501, 150},
-                 {750, 150},  {751, 200},   {1200, 200}, {1201, 250}, {1500, 250}, {1501, 500},
-                 {3000, 500}, {3001, 1000}, {1e6, 1000}, {-20, 10}};
+        double step;
+    } cases[] = {{0, 10},
+                 {50, 10},
+                 {50.01, 20},
+                 {51, 20},
+                 {100, 20},
+                 {101, 25},
+                 {150, 25},
+                 {151, 50},
+                 {250, 50},
+                 {251, 100},
+                 {500, 100},
+                 {501, 150},
+                 {750, 150},
+                 {751, 200},
+                 {1200, 200},
+                 {1201, 250},
+                 {1500, 250},
+                 {1501, 500},
+                 {3000, 500},
+                 {3001, 1000},
+                 {-20, 10},
+                 // Above the table the step grows along 1, 2, 2.5, 5 times a power of ten.
+                 {6000, 1000},
+                 {6001, 2000},
+                 {12000, 2000},
+                 {12001, 2500},
+                 {15001, 5000},
+                 {30001, 10000},
+                 {1e6, 200000},
+                 {99999999999.0, 2e10},
+                 {1e300, 2e299}};
     for (const auto& c : cases)
-        EXPECT_EQ(AxisStep(c.v), c.step) << "v = " << c.v;
+        EXPECT_DOUBLE_EQ(AxisStep(c.v), c.step) << "v = " << c.v;
+}
+
+// One tick per 1000 kN up to the largest force froze the window and took minutes and
+// gigabytes for a PDF: whatever the range, the axis gets a handful of ticks.
+TEST(AxisStep, LeavesAtMostFiveTicksBelowAnyValue) {
+    for (double v = 1; v < 1e306; v *= 1.37)
+        EXPECT_LE(v / AxisStep(v), 6.0) << v;
+    for (double v : {std::numeric_limits<double>::infinity(), std::nan("")})
+        EXPECT_FALSE(AxisStep(v) < v) << v;  // no tick at all
 }
 
 TEST(DepthScale, SpreadsTheProfileOverThePictureLessFourMargins) {

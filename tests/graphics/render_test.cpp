@@ -8,6 +8,7 @@
 
 #include "chart_fixture.h"
 #include "engine/soil_catalogue.h"
+#include "graphics/label_placement.h"
 #include "graphics/painting.h"
 #include "graphics/pictures.h"
 
@@ -161,6 +162,27 @@ TEST(ChartPicture, MarkerDrawsThePileAndTheGreyLinesOfTheSelectedLength) {
     const int x = LayOutChart(ChartKind::Compression, in).axis.X(180);
     EXPECT_EQ(At(image, x, 200), colours::kGrey);  // vertical line down to the square
     EXPECT_NE(At(image, x + 1, 200), colours::kGrey);
+}
+
+// A depth that goes under its line (here the water runs above it) stands in the band below,
+// and that band's fill must not cover it.
+TEST(ChartPicture, EveryTextOfTheProfileIsDrawnOverTheBands) {
+    const ChartInput in = testing::WaterAboveTheCap();
+    const ChartLayout c = LayOutChart(ChartKind::Compression, in);
+    ASSERT_TRUE(c.background);
+    const QImage image = RenderChart(ChartKind::Compression, in);
+    int under = 0;
+    for (const SoilBand& band : c.background->bands) {
+        ASSERT_TRUE(band.depth) << band.yBottom;
+        under += band.depth->y > band.yBottom;
+        const PixelRect box = TextBox(*band.depth);
+        int dark = 0;
+        for (int y = box.top; y < box.top + box.height; ++y)
+            for (int x = box.left; x < box.left + box.width; ++x)
+                dark += qGray(image.pixel(x, y)) < 80;
+        EXPECT_GT(dark, 20) << band.depth->text;
+    }
+    EXPECT_EQ(under, 1);  // "1,50", under the water line at 1.20
 }
 
 }  // namespace

@@ -111,36 +111,35 @@ private:
     std::string text_;
 };
 
-void DrawProfile(Svg& svg, const CrossSectionInput& input) {
-    const std::optional<CrossSectionLayout> layout = LayOutCrossSection(input);
-    if (!layout)
-        return;
-    for (const SoilBand& band : layout->bands) {
+// The bands first, then their texts: a depth written under its line stands in the band below.
+void DrawLayout(Svg& svg, const CrossSectionLayout& layout) {
+    for (const SoilBand& band : layout.bands)
         svg.Polygon({{kBandLeft, band.yTop},
                      {kBandRight, band.yTop},
                      {kBandRight, band.yBottom},
                      {kBandLeft, band.yBottom}},
                     band.colour, colours::kBandOutline);
-        svg.Text(band.depth);
-        svg.Text(band.number);
-        if (band.label)
-            svg.Text(*band.label);
-    }
-    svg.Text(layout->surface);
+    for (const SoilBand& band : layout.bands)
+        for (const std::optional<PictureText>* text : {&band.depth, &band.number, &band.label})
+            if (*text)
+                svg.Text(**text);
+    svg.Text(layout.surface);
 }
 
 }  // namespace
 
 std::string CrossSectionSvg(const CrossSectionInput& input) {
     Svg svg;
-    DrawProfile(svg, input);
+    if (const std::optional<CrossSectionLayout> layout = LayOutCrossSection(input))
+        DrawLayout(svg, *layout);
     return svg.Finish();
 }
 
 std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow& marked) {
     Svg svg;
-    DrawProfile(svg, input.profile);
     const ChartLayout c = LayOutChart(kind, input);
+    if (c.background)
+        DrawLayout(svg, *c.background);
     const ChartShapes s = ShapesOf(c);
     svg.Box(c.capPile, colours::kCapPileFill, colours::kPileOutline);
     if (s.waterLine) {

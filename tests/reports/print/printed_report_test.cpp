@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QPdfWriter>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <regex>
 
 #include "reports/print/printed_report.h"
 #include "tests/reports/print/print_fixture.h"
@@ -215,6 +217,67 @@ TEST(PrintedReportPages, WaterLineInAllThreePanels) {
                 EXPECT_EQ(blue, 0) << "panel at " << x;
         }
     }
+}
+
+// The words of a page with their boxes [pt], as `pdftotext -bbox` reads them.
+struct PdfWord {
+    double x1, y1, x2, y2;
+    std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const std::string& pdf, int page) {
+    const std::string html = testing::Run("pdftotext -bbox -f " + std::to_string(page) + " -l " +
+                                          std::to_string(page) + " '" + pdf + "' - 2>/dev/null");
+    static const std::regex kWord(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    for (auto it = std::sregex_iterator(html.begin(), html.end(), kWord);
+         it != std::sregex_iterator(); ++it)
+        words.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]),
+                         std::stod((*it)[4]), (*it)[5]});
+    return words;
+}
+
+// Forces of millions of kN, as an accepted project can give them (q 100000 kPa, t 1000 kPa,
+// γm 2 under a pile 10 m wide), ran one text of the value boxes into the next ("… kNtgr").
+TEST(PrintedReportPages, ValueBoxesOfMillionsOfKilonewtonsKeepTheirTextsApart) {
+    auto c = CalculateExample("grupa-cfa-torf.pal");
+    c.project.pileDiameter = "10";
+    for (InputRow& r : c.project.layers) {
+        r.Gm = 2.0, r.Q = 100000.0, r.T = 1000.0;
+        r.ZmianaQ = r.ZmianaT = 1;
+    }
+    CalculationOutcome large = Calculate(c.project, '.');
+    ASSERT_TRUE(large.ran);
+    ASSERT_GT(large.result.output.back().Nt.value_or(0), 1e6);
+    const std::string pdf = TempPdf("millions");
+    {
+        QPdfWriter writer(QString::fromStdString(pdf));
+        PrintSelection s;
+        s.charts = true;
+        s.chartLength = 16;
+        ASSERT_FALSE(PrintReportJobs(writer, c.project, large.result, s, {}).failed);
+    }
+    // The words under the legends of the charts and above the footer: the three boxes.
+    const std::vector<PdfWord> words = PdfWords(pdf, 1);
+    double top = 0, bottom = 1e9;
+    for (const PdfWord& w : words) {
+        if (w.text == "rzeczywista")
+            top = std::max(top, w.y2);
+        if (w.text == "Obliczenia")
+            bottom = std::min(bottom, w.y1);
+    }
+    std::vector<PdfWord> boxed;
+    for (const PdfWord& w : words)
+        if (w.y1 > top && w.y2 < bottom)
+            boxed.push_back(w);
+    ASSERT_GE(boxed.size(), 30u);
+    for (std::size_t i = 0; i < boxed.size(); ++i)
+        for (std::size_t j = i + 1; j < boxed.size(); ++j) {
+            const PdfWord &a = boxed[i], &b = boxed[j];
+            const bool apart = a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1;
+            EXPECT_TRUE(apart) << "\"" << a.text << "\" on \"" << b.text << "\"";
+        }
 }
 
 // A printer that cannot start the job: the text part fails and nothing after it is printed;

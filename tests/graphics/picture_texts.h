@@ -1,0 +1,75 @@
+// Every text a picture shows, gathered from its layout, and the collisions among them: two
+// texts closer than the air they keep, or a text the water line runs through. A collision is
+// a readable line naming both, so that a failing test says what stands on what.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "graphics/chart_layout.h"
+#include "graphics/chart_marker.h"
+#include "graphics/label_placement.h"
+#include "graphics/section_with_pile.h"
+
+namespace tervana::testing {
+
+inline void AddProfileTexts(std::vector<PictureText>& texts, const CrossSectionLayout& section) {
+    texts.push_back(section.surface);
+    for (const SoilBand& band : section.bands)
+        for (const std::optional<PictureText>* t : {&band.depth, &band.number, &band.label})
+            if (*t)
+                texts.push_back(**t);
+}
+
+// The texts of a chart without its marker.
+inline std::vector<PictureText> ChartTexts(const ChartLayout& c) {
+    std::vector<PictureText> texts;
+    if (c.background)
+        AddProfileTexts(texts, *c.background);
+    for (const auto* list : {&c.texts, &c.legend, &c.tickTexts, &c.curveLabels})
+        texts.insert(texts.end(), list->begin(), list->end());
+    if (c.waterY)
+        texts.push_back(c.waterText);
+    return texts;
+}
+
+inline std::vector<PictureText> SectionTexts(const SectionWithPile& s) {
+    std::vector<PictureText> texts;
+    AddProfileTexts(texts, s.section);
+    texts.insert(texts.end(), {s.top, s.cap, s.base});
+    if (s.waterY)
+        texts.push_back(s.waterText);
+    return texts;
+}
+
+inline std::vector<std::string> Collisions(const std::vector<PictureText>& texts,
+                                           std::optional<int> waterY) {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (Overlaps(TextBox(texts[i]), TextBox(texts[j])))
+                found.push_back("\"" + texts[i].text + "\" on \"" + texts[j].text + "\"");
+        if (waterY && Overlaps(TextBox(texts[i]), LineBox(10, kPictureWidth - 10, *waterY)))
+            found.push_back("the water line through \"" + texts[i].text + "\"");
+    }
+    return found;
+}
+
+// The collisions of a chart with the marker of each listed length in turn.
+inline std::vector<std::string> ChartCollisions(ChartKind kind, const ChartInput& in) {
+    const ChartLayout c = LayOutChart(kind, in);
+    const std::vector<PictureText> texts = ChartTexts(c);
+    std::vector<std::string> found = Collisions(texts, c.waterY);
+    for (const OutputRow& row : in.rows) {
+        const ChartMarker m = MarkSelectedLength(c, in, row);
+        for (const PictureText& t : texts)
+            if (Overlaps(TextBox(m.baseLevel), TextBox(t)))
+                found.push_back("marker \"" + m.baseLevel.text + "\" on \"" + t.text + "\"");
+        if (c.waterY && Overlaps(TextBox(m.baseLevel), LineBox(10, kPictureWidth - 10, *c.waterY)))
+            found.push_back("the water line through marker \"" + m.baseLevel.text + "\"");
+    }
+    return found;
+}
+
+}  // namespace tervana::testing
