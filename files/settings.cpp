@@ -143,8 +143,11 @@ StartupSettings ReadStartupSettings(const SettingsFile& file, char separator) {
 
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file) {
     std::array<bool, 5> print{};
-    for (std::size_t i = 0; i < print.size(); ++i)
-        print[i] = file.ReadFlag(settings::kPrint[i]);
+    const IniDocument d = load(file.path());
+    for (std::size_t i = 0; i < print.size(); ++i) {
+        const std::string* v = d.Find(settings::kSection, settings::kPrint[i]);
+        print[i] = v ? IniWholeNumber(*v) == 1 : kDefaultPrint[i];
+    }
     return print;
 }
 

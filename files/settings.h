@@ -112,7 +112,11 @@ struct StartupSettings {
 };
 StartupSettings ReadStartupSettings(const SettingsFile& file, char separator);
 
-// PRINT_1 .. PRINT_5, read when the print window is created.
+// PRINT_1 .. PRINT_5, read when the print window is created; 1 ticks a box, any other value
+// leaves it unticked. NOTE: a key that is missing (a fresh install) takes kDefaultPrint: the
+// text part, its substitute-foundation sections and the charts page, so that a new user's
+// first "Zapisz do PDF" is the report rather than a blank page.
+inline constexpr std::array<bool, 5> kDefaultPrint = {true, true, false, false, true};
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
 
 // DIR := the folder of a file opened or imported from the dialog.
