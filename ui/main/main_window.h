@@ -13,6 +13,7 @@
 #include "engine/project.h"
 #include "reports/report_parameters.h"
 
+class QAction;
 class QTabWidget;
 
 namespace tervana {
@@ -36,6 +37,11 @@ class PageObliczenia;
 class ProjectBinder;
 class ResultsPanel;
 struct CalculationPage;
+
+class ConversionError;
+
+// The conversion error of a calculation, the main-window field whose text it is named first.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e);
 
 struct MainWindowOptions {
     char separator = '.';                 // the system's decimal separator, read at start-up
@@ -157,6 +163,7 @@ private:
     CapacityChartWidget* tension_ = nullptr;
     DesktopStartup* startup_ = nullptr;
     StiffnessExport* stiffness_ = nullptr;
+    QAction* printAction_ = nullptr;  // "&Drukuj ..." of the menu "&Plik"
 };
 
 }  // namespace tervana
