@@ -74,6 +74,12 @@ PrintPreviewWindow::PrintPreviewWindow(const QByteArray& pdf, QWidget* parent)
     resize(900, 800);
 }
 
+// The document reads the buffer until it is gone: it goes first, not with the children.
+PrintPreviewWindow::~PrintPreviewWindow() {
+    view_->setDocument(nullptr);
+    delete document_;
+}
+
 int PrintPreviewWindow::pageCount() const {
     return document_->pageCount();
 }

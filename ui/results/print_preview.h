@@ -18,6 +18,7 @@ class PrintPreviewWindow : public QDialog {
 public:
     // `pdf`: the bytes of the report's PDF document.
     PrintPreviewWindow(const QByteArray& pdf, QWidget* parent = nullptr);
+    ~PrintPreviewWindow() override;
 
     int pageCount() const;
     // The size of a page as the preview shows it [pt], width before height.
