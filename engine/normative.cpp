@@ -65,16 +65,32 @@ void AssignNormativeParameters(Project& p, char separator) {
     }
 }
 
+namespace {
+
+// The override flag of a column of the normative grid; nullptr for Nr and Nazwa.
+template <class Row>
+auto* OverrideFlagOf(Row& row, int column) {
+    decltype(&row.ZmianaQ) flags[] = {&row.ZmianaGamma, &row.ZmianaGamma_p, &row.ZmianaQ,
+                                      &row.ZmianaT,     &row.ZmianaTn,      &row.ZmianaSp,
+                                      &row.ZmianaSs,    &row.ZmianaSw};
+    return column < 2 || column >= kNormativeGridColumns ? nullptr : flags[column - 2];
+}
+
+}  // namespace
+
 bool ApplyOverrideFlag(InputRow& row, bool calculationPageActive, int selectedColumn) {
     if (!calculationPageActive)
         return false;
-    std::optional<int>* flags[] = {&row.ZmianaGamma, &row.ZmianaGamma_p, &row.ZmianaQ,
-                                   &row.ZmianaT,     &row.ZmianaTn,      &row.ZmianaSp,
-                                   &row.ZmianaSs,    &row.ZmianaSw};
-    if (selectedColumn < 2 || selectedColumn >= kNormativeGridColumns)
+    std::optional<int>* flag = OverrideFlagOf(row, selectedColumn);
+    if (!flag)
         return false;
-    *flags[selectedColumn - 2] = 1;
+    *flag = 1;
     return true;
+}
+
+bool OverriddenInColumn(const InputRow& row, int column) {
+    const std::optional<int>* flag = OverrideFlagOf(row, column);
+    return flag && Overridden(*flag);
 }
 
 bool AnyOverrideFlag(const Project& p) {

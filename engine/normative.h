@@ -109,6 +109,9 @@ inline constexpr int kNormativeGridColumns = 10;
 // shown; otherwise nothing changes.
 bool ApplyOverrideFlag(InputRow& row, bool calculationPageActive, int selectedColumn);
 
+// Whether the value of grid column 2..9 of a layer is the user's (its override flag is 1).
+bool OverriddenInColumn(const InputRow& row, int column);
+
 // Whether any layer carries an override flag 1 (restore button shown after opening a file).
 bool AnyOverrideFlag(const Project& p);
 

@@ -52,7 +52,7 @@ OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& 
 }
 
 bool IsModified(const Project& project, std::span<const OutputRow> results,
-                std::string_view savedBytes, char separator) {
+                std::string_view savedBytes, const Project& openedOver, char separator) {
     IniDocument saved;
     try {
         saved = ParseIni(savedBytes);
@@ -69,10 +69,26 @@ bool IsModified(const Project& project, std::span<const OutputRow> results,
     } catch (const FileError&) {
         return true;
     }
+    // NOTE: what the saved file means is the project it opens to. An empty value leaves its
+    // item as the project it was read over had it ("PILE_USER_SHAFT_VARIABLE=" opened over
+    // the start-up project keeps the constant section, written back as 0), so comparing the
+    // texts alone asked to save a file that nobody had changed.
+    std::optional<IniDocument> meant;
+    try {
+        const OpenedProject opened = ReadProject(savedBytes, openedOver, separator);
+        if (!opened.imported)
+            meant = ParseIni(WriteProject(opened.project, {}, separator).bytes);
+    } catch (const std::runtime_error&) {  // FileError or ConversionError: texts only
+        meant.reset();
+    }
     for (const IniSection& s : current.Sections())
-        for (const IniEntry& e : s.entries)
-            if (saved.Get(s.name, e.key) != e.value)
+        for (const IniEntry& e : s.entries) {
+            if (saved.Get(s.name, e.key) == e.value)
+                continue;
+            const std::string* opened = meant ? meant->Find(s.name, e.key) : nullptr;
+            if (!opened || *opened != e.value)
                 return true;
+        }
     return false;
 }
 
@@ -83,14 +99,15 @@ bool DiffersFromNewProject(const Project& project, std::span<const OutputRow> re
     for (const Project& blank : {NewProjectAtStartup(project.wsp_q_t_, analysis),
                                  NewProjectReset(project.wsp_q_t_, analysis)}) {
         const std::string bytes = WriteProject(blank, {}, separator).bytes;
-        if (!IsModified(project, results, bytes, separator))
+        if (!IsModified(project, results, bytes, blank, separator))
             return false;
     }
     return true;
 }
 
 std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,
-                                  std::span<const OutputRow> results, char separator) {
+                                  std::span<const OutputRow> results, const Project& openedOver,
+                                  char separator) {
     if (currentFile.empty())
         return std::nullopt;
     std::string saved;
@@ -99,7 +116,7 @@ std::optional<bool> CheckModified(const std::filesystem::path& currentFile, cons
     } catch (const FileError&) {
         saved.clear();
     }
-    return IsModified(project, results, saved, separator);
+    return IsModified(project, results, saved, openedOver, separator);
 }
 
 }  // namespace tervana

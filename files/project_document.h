@@ -47,12 +47,15 @@ OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& 
                               char separator);
 
 // The modified check in memory: the file the project would be saved as now is compared, key
-// by key, with `savedBytes` (the current project file): a key whose value differs from the
-// value stored under the same section and key (empty when missing) is a change. Keys only the
-// saved file holds, such as result rows, do not count. A project that cannot be written
-// (a number field that is no number) counts as modified.
+// by key, with `savedBytes` (the current project file). A key is unchanged when its value
+// equals the value stored under the same section and key, or the value the saved file gives
+// the item when it is opened over `openedOver` (the project the current one was built on:
+// the start-up project, or the project of "Nowy"): an empty flag that opens as 0 and the 0
+// written back mean the same. Keys only the saved file holds, such as result rows, do not
+// count. A project that cannot be written (a number field that is no number) counts as
+// modified.
 bool IsModified(const Project& project, std::span<const OutputRow> results,
-                std::string_view savedBytes, char separator);
+                std::string_view savedBytes, const Project& openedOver, char separator);
 
 // The modified check of a project never saved: true as soon as any input differs from the
 // project of "Nowy" (as start-up or the reset leaves it, with the project's default material
@@ -63,6 +66,7 @@ bool DiffersFromNewProject(const Project& project, std::span<const OutputRow> re
 // The modified check on the current file: nullopt without a current file name (the flag keeps
 // its value); a file that cannot be read compares as an empty one.
 std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,
-                                  std::span<const OutputRow> results, char separator);
+                                  std::span<const OutputRow> results, const Project& openedOver,
+                                  char separator);
 
 }  // namespace tervana

@@ -49,7 +49,9 @@ inline constexpr const char* kDefaultFacQT = "0.9";
 inline constexpr const char* kDefaultInstallerLink = web::kProgramInstaller;
 // Flags that count as set when no settings file names them: a fresh install checks the
 // standard's conditions.
-inline constexpr const char* kFlagsSetByDefault[] = {kAnalysis};
+// The print window's text part, its substitute-foundation sections and the charts page too,
+// so that a new user's first "Zapisz do PDF" is the report rather than a blank page.
+inline constexpr const char* kFlagsSetByDefault[] = {kAnalysis, kPrint[0], kPrint[1], kPrint[4]};
 
 }  // namespace settings
 
@@ -144,7 +146,8 @@ struct StartupSettings {
 };
 StartupSettings ReadStartupSettings(const SettingsFile& file, char separator);
 
-// PRINT_1 .. PRINT_5, read when the print window is created.
+// PRINT_1 .. PRINT_5, read when the print window is created; 1 ticks a box, any other value
+// leaves it unticked, a missing key takes its default (kFlagsSetByDefault).
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
 
 // TXT_ENCODING; Windows-1250 when missing or not understood.

@@ -18,6 +18,9 @@ constexpr double kBottom = 18.0;
 constexpr double kHeaderY = 5.5;
 constexpr double kRow = 0.6;
 constexpr double kLeft = 1.5;
+constexpr double kRight = 28.2;       // the right end of the frame's bands
+constexpr double kDefinitionX = 2.8;  // a legend entry's definition
+constexpr double kLegendLine = 0.4;   // one line of the legend
 
 struct ValueColumn {
     const char* symbol;
@@ -148,18 +151,32 @@ void PaintIntermediateValues(PageCanvas& page, const Project& project,
         });
     }
 
-    flow.advance(1.0, 0.5 + 0.4);
+    // NOTE: the legend starts on a new page when it does not fit under the table: it was
+    // split with its heading and "Lc" alone at the foot of a page. A definition longer than
+    // the line (that of trn, in a face wider than the condensed one) is wrapped within the
+    // frame; it ran past the frame and off the sheet.
+    const std::vector<PrintedLegendEntry> legend = IntermediateLegend(foundation, style.separator);
+    page.useFont("Tahoma", 8);
+    std::vector<double> steps;
+    double height = 0.5;
+    for (const PrintedLegendEntry& entry : legend) {
+        steps.push_back(kLegendLine *
+                        page.wrappedLineCount(kDefinitionX, kRight, Q(entry.definition)));
+        height += steps.back();
+    }
+    flow.advance(1.0, std::min(height, kBottom - kHeaderY));
     page.useFont("Tahoma", 8, true, true);
     page.text(kLeft, flow.y(), QStringLiteral("OZNACZENIA:"));
     flow.moveDown(0.5);
-    for (const PrintedLegendEntry& entry : IntermediateLegend(foundation, style.separator)) {
-        if (flow.y() + 0.4 > kBottom)
+    for (std::size_t i = 0; i < legend.size(); ++i) {
+        if (flow.y() + steps[i] > kBottom)
             flow.breakPage();
         page.useFont("Tahoma", 8, true);
-        page.text(kLeft, flow.y(), Q(entry.symbol));
+        page.text(kLeft, flow.y(), Q(legend[i].symbol));
         page.useFont("Tahoma", 8);
-        page.text(2.8, flow.y(), Q(entry.definition));
-        flow.moveDown(0.4);
+        page.wrappedText(kDefinitionX, flow.y(), kRight, flow.y() + steps[i],
+                         Q(legend[i].definition));
+        flow.moveDown(steps[i]);
     }
 }
 

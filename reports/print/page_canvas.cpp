@@ -4,6 +4,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 namespace tervana {
@@ -139,6 +140,14 @@ double PageCanvas::wrappedHeight(double x1, double x2, const QString& text) cons
         QRect(0, 0, inner.width(), 1 << 24), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     const double sheet = orientation_ == PageOrientation::Portrait ? 29.7 : 21.0;
     return needed.height() * sheet / height_ + 0.2;
+}
+
+int PageCanvas::wrappedLineCount(double x1, double x2, const QString& text) const {
+    const QFontMetrics metrics = painter_.fontMetrics();
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, X(x2) - X(x1), 1 << 24), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(needed.height()) /
+                                                    std::max(metrics.lineSpacing(), 1))));
 }
 
 void PageCanvas::textCell(double x1, double y1, double x2, double y2, const QString& text) {

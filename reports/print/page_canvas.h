@@ -58,6 +58,8 @@ public:
     void wrapped(double x1, double y1, double x2, double y2, const QString& text);
     // The height [cm] a wrapped cell from x1 to x2 needs for the text in the current font.
     double wrappedHeight(double x1, double x2, const QString& text) const;
+    // The lines the text takes, word-wrapped from x1 to x2 in the current font (at least 1).
+    int wrappedLineCount(double x1, double x2, const QString& text) const;
 
 private:
     void frame(const QRect& r);

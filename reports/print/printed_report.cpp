@@ -1,5 +1,6 @@
 #include "reports/print/printed_report.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -77,9 +78,13 @@ void CheckWindowTexts(const Project& project, const CalculationResult& result,
         GroupOutlineOf(project, result, style.separator);
 }
 
+// NOTE: a selection without a part to print wrote a blank page into the PDF and printed
+// nothing, without a word; it is refused, naming the parts to tick.
 std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
                                                 const PrintSelection& s) {
     std::vector<std::string> lines;
+    if (PartsToPrint(result, s).empty())
+        lines.emplace_back(kNothingTickedMessage);
     if (s.text)
         for (std::size_t i = 0; i < ValidateLengthRange(result, {s.from, s.to}).size(); ++i)
             lines.emplace_back(kBadTextRangeMessage);
@@ -150,15 +155,36 @@ bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
     return painter.end();
 }
 
-bool WriteReportPdf(const QString& fileName, const Project& project,
-                    const CalculationResult& result, const PrintSelection& selection,
-                    const ReportStyle& style) {
-    QPdfWriter writer(fileName);
+namespace {
+
+void SetUpReportPdf(QPdfWriter& writer, const Project& project) {
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Tervana Molvik 3.0"));
     writer.setTitle(Q(project.fileTitle));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+}  // namespace
+
+bool WriteReportPdf(const QString& fileName, const Project& project,
+                    const CalculationResult& result, const PrintSelection& selection,
+                    const ReportStyle& style) {
+    QPdfWriter writer(fileName);
+    SetUpReportPdf(writer, project);
     return PaintReportDocument(writer, project, result, selection, style);
+}
+
+QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
+                          const PrintSelection& selection, const ReportStyle& style) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        SetUpReportPdf(writer, project);
+        if (!PaintReportDocument(writer, project, result, selection, style))
+            return {};
+    }
+    return buffer.data();
 }
 
 QString PrinterFailureMessage(const QString& printerName) {

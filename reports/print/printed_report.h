@@ -3,6 +3,7 @@
 // part or into one PDF document, and the check of the print window's lengths before it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -20,6 +21,10 @@ inline constexpr const char* kBadTextRangeMessage =
     "Błędny przedział długości pala dla wydruku części tekstowej.";
 inline constexpr const char* kBadChartLengthMessage =
     "Błędna długość pala dla wydruku części graficznej.";
+inline constexpr const char* kNothingTickedMessage =
+    "Nie zaznaczono żadnej części wydruku. Zaznacz co najmniej jedną z nich: \"Wyniki nośności "
+    "pala o długości z przedziału\", \"Wartości parametrów pośrednich nośności pala\" lub "
+    "\"Wykres przyrostu nośności w całym zdefiniowanym podłożu gruntowym\".";
 
 enum class ReportPart { Text, Charts, PileValues, FoundationValues };
 
@@ -42,7 +47,8 @@ struct ReportStyle {
     DiameterCaptions captions;
 };
 
-// The lines of "Niepełne dane" for a refused selection, in order; empty accepts it.
+// The lines of "Niepełne dane" for a refused selection, in order; empty accepts it. A selection
+// with no part to print is refused with kNothingTickedMessage.
 std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
                                                 const PrintSelection& selection);
 
@@ -81,6 +87,11 @@ bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
 bool WriteReportPdf(const QString& fileName, const Project& project,
                     const CalculationResult& result, const PrintSelection& selection,
                     const ReportStyle& style);
+
+// The same PDF document in memory (the print preview shows it); empty when it cannot be
+// made. ConversionError as PrintReportJobs.
+QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
+                          const PrintSelection& selection, const ReportStyle& style);
 
 // The message box of a printer failure: "Drukarka <name> spowodowała błąd …".
 QString PrinterFailureMessage(const QString& printerName);

@@ -7,6 +7,8 @@
 #include "engine/numbers.h"
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "files/ini.h"
+#include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "tests/files/project_fixture.h"
 #include "tests/files/temp_folder.h"
@@ -15,6 +17,11 @@ namespace tervana {
 namespace {
 
 using testing::TempFolder;
+
+// The project a file is opened over from the command line: the state of a started program.
+Project Opened() {
+    return NewProjectAtStartup(0.9, false);
+}
 
 TEST(PalName, AppendsTheSuffixUnlessTheNameEndsInExactlyDotPal) {
     const std::pair<const char*, const char*> cases[] = {
@@ -55,24 +62,67 @@ TEST(NewProjectReset, ClearsEverythingAndLeavesTheUserPileSectionUnchosen) {
 TEST(ModifiedCheck, ComparesTheKeysTheProjectWouldWriteWithTheSavedFile) {
     const Project p = testing::FullProject(',');
     const std::string saved = WriteProject(p, {}, ',').bytes;
-    EXPECT_FALSE(IsModified(p, {}, saved, ','));
+    EXPECT_FALSE(IsModified(p, {}, saved, Opened(), ','));
 
     Project changed = p;
     changed.layers[1].Gamma = 19.0;
-    EXPECT_TRUE(IsModified(changed, {}, saved, ','));
+    EXPECT_TRUE(IsModified(changed, {}, saved, Opened(), ','));
     changed = p;
     changed.fileTitle += " ";  // texts compare exactly
-    EXPECT_TRUE(IsModified(changed, {}, saved, ','));
+    EXPECT_TRUE(IsModified(changed, {}, saved, Opened(), ','));
     changed = p;
     changed.pileHeadZ = "1,20";  // the same number typed differently is no change
-    EXPECT_FALSE(IsModified(changed, {}, saved, ','));
+    EXPECT_FALSE(IsModified(changed, {}, saved, Opened(), ','));
     changed = p;
     AppendLayer(changed);
-    EXPECT_TRUE(IsModified(changed, {}, saved, ','));
+    EXPECT_TRUE(IsModified(changed, {}, saved, Opened(), ','));
     // A project with one layer fewer writes no key of the missing layer: only LAYERS_NO differs.
     changed = p;
     changed.layers.pop_back();
-    EXPECT_TRUE(IsModified(changed, {}, saved, ','));
+    EXPECT_TRUE(IsModified(changed, {}, saved, Opened(), ','));
+}
+
+// A file saved after "Nowy" and opened from the command line, unchanged, asked to be saved:
+// it holds "PILE_USER_SHAFT_VARIABLE=" where the started program has the constant section.
+// An empty value means "not given", and the item keeps what the project it was read over
+// had: so for every key the writer writes, left empty in the file, over either project.
+TEST(ModifiedCheck, AnEmptyValueAndWhatItOpensAsAreNoChange) {
+    const std::string reset = WriteProject(NewProjectReset(0.9, false), {}, '.').bytes;
+    const Project fromCommandLine = ReadProject(reset, Opened(), '.').project;
+    EXPECT_FALSE(IsModified(fromCommandLine, {}, reset, Opened(), '.'));
+    Project changed = fromCommandLine;
+    changed.userPile.shaftVariable = 1;
+    EXPECT_TRUE(IsModified(changed, {}, reset, Opened(), '.'));
+
+    const Project full = testing::FullProject('.');
+    const IniDocument written = ParseIni(WriteProject(full, {}, '.').bytes);
+    int keys = 0;
+    for (const Project& over : {Opened(), NewProjectReset(0.8, true)})
+        for (const IniSection& section : written.Sections())
+            for (const IniEntry& entry : section.entries) {
+                if (entry.key == "PROGRAM_NAME")
+                    continue;  // without it the file is a companion file, not a project
+                IniDocument blanked = written;
+                blanked.Set(section.name, entry.key, "");
+                const std::string file = WriteIni(blanked).bytes;
+                const Project opened = ReadProject(file, over, '.').project;
+                EXPECT_FALSE(IsModified(opened, {}, file, over, '.')) << entry.key;
+                ++keys;
+            }
+    EXPECT_GE(keys, 2 * 90);  // each key written, over each of the two projects
+
+    // A value the user clears is still a change, and so is one typed over an empty value.
+    Project cleared = full;
+    cleared.layers[0].Gm.reset();
+    const std::string saved = WriteProject(full, {}, '.').bytes;
+    EXPECT_TRUE(IsModified(cleared, {}, saved, Opened(), '.'));
+    IniDocument noGm = written;
+    noGm.Set("GROUND", "LAYER1_FAC_Q_T", "");
+    const std::string noGmFile = WriteIni(noGm).bytes;
+    Project typed = ReadProject(noGmFile, Opened(), '.').project;
+    ASSERT_EQ(typed.layers[0].Gm, 0.9);
+    typed.layers[0].Gm = 1.0;
+    EXPECT_TRUE(IsModified(typed, {}, noGmFile, Opened(), '.'));
 }
 
 TEST(ModifiedCheck, IgnoresKeysOnlyTheSavedFileHoldsSuchAsResultRows) {
@@ -81,31 +131,32 @@ TEST(ModifiedCheck, IgnoresKeysOnlyTheSavedFileHoldsSuchAsResultRows) {
     row.Z = 4.0;
     const std::vector<OutputRow> rows = {row};
     const std::string savedWithResults = WriteProject(p, rows, '.').bytes;
-    EXPECT_FALSE(IsModified(p, {}, savedWithResults, '.'));  // results empty after opening
-    EXPECT_TRUE(IsModified(p, rows, WriteProject(p, {}, '.').bytes, '.'));
+    EXPECT_FALSE(
+        IsModified(p, {}, savedWithResults, Opened(), '.'));  // results empty after opening
+    EXPECT_TRUE(IsModified(p, rows, WriteProject(p, {}, '.').bytes, Opened(), '.'));
 }
 
 TEST(ModifiedCheck, CountsAProjectThatCannotBeWrittenOrALostFileAsModified) {
     Project p = NewProjectAtStartup(0.9, false);
     const std::string saved = WriteProject(p, {}, '.').bytes;
     p.groundLevel = "1..2";
-    EXPECT_TRUE(IsModified(p, {}, saved, '.'));
-    EXPECT_TRUE(IsModified(NewProjectAtStartup(0.9, false), {}, "", '.'));
+    EXPECT_TRUE(IsModified(p, {}, saved, Opened(), '.'));
+    EXPECT_TRUE(IsModified(NewProjectAtStartup(0.9, false), {}, "", Opened(), '.'));
 }
 
 TEST(ModifiedCheck, ComparesCharactersMissingFromTheCodePageAsTheFileHoldsThem) {
     Project p = NewProjectAtStartup(0.9, false);
     p.fileTitle = "Pal Ø 0.5";
-    EXPECT_FALSE(IsModified(p, {}, WriteProject(p, {}, '.').bytes, '.'));
+    EXPECT_FALSE(IsModified(p, {}, WriteProject(p, {}, '.').bytes, Opened(), '.'));
 }
 
 TEST(ModifiedCheck, WithoutACurrentFileLeavesTheFlagAsItWas) {
-    EXPECT_EQ(CheckModified({}, NewProjectAtStartup(0.9, false), {}, '.'), std::nullopt);
+    EXPECT_EQ(CheckModified({}, NewProjectAtStartup(0.9, false), {}, Opened(), '.'), std::nullopt);
     TempFolder dir;
     const Project p = NewProjectAtStartup(0.9, false);
     SaveProjectFile(dir / "a.pal", p, {}, '.');
-    EXPECT_EQ(CheckModified(dir / "a.pal", p, {}, '.'), false);
-    EXPECT_EQ(CheckModified(dir / "gone.pal", p, {}, '.'), true);
+    EXPECT_EQ(CheckModified(dir / "a.pal", p, {}, Opened(), '.'), false);
+    EXPECT_EQ(CheckModified(dir / "gone.pal", p, {}, Opened(), '.'), true);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"a.pal"});  // no comparison copy left
 }
 

@@ -46,8 +46,11 @@ TEST(Settings, AMissingFileGivesEveryDefault) {
     // A fresh install checks the standard's conditions.
     EXPECT_TRUE(f.ReadFlag(settings::kAnalysis));
     EXPECT_EQ(ReadResultsEncoding(f), TextEncoding::Windows1250);
-    for (const char* key : settings::kPrint)
-        EXPECT_FALSE(f.ReadFlag(key));
+    // A fresh install ticks the text part, its sections and the charts page, whether the
+    // print window or the settings window asks.
+    EXPECT_EQ(ReadPrintDefaults(f), (std::array<bool, 5>{true, true, false, false, true}));
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_EQ(f.ReadFlag(settings::kPrint[i]), ReadPrintDefaults(f)[i]) << i;
     EXPECT_EQ(f.ReadString(settings::kSection, settings::kDate), "");
     EXPECT_EQ(f.ReadString(settings::kSection, settings::kDir), "");
     EXPECT_EQ(ReadNewestVersion(f), "3.0");
@@ -75,8 +78,8 @@ TEST(Settings, ReadsTheStartUpValuesAndThePrintDefaultsTogether) {
     TempFolder dir;
     testing::WriteText(dir / "setup.ini",
                        "[USTAWIENIA]\r\nDATE=12.12.2026\r\nPRECISION=1\r\nFAC_Q_T=1.10\r\n"
-                       "ANALYSIS=1\r\nMAIL=biuro@example.pl\r\nFIRST=1\r\nPRINT_2=1\r\n"
-                       "PRINT_5=1\r\n");
+                       "ANALYSIS=1\r\nMAIL=biuro@example.pl\r\nFIRST=1\r\nPRINT_1=tak\r\n"
+                       "PRINT_2=1\r\nPRINT_5=1\r\n");
     const SettingsFile f(dir / "setup.ini");
     const StartupSettings s = ReadStartupSettings(f, ',');
     EXPECT_EQ(s.date, "12.12.2026");

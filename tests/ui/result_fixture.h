@@ -44,10 +44,10 @@ inline std::vector<OutputRow> Listed(const CalculationResult& r) {
 struct OpenRecorder {
     std::vector<QUrl> opened;
     bool succeed = true;
-    DocumentOpener opener() {
+    DocumentLauncher launcher() {
         return [this](const QUrl& url) {
             opened.push_back(url);
-            return succeed;
+            return succeed ? QString() : QStringLiteral("brak programu do przeglądania PDF");
         };
     }
 };

@@ -3,18 +3,84 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include "engine/program_info.h"
 #include "files/file_error.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
+#include "ui/desktop/desktop_programs.h"
 
 namespace tervana {
 
+namespace {
+
+const char* const kSpreadsheetType =
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet";
+
+// The end of the message when the desktop has no program for the type.
+QString NoProgramFor(const QString& type, const QUrl& url) {
+    if (type == QStringLiteral("application/pdf"))
+        return QStringLiteral("brak programu do przeglądania PDF");
+    if (type == QString::fromLatin1(kSpreadsheetType))
+        return QStringLiteral("brak programu do arkuszy kalkulacyjnych");
+    if (type.startsWith(QStringLiteral("x-scheme-handler/http")))
+        return QStringLiteral("brak przeglądarki internetowej");
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix().toUpper();
+    return QStringLiteral("brak programu do otwierania plików ") +
+           (suffix.isEmpty() ? type : suffix);
+}
+
+// The argument xdg-open takes: a local file by its path.
+QString OpenArgument(const QUrl& url) {
+    return url.isLocalFile() ? url.toLocalFile() : url.toString();
+}
+
+// Whether the desktop entry is LibreOffice's (its program "libreoffice" or "soffice").
+bool IsLibreOffice(const QString& entryFile) {
+    const QString program = QFileInfo(DesktopEntryProgram(entryFile)).fileName();
+    return program == QStringLiteral("libreoffice") || program == QStringLiteral("soffice");
+}
+
+}  // namespace
+
+DocumentLauncher DesktopLauncher() {
+    return [](const QUrl& url) -> QString {
+        if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
+            return QStringLiteral("plik nie istnieje");
+        const QString type = DesktopTypeOf(url);
+        const std::optional<QString> entry = DefaultDesktopEntry(type);
+        if (!entry)  // no xdg-utils to ask: the toolkit tries on its own
+            return QDesktopServices::openUrl(url) ? QString() : NoProgramFor(type, url);
+        if (entry->isEmpty())
+            return NoProgramFor(type, url);
+        if (!StartProgram(QStringLiteral("xdg-open"), {OpenArgument(url)}))
+            return QStringLiteral("nie można uruchomić programu xdg-open");
+        return {};
+    };
+}
+
 DocumentOpener DesktopOpener() {
-    return [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return [](const QUrl& url) { return DesktopLauncher()(url).isEmpty(); };
+}
+
+QString CannotOpenMessage(const QUrl& url, const QString& reason) {
+    const QString what = url.isLocalFile()
+                             ? QStringLiteral("Nie można otworzyć pliku ") +
+                                   QDir::toNativeSeparators(url.toLocalFile())
+                             : QStringLiteral("Nie można otworzyć strony ") + url.toString();
+    return what + QStringLiteral(": ") + reason + QLatin1Char('.');
+}
+
+bool OpenOrTell(const DocumentLauncher& launch, const QUrl& url, QWidget* parent) {
+    const QString reason = launch(url);
+    if (reason.isEmpty())
+        return true;
+    ShowErrorBox(parent, CannotOpenMessage(url, reason));
+    return false;
 }
 
 void ShowErrorBox(QWidget* parent, const QString& text) {
@@ -37,6 +103,20 @@ WorkbookNameChooser DesktopWorkbookNameChooser() {
     };
 }
 
+QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder) {
+    QString folder = documentsFolder;
+    QString stem = name.contents;
+    if (!name.projectFile.empty()) {
+        const QFileInfo project(QString::fromStdString(name.projectFile.string()));
+        folder = project.absolutePath();
+        stem = project.completeBaseName() + QStringLiteral(" - ") + name.contents;
+    }
+    QString path = folder + QLatin1Char('/') + stem + QStringLiteral(".xlsx");
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = folder + QLatin1Char('/') + stem + QStringLiteral(" (%1).xlsx").arg(n);
+    return path;
+}
+
 namespace {
 
 // NOTE: with no program for workbooks the results were lost; the user may keep them in a
@@ -57,19 +137,18 @@ bool SaveWorkbookWhereChosen(const SheetCells& cells, QWidget* parent,
     return true;
 }
 
-}  // namespace
-
-bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent,
-                       const WorkbookNameChooser& chooseName) {
+// The workbook in a file of its own in the temporary folder; empty (after the message) when
+// it cannot be written.
+QString TemporaryWorkbook(const SheetCells& cells, QWidget* parent) {
     // NOTE: the file is kept after the program ends: the spreadsheet program may still be
-    // reading it, and the user saves it under a name of their own.
+    // reading it.
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/wyniki-XXXXXX.xlsx"));
     file.setAutoRemove(false);
     if (!file.open()) {
         ShowErrorBox(parent,
                      QString::fromStdString(CannotWriteFileMessage(
                          (QDir::tempPath() + QStringLiteral("/wyniki.xlsx")).toStdString())));
-        return false;
+        return {};
     }
     const QString path = file.fileName();
     file.close();
@@ -78,14 +157,54 @@ bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWid
     } catch (const FileError& e) {
         QFile::remove(path);
         ShowErrorBox(parent, QString::fromStdString(e.what()));
-        return false;
+        return {};
     }
-    if (!open(QUrl::fromLocalFile(path))) {
-        QFile::remove(path);
+    return path;
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
+// NOTE: the desktop's "open" answered success as soon as xdg-open had started, even when it
+// found no program, so the workbook vanished without a word; the desktop is asked first.
+// And a workbook opened from the temporary folder was saved there by the spreadsheet's own
+// Ctrl+S, out of the user's sight.
+bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidget* parent,
+                       const WorkbookNameChooser& chooseName) {
+    const std::optional<QString> entry = DefaultDesktopEntry(QString::fromLatin1(kSpreadsheetType));
+    const bool known = entry.has_value();
+    if (known && entry->isEmpty()) {
         ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
         return SaveWorkbookWhereChosen(cells, parent, chooseName);
     }
-    return true;
+    const QString entryFile = known ? DesktopEntryFile(*entry) : QString();
+    if (known && IsLibreOffice(entryFile)) {
+        const QString path = TemporaryWorkbook(cells, parent);
+        if (path.isEmpty())
+            return false;
+        if (StartProgram(DesktopEntryProgram(entryFile), {QStringLiteral("-n"), path}))
+            return true;
+        QFile::remove(path);
+    } else {
+        const QString path = VisibleWorkbookPath(name, DocumentsFolder());
+        try {
+            WriteXlsxWorkbook(path.toStdString(), cells);
+        } catch (const FileError& e) {
+            ShowErrorBox(parent, QString::fromStdString(e.what()));
+            return false;
+        }
+        const QUrl url = QUrl::fromLocalFile(path);
+        if (known ? StartProgram(QStringLiteral("xdg-open"), {path})
+                  : QDesktopServices::openUrl(url))
+            return true;
+        QFile::remove(path);
+    }
+    ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
+    return SaveWorkbookWhereChosen(cells, parent, chooseName);
 }
 
 }  // namespace tervana

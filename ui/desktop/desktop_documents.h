@@ -1,10 +1,11 @@
-// Handing documents to the desktop: the drawing of a pile, and a spreadsheet workbook of
-// results that the user's spreadsheet program opens (the program never saves it for the
-// user; the workbook lies in the temporary folder until the user saves it elsewhere).
+// Handing documents to the desktop: the manual, the change history, the drawing of a pile, the
+// firm's pages, and a spreadsheet workbook of results. The program asks the desktop first
+// whether it has a program for the document, and says what failed when it has not.
 #pragma once
 
 #include <QString>
 #include <QUrl>
+#include <filesystem>
 #include <functional>
 
 #include "reports/spreadsheet/spreadsheet_cells.h"
@@ -13,11 +14,27 @@ class QWidget;
 
 namespace tervana {
 
+// Hands a document or a web address to the desktop's program for it. Returns an empty text
+// when a program took it, else why not, in the words that end CannotOpenMessage ("brak
+// programu do przeglądania PDF"). The windows take one so that the tests can see what would
+// be opened.
+using DocumentLauncher = std::function<QString(const QUrl&)>;
+
+// The desktop's own: a local file must exist and the desktop must have a program for its type
+// (DefaultDesktopEntry); then xdg-open opens it. Without xdg-mime to ask, the toolkit's open.
+DocumentLauncher DesktopLauncher();
+
+// "Nie można otworzyć pliku /…/Instrukcja.pdf: brak programu do przeglądania PDF." for a file,
+// "Nie można otworzyć strony https://…: brak przeglądarki internetowej." for an address.
+QString CannotOpenMessage(const QUrl& url, const QString& reason);
+
+// Opens with `launch`; when nothing opens it, the message box over `parent`. True when opened.
+bool OpenOrTell(const DocumentLauncher& launch, const QUrl& url, QWidget* parent);
+
 // Opens a document with the desktop's default program; false when none could be started.
-// The windows take one so that the tests can see what would be opened.
 using DocumentOpener = std::function<bool(const QUrl&)>;
 
-// QDesktopServices::openUrl.
+// DesktopLauncher, its reason dropped.
 DocumentOpener DesktopOpener();
 
 inline constexpr const char* kNoSpreadsheetMessage = "Nie znaleziono programu MsExcel";
@@ -28,12 +45,27 @@ using WorkbookNameChooser = std::function<QString(QWidget* parent)>;
 // The desktop's save dialog for a workbook (".xlsx").
 WorkbookNameChooser DesktopWorkbookNameChooser();
 
-// Writes the cells into a new workbook in the temporary folder and opens it; true then.
-// When the workbook cannot be written its message is shown in an error box over `parent`
-// and false is returned. When no program opens it, "Nie znaleziono programu MsExcel" is
-// shown and the workbook is offered to be saved where the user chooses (".xlsx" added to a
-// name without it); true when it was saved there.
-bool OpenInSpreadsheet(const SheetCells& cells, const DocumentOpener& open, QWidget* parent,
+// What a workbook handed to the spreadsheet program is named after: the project file (empty
+// for a project never saved) and what it holds ("wyniki").
+struct WorkbookName {
+    std::filesystem::path projectFile;
+    QString contents;
+};
+
+// The file a workbook gets where the user sees it: beside the project file, named after it
+// ("hala - wyniki.xlsx"), or in the documents folder for a project never saved; " (2)",
+// " (3)" … are added rather than an existing file replaced.
+QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder);
+
+// Writes the cells into a workbook and hands it to the desktop's spreadsheet program; true
+// then. LibreOffice opens it as a new, unsaved document (-n: the workbook is its template),
+// so that saving asks for a name; another program gets the workbook at VisibleWorkbookPath,
+// never in a temporary folder where its own "Save" would leave it. When the workbook cannot
+// be written its message is shown in an error box over `parent` and false is returned. When
+// the desktop has no spreadsheet program, kNoSpreadsheetMessage is shown and the workbook is
+// offered to be saved where the user chooses (".xlsx" added to a name without it); true when
+// it was saved there.
+bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidget* parent,
                        const WorkbookNameChooser& chooseName);
 
 // The box with the program's title and an OK button.

@@ -114,10 +114,10 @@ bool SavePromptState::closeRequested() {
     return true;
 }
 
-// "Tak" carries the command out even when the save dialog was cancelled, as the program
-// always did. NOTE: a save whose write failed stops here instead: the user has just been told
-// that the changes are not on disk, and replacing the project or ending the program would
-// lose them.
+// NOTE: "Tak" carries the command out only when the project was saved. A cancelled save
+// dialog used to go on regardless, so that "Tak" and then "Anuluj" ended the program or
+// replaced the project and lost the work; a failed write would lose it the same way. The
+// work stays on screen instead, as after "Anuluj" on the prompt itself.
 void SavePromptState::answer(PromptAnswer a) {
     if (!promptVisible_)
         return;
@@ -126,7 +126,7 @@ void SavePromptState::answer(PromptAnswer a) {
     hidePrompt();
     switch (a) {
         case PromptAnswer::Tak:
-            if (host_.saveProject(SaveMode::Save) != SaveResult::Failed)
+            if (host_.saveProject(SaveMode::Save) == SaveResult::Saved)
                 carryOut(command);
             break;
         case PromptAnswer::Nie:

@@ -44,7 +44,8 @@ DocumentCommands::DocumentCommands(Project& project, SettingsFile settings, char
       separator_(separator),
       mainWindow_(mainWindow),
       prompt_(new SavePromptWindow(mainWindow)),
-      state_(*this) {
+      state_(*this),
+      openedOver_(project) {
     connect(prompt_, &SavePromptWindow::answered, this,
             [this](PromptAnswer a) { state_.answer(a); });
 }
@@ -100,7 +101,8 @@ bool DocumentCommands::differsFromFile() {
     emit aboutToUseProject();
     if (incomplete_)
         return true;
-    return CheckModified(currentFile_, project_, results(), separator_).value_or(false);
+    return CheckModified(currentFile_, project_, results(), openedOver_, separator_)
+        .value_or(false);
 }
 
 bool DocumentCommands::differsFromNewProject() {
@@ -150,6 +152,7 @@ SaveResult DocumentCommands::saveProject(SaveMode mode) {
 bool DocumentCommands::openFile(const std::filesystem::path& path, const Project& fresh) {
     try {
         OpenedProject opened = OpenProjectFile(path, fresh, separator_);
+        openedOver_ = fresh;
         project_ = std::move(opened.project);
         setCurrentFile(path, opened.imported);
         emit projectReplaced(opened.restoreButtonVisible);
@@ -194,6 +197,7 @@ Project DocumentCommands::resetProject() const {
 
 void DocumentCommands::newProjectReset() {
     project_ = resetProject();
+    openedOver_ = project_;
     setCurrentFile({}, false);
     emit projectReplaced(false);
 }

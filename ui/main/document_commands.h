@@ -92,6 +92,9 @@ private:
     QWidget* mainWindow_;
     SavePromptWindow* prompt_;
     SavePromptState state_;
+    // The project the current one was built on (start-up, "Nowy" or the base of an open):
+    // the modified check reads the saved file over it, as opening the file did.
+    Project openedOver_;
     std::filesystem::path currentFile_;
     bool imported_ = false;    // the current file is a companion-program file
     bool incomplete_ = false;  // the current file lacked keys; it counts as changed

@@ -13,6 +13,7 @@
 #include "ui/main/input_table_model.h"
 #include "ui/main/page_binder.h"
 #include "ui/widgets/grid_keys.h"
+#include "ui/widgets/metres_field.h"
 
 namespace tervana {
 
@@ -64,6 +65,10 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
                                        watched->property("cellColumn").toInt(), typed);
             if (out == 0)
                 return true;
+            // A number holds one decimal separator: a second one is refused at typing.
+            if ((out == U',' || out == U'.') &&
+                TextBesideSelection(edit).contains(QChar(static_cast<char16_t>(out))))
+                return true;
             if (out != typed) {
                 edit->insert(QString(QChar(static_cast<char16_t>(out))));
                 return true;
@@ -104,7 +109,7 @@ void SoilNameDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 
 InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool layerGrid,
                              QWidget* parent)
-    : QTableView(parent), model_(model), rule_(rule), layerGrid_(layerGrid) {
+    : GridView(parent), model_(model), rule_(rule), layerGrid_(layerGrid) {
     setModel(model);
     auto* cells = new CellDelegate(rule, !layerGrid, this);
     cells->setAcceptable([this](QWidget* editor) { return refusalOf(editor).isEmpty(); });
@@ -120,8 +125,11 @@ InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool laye
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                    QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    // NOTE: a click on the current cell opens its editor at once (mouseReleaseEvent). The
+    // view's own trigger for it waits a double-click interval first, and a key typed in that
+    // time did not reach the cell.
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
     setTabKeyNavigation(true);
 }
 
@@ -204,7 +212,20 @@ void InputGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
 void InputGridView::mousePressEvent(QMouseEvent* e) {
     if (QWidget* editor = openEditor(); editor && !editorAcceptable(editor))
         return;
+    const QModelIndex at = indexAt(e->position().toPoint());
+    pressedOnCurrent_ = e->button() == Qt::LeftButton && at.isValid() && at == currentIndex() &&
+                        selectionModel()->isSelected(at) && state() != EditingState;
     QTableView::mousePressEvent(e);
+}
+
+// A second click on the current cell edits it, so that what is typed next goes into it.
+void InputGridView::mouseReleaseEvent(QMouseEvent* e) {
+    const bool again = pressedOnCurrent_ && e->button() == Qt::LeftButton &&
+                       indexAt(e->position().toPoint()) == currentIndex();
+    pressedOnCurrent_ = false;
+    QTableView::mouseReleaseEvent(e);
+    if (again && state() != EditingState)
+        edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
 }
 
 // In the normative grid Tab acts as Enter: the cell stays current (the open editor's Tab is

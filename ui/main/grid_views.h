@@ -6,8 +6,9 @@
 
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTableView>
 #include <functional>
+
+#include "ui/widgets/grid_view.h"
 
 namespace tervana {
 
@@ -56,7 +57,7 @@ public:
                       const QModelIndex& index) const override;
 };
 
-class InputGridView : public QTableView {
+class InputGridView : public GridView {
     Q_OBJECT
 public:
     // `layerGrid`: the soil-layer grid (copy and paste, arrows across rows, down arrow on
@@ -90,6 +91,7 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -101,8 +103,9 @@ private:
     QString refusalOf(QWidget* editor) const;
     // False, after the message, when the open editor's text is no number for its cell.
     bool editorAcceptable(QWidget* editor);
-    QPointer<QWidget> refused_;  // the editor whose text was refused, kept open
-    bool refusing_ = false;      // the refusal's message is on screen
+    QPointer<QWidget> refused_;      // the editor whose text was refused, kept open
+    bool refusing_ = false;          // the refusal's message is on screen
+    bool pressedOnCurrent_ = false;  // the mouse went down on the current, selected cell
     InputTableModel* model_;
     CellKeyRule rule_;
     bool layerGrid_;

@@ -36,6 +36,7 @@
 #include "ui/results/print_window.h"
 #include "ui/results/result_commands.h"
 #include "ui/results/results_panel.h"
+#include "ui/widgets/key_rules.h"
 #include "ui/widgets/message_boxes.h"
 
 namespace tervana {
@@ -58,7 +59,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsDialog_ = new SettingsDialog(settings, separator_, this);
     userPile_ = new UserPileDialog(project_, settings, separator_, this);
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
-    commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath},
+    commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath,
+                                    [this] { return documents_->currentFile(); }},
                                    &project_, missingData_, this, nullptr);
     printWindow_ = new PrintWindow(separator_, missingData_, this);
     printWindow_->setDefaults(ReadPrintDefaults(settings));
@@ -226,7 +228,7 @@ void MainWindow::calculate() {
         outcome = Calculate(project_, separator_, &trace);
     } catch (const ConversionError& e) {
         // The run stops before anything changed: the input and the previous results stay.
-        showConversionError(e.what());
+        showConversionError(FieldConversionMessage(project_, e));
         return;
     }
     reloadLayers();  // the normative refresh of the run
@@ -241,6 +243,7 @@ void MainWindow::calculate() {
     // The windows get the tables and the detailed one its height; the last listed length
     // becomes current everywhere, which brings its verdict, marker and drawing link.
     commands_->showCalculation(result_, precision_, trace);
+    printAction_->setEnabled(true);
     notebook_->setCurrentIndex(Wyniki);
     results_->grid()->setFocus();
 }
@@ -262,6 +265,7 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     result_ = {};
     results_->clearResults();
     commands_->clear();
+    printAction_->setEnabled(false);
     clearPictures();
     dane_->pileBox()->resetToStart();  // the pile controls as at start-up, then the project's
     showProject();                     // an opened project's layers are drawn again
@@ -309,6 +313,15 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
+}
+
+// NOTE: the message named the text alone ("'0,0,4' nie jest poprawną wartością liczbową.");
+// the field of the main window holding that text is named before it.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e) {
+    for (InputField f : kAllInputFields)
+        if (f != InputField::Edit11 && FieldText(project, f) == e.text())
+            return std::string(FieldCaption(f)) + ": " + e.what();
+    return e.what();
 }
 
 void MainWindow::showConversionError(const std::string& message) {

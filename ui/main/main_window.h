@@ -13,6 +13,7 @@
 #include "engine/project.h"
 #include "reports/report_parameters.h"
 
+class QAction;
 class QTabWidget;
 
 namespace tervana {
@@ -39,6 +40,11 @@ struct PileVariant;
 class ProjectBinder;
 class ResultsPanel;
 struct CalculationPage;
+
+class ConversionError;
+
+// The conversion error of a calculation, the main-window field whose text it is named first.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e);
 
 struct MainWindowOptions {
     char separator = '.';                 // the system's decimal separator, read at start-up
@@ -170,6 +176,7 @@ private:
     StiffnessExport* stiffness_ = nullptr;
     PileVariantsWindow* variants_ = nullptr;
     ProjectSummaryWindow* summary_ = nullptr;
+    QAction* printAction_ = nullptr;  // "&Drukuj ..." of the menu "&Plik"
 };
 
 }  // namespace tervana

@@ -1,6 +1,5 @@
 // The main window's menus, tool bar, documents opened with the desktop and the About window.
 #include <QAction>
-#include <QDesktopServices>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,10 +13,12 @@
 
 #include "engine/program_info.h"
 #include "files/firm_drawings.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_firm.h"
+#include "ui/results/print_window.h"
 
 namespace tervana {
 
@@ -44,10 +45,21 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
     file->setObjectName(QStringLiteral("MenuPlik"));
     DocumentCommands* d = documents_;
-    file->addAction(QStringLiteral("&Nowy"), d, &DocumentCommands::newProject);
-    file->addAction(QStringLiteral("&Otwórz"), d, &DocumentCommands::open);
-    file->addAction(QStringLiteral("&Zapisz"), d, &DocumentCommands::save);
+    // The desktop's keys of the four commands, shown beside them in the menu.
+    file->addAction(QStringLiteral("&Nowy"), d, &DocumentCommands::newProject)
+        ->setShortcut(QKeySequence::New);
+    file->addAction(QStringLiteral("&Otwórz"), d, &DocumentCommands::open)
+        ->setShortcut(QKeySequence::Open);
+    file->addAction(QStringLiteral("&Zapisz"), d, &DocumentCommands::save)
+        ->setShortcut(QKeySequence::Save);
     file->addAction(QStringLiteral("Zapisz &jako ..."), d, &DocumentCommands::saveAs);
+    // "Drukuj wyniki" of the results box, reachable once there are results.
+    printAction_ = file->addAction(QStringLiteral("&Drukuj ..."), this, [this] {
+        printWindow_->showFor(project_, result_, precision_, diameterCaptions());
+    });
+    printAction_->setObjectName(QStringLiteral("PrintMenuAction"));
+    printAction_->setShortcut(QKeySequence::Print);
+    printAction_->setEnabled(false);
     file->addSeparator();
     file->addAction(QStringLiteral("Import danych"), d, &DocumentCommands::import);
     file->addSeparator();
@@ -111,10 +123,13 @@ void MainWindow::buildToolBar() {
     bar->addWidget(new AnimatedStrip(bar));
 }
 
+// NOTE: a missing document, or a desktop without a program for it, opened nothing without a
+// word; the message says what failed and where the file is.
 void MainWindow::openDocument(const char* relativePath) {
-    // Nothing checks that the document exists; a missing one opens nothing.
+    // The document may be a firm's drawing added on site; ProgramDocumentPath finds it where
+    // the site keeps it.
     const std::filesystem::path path = ProgramDocumentPath(options_.programFolder, relativePath);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path.string())));
+    OpenOrTell(DesktopLauncher(), QUrl::fromLocalFile(QString::fromStdString(path.string())), this);
 }
 
 void MainWindow::showAbout() {

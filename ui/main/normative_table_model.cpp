@@ -1,5 +1,8 @@
 #include "ui/main/normative_table_model.h"
 
+#include <QColor>
+#include <QFont>
+
 #include "engine/normative.h"
 #include "ui/widgets/grid_keys.h"
 
@@ -9,6 +12,9 @@ namespace {
 
 const Qt::Alignment kCentre = Qt::AlignCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
+
+const QColor kUserValueText(0, 0, 160);
+const QColor kUserValueBackground(255, 242, 190);
 
 }  // namespace
 
@@ -42,6 +48,34 @@ NormativeTableModel::NormativeTableModel(Project* project, char separator, QObje
                kRight},
           },
           parent) {}
+
+// NOTE: a value the user typed over the normative one looked like any other, so a forgotten
+// override went on changing the results unseen.
+QVariant NormativeTableModel::data(const QModelIndex& index, int role) const {
+    const bool user =
+        index.isValid() && index.row() < rowCount() &&
+        OverriddenInColumn(project_->layers[static_cast<std::size_t>(index.row())], index.column());
+    if (user) {
+        switch (role) {
+            case Qt::FontRole: {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            case Qt::ForegroundRole:
+                return kUserValueText;
+            case Qt::BackgroundRole:
+                return kUserValueBackground;
+            case Qt::ToolTipRole:
+                return QStringLiteral(
+                    "Wartość wprowadzona przez użytkownika zamiast wartości normowej "
+                    "(przycisk \"Przywróć wartości normowe parametrów\" ją usuwa)");
+            default:
+                break;
+        }
+    }
+    return InputTableModel::data(index, role);
+}
 
 bool NormativeTableModel::editable(int row, int column) const {
     if (column < 2)

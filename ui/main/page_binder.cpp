@@ -1,11 +1,14 @@
 #include "ui/main/page_binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "ui/widgets/metres_field.h"
 
 namespace tervana {
 
@@ -51,8 +54,13 @@ void ProjectBinder::bindOption(QAbstractButton* button, std::optional<int> Proje
 void ProjectBinder::showProject() {
     for (const FieldBinding& b : fields_) {
         const QString text = QString::fromStdString(FieldText(*project_, b.field));
-        if (b.edit->text() != text)
-            b.edit->setText(text);
+        if (b.edit->text() == text)
+            continue;
+        b.edit->setText(text);
+        // A text put in by the program (a file, "Nowy") shows its start, as a long title
+        // is read; the field being typed in keeps its cursor.
+        if (!b.edit->hasFocus())
+            b.edit->setCursorPosition(0);
     }
     for (const ButtonBinding& b : buttons_) {
         const bool checked = b.shown(*project_);
@@ -64,6 +72,22 @@ void ProjectBinder::showProject() {
         b.button->setChecked(checked);
         b.button->setAutoExclusive(exclusive);
     }
+}
+
+void ProjectBinder::paste(QLineEdit* edit, InputField field) {
+    QString text = edit->text();
+    int at = edit->cursorPosition();
+    if (edit->hasSelectedText()) {
+        at = edit->selectionStart();
+        text.remove(at, edit->selectedText().size());
+    }
+    const std::string taken =
+        PastedFieldText(*project_, field, QApplication::clipboard()->text().toStdString(),
+                        separator_, text.left(at).toStdString(), text.mid(at).toStdString());
+    if (!taken.empty())
+        edit->insert(QString::fromStdString(taken));
+    FieldText(*project_, field) = edit->text().toStdString();
+    userChanged();
 }
 
 void ProjectBinder::userChanged() {
@@ -91,10 +115,22 @@ bool ProjectBinder::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     }
+    // NOTE: Ctrl+V and Shift+Insert paste what the field's filter takes of the clipboard;
+    // the other editing keys (Ctrl+A, Ctrl+C, Ctrl+X, Ctrl+Z) type a control character that
+    // the filter dropped, so they did nothing: they keep their usual meaning.
+    if (key->matches(QKeySequence::Paste) && it->field != InputField::Edit11) {
+        paste(edit, it->field);
+        return true;
+    }
     const char32_t typed = TypedCharacter(key);
     if (typed == 0)
         return false;  // keys that type nothing keep their usual meaning
-    const char32_t out = FieldKeyPress(*project_, it->field, typed, separator_);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    if ((typed < 0x20 && typed != kBackspace) ||
+        (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)))
+        return false;
+    const char32_t out = FieldKeyPress(*project_, it->field, typed, separator_,
+                                       TextBesideSelection(edit).toStdString());
     if (out == 0) {
         userChanged();  // the coupling may have chosen an option even for a dropped key
         return true;

@@ -58,6 +58,8 @@ private:
         std::function<bool(const Project&)> shown;
     };
     void userChanged();
+    // The clipboard into the field, through its filter and couplings.
+    void paste(QLineEdit* edit, InputField field);
 
     Project* project_;
     char separator_;

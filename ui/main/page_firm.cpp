@@ -142,8 +142,8 @@ void AnimatedStrip::paintEvent(QPaintEvent*) {
     p.drawText(QRect(width() - 90, 0, 90, height()), Qt::AlignCenter, QStringLiteral("Molvik"));
 }
 
-void FirmPage::openAddress(const char* address) const {
-    open_(QUrl(QString::fromUtf8(address)));
+void FirmPage::openAddress(const char* address) {
+    OpenOrTell(open_, QUrl(QString::fromUtf8(address)), window());
 }
 
 QString LinkPanelText(const QString& label, bool hovered) {

@@ -14,11 +14,12 @@ class FirmPage : public QWidget {
 public:
     explicit FirmPage(QWidget* parent);
     // The browser the panels and the picture open their pages with; the tests give their own.
-    void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
-    void openAddress(const char* address) const;
+    void setDocumentLauncher(DocumentLauncher launch) { open_ = std::move(launch); }
+    // Without a browser a message says so and names the address.
+    void openAddress(const char* address);
 
 private:
-    DocumentOpener open_ = DesktopOpener();
+    DocumentLauncher open_ = DesktopLauncher();
 };
 
 // The animated picture of the tool bar: its left edge and direction. A tick moves it 2 pixels

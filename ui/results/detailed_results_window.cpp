@@ -16,6 +16,7 @@
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "ui/results/calc_table_model.h"
 #include "ui/widgets/column_widths.h"
+#include "ui/widgets/grid_view.h"
 
 namespace tervana {
 
@@ -48,14 +49,16 @@ int DetailedResultsHeight(bool group) {
     return group ? kDetailedHeightGroup : kDetailedHeightSingle;
 }
 
+int DetailedResultsHeight(bool group, int available) {
+    return std::min(DetailedResultsHeight(group), std::max(available, 0));
+}
+
 int DetailedResultsWidth(int available, int frame) {
     return std::max(std::min(kDetailedWidth, available - std::max(frame, 0)), 0);
 }
 
 DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint),
-      separator_(separator),
-      open_(DesktopOpener()) {
+    : QMainWindow(parent, Qt::Window | Qt::WindowStaysOnTopHint), separator_(separator) {
     setObjectName(QStringLiteral("DetailedResultsWindow"));
     setWindowTitle(QStringLiteral("Wyniki szczegółowe"));
     buildMenu();
@@ -125,6 +128,10 @@ void DetailedResultsWindow::fitToScreen() {
         outer.moveRight(available.right());
     if (outer.left() < available.left())
         outer.moveLeft(available.left());
+    if (outer.bottom() > available.bottom())
+        outer.moveBottom(available.bottom());
+    if (outer.top() < available.top())
+        outer.moveTop(available.top());
     if (outer.topLeft() != frameGeometry().topLeft())
         move(outer.topLeft());
 }
@@ -133,6 +140,7 @@ void DetailedResultsWindow::buildMenu() {
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Wyniki"));
     print_ = menu->addAction(QStringLiteral("Drukuj"));
     print_->setObjectName(QStringLiteral("PrintAction"));
+    print_->setShortcut(QKeySequence::Print);
     // Enabled by the main window once its print window is connected.
     print_->setEnabled(false);
     QAction* xls = menu->addAction(QStringLiteral("Zapisz do pliku XLS"));
@@ -146,7 +154,7 @@ void DetailedResultsWindow::buildMenu() {
 
 QTableView* DetailedResultsWindow::buildGrid(CalcTableModel* model, int columnWidth,
                                              const char* name) {
-    auto* grid = new QTableView(this);
+    auto* grid = new GridView(this);
     grid->setObjectName(QLatin1String(name));
     grid->setModel(model);
     grid->setFont(GridFont());
@@ -194,14 +202,19 @@ void DetailedResultsWindow::applyHeight() {
         return;  // the window keeps its designed size until the first calculation
     // The heights are those of the whole window, frame included where the desktop has one;
     // the frame is known only once the window is shown, so showing applies them again.
+    // NOTE: the group's 728 pixels left no room for a desktop panel on a 768-pixel screen;
+    // the height is cut to the screen's available area (and the window kept inside it).
     const int frame = frameGeometry().height() - geometry().height();
-    resize(width(), DetailedResultsHeight(group_) - std::max(frame, 0));
+    const QScreen* shown = screen();
+    const int available = shown ? shown->availableGeometry().height() : DetailedResultsHeight(true);
+    resize(width(), DetailedResultsHeight(group_, available) - std::max(frame, 0));
+    fitToScreen();
 }
 
 void DetailedResultsWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    fitToScreen();
     applyHeight();
+    fitToScreen();
 }
 
 void DetailedResultsWindow::showWithFocus() {
@@ -224,7 +237,10 @@ void DetailedResultsWindow::exportToSpreadsheet() {
     savingPanel_->show();
     const SheetCells cells =
         DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
-    OpenInSpreadsheet(cells, open_, this, chooseName_);
+    OpenInSpreadsheet(cells,
+                      {projectFile_ ? projectFile_() : std::filesystem::path(),
+                       QStringLiteral("wyniki szczegółowe")},
+                      this, chooseName_);
     savingPanel_->hide();
     progress_->setValue(0);
     pileGrid_->setEnabled(true);

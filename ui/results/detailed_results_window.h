@@ -23,6 +23,9 @@ class CalcTableModel;
 inline constexpr int kDetailedHeightGroup = 728;
 inline constexpr int kDetailedHeightSingle = 380;
 int DetailedResultsHeight(bool group);
+// The same cut to a screen whose available height (without the desktop's panels) is
+// `available`: the grids scroll inside a window that would not fit.
+int DetailedResultsHeight(bool group, int available);
 
 // The designed width of the window's client area, and that width cut to a screen whose
 // available width is `available`, the window frame taking `frame` of it: the designed width
@@ -42,7 +45,10 @@ public:
 
     // "Zapisz do pliku XLS": the detailed tables into a workbook the spreadsheet opens.
     void exportToSpreadsheet();
-    void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    // The project file a workbook is named after (empty for a project never saved).
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
+    }
     void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
 
     QTableView* pileGrid() const { return pileGrid_; }
@@ -60,7 +66,8 @@ private:
     void buildMenu();
     void advanceProgress(int step);
     void applyHeight();
-    // The width for the screen the window is on, with its frame kept on that screen.
+    // The width for the screen the window is on, with its frame kept within the screen's
+    // available area.
     void fitToScreen();
 
     char separator_;
@@ -75,7 +82,7 @@ private:
     QWidget* savingPanel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QAction* print_ = nullptr;
-    DocumentOpener open_;
+    std::function<std::filesystem::path()> projectFile_;
     WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };
 

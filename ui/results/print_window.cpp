@@ -6,18 +6,20 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "ui/dialogs/missing_data_window.h"
+#include "ui/results/print_preview.h"
 #include "ui/widgets/metres_field.h"
 
 namespace tervana {
@@ -53,6 +55,19 @@ QString DefaultPdfChooser(QWidget* parent) {
 QString PrinterCaption(const QString& systemName) {
     const qsizetype at = systemName.lastIndexOf(QStringLiteral(" on "));
     return at < 0 ? systemName : systemName.left(at + 1);
+}
+
+bool PrinterChosen(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::PdfFormat ? !printer.outputFileName().isEmpty()
+                                                         : !printer.printerName().isEmpty();
+}
+
+QString PrinterLabel(const QPrinter& printer, bool systemHasPrinters) {
+    if (!PrinterChosen(printer))
+        return Utf8(systemHasPrinters ? kNoPrinterChosenLabel : kNoPrinterLabel);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return Utf8("plik PDF ") + printer.outputFileName();
+    return PrinterCaption(printer.printerName());
 }
 
 PrintWindow::PrintWindow(char separator, MissingDataWindow* missingData, QWidget* parent)
@@ -171,6 +186,14 @@ PrintWindow::PrintWindow(char separator, MissingDataWindow* missingData, QWidget
 
 PrintWindow::~PrintWindow() = default;
 
+// NOTE: shown again, the window came back lower by its title bar: a dialog not moved by the
+// program is centred over the main window at every showing, and the frame the window manager
+// adds was reckoned in again. Placed once, it stays where it was (or where the user put it).
+void PrintWindow::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    setAttribute(Qt::WA_Moved);
+}
+
 bool PrintWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {
         if (watched == from_ || watched == to_)
@@ -255,14 +278,31 @@ bool PrintWindow::accepted() {
     return true;
 }
 
+// NOTE: with no printer (the toolkit then gives a PDF printer without a file) the job failed
+// with "Drukarka  spowodowała błąd…" (no name) and the window was gone; the user is told
+// instead that there is none and where the report can go, and the window stays. The PDF
+// printer of the system's dialog is a printer like any other: its file gets the whole report,
+// one part after another (a job each wrote the file anew, so that only the last part stayed).
 void PrintWindow::print() {
     if (!accepted())
         return;
+    const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (!PrinterChosen(*printer_)) {
+        notice_(windowTitle(),
+                Utf8(QPrinterInfo::availablePrinters().isEmpty() ? kNoPrinterMessage
+                                                                 : kNoPrinterChosenMessage));
+        return;
+    }
     hide();
-    const PrintOutcome outcome =
-        PrintReportJobs(*printer_, project_, result_, selection(), style());
-    if (outcome.failed) {
-        const QString name = printer_->printerName();
+    bool failed = false;
+    if (toFile)
+        failed = !PaintReportDocument(*printer_, project_, result_, selection(), style());
+    else
+        failed =
+            PrintReportJobs(*printer_, project_, result_, selection(), style()).failed.has_value();
+    if (failed) {
+        const QString name = printer_->printerName().isEmpty() ? printer_->outputFileName()
+                                                               : printer_->printerName();
         notice_(name, PrinterFailureMessage(name));
     }
     emit printed();
@@ -272,11 +312,14 @@ void PrintWindow::print() {
 void PrintWindow::preview() {
     if (!accepted())
         return;
-    QPrintPreviewDialog dialog(printer_.get(), this);
-    dialog.setWindowTitle(Utf8("Podgląd wydruku"));
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) {
-        PaintReportDocument(*p, project_, result_, selection(), style());
-    });
+    const QByteArray pdf = ReportPdfBytes(project_, result_, selection(), style());
+    if (pdf.isEmpty()) {
+        notice_(windowTitle(), Utf8("Nie można przygotować podglądu wydruku."));
+        return;
+    }
+    PrintPreviewWindow dialog(pdf, this);
+    connect(&dialog, &PrintPreviewWindow::printWanted, this, &PrintWindow::print,
+            Qt::QueuedConnection);
     dialog.exec();
 }
 
@@ -302,7 +345,7 @@ void PrintWindow::choosePrinter() {
 }
 
 void PrintWindow::showPrinterName() {
-    printerName_->setText(PrinterCaption(printer_->printerName()));
+    printerName_->setText(PrinterLabel(*printer_, !QPrinterInfo::availablePrinters().isEmpty()));
 }
 
 }  // namespace tervana

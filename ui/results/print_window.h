@@ -26,6 +26,23 @@ class MissingDataWindow;
 // before it; a name without " on " stays whole.
 QString PrinterCaption(const QString& systemName);
 
+// Whether the printer can print: a printer of the system by its name, or the PDF printer
+// with its file. Without a printer of the system the toolkit gives a PDF printer without one.
+bool PrinterChosen(const QPrinter& printer);
+
+// What "Aktualna drukarka:" shows: the printer's caption, the file of the PDF printer, or
+// that there is no printer and the report can go to a PDF file.
+QString PrinterLabel(const QPrinter& printer, bool systemHasPrinters);
+inline constexpr const char* kNoPrinterLabel = "brak drukarki - użyj przycisku \"Zapisz do PDF\"";
+inline constexpr const char* kNoPrinterChosenLabel =
+    "nie wybrano drukarki - użyj przycisku \"Zmień drukarkę\" lub \"Zapisz do PDF\"";
+inline constexpr const char* kNoPrinterMessage =
+    "W systemie nie ma żadnej drukarki. Wyniki można zapisać do pliku przyciskiem "
+    "\"Zapisz do PDF\".";
+inline constexpr const char* kNoPrinterChosenMessage =
+    "Nie wybrano drukarki. Wybierz ją przyciskiem \"Zmień drukarkę\" albo zapisz wyniki do "
+    "pliku przyciskiem \"Zapisz do PDF\".";
+
 class PrintWindow : public QDialog {
     Q_OBJECT
 public:
@@ -47,10 +64,11 @@ public:
     // The boxes and edits as they stand.
     PrintSelection selection() const;
 
-    // "Drukuj wyniki": a refused length goes to "Niepełne dane" and the window stays; else
-    // each ticked part is its own print job and the window closes.
+    // "Drukuj wyniki": a refused length goes to "Niepełne dane" and the window stays, as it
+    // does without a printer (the message says so); else each ticked part is its own print
+    // job (the PDF printer's file gets them all) and the window closes.
     void print();
-    // "Podgląd wydruku" and "Zapisz do PDF": the same pages in Qt's preview or in one PDF.
+    // "Podgląd wydruku" and "Zapisz do PDF": the pages of one PDF document, shown or saved.
     void preview();
     void savePdf();
     // "Zmień drukarkę": the system's print dialog.
@@ -82,6 +100,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     void fillFor(const Project& project, const CalculationResult& result, int precision,

@@ -22,7 +22,7 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     : QGroupBox(QStringLiteral(" Wyniki "), parent),
       options_(options),
       project_(project),
-      open_(DesktopOpener()),
+      open_(DesktopLauncher()),
       chooseSheet_(DefaultSheetFileChooser),
       sheetNotice_([this](const QString& title, const QString& text) {
           QMessageBox::critical(window(), title, text);
@@ -58,6 +58,8 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     foundation_ = new SubstituteFoundationWindow(options_.separator, current_, windowParent);
     fileDialog_ = new ResultsFileDialog(options_.separator, missingData, windowParent);
     cadInstructions_ = new CadInstructionsWindow(SettingsFile(options_.settingsPath), windowParent);
+    detailed_->setProjectFile(options_.projectFile);
+    fileDialog_->setProjectFile(options_.projectFile);
     connect(current_, &CurrentLength::currentRowChanged, this, &ResultCommands::refreshPileDrawing);
 }
 
@@ -72,12 +74,6 @@ QPushButton* ResultCommands::addButton(const char* name, const char* caption, co
 
 QPushButton* ResultCommands::button(const char* objectName) const {
     return findChild<QPushButton*>(QLatin1String(objectName));
-}
-
-void ResultCommands::setDocumentOpener(DocumentOpener open) {
-    open_ = open;
-    detailed_->setDocumentOpener(open);
-    fileDialog_->setDocumentOpener(open);
 }
 
 void ResultCommands::showCalculation(const CalculationResult& result, int precision,
@@ -116,9 +112,10 @@ void ResultCommands::refreshPileDrawing() {
     drawingButton_->show();
 }
 
+// NOTE: a missing drawing (there is none for a section typed by hand) or a desktop without a
+// PDF viewer opened nothing without a word; the message says which and names the file.
 void ResultCommands::openPileDrawing() {
-    // Nothing is reported when the drawing is missing: the desktop simply opens nothing.
-    open_(QUrl::fromLocalFile(QString::fromStdString(drawing_.string())));
+    OpenOrTell(open_, QUrl::fromLocalFile(QString::fromStdString(drawing_.string())), window());
 }
 
 void ResultCommands::showDetailedResults() {

@@ -6,6 +6,7 @@
 
 #include <QGroupBox>
 #include <filesystem>
+#include <functional>
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
@@ -28,6 +29,8 @@ struct ResultCommandsOptions {
     char separator = '.';
     std::filesystem::path programFolder;  // the package's drawings: its folder "Rysunki"
     std::filesystem::path settingsPath;   // setup.ini (AUTOCAD, TXT_ENCODING)
+    // The current project file, which workbooks are named after (empty for a new project).
+    std::function<std::filesystem::path()> projectFile;
 };
 
 class ResultCommands : public QGroupBox {
@@ -58,7 +61,8 @@ public:
     // The drawing "Pokaż rysunek pala" opens for the current length.
     const std::filesystem::path& pileDrawing() const { return drawing_; }
 
-    void setDocumentOpener(DocumentOpener open);
+    // The desktop that opens the pile drawing; the tests give their own.
+    void setDocumentLauncher(DocumentLauncher launch) { open_ = std::move(launch); }
     void setSheetFileChooser(SheetFileChooser choose) { chooseSheet_ = std::move(choose); }
     void setSheetNotice(SheetNotice notice) { sheetNotice_ = std::move(notice); }
 
@@ -90,7 +94,7 @@ private:
     SheetNotice sheetNotice_;
     int precision_ = 2;
     std::filesystem::path drawing_;
-    DocumentOpener open_;
+    DocumentLauncher open_;
     CurrentLength* current_ = nullptr;
     DetailedResultsWindow* detailed_ = nullptr;
     SubstituteFoundationWindow* foundation_ = nullptr;

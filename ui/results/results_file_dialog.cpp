@@ -50,8 +50,7 @@ ResultsFileDialog::ResultsFileDialog(char separator, MissingDataWindow* missingD
                           Qt::WindowCloseButtonHint),
       separator_(separator),
       missingData_(missingData),
-      choose_(DefaultChooser),
-      open_(DesktopOpener()) {
+      choose_(DefaultChooser) {
     setObjectName(QStringLiteral("ResultsFileDialog"));
     setWindowTitle(Utf8("Zapis wyników do pliku"));
     setModal(false);
@@ -163,8 +162,9 @@ void ResultsFileDialog::saveText(int from, int to) {
 }
 
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
-    if (OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to), open_, this,
-                          chooseName_))
+    const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
+                            QStringLiteral("wyniki")};
+    if (OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to), name, this, chooseName_))
         close();
 }
 

@@ -39,7 +39,10 @@ public:
     // The encoding of the text file (setting TXT_ENCODING), given before showFor.
     void setTextEncoding(TextEncoding encoding) { encoding_ = encoding; }
     void setSaveFileChooser(SaveFileChooser choose) { choose_ = std::move(choose); }
-    void setDocumentOpener(DocumentOpener open) { open_ = std::move(open); }
+    // The project file a workbook is named after (empty for a project never saved).
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
+    }
     void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
 
     QLineEdit* fromField() const { return from_; }
@@ -66,7 +69,7 @@ private:
     QRadioButton* xls_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     SaveFileChooser choose_;
-    DocumentOpener open_;
+    std::function<std::filesystem::path()> projectFile_;
     WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };
 

@@ -5,11 +5,11 @@
 // is the one current length that the charts and the result windows share.
 #pragma once
 
-#include <QTableView>
 #include <QWidget>
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "ui/widgets/grid_view.h"
 
 class QGroupBox;
 class QLabel;
@@ -24,9 +24,9 @@ class ResultCommands;
 // The results grid: read-only, whole rows. Its current row stays in view when the grid is
 // shown or resized, since the rows of a calculation arrive while the page is still hidden and
 // its height settles only once the wrapped verdict texts are laid out.
-class ResultsGridView : public QTableView {
+class ResultsGridView : public GridView {
 public:
-    using QTableView::QTableView;
+    using GridView::GridView;
 
 protected:
     void showEvent(QShowEvent* e) override;

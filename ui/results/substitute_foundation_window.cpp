@@ -11,6 +11,7 @@
 #include "ui/results/current_length.h"
 #include "ui/results/substitute_foundation_model.h"
 #include "ui/widgets/column_widths.h"
+#include "ui/widgets/grid_view.h"
 
 namespace tervana {
 
@@ -76,7 +77,7 @@ QWidget* SubstituteFoundationWindow::buildGridBox() {
     auto* box = new QGroupBox(
         Utf8(" Analiza nośności fundamentu zastępczego i nośności grupy pali "), this);
     model_ = new SubstituteFoundationModel(separator_, this);
-    grid_ = new QTableView(box);
+    grid_ = new GridView(box);
     grid_->setObjectName(QStringLiteral("FoundationGrid"));
     grid_->setModel(model_);
     QFont tahoma(QStringLiteral("Tahoma"));

@@ -120,6 +120,71 @@ char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator) {
     return out;
 }
 
+char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator,
+                       const std::string& textBesideSelection) {
+    const char32_t out = FieldKeyPress(p, f, key, separator);
+    if (FilterOf(f) == Filter::Decimal && out == static_cast<char32_t>(separator) &&
+        textBesideSelection.find(separator) != std::string::npos)
+        return 0;
+    return out;
+}
+
+std::string PastedFieldText(Project& p, InputField f, const std::string& pasted, char separator,
+                            const std::string& before, const std::string& after) {
+    if (FilterOf(f) == Filter::None)
+        return pasted;
+    std::string taken;
+    for (char c : pasted) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            continue;  // no field takes a letter beyond ASCII
+        const char32_t out =
+            FieldKeyPress(p, f, static_cast<char32_t>(c), separator, before + taken + after);
+        if (out != 0 && out != kBackspace)
+            taken += static_cast<char>(out);
+    }
+    return taken;
+}
+
+const char* FieldCaption(InputField f) {
+    switch (f) {
+        case InputField::Edit1:
+            return "Rozstaw osiowy pali";
+        case InputField::Edit2:
+            return "Długość pala od";
+        case InputField::Edit3:
+            return "Długość pala do";
+        case InputField::Edit4:
+            return "Rzędna spodu zwieńczenia pala";
+        case InputField::Edit5:
+            return "Długość pala w zwieńczeniu";
+        case InputField::Edit6:
+            return "Liczba warstw gruntu stanowiąca świeży nasyp gruntowy";
+        case InputField::Edit7:
+            return "Wymagana nośność na wciskanie";
+        case InputField::Edit8:
+            return "Wymagana nośność na wyciąganie";
+        case InputField::Edit9:
+            return "Liczba warstw gruntu objętych tarciem negatywnym";
+        case InputField::Edit10:
+            return "Przyjęty poziom interpolacji";
+        case InputField::Edit11:
+            return "Tytuł obliczeń";
+        case InputField::Edit12:
+            return "Długość grupy pali";
+        case InputField::Edit13:
+            return "Szerokość grupy pali";
+        case InputField::Edit14:
+            return "Liczba pali w grupie";
+        case InputField::Edit15:
+            return "Średnica pala / szerokość boku";
+        case InputField::Edit16:
+            return "Poziom ustabilizowanego zwierciadła wody gruntowej";
+        case InputField::Edit17:
+            return "Rzędna terenu";
+    }
+    return "";
+}
+
 void PileCountKeyRelease(Project& p) {
     const std::string& text = p.pileGroupNo;
     if (text.empty()) {

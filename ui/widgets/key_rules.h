@@ -50,6 +50,21 @@ const std::string& FieldText(const Project& p, InputField f);
 // point become the decimal separator in the decimal fields; no field takes a minus sign.
 char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator);
 
+// FieldKeyPress for a field that holds `textBesideSelection` (its text without the selected
+// part, which a typed key replaces): a decimal separator is dropped when the text already
+// has one, so "0,0,4" cannot be typed. The coupling applies all the same.
+char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator,
+                       const std::string& textBesideSelection);
+
+// A pasted text as the field's filter takes it: the keys the field drops are left out and, in
+// a decimal field, a comma or point becomes the separator and only the first separator of
+// `before` + the pasted text + `after` stays. The couplings of the pasted keys apply.
+std::string PastedFieldText(Project& p, InputField f, const std::string& pasted, char separator,
+                            const std::string& before, const std::string& after);
+
+// The field's caption in the window, which a message about its text names.
+const char* FieldCaption(InputField f);
+
 // Key release in the number of piles: the support option follows the count (1, 2, more);
 // 0 changes nothing; an empty field leaves no support option chosen.
 void PileCountKeyRelease(Project& p);

@@ -14,4 +14,11 @@ QLineEdit* MetresField(const char* name, QWidget* parent) {
     return e;
 }
 
+QString TextBesideSelection(const QLineEdit* edit) {
+    QString text = edit->text();
+    if (edit->hasSelectedText())
+        text.remove(edit->selectionStart(), edit->selectedText().size());
+    return text;
+}
+
 }  // namespace tervana

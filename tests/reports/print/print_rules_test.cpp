@@ -68,11 +68,27 @@ TEST(ValidatePrintSelection, RefusesEachBadLengthOfATickedPart) {
         {Ticked(false, true, 0, 17, 16), {}},
         {Ticked(false, true, 1, 16, std::nullopt), {chart}},
         {Ticked(false, true, 1, 16, 0), {chart}},
-        {Ticked(false, false, 0, 17, 99), {}},
+        {Ticked(false, false, 0, 17, 99), {kNothingTickedMessage}},
     };
     int i = 0;
     for (const auto& k : cases)
         EXPECT_EQ(ValidatePrintSelection(c.result, k.s), k.lines) << "case " << i++;
+}
+
+// Nothing ticked wrote a blank page and said nothing; so did the substitute foundation's
+// values alone for a single pile, which has none. Both are refused, naming what to tick.
+TEST(ValidatePrintSelection, RefusesASelectionWithNothingToPrint) {
+    const auto single = testing::CalculateExample("pal-prefabrykowany-40.pal");
+    PrintSelection foundationOnly;
+    foundationOnly.foundationValues = true;
+    for (const PrintSelection& s : {PrintSelection{}, foundationOnly}) {
+        const auto lines = ValidatePrintSelection(single.result, s);
+        ASSERT_EQ(lines.size(), 1u);
+        for (const char* part :
+             {"Wyniki nośności pala o długości z przedziału",
+              "Wartości parametrów pośrednich nośności pala", "Wykres przyrostu nośności"})
+            EXPECT_NE(lines[0].find(part), std::string::npos) << part;
+    }
 }
 
 TEST(PartsToPrint, KeepTheOrderAndPrintTheFoundationOnlyForAGroup) {

@@ -115,6 +115,32 @@ TEST(PrintedReportPdf, LongIntermediateTableRepeatsItsHeaderOnEveryPage) {
     EXPECT_NE(PdfText(pdf, pages, pages).find("m2"), std::string::npos) << "legend's last entry";
 }
 
+// A legend that does not fit under the table starts on the next page, whole: it was split
+// with its heading and "Lc" alone at the foot of a page.
+TEST(PrintedReportPdf, TheLegendIsNeverSplitAcrossPages) {
+    int moved = 0;
+    for (int layers = 4; layers <= 12; ++layers) {
+        const auto c = testing::DeepGroup(layers);
+        PrintSelection s;
+        s.pileValues = true;
+        const std::string pdf = Written(c, s, "legend" + std::to_string(layers));
+        const int pages = PdfPages(pdf);
+        int headings = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const std::string text = PdfText(pdf, page, page);
+            if (text.find("OZNACZENIA:") == std::string::npos)
+                continue;
+            ++headings;
+            EXPECT_NE(text.find("piaski luźne"), std::string::npos)
+                << layers << " layers: the last entry (m2) is on the heading's page " << page;
+            if (text.find("[m ppt]") == std::string::npos)
+                ++moved;  // a page of its own, without the table
+        }
+        EXPECT_EQ(headings, 1) << layers << " layers";
+    }
+    EXPECT_GT(moved, 0) << "no profile put the legend at the foot of a page";
+}
+
 // The text part of a long range breaks into pages that each carry the frame; the capacity
 // header comes back on each page the capacities continue on.
 TEST(PrintedReportPdf, LongTextPartRepeatsTheCapacityHeader) {

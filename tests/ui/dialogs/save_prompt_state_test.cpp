@@ -150,24 +150,39 @@ TEST_F(SavePrompt, AnswersToAPendingCloseEndTheProgramOnlyThroughTheProtocol) {
     }
 }
 
-TEST_F(SavePrompt, TakWithACancelledSaveDialogStillCarriesOutTheCommand) {
-    host.saveResult = SaveResult::Cancelled;
-    state.newProject();
-    state.answer(PromptAnswer::Tak);
-    EXPECT_EQ(host.log,
-              (Log{"prompt: Czy zapisać dane do nowego pliku ?", "hide", "save", "reset"}));
-}
-
-TEST_F(SavePrompt, TakWhoseWriteFailedKeepsTheProjectAndTheProgram) {
-    openSavedProject(true);
-    host.saveResult = SaveResult::Failed;
-    for (auto command : {&SavePromptState::newProject, &SavePromptState::exit}) {
-        host.log.clear();
-        (state.*command)();
-        state.answer(PromptAnswer::Tak);
-        EXPECT_EQ(host.log.back(), "save");
-        EXPECT_FALSE(host.closed);
-        EXPECT_FALSE(state.pozwol_zamknac());
+// "Tak", then "Anuluj" in the save dialog: the work stays on screen and the program runs on,
+// whichever command was waiting; so after a write that failed.
+TEST_F(SavePrompt, TakWithoutASavedFileCarriesOutNothing) {
+    struct Case {
+        void (SavePromptState::*command)();
+        SaveResult save;
+    };
+    const Case cases[] = {
+        {&SavePromptState::exit, SaveResult::Cancelled},
+        {&SavePromptState::newProject, SaveResult::Cancelled},
+        {&SavePromptState::open, SaveResult::Cancelled},
+        {&SavePromptState::import, SaveResult::Cancelled},
+        {&SavePromptState::exit, SaveResult::Failed},
+        {&SavePromptState::newProject, SaveResult::Failed},
+    };
+    for (const Case& c : cases) {
+        FakeHost h;
+        SavePromptState s(h);
+        h.state = &s;
+        h.differsFromNew = true;  // work typed into a project never saved
+        h.saveResult = c.save;
+        (s.*c.command)();
+        ASSERT_TRUE(s.promptVisible());
+        s.answer(PromptAnswer::Tak);
+        EXPECT_EQ(h.log.back(), "save");
+        EXPECT_FALSE(h.closed);
+        EXPECT_FALSE(s.pozwol_zamknac());
+        EXPECT_FALSE(s.chce_zamknac());
+        EXPECT_EQ(s.pending(), Pending::None);
+        // The title-bar close that follows asks again rather than slipping through.
+        h.log.clear();
+        EXPECT_FALSE(s.closeRequested());
+        EXPECT_TRUE(s.promptVisible());
     }
 }
 

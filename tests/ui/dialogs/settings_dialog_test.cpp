@@ -69,6 +69,7 @@ TEST_F(Settings, OpeningShowsTheStoredValuesEachTime) {
     file.WriteString("USTAWIENIA", "FAC_Q_T", "1.1");
     file.WriteString("USTAWIENIA", "PRINT_3", "1");
     file.WriteString("USTAWIENIA", "PRINT_1", "0");
+    file.WriteString("USTAWIENIA", "PRINT_2", "0");  // its sections tick the text part
     file.WriteString("USTAWIENIA", "ANALYSIS", "0");
     file.WriteString("USTAWIENIA", "TXT_ENCODING", "utf-8");
     d.openDialog();

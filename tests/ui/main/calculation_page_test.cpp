@@ -2,10 +2,12 @@
 // values the user overrides, and the restore button.
 #include <gtest/gtest.h>
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <tuple>
 
 #include "tests/ui/main_window_fixture.h"
 
@@ -44,6 +46,20 @@ TEST_P(CalculationPage, AnOverriddenValueSurvivesTheRefreshUntilRestored) {
     EXPECT_EQ(w().project().layers[1].Q, 2500.0);
     EXPECT_EQ(w().project().layers[1].ZmianaQ, 1);
     EXPECT_TRUE(restore->isVisible());
+    // The user's value stands apart from the normative ones: its own colours, bold, a hint.
+    const auto looks = [grid](int row, int column) {
+        const QModelIndex i = grid->model()->index(row, column);
+        return std::tuple{i.data(Qt::ForegroundRole), i.data(Qt::BackgroundRole),
+                          i.data(Qt::FontRole).value<QFont>().bold(),
+                          i.data(Qt::ToolTipRole).toString()};
+    };
+    const auto user = looks(1, 4);
+    EXPECT_TRUE(std::get<0>(user).isValid() && std::get<1>(user).isValid());
+    EXPECT_TRUE(std::get<2>(user));
+    EXPECT_TRUE(std::get<3>(user).contains(QStringLiteral("użytkownika")));
+    for (const auto& [row, column] : {std::pair{1, 5}, {0, 4}, {2, 4}})
+        EXPECT_NE(looks(row, column), user) << row << "," << column;
+    EXPECT_FALSE(std::get<0>(looks(1, 5)).isValid());
 
     w().project().layers[1].T = 1.0;  // a value changed behind the page is recomputed
     w().notebook()->setCurrentIndex(MainWindow::Dane);
@@ -56,6 +72,7 @@ TEST_P(CalculationPage, AnOverriddenValueSurvivesTheRefreshUntilRestored) {
     EXPECT_EQ(w().project().layers[1].Q, normativeQ);
     EXPECT_NE(w().project().layers[1].ZmianaQ, 1);
     EXPECT_FALSE(restore->isVisible());
+    EXPECT_FALSE(std::get<0>(looks(1, 4)).isValid());
 }
 
 TEST_P(CalculationPage, ValuesTypedOnThePageDaneSetNoOverrideFlag) {

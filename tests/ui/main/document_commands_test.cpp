@@ -102,7 +102,7 @@ TEST_F(Documents, ExitRightAfterStartUpClosesAndWritesTodaysDate) {
     EXPECT_EQ(settings.ReadString("USTAWIENIA", "DATE"), TodayShortDate().toStdString());
 }
 
-TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelStillResets) {
+TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelKeepsTheWork) {
     project.fileTitle = "Most";
     commands.newProject();
     SavePromptWindow* prompt = commands.promptWindow();
@@ -118,8 +118,27 @@ TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelS
     commands.newProject();
     press("Tak");  // the save dialog is cancelled
     EXPECT_EQ(commands.dialogs.size(), 1);
-    EXPECT_TRUE(project.fileTitle.empty());
+    EXPECT_EQ(project.fileTitle, "Most");
     EXPECT_FALSE(prompt->isVisible());
+}
+
+// Closing the window, "Tak", then "Anuluj" in the save dialog: the program runs on with the
+// work; "Tak" with a name then saves and closes.
+TEST_F(Documents, TakThenACancelledSaveDialogKeepsTheWindowOpen) {
+    project.fileTitle = "Most";
+    EXPECT_FALSE(window.close());
+    ASSERT_EQ(commands.promptWindow()->question(), "Czy zapisać dane do nowego pliku ?");
+    press("Tak");
+    EXPECT_EQ(commands.dialogs.size(), 1);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(project.fileTitle, "Most");
+    EXPECT_TRUE(settings.ReadString("USTAWIENIA", "DATE").empty());
+
+    answer(path("most"));
+    EXPECT_FALSE(window.close());
+    press("Tak");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(std::filesystem::exists(path("most.pal").toStdString()));
 }
 
 TEST_F(Documents, SavingAddsTheSuffixSetsTheCaptionAndAChangeIsAskedAboutOnClose) {

@@ -27,9 +27,9 @@ TEST(FirmPage, EachPanelOpensItsAddressAndThePictureTheHomePage) {
     page->resize(420, 600);
     parent.show();
     QStringList opened;
-    page->setDocumentOpener([&opened](const QUrl& u) {
+    page->setDocumentLauncher([&opened](const QUrl& u) {
         opened << u.toString();
-        return true;
+        return QString();
     });
     int n = 0;
     for (const web::LinkPanel& link : web::kFirmLinks) {

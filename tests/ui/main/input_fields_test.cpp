@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 #include "engine/validation.h"
 #include "files/project_writer.h"
@@ -88,6 +90,57 @@ TEST_P(InputFields, DecimalFieldsDropTheMinusSignAndTakeEitherSeparator) {
     EXPECT_EQ(find<QLineEdit>("Edit16")->text().toStdString(), expected);
     EXPECT_EQ(w().project().groundWaterZ, expected);
     EXPECT_TRUE(find<QRadioButton>("RadioButton21")->isChecked());
+}
+
+// Ctrl+A, Ctrl+C, Ctrl+X and Ctrl+V did nothing in a number field (their control characters
+// went through the filter and were dropped); a paste takes what the filter takes.
+TEST_P(InputFields, TheEditingKeysWorkAndAPasteGoesThroughTheFilter) {
+    const QString sep(QChar::fromLatin1(GetParam()));
+    auto* head = find<QLineEdit>("Edit4");
+    auto* diameter = find<QLineEdit>("Edit15");
+    type("Edit4", QStringLiteral("1,5"));
+    QTest::keyClick(head, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(head->selectedText(), QStringLiteral("1") + sep + QStringLiteral("5"));
+    QTest::keyClick(head, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("1") + sep + QStringLiteral("5"));
+    diameter->setFocus();
+    QTest::keyClick(diameter, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w().project().pileDiameter, std::string("1") + GetParam() + "5");
+    QTest::keyClick(diameter, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(diameter, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(diameter->text(), QString());
+    EXPECT_EQ(w().project().pileDiameter, "");
+
+    // A pasted text loses what the field would not take: letters, a minus, a second separator.
+    QApplication::clipboard()->setText(QStringLiteral("-0.4 m, czyli 0,4"));
+    QTest::keyClick(diameter, Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(w().project().pileDiameter, std::string("0") + GetParam() + "404");
+    EXPECT_EQ(diameter->text().toStdString(), w().project().pileDiameter);
+    // The group fields' coupling: a paste is typing, and chooses "Grupa pali".
+    auto* spacing = find<QLineEdit>("Edit1");
+    spacing->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("1,2"));
+    QTest::keyClick(spacing, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(w().project().pileGroup, 1);
+}
+
+// "0,0,4" was typed into a field and stopped the calculation with a message that did not say
+// where: the second separator is refused at typing, and the message names the field.
+TEST_P(InputFields, ASecondSeparatorIsRefusedAndABadNumberIsNamedByItsField) {
+    type("Edit4", QStringLiteral("0,0.4"));
+    EXPECT_EQ(w().project().pileHeadZ, std::string("0") + GetParam() + "04");
+    auto* head = find<QLineEdit>("Edit4");
+    head->selectAll();
+    keys::clicks(head, QStringLiteral(",5"));  // the selection goes, its separator with it
+    EXPECT_EQ(w().project().pileHeadZ, std::string(1, GetParam()) + "5");
+
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().project().pileHeadZ = "0,0,4";  // as a file or another program may leave it
+    w().showProject();
+    const QString message = messageBoxOf([&] { w().calculate(); });
+    EXPECT_TRUE(message.contains(QStringLiteral("Rzędna spodu zwieńczenia pala")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("'0,0,4'"))) << message.toStdString();
 }
 
 TEST_P(InputFields, TnOfTheLastLayerAndOfLayersBelowTheFrictionCannotBeTyped) {

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <functional>
 
 #include "tests/ui/main_window_fixture.h"
@@ -154,7 +155,7 @@ TEST_P(LayerCommands, TheIdIlCellTakesAMinusSignButNoExponent) {
     QWidget* editor = QApplication::focusWidget();
     ASSERT_NE(editor, grid);
     ASSERT_NE(editor, nullptr);
-    keys::clicks(editor, QStringLiteral("0e,2E+5"));
+    keys::clicks(editor, QStringLiteral("0e,2E+.,5"));  // a second separator is refused too
     keys::click(editor, Qt::Key_Return, QStringLiteral("\r"));
     QApplication::processEvents();  // the grid posts the value once the key is handled
     EXPECT_EQ(w().project().layers[0].IDIL, -0.25);
@@ -282,7 +283,7 @@ TEST_P(LayerCommands, ARefusedTextStaysInItsEditorOnItsCell) {
     keys::click(grid, '1');
     auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(editor, nullptr);
-    keys::clicks(editor, QStringLiteral("2,5,3"));
+    keys::clicks(editor, QStringLiteral("2-5,3"));  // a minus inside: no number
     const QString typed = editor->text();
     ASSERT_EQ(typed.size(), 6);
 
@@ -391,6 +392,53 @@ TEST_P(LayerCommands, CtrlVInAnOpenEditorPastesIntoTheCell) {
         EXPECT_EQ(w().project().layers[0].H, h) << clip.toStdString();
         EXPECT_FALSE(grid->editing());
     }
+}
+
+// The cell is clicked, then clicked again, and the value typed at once: it goes into that
+// cell. The view's keyboard search took the first key and moved to the next row starting
+// with it (layer 3's ID/IL 0,55 got the value meant for layer 2; in the grid "Obliczenia" a
+// q meant for one layer overrode another's).
+TEST_P(LayerCommands, AValueTypedRightAfterAClickGoesIntoTheClickedCell) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    struct Case {
+        MainWindow::LeftPage page;
+        const char* grid;
+        int row, column;
+        const char* typed;
+        std::optional<double> InputRow::*field;
+        double expected;
+    };
+    const Case cases[] = {
+        {MainWindow::Dane, "DBGrid1", 1, 3, "0,25", &InputRow::IDIL, 0.25},
+        {MainWindow::Obliczenia, "DBGrid2", 2, 4, "1400", &InputRow::Q, 1400.0},
+    };
+    for (const Case& c : cases) {
+        w().notebook()->setCurrentIndex(c.page);
+        auto* grid = find<InputGridView>(c.grid);
+        ASSERT_TRUE(grid->isVisible()) << c.grid;
+        const std::vector<InputRow> before = w().project().layers;
+        const QPoint cell = grid->visualRect(grid->model()->index(c.row, c.column)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        QTest::qWait(50);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell);
+        for (const char* k = c.typed; *k; ++k)
+            QTest::keyClick(QApplication::focusWidget(), *k);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        // A delayed editor would open now, on whatever row had become current.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const std::vector<InputRow>& after = w().project().layers;
+        ASSERT_EQ(after.size(), before.size());
+        for (std::size_t r = 0; r < after.size(); ++r) {
+            if (static_cast<int>(r) == c.row)
+                EXPECT_EQ(after[r].*c.field, c.expected) << c.grid;
+            else
+                EXPECT_EQ(after[r].*c.field, before[r].*c.field) << c.grid << " row " << r;
+        }
+        EXPECT_FALSE(grid->editing()) << c.grid;
+    }
+    EXPECT_EQ(w().project().layers[2].ZmianaQ, 1);
+    for (std::size_t r : {0u, 1u, 3u, 4u})
+        EXPECT_NE(w().project().layers[r].ZmianaQ, 1) << r;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, LayerCommands, ::testing::Values('.', ','));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QPixmap>
+#include <QTableView>
 
 #include "tests/ui/main_window_fixture.h"
 
@@ -49,6 +50,13 @@ TEST_P(Screenshots, OfEveryPageAfterACalculation) {
             EXPECT_TRUE(w().grab().save(file));
         }
     }
+    // A value typed over the normative one, as the grid "Obliczenia" sets it apart.
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    w().rightPages()->setCurrentIndex(MainWindow::CrossSection);
+    auto* grid = find<QTableView>("DBGrid2");
+    grid->model()->setData(grid->model()->index(1, 4), QStringLiteral("2500"));
+    QApplication::processEvents();
+    EXPECT_TRUE(w().grab().save(folder + QStringLiteral("/obliczenia-wartosc-uzytkownika.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Comma, Screenshots, ::testing::Values(','));

@@ -6,10 +6,16 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 
+#include "files/project_document.h"
+#include "files/web_addresses.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/main_window_fixture.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
+#include "ui/main/page_firm.h"
+#include "ui/results/print_window.h"
 
 namespace tervana {
 namespace {
@@ -113,6 +119,90 @@ TEST_P(WindowDocuments, AFileCutShortOpensWithAMessageAndCountsAsChanged) {
     EXPECT_EQ(w().documentCommands()->state().promptText(),
               "Czy zapisać zmiany w pliku uciety.pal ?");
     Press(prompt, QStringLiteral("Anuluj"));
+}
+
+// A project saved after "Nowy" and opened again from the command line, unchanged: "Koniec"
+// closes without asking (the file's empty section option of the user pile and the started
+// program's constant section mean the same).
+TEST_P(WindowDocuments, AnUnchangedFileSavedAfterNowyClosesWithoutAsking) {
+    const std::string file = dir_.filePath(QStringLiteral("nowy.pal")).toStdString();
+    SaveProjectFile(file, NewProjectReset(0.9, false), {}, GetParam());
+    ASSERT_TRUE(w().openFromCommandLine(file));
+    Entry(&w(), QStringLiteral("&Koniec"))->trigger();
+    EXPECT_FALSE(w().documentCommands()->promptWindow()->isVisible());
+    EXPECT_FALSE(w().isVisible());
+}
+
+// A long title showed its end after opening: it shows its start.
+TEST_P(WindowDocuments, AnOpenedLongTitleShowsItsStart) {
+    Project p = NewProjectAtStartup(0.9, false);
+    p.fileTitle =
+        "Hala magazynowa przy ul. Portowej - fundamenty palowe słupów osi A-F, "
+        "wariant z palami prefabrykowanymi 40x40 cm";
+    const std::string file = dir_.filePath(QStringLiteral("hala.pal")).toStdString();
+    SaveProjectFile(file, p, {}, GetParam());
+    ASSERT_TRUE(w().openFromCommandLine(file));
+    auto* title = find<QLineEdit>("Edit11");
+    EXPECT_EQ(title->text().toStdString(), p.fileTitle);
+    EXPECT_EQ(title->cursorPosition(), 0);
+}
+
+// F1, "Historia wprowadzanych zmian" and the firm's links did nothing without a viewer or a
+// browser, and a missing document said nothing either: the message names the file and why.
+TEST_P(WindowDocuments, ADocumentThatCannotBeOpenedIsNamedWithTheReason) {
+    testing::FakeDesktop desktop;
+    const QString manual = dir_.filePath(QStringLiteral("Instrukcja.pdf"));
+    const QString changes = dir_.filePath(QStringLiteral("Zmiany.pdf"));
+    EXPECT_EQ(messageBoxOf([&] { QTest::keyClick(&w(), Qt::Key_F1); }),
+              QStringLiteral("Nie można otworzyć pliku ") + manual +
+                  QStringLiteral(": plik nie istnieje."));
+    QFile(manual).open(QIODevice::WriteOnly);
+    QFile(changes).open(QIODevice::WriteOnly);
+    EXPECT_EQ(messageBoxOf(
+                  [&] { Entry(&w(), QStringLiteral("Historia wprowadzanych zmian"))->trigger(); }),
+              QStringLiteral("Nie można otworzyć pliku ") + changes +
+                  QStringLiteral(": brak programu do przeglądania PDF."));
+    EXPECT_EQ(messageBoxOf([&] { w().findChild<FirmPage*>()->openAddress(web::kHomePage); }),
+              QStringLiteral("Nie można otworzyć strony ") + QString::fromUtf8(web::kHomePage) +
+                  QStringLiteral(": brak przeglądarki internetowej."));
+    EXPECT_TRUE(desktop.log(0).isEmpty());
+
+    desktop.setDefault(QStringLiteral("application/pdf"), QStringLiteral("evince.desktop"),
+                       QStringLiteral("evince"));
+    w().activateWindow();  // after the message boxes
+    QApplication::processEvents();
+    EXPECT_EQ(messageBoxOf([&] { QTest::keyClick(&w(), Qt::Key_F1); }), QString());
+    EXPECT_EQ(desktop.log(), QStringList{QStringLiteral("xdg-open ") + manual});
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P stand beside "Nowy", "Otwórz", "Zapisz" and "Drukuj" in
+// the menu and run them; "Drukuj" waits for results.
+TEST_P(WindowDocuments, TheFileCommandsHaveTheirKeys) {
+    const std::pair<const char*, QKeySequence> keys[] = {
+        {"&Nowy", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"&Otwórz", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"&Zapisz", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"&Drukuj ...", QKeySequence(Qt::CTRL | Qt::Key_P)},
+    };
+    for (const auto& [entry, key] : keys) {
+        QAction* a = Entry(&w(), QString::fromUtf8(entry));
+        ASSERT_NE(a, nullptr) << entry;
+        EXPECT_EQ(a->shortcut(), key) << entry;
+    }
+    QWidget* focus = find<QLineEdit>("Edit11");
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(w().documentCommands()->promptWindow()->isVisible());
+    w().documentCommands()->promptWindow()->hide();
+
+    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_FALSE(w().printWindow()->isVisible());
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().calculate();
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(w().printWindow()->isVisible());
+    w().printWindow()->close();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, WindowDocuments, ::testing::Values('.', ','));

@@ -220,7 +220,7 @@ TEST_P(Pictures, ThePileDrawingAndTheResultsFileFollowTheCurrentLength) {
     calculate("grupa-cfa-torf.pal");
     ResultCommands* commands = w().resultCommands();
     testing::OpenRecorder recorder;
-    commands->setDocumentOpener(recorder.opener());
+    commands->setDocumentLauncher(recorder.launcher());
     const std::filesystem::path drawings =
         std::filesystem::path(dir_.path().toStdString()) / "Rysunki";
     auto opened = [&] {

@@ -14,6 +14,7 @@
 #include <QTableView>
 
 #include "engine/numbers.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/result_fixture.h"
 #include "ui/results/calc_table_model.h"
 #include "ui/results/detailed_results_window.h"
@@ -91,17 +92,31 @@ TEST(DetailedWindowWidth, IsTheDesignedOneWhereItFitsAndTheScreensOtherwise) {
         EXPECT_EQ(DetailedResultsWidth(c.available, c.frame), c.width) << c.available;
 }
 
+// The group's 728 pixels left no room for a desktop panel on a 768-pixel screen: the height
+// is the designed one where it fits, the available one otherwise.
+TEST(DetailedWindowHeight, IsTheDesignedOneWhereItFitsAndTheScreensOtherwise) {
+    const struct {
+        bool group;
+        int available, height;
+    } cases[] = {{true, 1050, 728}, {true, 728, 728},  {true, 740 - 32, 708},
+                 {false, 708, 380}, {false, 300, 300}, {true, 0, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DetailedResultsHeight(c.group, c.available), c.height) << c.available;
+}
+
 TEST_P(DetailedWindow, StaysWithinTheScreen) {
     DetailedResultsWindow w(sep());
     w.showCalculation(Calculated("grupa-cfa-torf.pal", sep()).result);
-    w.move(200, 0);
+    const QRect screen = w.screen()->availableGeometry();
+    w.move(200, screen.bottom() - 200);
     w.show();
     QApplication::processEvents();
-    const QRect screen = w.screen()->availableGeometry();
     EXPECT_LE(w.frameGeometry().width(), std::max(screen.width(), 0));
     EXPECT_GE(w.frameGeometry().left(), screen.left());
     EXPECT_LE(w.frameGeometry().right(), screen.right());
-    EXPECT_EQ(w.frameGeometry().height(), 728);  // the height stays the designed one
+    EXPECT_GE(w.frameGeometry().top(), screen.top());
+    EXPECT_LE(w.frameGeometry().bottom(), screen.bottom());
+    EXPECT_EQ(w.frameGeometry().height(), std::min(728, screen.height()));
 }
 
 TEST_P(DetailedWindow, TakesItsHeightAlsoWhileClosed) {
@@ -127,16 +142,19 @@ TEST_P(DetailedWindow, EscClosesItFromTheGrid) {
 
 TEST_P(DetailedWindow, ExportsAWorkbookAndResetsTheProgressBar) {
     DetailedResultsWindow w(sep());
-    OpenRecorder desktop;
-    w.setDocumentOpener(desktop.opener());
+    testing::FakeDesktop desktop;
+    desktop.setDefault(testing::kXlsxType, QStringLiteral("libreoffice-calc.desktop"),
+                       QStringLiteral("libreoffice"));
     w.showCalculation(Calculated("grupa-cfa-torf.pal", sep()).result);
     int highest = 0;
     QObject::connect(w.progressBar(), &QProgressBar::valueChanged,
                      [&highest](int v) { highest = std::max(highest, v); });
 
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }), QString());
-    ASSERT_EQ(desktop.opened.size(), 1u);
-    QFile book(desktop.opened[0].toLocalFile());
+    const QStringList log = desktop.log();
+    ASSERT_EQ(log.size(), 1);
+    ASSERT_TRUE(log[0].startsWith(QStringLiteral("libreoffice -n "))) << log[0].toStdString();
+    QFile book(log[0].mid(QStringLiteral("libreoffice -n ").size()));
     EXPECT_TRUE(book.fileName().endsWith(QStringLiteral(".xlsx")));
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_EQ(book.read(2), QByteArray("PK"));  // a zip container, as every workbook
@@ -150,9 +168,7 @@ TEST_P(DetailedWindow, ExportsAWorkbookAndResetsTheProgressBar) {
 // the workbook where they choose (or decline).
 TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersToSaveIt) {
     DetailedResultsWindow w(sep());
-    OpenRecorder desktop;
-    desktop.succeed = false;
-    w.setDocumentOpener(desktop.opener());
+    testing::FakeDesktop desktop;  // no program for workbooks
     QTemporaryDir folder;
     QString chosen;
     int asked = 0;
@@ -163,11 +179,11 @@ TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersTo
     w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
               QStringLiteral("Nie znaleziono programu MsExcel"));
-    ASSERT_EQ(desktop.opened.size(), 1u);
     EXPECT_EQ(asked, 1);
-    // The workbook nobody opened does not stay behind, and a declined one goes nowhere.
-    EXPECT_FALSE(QFile::exists(desktop.opened[0].toLocalFile()));
+    // Nothing was started, and a declined workbook goes nowhere.
+    EXPECT_TRUE(desktop.log(0).isEmpty());
     EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(QDir(desktop.documents()).isEmpty());
 
     chosen = folder.filePath(QStringLiteral("wyniki-szczegolowe"));
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),

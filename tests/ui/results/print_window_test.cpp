@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
+#include <QPdfDocument>
+#include <QPdfView>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <fstream>
+#include <vector>
 
 #include "reports/length_range.h"
 #include "tests/ui/main_window_fixture.h"
@@ -23,6 +26,7 @@
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/dialogs/settings_dialog.h"
 #include "ui/results/detailed_results_window.h"
+#include "ui/results/print_preview.h"
 #include "ui/results/print_window.h"
 #include "ui/results/result_commands.h"
 
@@ -150,10 +154,14 @@ TEST_P(Print, AFailingPrinterIsNamedAndTheWindowCloses) {
     bool printed = false;
     QObject::connect(&window_, &PrintWindow::printed, [&printed] { printed = true; });
     button("PrintButton")->click();
+    // The PDF printer has no name of the system's: its file names it.
+    const QString name = window_.printer().printerName().isEmpty()
+                             ? window_.printer().outputFileName()
+                             : window_.printer().printerName();
     EXPECT_EQ(notice_, QStringLiteral("Drukarka %1 spowodowała błąd podczas wydruku danych. "
                                       "Zaleca się wybranie innej drukarki.")
-                           .arg(window_.printer().printerName()));
-    EXPECT_EQ(noticeTitle_, window_.printer().printerName());
+                           .arg(name));
+    EXPECT_EQ(noticeTitle_, name);
     EXPECT_FALSE(window_.isVisible());
     EXPECT_TRUE(printed);
 }
@@ -200,32 +208,136 @@ TEST_P(Print, ALevelThatIsNoNumberIsRefusedBeforePrinting) {
     EXPECT_TRUE(window_.isVisible());
 }
 
-// Nothing ticked: no job reaches the printer (one that would fail says nothing) and the
-// window closes.
-TEST_P(Print, NothingTickedSendsNoDocument) {
+// Nothing ticked wrote a blank page and said nothing: every command refuses, naming the boxes
+// to tick, and the window stays; nothing reaches the printer or a file.
+TEST_P(Print, NothingTickedIsRefusedNamingWhatToTick) {
     open("grupa-cfa-torf.pal");
     window_.setDefaults({});
+    const QString printedFile = dir_.filePath(QStringLiteral("druk.pdf"));
     window_.printer().setOutputFormat(QPrinter::PdfFormat);
-    window_.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/wydruk.pdf"));
-    button("PrintButton")->click();
+    window_.printer().setOutputFileName(printedFile);
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    for (const char* command : {"PrintButton", "PdfButton", "PreviewButton"}) {
+        missing_.hide();
+        button(command)->click();
+        EXPECT_EQ(missing_.messages(), QStringList{QString::fromUtf8(kNothingTickedMessage)})
+            << command;
+        EXPECT_TRUE(missing_.isVisible()) << command;
+        EXPECT_TRUE(window_.isVisible()) << command;
+    }
+    EXPECT_FALSE(QFile::exists(printedFile));
+    EXPECT_FALSE(QFile::exists(chosen_));
     EXPECT_TRUE(notice_.isEmpty());
-    EXPECT_FALSE(window_.isVisible());
 }
 
-TEST_P(Print, ThePreviewShowsThePagesOfBothOrientations) {
+// The sizes [pt] of the pages of a PDF file.
+std::vector<QSizeF> PdfPageSizes(const QString& file) {
+    QPdfDocument pdf;
+    pdf.load(file);
+    std::vector<QSizeF> sizes;
+    for (int i = 0; i < pdf.pageCount(); ++i)
+        sizes.push_back(pdf.pagePointSize(i));
+    return sizes;
+}
+
+// The preview turned every page the way of the last one (the printer's layout cannot change
+// while it is active: "QPrinter::setPageLayout: Cannot be changed while printer is active"),
+// so the portrait text part came out landscape and cut. Its pages are those of the PDF of
+// "Zapisz do PDF", each in its own size and orientation.
+TEST_P(Print, ThePreviewShowsEachPageAsThePdfHasIt) {
     open("grupa-cfa-torf.pal");
-    window_.setDefaults({true, false, false, false, true});
-    int pages = 0;
-    QTimer::singleShot(0, [&pages] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+    window_.setDefaults({true, true, true, true, true});
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type != QtDebugMsg)
+                warnings << text;
+        });
+    std::vector<QSizeF> shown;
+    QTimer::singleShot(0, [&shown] {
+        auto* preview = qobject_cast<PrintPreviewWindow*>(QApplication::activeModalWidget());
         if (!preview)
             return;
-        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
-            pages = widget->pageCount();
+        for (int i = 0; i < preview->pageCount(); ++i)
+            shown.push_back(preview->pageSize(i));
+        EXPECT_EQ(preview->view()->pageMode(), QPdfView::PageMode::MultiPage);
         preview->reject();
     });
     button("PreviewButton")->click();
-    EXPECT_GE(pages, 3);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.filter(QStringLiteral("QPrinter")).isEmpty())
+        << warnings.join(QLatin1Char('\n')).toStdString();
+
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    button("PdfButton")->click();
+    const std::vector<QSizeF> saved = PdfPageSizes(chosen_);
+    ASSERT_GE(saved.size(), 5u);
+    ASSERT_EQ(shown.size(), saved.size());
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        EXPECT_NEAR(shown[i].width(), saved[i].width(), 0.5) << "page " << i + 1;
+        EXPECT_NEAR(shown[i].height(), saved[i].height(), 0.5) << "page " << i + 1;
+    }
+    EXPECT_LT(shown.front().width(), shown.front().height()) << "the text part is portrait";
+    EXPECT_GT(shown.back().width(), shown.back().height()) << "the intermediate values landscape";
+}
+
+// With no printer the window said nothing of it ("Aktualna drukarka:" blank) and printing
+// failed with "Drukarka  spowodowała błąd…"; it says so and points to "Zapisz do PDF".
+TEST_P(Print, WithoutAPrinterTheWindowSaysSoAndPointsToThePdf) {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this system has a printer";
+    open("grupa-cfa-torf.pal");
+    ASSERT_FALSE(PrinterChosen(window_.printer()));
+    window_.setDefaults({true, false, false, false, false});
+    EXPECT_EQ(window_.printerLabel()->text(), QString::fromUtf8(kNoPrinterLabel));
+    EXPECT_TRUE(window_.printerLabel()->text().contains(QStringLiteral("Zapisz do PDF")));
+    button("PrintButton")->click();
+    EXPECT_EQ(notice_, QString::fromUtf8(kNoPrinterMessage));
+    EXPECT_FALSE(notice_.contains(QStringLiteral("Drukarka  ")));
+    EXPECT_FALSE(noticeTitle_.isEmpty());
+    EXPECT_TRUE(window_.isVisible());
+}
+
+// The PDF printer of the system's dialog is used like any printer: "Drukuj wyniki" writes the
+// whole report into its file (a job per part wrote the file anew, so that the last part
+// alone stayed), and the window names the file.
+TEST_P(Print, ThePdfPrinterChosenInTheDialogGetsTheWholeReport) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, false, true, false, true});
+    const QString file = dir_.filePath(QStringLiteral("z-okna-drukowania.pdf"));
+    window_.printer().setOutputFormat(QPrinter::PdfFormat);
+    window_.printer().setOutputFileName(file);
+    window_.showPrinterName();  // as after the system's dialog
+    EXPECT_TRUE(window_.printerLabel()->text().contains(file));
+    button("PrintButton")->click();
+    EXPECT_TRUE(notice_.isEmpty()) << notice_.toStdString();
+    const std::vector<QSizeF> pages = PdfPageSizes(file);
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_LT(pages.front().width(), pages.front().height()) << "the text part first";
+    EXPECT_GT(pages.back().width(), pages.back().height());
+}
+
+// Under a window manager the window came back about 20 pixels lower at each opening (the
+// height of its title bar). Its frame stays where it was, wherever the user left it.
+TEST_P(Print, ReopenedItStaysWhereItWas) {
+    QWidget main;
+    main.resize(1000, 650);
+    main.show();
+    QTest::qWait(200);
+    MissingDataWindow missing;
+    PrintWindow window(GetParam(), &missing, &main);
+    const auto calc = Calculated("grupa-cfa-torf.pal", GetParam());
+    window.showFor(calc.project, calc.result, 2, {});
+    QTest::qWait(400);  // a window manager frames the window
+    const QPoint first = window.geometry().topLeft();
+    for (int i = 0; i < 3; ++i) {
+        window.close();
+        QTest::qWait(200);
+        window.showFor(calc.project, calc.result, 2, {});
+        QTest::qWait(400);
+        EXPECT_EQ(window.geometry().topLeft(), first) << "opening " << i + 2;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Print, ::testing::Values('.', ','));

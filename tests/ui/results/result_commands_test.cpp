@@ -39,7 +39,7 @@ protected:
         o.programFolder = dir_.path().toStdString();
         o.settingsPath = dir_.filePath(QStringLiteral("setup.ini")).toStdString();
         box_ = std::make_unique<ResultCommands>(o, &calc_.project, &missing_, &parent_, &parent_);
-        box_->setDocumentOpener(desktop_.opener());
+        box_->setDocumentLauncher(desktop_.launcher());
         parent_.show();
     }
     void calculate(const char* example) {
@@ -81,9 +81,13 @@ TEST_P(Commands, ThePileDrawingFollowsTheCurrentLengthAndOpensWithTheDesktop) {
     ASSERT_EQ(desktop_.opened.size(), 1u);
     EXPECT_EQ(desktop_.opened[0].toLocalFile().toStdString(), box_->pileDrawing().string());
 
-    // The drawing does not exist here: nothing is reported.
+    // NOTE: nothing was reported when the desktop opened nothing; the message says why and
+    // where the drawing is.
     desktop_.succeed = false;
-    EXPECT_EQ(ErrorBoxOf([&] { drawingButton()->click(); }), QString());
+    EXPECT_EQ(ErrorBoxOf([&] { drawingButton()->click(); }),
+              QStringLiteral("Nie można otworzyć pliku ") +
+                  QString::fromStdString(box_->pileDrawing().string()) +
+                  QStringLiteral(": brak programu do przeglądania PDF."));
 
     box_->clear();
     EXPECT_FALSE(drawingButton()->isVisible());

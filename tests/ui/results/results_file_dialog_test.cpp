@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "reports/length_range.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/result_fixture.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/results_file_dialog.h"
@@ -28,7 +29,6 @@ class FileDialog : public ::testing::TestWithParam<char> {
 protected:
     void open(const char* example) {
         calc_ = Calculated(example, GetParam());
-        dialog_.setDocumentOpener(desktop_.opener());
         dialog_.setSaveFileChooser([this](QWidget*) {
             ++asked_;
             return chosen_;
@@ -45,7 +45,7 @@ protected:
     testing::CalculatedExample calc_;
     MissingDataWindow missing_;
     ResultsFileDialog dialog_{GetParam(), &missing_};
-    OpenRecorder desktop_;
+    testing::FakeDesktop desktop_;
     QTemporaryDir dir_;
     QString chosen_;
     int asked_ = 0;
@@ -103,7 +103,7 @@ TEST_P(FileDialog, ARefusedRangeIsListedOncePerFailedTestAndTheDialogStays) {
         EXPECT_TRUE(dialog_.isVisible());
     }
     EXPECT_EQ(asked_, 0);
-    EXPECT_TRUE(desktop_.opened.empty());
+    EXPECT_TRUE(desktop_.log(0).isEmpty());
 }
 
 TEST_P(FileDialog, WritesTheTextFileUnderTheChosenNameWithItsSuffix) {
@@ -124,7 +124,7 @@ TEST_P(FileDialog, WritesTheTextFileUnderTheChosenNameWithItsSuffix) {
     EXPECT_TRUE(bytes.contains("Pal nr 1, Lc = "));
     EXPECT_FALSE(bytes.contains("Pal nr 2, Lc = "));
     EXPECT_FALSE(dialog_.isVisible());
-    EXPECT_TRUE(desktop_.opened.empty());
+    EXPECT_TRUE(desktop_.log(0).isEmpty());
 }
 
 TEST_P(FileDialog, ACancelledNameWritesNothingAndClosesTheDialog) {
@@ -137,30 +137,70 @@ TEST_P(FileDialog, ACancelledNameWritesNothingAndClosesTheDialog) {
     EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
-TEST_P(FileDialog, OpensTheCapacityWorkbookOrSaysNoSpreadsheetProgramWasFound) {
+// xdg-open answered success as soon as it had started, even when it found no program: the
+// message and the offer to save never came, and the workbook stayed in a temporary file. The
+// desktop is asked first; with no program the workbook may be saved where the user chooses.
+TEST_P(FileDialog, WithoutASpreadsheetProgramSaysSoAndOffersToSaveTheWorkbook) {
     open("grupa-cfa-torf.pal");
-    desktop_.succeed = false;
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
               QStringLiteral("Nie znaleziono programu MsExcel"));
     EXPECT_TRUE(dialog_.isVisible());  // declined: the dialog stays for another try
     EXPECT_EQ(askedWorkbook_, 1);
+    EXPECT_TRUE(desktop_.log(0).isEmpty()) << "nothing was started";
 
     chosenWorkbook_ = dir_.filePath(QStringLiteral("nosnosc.xlsx"));
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
               QStringLiteral("Nie znaleziono programu MsExcel"));
     EXPECT_TRUE(QFile::exists(chosenWorkbook_));
     EXPECT_FALSE(dialog_.isVisible());  // saved: the export is done
-    dialog_.show();
+    EXPECT_EQ(asked_, 0);               // no file name is asked for a workbook
+}
 
-    desktop_.succeed = true;
+// LibreOffice opens the workbook as a new document from it (-n), so that its Ctrl+S asks for
+// a name rather than saving into the temporary folder.
+TEST_P(FileDialog, LibreOfficeOpensTheWorkbookAsANewDocument) {
+    desktop_.setDefault(testing::kXlsxType, QStringLiteral("libreoffice-calc.desktop"),
+                        QStringLiteral("libreoffice"));
+    open("grupa-cfa-torf.pal");
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
-    ASSERT_EQ(desktop_.opened.size(), 3u);
-    QFile book(desktop_.opened[2].toLocalFile());
+    const QStringList log = desktop_.log();
+    ASSERT_EQ(log.size(), 1);
+    const QString start = QStringLiteral("libreoffice -n ");
+    ASSERT_TRUE(log[0].startsWith(start)) << log[0].toStdString();
+    QFile book(log[0].mid(start.size()));
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_EQ(book.read(2), QByteArray("PK"));
     book.remove();
     EXPECT_FALSE(dialog_.isVisible());
-    EXPECT_EQ(asked_, 0);  // no file name is asked for a workbook
+    EXPECT_EQ(askedWorkbook_, 0);
+}
+
+// Another spreadsheet program gets the workbook where the user sees it, named after the
+// project and never over an existing file; a project never saved puts it in the documents.
+TEST_P(FileDialog, AnotherProgramOpensAWorkbookNamedAfterTheProject) {
+    desktop_.setDefault(testing::kXlsxType, QStringLiteral("gnumeric.desktop"),
+                        QStringLiteral("gnumeric"));
+    const QString project = dir_.filePath(QStringLiteral("hala.pal"));
+    dialog_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
+    QFile taken(dir_.filePath(QStringLiteral("hala - wyniki.xlsx")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("arkusz użytkownika");
+    taken.close();
+    open("grupa-cfa-torf.pal");
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
+    const QString book = dir_.filePath(QStringLiteral("hala - wyniki (2).xlsx"));
+    EXPECT_EQ(desktop_.log(), QStringList{QStringLiteral("xdg-open ") + book});
+    ASSERT_TRUE(taken.open(QIODevice::ReadOnly));
+    EXPECT_EQ(taken.readAll(), QByteArray("arkusz użytkownika"));
+    QFile written(book);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.read(2), QByteArray("PK"));
+
+    dialog_.setProjectFile([] { return std::filesystem::path(); });
+    dialog_.show();
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
+    EXPECT_EQ(desktop_.log(2).value(1),
+              QStringLiteral("xdg-open ") + desktop_.documents() + QStringLiteral("/wyniki.xlsx"));
 }
 
 TEST_P(FileDialog, EscClosesItFromTheRangeFieldAndTheButton) {
