@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 
 #include "reports/length_range.h"
+#include "reports/print/pdf_file.h"
 #include "reports/print/report_parts.h"
 
 namespace tervana {
@@ -150,15 +151,17 @@ bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
     return painter.end();
 }
 
-bool WriteReportPdf(const QString& fileName, const Project& project,
+QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
+                          const PrintSelection& selection, const ReportStyle& style) {
+    return PaintPdf(Q(project.fileTitle), [&](QPdfWriter& writer) {
+        return PaintReportDocument(writer, project, result, selection, style);
+    });
+}
+
+void WriteReportPdf(const QString& fileName, const Project& project,
                     const CalculationResult& result, const PrintSelection& selection,
                     const ReportStyle& style) {
-    QPdfWriter writer(fileName);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Tervana Molvik 3.0"));
-    writer.setTitle(Q(project.fileTitle));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    return PaintReportDocument(writer, project, result, selection, style);
+    WritePdfFile(FilePath(fileName), ReportPdfBytes(project, result, selection, style));
 }
 
 QString PrinterFailureMessage(const QString& printerName) {

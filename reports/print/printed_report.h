@@ -3,6 +3,7 @@
 // part or into one PDF document, and the check of the print window's lengths before it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <optional>
 #include <string>
@@ -76,9 +77,15 @@ bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
                          const CalculationResult& result, const PrintSelection& selection,
                          const ReportStyle& style);
 
-// Writes the selection into one PDF file (fonts embedded). False when the file cannot be
-// written; ConversionError as PrintReportJobs.
-bool WriteReportPdf(const QString& fileName, const Project& project,
+// The selection as the bytes of one PDF document (fonts embedded), painted in memory; empty
+// when the painting failed. ConversionError as PrintReportJobs.
+QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
+                          const PrintSelection& selection, const ReportStyle& style);
+
+// Writes the selection into one PDF file: painted in memory, then put in place whole
+// (reports/print/pdf_file.h). Throws FileError with the message for the user, the previous
+// file kept; ConversionError as PrintReportJobs, before the file is touched.
+void WriteReportPdf(const QString& fileName, const Project& project,
                     const CalculationResult& result, const PrintSelection& selection,
                     const ReportStyle& style);
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
+#include "files/file_error.h"
 #include "reports/length_range.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/widgets/metres_field.h"
@@ -286,8 +287,10 @@ void PrintWindow::savePdf() {
     const QString name = choosePdf_(this);
     if (name.isEmpty())
         return;
-    if (!WriteReportPdf(name, project_, result_, selection(), style())) {
-        notice_(windowTitle(), Utf8("Nie można zapisać pliku ") + name + QLatin1Char('.'));
+    try {
+        WriteReportPdf(name, project_, result_, selection(), style());
+    } catch (const FileError& e) {
+        notice_(windowTitle(), QString::fromUtf8(e.what()));
         return;
     }
     close();

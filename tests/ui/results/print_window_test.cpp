@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <fstream>
 
 #include "reports/length_range.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/result_fixture.h"
 #include "ui/dialogs/missing_data_window.h"
@@ -182,6 +184,41 @@ TEST_P(Print, PrintsToAFileThroughThePrinterAndSavesThePdf) {
     button("PdfButton")->click();
     EXPECT_TRUE(notice_.contains(chosen_));
     EXPECT_TRUE(window_.isVisible()) << "the window stays for another name";
+}
+
+// "Zapisz do PDF" that cannot write the file, on a full disk or over a read-only file, says
+// why, keeps the previous file whole and stays open for another name.
+TEST_P(Print, AFailedPdfSaveSaysWhyAndKeepsThePreviousFile) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, false, false, false, true});
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    {
+        QFile old(chosen_);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("poprzedni wydruk");
+    }
+    const auto previousKept = [this] {
+        QFile pdf(chosen_);
+        return pdf.open(QIODevice::ReadOnly) && pdf.readAll() == "poprzedni wydruk";
+    };
+    {
+        const testing::FileSizeLimit fullDisk(4096);
+        button("PdfButton")->click();
+    }
+    EXPECT_TRUE(notice_.contains(QStringLiteral("plik przekracza dopuszczalny rozmiar")))
+        << notice_.toStdString();
+    EXPECT_TRUE(notice_.contains(chosen_)) << notice_.toStdString();
+    EXPECT_TRUE(previousKept());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("raport.pdf")});
+    EXPECT_TRUE(window_.isVisible());
+
+    notice_.clear();
+    QFile::setPermissions(chosen_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    button("PdfButton")->click();
+    EXPECT_TRUE(notice_.contains(QStringLiteral("jest tylko do odczytu"))) << notice_.toStdString();
+    EXPECT_TRUE(previousKept());
+    EXPECT_TRUE(window_.isVisible());
 }
 
 // The cap level edited into no number after the calculation: the message of the conversion,
