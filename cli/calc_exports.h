@@ -1,16 +1,18 @@
-// The export options of `tervana-cli calc`: text results file, spreadsheets, CAD script.
+// The export options of `tervana-cli calc`: text results file, spreadsheets, CAD script and the
+// printed report.
 #pragma once
 
-#include <cstddef>
 #include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/calc_pdf.h"
+#include "cli/output_files.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 #include "files/text_encoding.h"
+#include "reports/length_range.h"
 
 namespace tervana::cli {
 
@@ -35,15 +37,12 @@ struct ExportOptions {
     }
 };
 
-// Consumes the export option at args[i] with its value (advancing i past the value) and
-// returns true; returns false when args[i] is no export option. A missing or bad value
-// throws std::invalid_argument with a Polish message.
-bool ParseExportOption(const std::vector<std::string>& args, std::size_t& i, ExportOptions& o);
-
-// Writes the requested exports after a run; `precision` is the decimals of the capacities in
-// the text file and the report (setting PRECISION). Returns 0, or 2 when the length range is
-// refused (its lines go to err), or 1 when a file cannot be written.
-int WriteExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
-                 char separator, int precision, std::ostream& err);
+// Prepares the requested exports of a run, whose option values were accepted
+// (cli/calc_arguments.h), as files to write; `precision` is the decimals of the capacities in
+// the text file and the report (setting PRECISION). Returns 0, or 2 when the report's lengths
+// are refused (its lines go to err). A window text that is no number throws ConversionError.
+int PrepareExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
+                   char separator, int precision, std::vector<OutputFile>& files,
+                   std::ostream& err);
 
 }  // namespace tervana::cli

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <ostream>
-#include <sstream>
-#include <stdexcept>
 
 #include "cli/commands.h"
 #ifdef TERVANA_CLI_PDF
@@ -17,8 +15,8 @@
 #include <clocale>
 #include <memory>
 
-#include "engine/numbers.h"
 #include "reports/length_range.h"
+#include "reports/print/pdf_file.h"
 #include "reports/print/printed_report.h"
 #endif
 
@@ -52,10 +50,10 @@ bool Has(const std::vector<std::string>& parts, const char* name) {
 
 }  // namespace
 
-int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
-                   bool substituteFoundation, const Project& project,
-                   const CalculationResult& result, char separator, int precision,
-                   std::ostream& err) {
+int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
+                     bool substituteFoundation, const Project& project,
+                     const CalculationResult& result, char separator, int precision,
+                     std::vector<OutputFile>& files, std::ostream& err) {
     const LengthRange listed = ListedLengthRange(result);
     const std::vector<std::string> parts = pdf.parts.empty() ? PdfPartNames() : pdf.parts;
     PrintSelection s;
@@ -73,23 +71,16 @@ int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional
     if (!refused.empty())
         return kExitRefused;
     const auto app = GuiWithoutDisplay();
-    try {
-        if (!WriteReportPdf(QString::fromStdString(pdf.file), project, result, s,
-                            {precision, separator, {}})) {
-            err << "Nie można zapisać pliku " << pdf.file << ".\n";
-            return kExitError;
-        }
-    } catch (const ConversionError& e) {
-        err << e.what() << '\n';
-        return kExitRefused;
-    }
+    const QByteArray bytes = ReportPdfBytes(project, result, s, {precision, separator, {}});
+    files.push_back({pdf.file, [file = pdf.file, bytes] { WritePdfFile(file, bytes); }});
     return kExitOk;
 }
 
 #else
 
-int WritePdfReport(const PdfOptions&, std::optional<int>, std::optional<int>, bool, const Project&,
-                   const CalculationResult&, char, int, std::ostream& err) {
+int PreparePdfReport(const PdfOptions&, std::optional<int>, std::optional<int>, bool,
+                     const Project&, const CalculationResult&, char, int, std::vector<OutputFile>&,
+                     std::ostream& err) {
     err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
     return kExitError;
 }

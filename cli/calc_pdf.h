@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/output_files.h"
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 
@@ -20,15 +21,16 @@ struct PdfOptions {
 // The names --parts takes, in the order the report prints them.
 const std::vector<std::string>& PdfPartNames();
 
-// Splits the list of --parts; an unknown name throws std::invalid_argument (Polish message).
+// Splits the list of --parts; an unknown name throws ArgumentError (Polish message).
 std::vector<std::string> ParsePdfParts(const std::string& list);
 
-// Writes the report. The length range defaults to the listed lengths and the chart length to
-// the last listed one, as the print window fills them. Returns 0, 2 when the print window
-// would refuse the lengths (its lines go to err) or 1 when the file cannot be written.
-int WritePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
-                   bool substituteFoundation, const Project& project,
-                   const CalculationResult& result, char separator, int precision,
-                   std::ostream& err);
+// Prepares the report as a file to write, painted here (tervana-cli-full only). The length
+// range defaults to the listed lengths and the chart length to the last listed one, as the
+// print window fills them. Returns 0, or 2 when the print window would refuse the lengths
+// (its lines go to err). A window text that is no number throws ConversionError.
+int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
+                     bool substituteFoundation, const Project& project,
+                     const CalculationResult& result, char separator, int precision,
+                     std::vector<OutputFile>& files, std::ostream& err);
 
 }  // namespace tervana::cli

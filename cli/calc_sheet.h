@@ -4,7 +4,9 @@
 
 #include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "cli/output_files.h"
 #include "engine/calc_tables.h"
 #include "engine/calculation_trace.h"
 #include "engine/project.h"
@@ -18,10 +20,10 @@ struct SheetOptions {
     bool any() const { return !text.empty() || !pdf.empty(); }
 };
 
-// Writes the requested sheets of a run made with `trace`. Returns 0, 2 when the length is no
-// listed length (the message goes to err) or 1 when a file cannot be written.
-int WriteCalculationSheets(const SheetOptions& o, const Project& project,
-                           const CalculationResult& result, const CalculationTrace& trace,
-                           char separator, std::ostream& err);
+// Prepares the requested sheets of a run made with `trace` as files to write. Returns 0, or
+// 2 when the length is no listed length (the message goes to err).
+int PrepareCalculationSheets(const SheetOptions& o, const Project& project,
+                             const CalculationResult& result, const CalculationTrace& trace,
+                             char separator, std::vector<OutputFile>& files, std::ostream& err);
 
 }  // namespace tervana::cli

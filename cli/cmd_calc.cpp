@@ -5,15 +5,14 @@
 #include <cstddef>
 #include <optional>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "cli/calc_exports.h"
-#include "cli/calc_sheet.h"
+#include "cli/calc_arguments.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
 #include "cli/json_output.h"
+#include "cli/output_files.h"
 #include "cli/program_folder.h"
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
@@ -26,57 +25,6 @@
 namespace tervana::cli {
 
 namespace {
-
-struct CalcArguments {
-    std::string file;
-    bool json = false;
-    char separator = '.';
-    ExportOptions exports;
-    SheetOptions sheet;
-    std::optional<TextEncoding> encoding;  // --encoding: of the --txt file
-};
-
-// Reads the arguments; a wrong one throws std::invalid_argument with a Polish message.
-CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
-    CalcArguments a;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        if (s == "--json") {
-            a.json = true;
-        } else if (s == "--decimal-separator") {
-            if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-                throw std::invalid_argument("Separator dziesiętny musi być \",\" albo \".\".");
-            a.separator = args[++i][0];
-        } else if (s == "--sheet" || s == "--sheet-text" || s == "--length") {
-            if (i + 1 >= args.size() || args[i + 1].empty())
-                throw std::invalid_argument("Brak wartości opcji " + s + ".");
-            std::string& target = s == "--sheet"        ? a.sheet.pdf
-                                  : s == "--sheet-text" ? a.sheet.text
-                                                        : a.sheet.length;
-            target = args[++i];
-        } else if (s == "--encoding") {
-            a.encoding = i + 1 < args.size() ? ParseTextEncoding(args[i + 1]) : std::nullopt;
-            if (!a.encoding)
-                throw std::invalid_argument(
-                    "Kodowanie pliku wyników musi być \"windows-1250\" albo \"utf-8\".");
-            ++i;
-        } else if (ParseExportOption(args, i, a.exports)) {
-            // consumed with its value
-        } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
-            a.file = s;
-        } else {
-            throw std::invalid_argument("Nieznany argument: " + s);
-        }
-    }
-    if (a.file.empty())
-        throw std::invalid_argument("Podaj plik projektu (.pal).");
-    if (a.encoding && a.exports.txt.empty())
-        throw std::invalid_argument("Opcja --encoding wybiera kodowanie pliku wyników (--txt).");
-    if (!a.sheet.length.empty() && !a.sheet.any())
-        throw std::invalid_argument(
-            "Opcja --length wybiera długość pala arkusza obliczeniowego (--sheet, --sheet-text).");
-    return a;
-}
 
 // What the calculation needs from the file and the settings.
 struct CalcInput {
@@ -186,18 +134,39 @@ void PrintResultsTable(std::ostream& out, const CalculationResult& result, int p
         out << (result.analysis ? "" : "\n") << *last->Uwaga3 << '\n';
 }
 
+// Every option value is checked and every file prepared in memory before the first target is
+// touched; then every target is checked before the first file is written.
+int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationResult& result,
+                 const CalculationTrace& trace, std::ostream& err) {
+    if (!a.exports.any() && !a.sheet.any())
+        return kExitOk;
+    const auto refused = RefusedOptionValues(a, result);
+    for (const std::string& line : refused)
+        err << line << '\n';
+    if (!refused.empty())
+        return kExitRefused;
+    std::vector<OutputFile> files;
+    ExportOptions exports = a.exports;
+    exports.txtEncoding = a.encoding.value_or(in.encoding);
+    try {
+        if (int rc = PrepareExports(exports, in.project, result, a.separator, in.precision, files,
+                                    err))
+            return rc;
+        if (a.sheet.any())
+            if (int rc = PrepareCalculationSheets(a.sheet, in.project, result, trace, a.separator,
+                                                  files, err))
+                return rc;
+    } catch (const ConversionError& e) {
+        err << e.what() << '\n';
+        return kExitRefused;
+    }
+    return WriteOutputFiles(files, err);
+}
+
 }  // namespace
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CalcArguments a;
-    try {
-        a = ParseCalcArguments(args);
-    } catch (const std::invalid_argument& e) {
-        err << e.what()
-            << "\nUżycie: tervana-cli calc PLIK [--json] [--decimal-separator ,|.] "
-               "[--sheet PLIK.pdf] [--sheet-text PLIK.txt] [--length L]\n";
-        return kExitRefused;
-    }
+    const CalcArguments a = ParseCalcArguments(args);
     if (a.exports.needsFullProgram() || !a.sheet.pdf.empty()) {
         std::vector<std::string> command = {"calc"};
         command.insert(command.end(), args.begin(), args.end());
@@ -227,16 +196,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!outcome.ran)
         return kExitRefused;
-    if (a.exports.any()) {
-        a.exports.txtEncoding = a.encoding.value_or(opened.encoding);
-        if (int rc = WriteExports(a.exports, opened.project, outcome.result, a.separator,
-                                  opened.precision, err))
-            return rc;
-    }
-    if (a.sheet.any())
-        return WriteCalculationSheets(a.sheet, opened.project, outcome.result, trace, a.separator,
-                                      err);
-    return kExitOk;
+    return WriteOutputs(a, opened, outcome.result, trace, err);
 }
 
 }  // namespace tervana::cli

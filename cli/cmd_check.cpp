@@ -1,7 +1,6 @@
 // tervana-cli check: opens a project (or imports a companion file) and reports what the
 // completeness check and the input validation refuse, as the window "Niepełne dane" lists it.
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,20 +25,24 @@ struct FileArguments {
 
 FileArguments ParseFileArguments(const std::vector<std::string>& args, std::size_t fileCount) {
     FileArguments a;
+    bool separatorGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--decimal-separator") {
+            if (separatorGiven)
+                throw ArgumentError("Opcja --decimal-separator została podana więcej niż raz.");
             if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-                throw std::invalid_argument("Separator dziesiętny musi być \",\" albo \".\".");
+                throw ArgumentError("Separator dziesiętny musi być \",\" albo \".\".");
             a.separator = args[++i][0];
+            separatorGiven = true;
         } else if (!args[i].empty() && args[i][0] != '-' && a.files.size() < fileCount) {
             a.files.push_back(args[i]);
         } else {
-            throw std::invalid_argument("Nieznany argument: " + args[i]);
+            throw ArgumentError("Nieznany argument: " + args[i]);
         }
     }
     if (a.files.size() != fileCount)
-        throw std::invalid_argument(fileCount == 1 ? "Podaj plik projektu (.pal)."
-                                                   : "Podaj plik wejściowy i plik wynikowy.");
+        throw ArgumentError(fileCount == 1 ? "Podaj plik projektu (.pal)."
+                                           : "Podaj plik wejściowy i plik wynikowy.");
     return a;
 }
 

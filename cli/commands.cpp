@@ -1,5 +1,7 @@
 #include "cli/commands.h"
 
+#include "cli/calc_arguments.h"
+
 namespace tervana::cli {
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -10,8 +12,8 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"calc", "PLIK [--json] [--decimal-separator ,|.]",
-         "oblicza nośność pala i wypisuje wyniki (tabela albo JSON)", RunCalcCommand},
+        {"calc", kCalcUsage, "oblicza nośność pala i wypisuje wyniki (tabela albo JSON)",
+         RunCalcCommand},
         {"check", "PLIK [--decimal-separator ,|.]",
          "sprawdza kompletność i poprawność danych projektu (OK albo komunikaty)", RunCheckCommand},
         {"resave", "PLIK_WE PLIK_WY [--decimal-separator ,|.]",

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,13 @@ namespace tervana::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitError = 1;
 inline constexpr int kExitRefused = 2;
+
+// A refused command-line argument: the message, then the command's usage line, and the exit
+// code kExitRefused.
+class ArgumentError : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
 
 struct Command {
     const char* name;

@@ -25,17 +25,17 @@ inline constexpr const char* kFullProgramName = "tervana-cli-full";
 // kExitError. In tervana-cli-full: returns -1, meaning "write them here".
 int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream& err);
 
-// Writes the spreadsheets and the printed report of the options (tervana-cli-full only).
-// Returns 0, or 2 when the report's lengths are refused, or 1 when a file cannot be written.
-// `range` is the length range of the capacity table, as for the text file.
-int WriteFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
-                     const CalculationResult& result, char separator, int precision,
-                     std::ostream& err);
+// Prepares the spreadsheets and the printed report of the options as files to write
+// (tervana-cli-full only). Returns 0, or 2 when the report's lengths are refused (its lines go
+// to err). `range` is the length range of the capacity table, as for the text file.
+int PrepareFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
+                       const CalculationResult& result, char separator, int precision,
+                       std::vector<OutputFile>& files, std::ostream& err);
 
-// Writes the calculation sheet as PDF pages (tervana-cli-full only); the PDF goes to a
-// temporary file that replaces the target only when it is whole. Returns 0 or 1; a file that
-// cannot be written throws FileError.
-int WriteSheetPdf(const std::string& file, const Project& project,
-                  const std::vector<SheetLine>& lines, std::ostream& err);
+// Prepares the calculation sheet's PDF pages, painted here, as a file to write
+// (tervana-cli-full only). Returns 0.
+int PrepareSheetPdf(const std::string& file, const Project& project,
+                    const std::vector<SheetLine>& lines, std::vector<OutputFile>& files,
+                    std::ostream& err);
 
 }  // namespace tervana::cli

@@ -3,48 +3,56 @@
 
 #include "cli/commands.h"
 #include "cli/full_exports.h"
-#include "files/disk.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
 
 #ifdef TERVANA_CLI_PDF
 #include "cli/gui_without_display.h"
 #include "reports/print/calculation_sheet_pdf.h"
+#include "reports/print/pdf_file.h"
 #endif
 
 namespace tervana::cli {
+
+namespace {
+
+OutputFile WorkbookFile(const std::string& target, SheetCells cells) {
+    return {target, [target, cells = std::move(cells)] { WriteXlsxWorkbook(target, cells); }};
+}
+
+}  // namespace
 
 int HandOverToFullProgram(const std::vector<std::string>&, std::ostream&) {
     return -1;
 }
 
-int WriteFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
-                     const CalculationResult& result, char separator, int precision,
-                     std::ostream& err) {
+int PrepareFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
+                       const CalculationResult& result, char separator, int precision,
+                       std::vector<OutputFile>& files, std::ostream& err) {
     if (!o.xlsx.empty())
-        WriteXlsxWorkbook(o.xlsx, CapacityTableCells(project, result, *range.from, *range.to));
+        files.push_back(
+            WorkbookFile(o.xlsx, CapacityTableCells(project, result, *range.from, *range.to)));
     if (!o.xlsxDetailed.empty())
-        WriteXlsxWorkbook(o.xlsxDetailed, DetailedTableCells(result));
+        files.push_back(WorkbookFile(o.xlsxDetailed, DetailedTableCells(result)));
     if (!o.pdf.file.empty())
-        return WritePdfReport(o.pdf, o.from, o.to, o.fz, project, result, separator, precision,
-                              err);
+        return PreparePdfReport(o.pdf, o.from, o.to, o.fz, project, result, separator, precision,
+                                files, err);
     return kExitOk;
 }
 
-int WriteSheetPdf(const std::string& file, const Project& project,
-                  const std::vector<SheetLine>& lines, [[maybe_unused]] std::ostream& err) {
+int PrepareSheetPdf(const std::string& file, const Project& project,
+                    const std::vector<SheetLine>& lines, std::vector<OutputFile>& files,
+                    [[maybe_unused]] std::ostream& err) {
 #ifdef TERVANA_CLI_PDF
     const auto app = GuiWithoutDisplay();
-    ReplaceFileWith(file, [&](const std::string& temporary) {
-        return WriteCalculationSheetPdf(QString::fromStdString(temporary), project, lines)
-                   ? std::string()
-                   : std::string("nie można utworzyć dokumentu PDF");
-    });
+    const QByteArray bytes = CalculationSheetPdfBytes(project, lines);
+    files.push_back({file, [file, bytes] { WritePdfFile(file, bytes); }});
     return kExitOk;
 #else
     (void)file;
     (void)project;
     (void)lines;
+    (void)files;
     err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
     return kExitError;
 #endif

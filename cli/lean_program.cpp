@@ -36,15 +36,16 @@ int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream&
     return kExitError;
 }
 
-int WriteFullExports(const ExportOptions&, const LengthRange&, const Project&,
-                     const CalculationResult&, char, int, std::ostream& err) {
+int PrepareFullExports(const ExportOptions&, const LengthRange&, const Project&,
+                       const CalculationResult&, char, int, std::vector<OutputFile>&,
+                       std::ostream& err) {
     // Not reached: calc hands such a command over before it reads the project.
     err << "Ten program nie zapisuje arkuszy ani wydruku PDF.\n";
     return kExitError;
 }
 
-int WriteSheetPdf(const std::string&, const Project&, const std::vector<SheetLine>&,
-                  std::ostream& err) {
+int PrepareSheetPdf(const std::string&, const Project&, const std::vector<SheetLine>&,
+                    std::vector<OutputFile>&, std::ostream& err) {
     // Not reached either: a command with --sheet is handed over first.
     err << "Ten program nie zapisuje arkusza obliczeniowego w PDF.\n";
     return kExitError;

@@ -1,4 +1,5 @@
 // tervana-cli: the command-line face of the calculator, for scripts, tests and terminals.
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ void printHelp(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which the file
+    // layer reports with its message, instead of killing the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         printHelp(std::cerr);
@@ -39,6 +43,10 @@ int main(int argc, char** argv) {
         try {
             return c.run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
                          std::cerr);
+        } catch (const tervana::cli::ArgumentError& e) {
+            std::cerr << e.what() << "\nUżycie: tervana-cli " << c.name << ' ' << c.usage
+                      << "\n(opis poleceń: tervana-cli --help)\n";
+            return tervana::cli::kExitRefused;
         } catch (const std::exception& e) {
             std::cerr << e.what() << '\n';
             return tervana::cli::kExitError;

@@ -1,9 +1,9 @@
 // The names of the parts of the printed report, which both command-line programs parse.
 #include <algorithm>
 #include <sstream>
-#include <stdexcept>
 
 #include "cli/calc_pdf.h"
+#include "cli/commands.h"
 
 namespace tervana::cli {
 
@@ -18,13 +18,12 @@ std::vector<std::string> ParsePdfParts(const std::string& list) {
     for (std::string name; std::getline(in, name, ',');) {
         const auto& known = PdfPartNames();
         if (std::find(known.begin(), known.end(), name) == known.end())
-            throw std::invalid_argument("Nieznana część wydruku: " + name +
-                                        " (tekst, wykresy, posrednie, posrednie-fz).");
+            throw ArgumentError("Nieznana część wydruku: " + name +
+                                " (tekst, wykresy, posrednie, posrednie-fz).");
         parts.push_back(name);
     }
     if (parts.empty())
-        throw std::invalid_argument(
-            "Podaj części wydruku (tekst, wykresy, posrednie, posrednie-fz).");
+        throw ArgumentError("Podaj części wydruku (tekst, wykresy, posrednie, posrednie-fz).");
     return parts;
 }
 

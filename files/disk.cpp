@@ -1,10 +1,13 @@
 #include "files/disk.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <fstream>
 #include <vector>
 
@@ -72,19 +75,75 @@ fs::path folderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// A new, empty file beside the target with the mode the target has (or a new file gets).
+// The temporary files of a target are ".NAME.XXXXXX" beside it: mkstemp's six letters or
+// digits after the name.
+std::string temporaryPrefix(const fs::path& target) {
+    return "." + target.filename().string() + ".";
+}
+
+bool isTemporaryOf(const std::string& name, const std::string& prefix) {
+    constexpr std::size_t kLetters = 6;
+    if (name.size() != prefix.size() + kLetters || name.compare(0, prefix.size(), prefix) != 0)
+        return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// A new, empty file beside the target with the mode the target has (or a new file gets),
+// locked for as long as `fd` stays open: the lock tells a later write that its writer lives.
 std::string createTemporaryBeside(const fs::path& target, int& fd) {
-    const std::string pattern =
-        (folderOf(target) / ("." + target.filename().string() + ".XXXXXX")).string();
+    const std::string pattern = (folderOf(target) / (temporaryPrefix(target) + "XXXXXX")).string();
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
-    fd = ::mkstemp(name.data());
+    fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd >= 0 && ::fchmod(fd, newFileMode(target)) != 0) {
         ::close(fd);
         ::unlink(name.data());
         fd = -1;
     }
+    // NOTE: a file system without locks leaves the file unlocked; a later write then never
+    // takes it for stale, as it cannot lock it either.
+    if (fd >= 0)
+        ::flock(fd, LOCK_EX | LOCK_NB);
     return fd >= 0 ? std::string(name.data()) : std::string();
+}
+
+// Removes the temporary file `name` in the open folder `dir` when its writer is gone: a
+// regular file of this user, unchanged for kStaleAfter and not locked. A writer locks its
+// temporary file until it is renamed or removed, and the lock ends with the writer's process
+// however it ends, so an unlocked file is no writer's. The age covers the instant between
+// creating a file and locking it, and a share whose locks other machines do not see.
+void removeIfStale(int dir, const char* name) {
+    constexpr std::time_t kStaleAfter = 10 * 60;
+    struct stat before {};
+    if (::fstatat(dir, name, &before, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(before.st_mode) ||
+        before.st_uid != ::geteuid() || std::time(nullptr) - before.st_mtime < kStaleAfter)
+        return;
+    const int fd = ::openat(dir, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat opened {};
+    // The lock is held while the name is removed, so no writer can take the file between.
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 &&
+        opened.st_ino == before.st_ino && opened.st_dev == before.st_dev)
+        ::unlinkat(dir, name, 0);
+    ::close(fd);
+}
+
+// The temporary files a killed or crashed write of the target left behind.
+void removeStaleTemporaries(const fs::path& target) {
+    DIR* folder = ::opendir(folderOf(target).c_str());
+    if (!folder)
+        return;
+    const std::string prefix = temporaryPrefix(target);
+    while (const dirent* entry = ::readdir(folder))
+        if (isTemporaryOf(entry->d_name, prefix))
+            removeIfStale(::dirfd(folder), entry->d_name);
+    ::closedir(folder);
 }
 
 // Flushes the finished temporary file and renames it over the target; "" or the reason.
@@ -106,6 +165,19 @@ std::string commit(const std::string& temporary, const fs::path& target) {
         ::close(dir);
     }
     return {};
+}
+
+// Why an existing file of the type in `mode` is no place for the program's file.
+std::string notARegularFileReason(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "w tym miejscu jest folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "w tym miejscu jest plik urządzenia";
+    if (S_ISFIFO(mode))
+        return "w tym miejscu jest potok nazwany (FIFO)";
+    if (S_ISSOCK(mode))
+        return "w tym miejscu jest gniazdo";
+    return "w tym miejscu nie ma zwykłego pliku";
 }
 
 }  // namespace
@@ -146,8 +218,10 @@ void CheckReplaceableTarget(const fs::path& path) {
     struct stat st {};
     if (::stat(target.c_str(), &st) != 0)
         return;  // a new file
-    if (S_ISDIR(st.st_mode))
-        throw FileError(CannotWriteFileMessage(path.string(), "w tym miejscu jest folder"));
+    // NOTE: the rename would put a regular file in place of a device, a pipe or a socket
+    // (for the administrator even of /dev/null), so only a regular file is replaced.
+    if (!S_ISREG(st.st_mode))
+        throw FileError(CannotWriteFileMessage(path.string(), notARegularFileReason(st.st_mode)));
     if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
         throw FileError(ReadOnlyFileMessage(path.string()));
 }
@@ -160,14 +234,22 @@ void ReplaceFileWith(const fs::path& path,
     const std::string temporary = createTemporaryBeside(target, fd);
     if (temporary.empty())
         throw FileError(CannotWriteFileMessage(path.string(), WriteFailureReason(errno)));
-    ::close(fd);
-    std::string reason = write(temporary);
+    std::string reason;
+    try {
+        reason = write(temporary);
+    } catch (...) {
+        ::unlink(temporary.c_str());
+        ::close(fd);
+        throw;
+    }
     if (reason.empty())
         reason = commit(temporary, target);
-    if (!reason.empty()) {
+    if (!reason.empty())
         ::unlink(temporary.c_str());
+    ::close(fd);  // ends the lock, after the file was renamed or removed
+    if (!reason.empty())
         throw FileError(CannotWriteFileMessage(path.string(), reason));
-    }
+    removeStaleTemporaries(target);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {

@@ -17,12 +17,14 @@ std::string ReadFileBytes(const std::filesystem::path& path);
 // renames it over `path`. On any failure the temporary file is removed, the old file stays as
 // it was, and FileError naming the file is thrown. A new file gets the permissions the user's
 // umask allows; a replaced file keeps its own. A target refused by CheckReplaceableTarget is
-// never touched.
+// never touched. After a successful write the temporary files of the same target that a
+// killed write left (".NAME.XXXXXX", unlocked and unchanged for ten minutes) are removed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Throws FileError naming the file when the program may not put a file at `path`: its folder
-// is missing or not writable, the path is a folder, or an existing file is one the user may
-// not write or one marked read-only (no write permission for anyone; refused also for the
+// is missing or not writable, the path is anything but a regular file or a new name (a
+// folder, a device, a named pipe, a socket), or an existing file is one the user may not
+// write or one marked read-only (no write permission for anyone; refused also for the
 // administrator, as an editor refuses it).
 // NOTE: a file is replaced by renaming a new one over it, which the folder's permissions
 // alone allow, so without this check a read-only file was replaced without a word.

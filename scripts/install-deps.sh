@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-base-dev qt6-pdf-dev qt6-translations-l10n libxlsxwriter-dev
   xvfb xauth openbox
   python3 g++-aarch64-linux-gnu qemu-user
-  xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info
+  xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info libglib2.0-bin
   locales unzip
   poppler-utils
   fonts-dejavu-core

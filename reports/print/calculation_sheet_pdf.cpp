@@ -1,6 +1,5 @@
 #include "reports/print/calculation_sheet_pdf.h"
 
-#include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "reports/print/page_canvas.h"
 #include "reports/print/page_flow.h"
 #include "reports/print/page_frames.h"
+#include "reports/print/pdf_file.h"
 
 namespace tervana {
 
@@ -78,16 +78,16 @@ bool PaintCalculationSheet(QPagedPaintDevice& device, const std::vector<SheetLin
     return painter.end();
 }
 
-bool WriteCalculationSheetPdf(const QString& fileName, const Project& project,
+QByteArray CalculationSheetPdfBytes(const Project& project, const std::vector<SheetLine>& lines) {
+    const QString title =
+        QString::fromUtf8(kSheetTitle) + QStringLiteral(" – ") + Q(project.fileTitle);
+    return PaintPdf(title,
+                    [&](QPdfWriter& writer) { return PaintCalculationSheet(writer, lines); });
+}
+
+void WriteCalculationSheetPdf(const QString& fileName, const Project& project,
                               const std::vector<SheetLine>& lines) {
-    QPdfWriter writer(fileName);
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Tervana Molvik 3.0"));
-    writer.setTitle(QString::fromUtf8(kSheetTitle) + QStringLiteral(" – ") + Q(project.fileTitle));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageOrientation(QPageLayout::Portrait);
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    return PaintCalculationSheet(writer, lines);
+    WritePdfFile(FilePath(fileName), CalculationSheetPdfBytes(project, lines));
 }
 
 }  // namespace tervana

@@ -2,6 +2,7 @@
 // text column, the clause of each in the margin column, a new page where the sheet runs on.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -14,8 +15,12 @@ namespace tervana {
 // Paints the sheet onto the device (a printer or a PDF file); false when the device refuses.
 bool PaintCalculationSheet(QPagedPaintDevice& device, const std::vector<SheetLine>& lines);
 
-// Writes the sheet as a PDF file; false when the file cannot be written.
-bool WriteCalculationSheetPdf(const QString& fileName, const Project& project,
+// The sheet as the bytes of a PDF document, painted in memory; empty when the painting failed.
+QByteArray CalculationSheetPdfBytes(const Project& project, const std::vector<SheetLine>& lines);
+
+// Writes the sheet as a PDF file, put in place whole (reports/print/pdf_file.h). Throws
+// FileError with the message for the user; the previous file stays as it was.
+void WriteCalculationSheetPdf(const QString& fileName, const Project& project,
                               const std::vector<SheetLine>& lines);
 
 }  // namespace tervana

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 
 #include "reports/length_range.h"
+#include "reports/print/pdf_file.h"
 #include "reports/print/report_parts.h"
 
 namespace tervana {
@@ -155,36 +156,17 @@ bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
     return painter.end();
 }
 
-namespace {
-
-void SetUpReportPdf(QPdfWriter& writer, const Project& project) {
-    writer.setResolution(600);
-    writer.setCreator(QStringLiteral("Tervana Molvik 3.0"));
-    writer.setTitle(Q(project.fileTitle));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-}
-
-}  // namespace
-
-bool WriteReportPdf(const QString& fileName, const Project& project,
-                    const CalculationResult& result, const PrintSelection& selection,
-                    const ReportStyle& style) {
-    QPdfWriter writer(fileName);
-    SetUpReportPdf(writer, project);
-    return PaintReportDocument(writer, project, result, selection, style);
-}
-
 QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
                           const PrintSelection& selection, const ReportStyle& style) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        SetUpReportPdf(writer, project);
-        if (!PaintReportDocument(writer, project, result, selection, style))
-            return {};
-    }
-    return buffer.data();
+    return PaintPdf(Q(project.fileTitle), [&](QPdfWriter& writer) {
+        return PaintReportDocument(writer, project, result, selection, style);
+    });
+}
+
+void WriteReportPdf(const QString& fileName, const Project& project,
+                    const CalculationResult& result, const PrintSelection& selection,
+                    const ReportStyle& style) {
+    WritePdfFile(FilePath(fileName), ReportPdfBytes(project, result, selection, style));
 }
 
 QString PrinterFailureMessage(const QString& printerName) {

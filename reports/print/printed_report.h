@@ -82,16 +82,17 @@ bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
                          const CalculationResult& result, const PrintSelection& selection,
                          const ReportStyle& style);
 
-// Writes the selection into one PDF file (fonts embedded). False when the file cannot be
-// written; ConversionError as PrintReportJobs.
-bool WriteReportPdf(const QString& fileName, const Project& project,
-                    const CalculationResult& result, const PrintSelection& selection,
-                    const ReportStyle& style);
-
-// The same PDF document in memory (the print preview shows it); empty when it cannot be
-// made. ConversionError as PrintReportJobs.
+// The selection as the bytes of one PDF document (fonts embedded), painted in memory (the print
+// preview shows them); empty when the painting failed. ConversionError as PrintReportJobs.
 QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
                           const PrintSelection& selection, const ReportStyle& style);
+
+// Writes the selection into one PDF file: painted in memory, then put in place whole
+// (reports/print/pdf_file.h). Throws FileError with the message for the user, the previous
+// file kept; ConversionError as PrintReportJobs, before the file is touched.
+void WriteReportPdf(const QString& fileName, const Project& project,
+                    const CalculationResult& result, const PrintSelection& selection,
+                    const ReportStyle& style);
 
 // The message box of a printer failure: "Drukarka <name> spowodowała błąd …".
 QString PrinterFailureMessage(const QString& printerName);

@@ -210,6 +210,49 @@ TEST(CalcCommand, RefusesWrongArgumentsWithExitCode2) {
     }
 }
 
+// An option given twice, or one that no requested output uses, is refused before the
+// project is read; the usage line that follows names every option and points to --help.
+TEST(CalcCommand, RefusesARepeatedOptionAndOneNoOutputUses) {
+    const fs::path out = fs::temp_directory_path() / ("calc_unused_" + std::to_string(getpid()));
+    const std::string o = " '" + out.string();
+    const struct {
+        std::string arguments;
+        const char* message;
+    } cases[] = {
+        {"--txt" + o + ".txt' --txt" + o + "2.txt'", "Opcja --txt została podana więcej niż raz."},
+        {"--json --json", "Opcja --json została podana więcej niż raz."},
+        {"--decimal-separator , --decimal-separator .",
+         "Opcja --decimal-separator została podana więcej niż raz."},
+        {"--pdf" + o + ".pdf' --chart-length 5 --chart-length 6",
+         "Opcja --chart-length została podana więcej niż raz."},
+        {"--parts tekst", "Opcja --parts wybiera części wydruku PDF (--pdf)."},
+        {"--sheet-text" + o + ".txt' --chart-length 5", "Opcja --chart-length wybiera"},
+        {"--cad" + o + ".scr' --from 2", "Opcja --from wybiera"},
+        {"--xlsx-detailed" + o + ".xlsx' --to 5", "Opcja --to wybiera"},
+        {"--fz", "Opcja --fz dodaje"},
+        {"--xlsx" + o + ".xlsx' --fz", "Opcja --fz dodaje"},
+        {"--length 6", "Opcja --length wybiera"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const CliRun r = RunCalc(Example("grupa-cfa-torf") + " " + c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(c.message, 0), 0u) << r.err;
+        for (const char* option :
+             {"Użycie: tervana-cli calc PLIK [--json]", "--xlsx-detailed", "--parts",
+              "--chart-length", "--sheet-text", "--length", "tervana-cli --help"})
+            EXPECT_NE(r.err.find(option), std::string::npos) << option;
+        for (const char* suffix : {".txt", "2.txt", ".pdf", ".scr", ".xlsx"})
+            EXPECT_FALSE(fs::exists(out.string() + suffix)) << suffix;
+    }
+    const CliRun check = tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " check " +
+                                                    Example("grupa-cfa-torf") +
+                                                    " --decimal-separator , --decimal-separator ,");
+    EXPECT_EQ(check.status, 2);
+    EXPECT_NE(check.err.find("Użycie: tervana-cli check PLIK"), std::string::npos) << check.err;
+}
+
 }  // namespace
 
 namespace {

@@ -71,7 +71,7 @@ TEST_F(ResultsEncoding, AnUnknownEncodingOrOneWithoutTheResultsFileIsRefused) {
     const std::string target = "--txt '" + txt().string() + "' ";
     const std::pair<std::string, const char*> cases[] = {
         {target + "--encoding latin2", "Kodowanie pliku wyników musi być"},
-        {target + "--encoding", "Kodowanie pliku wyników musi być"},
+        {target + "--encoding", "Brak wartości opcji --encoding."},
         {"--encoding utf-8", "Opcja --encoding wybiera kodowanie pliku wyników (--txt)."},
     };
     for (const auto& [options, message] : cases) {

@@ -1,16 +1,18 @@
 #include "ui/desktop/file_type_registration.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+#include <string_view>
 #include <utility>
 
 #include "engine/program_info.h"
+#include "files/disk.h"
 #include "files/file_error.h"
 #include "ui/desktop/program_icon.h"
 
@@ -28,23 +30,28 @@ QString CannotWrite(const QString& path) {
         CannotWriteFileMessage(QDir::toNativeSeparators(path).toStdString()));
 }
 
-// Writes the whole file or nothing; returns the message of a failure, empty on success.
+// Writes the whole file or nothing, by the atomic replace of the file layer: a file it
+// replaces (the user's own mimeapps.list) keeps its mode, a symbolic link is written through,
+// and nothing but a regular file is replaced. Returns the message of a failure, empty on
+// success.
 QString WriteWhole(const QString& path, const QByteArray& bytes) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return CannotWrite(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return CannotWrite(path);
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                            std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    } catch (const FileError& e) {
+        return QString::fromUtf8(e.what());
+    }
     return {};
 }
 
 QString WriteIcon(const QString& path, int size) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !ProgramIcon(size).save(&buffer, "PNG"))
         return CannotWrite(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !ProgramIcon(size).save(&file, "PNG") || !file.commit())
-        return CannotWrite(path);
-    return {};
+    return WriteWhole(path, png);
 }
 
 QString Failed() {
@@ -78,8 +85,18 @@ QString DesktopExecLine(const QString& executable) {
     }
     QString line = needsQuotes ? u'"' + quoted + u'"' : executable;
     // A literal "%" is written twice; then the value's own escape doubles every backslash.
+    const bool percent = line.contains(u'%');
     line.replace(u'%', QStringLiteral("%%"));
     line.replace(u'\\', QStringLiteral("\\\\"));
+    // NOTE: GIO looks for the program of the Exec line before it turns "%%" back into "%",
+    // so it finds none and refuses the whole entry; started through env, the program is an
+    // argument, which every launcher expands. env takes an argument holding "=" for a
+    // variable, so such a path cannot be written at all.
+    if (percent) {
+        if (executable.contains(u'='))
+            return {};
+        line = QStringLiteral("env ") + line;
+    }
     return line + QStringLiteral(" %f");
 }
 

@@ -32,8 +32,9 @@ XdgHomes UserXdgHomes();
 
 // The Exec value that starts `executable` with one file: the path, quoted and escaped as the
 // desktop-entry rules want it when it holds a blank, a quote, "$" or another reserved
-// character, then "%f". Empty for a path with a line break, a tab or another control
-// character, which an Exec line cannot hold.
+// character, "%" written "%%" and the path then started through env, then "%f". Empty for a
+// path with a line break, a tab or another control character, which an Exec line cannot
+// hold, and for one holding both "%" and "=".
 QString DesktopExecLine(const QString& executable);
 
 QByteArray ProjectMimeTypeXml();

@@ -3,7 +3,6 @@
 #include <QFileDialog>
 
 #include "engine/numbers.h"
-#include "files/disk.h"
 #include "files/file_error.h"
 #include "reports/print/calculation_sheet_pdf.h"
 #include "reports/sheet/calculation_sheet.h"
@@ -41,12 +40,7 @@ bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const Outp
         BuildCalculationSheet(source.project, source.result, source.trace, *row, source.separator);
     // A whole PDF replaces the file, or the file stays as it was.
     try {
-        ReplaceFileWith(name.toStdString(), [&](const std::string& temporary) {
-            return WriteCalculationSheetPdf(QString::fromStdString(temporary), source.project,
-                                            lines)
-                       ? std::string()
-                       : std::string("nie można utworzyć dokumentu PDF");
-        });
+        WriteCalculationSheetPdf(name, source.project, lines);
     } catch (const FileError& e) {
         notice(title, QString::fromUtf8(e.what()));
         return false;

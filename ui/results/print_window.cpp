@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,9 +13,11 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
+#include "files/file_error.h"
 #include "reports/length_range.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/print_preview.h"
@@ -281,8 +282,8 @@ bool PrintWindow::accepted() {
 // NOTE: with no printer (the toolkit then gives a PDF printer without a file) the job failed
 // with "Drukarka  spowodowała błąd…" (no name) and the window was gone; the user is told
 // instead that there is none and where the report can go, and the window stays. The PDF
-// printer of the system's dialog is a printer like any other: its file gets the whole report,
-// one part after another (a job each wrote the file anew, so that only the last part stayed).
+// printer of the system's dialog gets the whole report in its file (a job a part wrote the
+// file anew, so that only the last part stayed), written whole or not at all.
 void PrintWindow::print() {
     if (!accepted())
         return;
@@ -293,16 +294,21 @@ void PrintWindow::print() {
                                                                  : kNoPrinterChosenMessage));
         return;
     }
+    if (toFile) {
+        // The PDF printer's file is written as "Zapisz do PDF" writes one: whole or not at all.
+        try {
+            WriteReportPdf(printer_->outputFileName(), project_, result_, selection(), style());
+        } catch (const FileError& e) {
+            notice_(windowTitle(), QString::fromUtf8(e.what()));
+            return;
+        }
+        emit printed();
+        close();
+        return;
+    }
     hide();
-    bool failed = false;
-    if (toFile)
-        failed = !PaintReportDocument(*printer_, project_, result_, selection(), style());
-    else
-        failed =
-            PrintReportJobs(*printer_, project_, result_, selection(), style()).failed.has_value();
-    if (failed) {
-        const QString name = printer_->printerName().isEmpty() ? printer_->outputFileName()
-                                                               : printer_->printerName();
+    if (PrintReportJobs(*printer_, project_, result_, selection(), style()).failed) {
+        const QString name = printer_->printerName();
         notice_(name, PrinterFailureMessage(name));
     }
     emit printed();
@@ -329,8 +335,10 @@ void PrintWindow::savePdf() {
     const QString name = choosePdf_(this);
     if (name.isEmpty())
         return;
-    if (!WriteReportPdf(name, project_, result_, selection(), style())) {
-        notice_(windowTitle(), Utf8("Nie można zapisać pliku ") + name + QLatin1Char('.'));
+    try {
+        WriteReportPdf(name, project_, result_, selection(), style());
+    } catch (const FileError& e) {
+        notice_(windowTitle(), QString::fromUtf8(e.what()));
         return;
     }
     close();

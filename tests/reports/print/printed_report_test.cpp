@@ -25,8 +25,8 @@ using testing::TempPdf;
 std::string Written(const testing::Calculated& c, const PrintSelection& s, const std::string& name,
                     int precision = 2, char separator = '.') {
     const std::string pdf = TempPdf(name);
-    EXPECT_TRUE(WriteReportPdf(QString::fromStdString(pdf), c.project, c.result, s,
-                               {precision, separator, {}}));
+    EXPECT_NO_THROW(WriteReportPdf(QString::fromStdString(pdf), c.project, c.result, s,
+                                   {precision, separator, {}}));
     return pdf;
 }
 

@@ -1,11 +1,9 @@
 #include "reports/spreadsheet/xlsx_workbook.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include <regex>
 
 #include "files/file_error.h"
+#include "tests/file_size_limit.h"
 #include "tests/files/temp_folder.h"
 #include "tests/reports/report_fixture.h"
 
@@ -113,26 +112,6 @@ TEST(XlsxWorkbook, AFolderThatDoesNotExistIsAFileError) {
         FileError);
 }
 
-// Files of this process may grow to `bytes` at most while it lives: a disk that fills up.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes) {
-        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FullDisk() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousSignal_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousSignal_)(int) = nullptr;
-};
-
 SheetCells ManyCells() {
     SheetCells cells;
     for (int row = 1; row <= 400; ++row)
@@ -151,7 +130,7 @@ TEST(XlsxWorkbook, AFailedWriteKeepsThePreviousWorkbookAndSaysWhyInPolish) {
     ::testing::internal::CaptureStderr();
     std::string message;
     {
-        const FullDisk full(2048);
+        const testing::FileSizeLimit full(2048);
         try {
             WriteXlsxWorkbook(path.string(), ManyCells());
         } catch (const FileError& e) {

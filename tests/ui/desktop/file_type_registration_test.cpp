@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
+#include <filesystem>
 
 #include "tests/ui/wait_for.h"
 #include "ui/desktop/file_type_registration.h"
@@ -40,11 +42,16 @@ TEST(FileTypeRegistration, TheExecLineQuotesThePathSoThatTheFileIsTheFirstArgume
         {"/home/jan/programy(2)/tervana", R"("/home/jan/programy(2)/tervana" %f)"},
         {"/home/jan/it's/tervana", R"("/home/jan/it's/tervana" %f)"},
         // Inside the quotes ", `, $ and \ get a backslash; the value's own escape then
-        // doubles every backslash, and a "%" is written twice.
+        // doubles every backslash.
         {R"(/home/jan/a"b/tervana)", R"("/home/jan/a\\"b/tervana" %f)"},
         {"/home/jan/$HOME`x`/tervana", R"("/home/jan/\\$HOME\\`x\\`/tervana" %f)"},
         {R"(/home/jan/a\b/tervana)", R"("/home/jan/a\\\\b/tervana" %f)"},
-        {"/home/jan/100%/tervana", "/home/jan/100%%/tervana %f"},
+        // A "%" is written twice, and the program then started through env: GIO looks for
+        // the program of the line before it turns "%%" back into "%".
+        {"/home/jan/100%/tervana", "env /home/jan/100%%/tervana %f"},
+        {"/opt/Tervana 100%/tervana", R"(env "/opt/Tervana 100%%/tervana" %f)"},
+        {"/home/jan/a=100%/tervana", ""},  // env would take it for a variable
+        {"/home/jan/a=b/tervana", "/home/jan/a=b/tervana %f"},
         {"/home/jan/zażółć/tervana", "/home/jan/zażółć/tervana %f"},
         {"/home/jan/a\nb/tervana", ""},
         {"/home/jan/a\tb/tervana", ""},
@@ -155,6 +162,79 @@ TEST(FileTypeRegistration, WithFirstSetWritesTheTypeTheEntryTheIconAndTheDefault
     EXPECT_EQ(h.register_(), QStringLiteral("(none)"));
     EXPECT_TRUE(h.toolCalls.isEmpty());
     EXPECT_FALSE(QDir(h.homes.data).exists());
+}
+
+// The user's mimeapps.list is rewritten with the mode it had, also through a symbolic link
+// (a list kept with the user's other settings elsewhere), which stays a link; a list the user
+// made read-only is not replaced (nor made writable): the registration says so and is tried
+// again at the next start.
+TEST(FileTypeRegistration, TheUsersMimeappsListKeepsItsModeAndItsLink) {
+    const struct {
+        const char* name;
+        bool linked;
+        std::filesystem::perms mode;
+    } cases[] = {
+        {"file", false, std::filesystem::perms(0640)},
+        {"link", true, std::filesystem::perms(0600)},
+        {"read-only", false, std::filesystem::perms(0444)},
+        {"read-only through a link", true, std::filesystem::perms(0440)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Home h;
+        h.settings.WriteFlag(settings::kFirst, true);
+        const QString list = h.homes.config + QStringLiteral("/mimeapps.list");
+        const QString kept =
+            c.linked ? h.dir.path() + QStringLiteral("/dotfiles/mimeapps.list") : list;
+        const QByteArray before = "[Default Applications]\ntext/plain=gedit.desktop\n";
+        Write(kept, before);
+        if (c.linked) {
+            ASSERT_TRUE(QDir().mkpath(h.homes.config));
+            ASSERT_TRUE(QFile::link(kept, list));
+        }
+        std::filesystem::permissions(kept.toStdString(), c.mode);
+        const bool readOnly =
+            (c.mode & std::filesystem::perms::owner_write) == std::filesystem::perms::none;
+        const QString message = h.register_();
+        EXPECT_EQ(QFileInfo(list).isSymLink(), c.linked);
+        EXPECT_EQ(std::filesystem::status(kept.toStdString()).permissions(), c.mode);
+        if (readOnly) {
+            EXPECT_TRUE(message.contains(QStringLiteral("jest tylko do odczytu")))
+                << message.toStdString();
+            EXPECT_TRUE(message.contains(list)) << message.toStdString();
+            EXPECT_EQ(Read(kept), before);
+            EXPECT_TRUE(h.first());
+        } else {
+            EXPECT_EQ(message, QString());
+            EXPECT_EQ(Read(kept), before +
+                                      "application/x-tervana-pal=tervana.desktop\n\n"
+                                      "[Added Associations]\n"
+                                      "application/x-tervana-pal=tervana.desktop;\n");
+        }
+    }
+}
+
+// GIO, which most desktops use to start a program from its entry, loads the entry of a
+// program installed under a path holding "%" and starts it with the file.
+TEST(FileTypeRegistration, GioStartsAProgramInstalledUnderAPathWithAPercentSign) {
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    if (gio.isEmpty())
+        GTEST_SKIP() << "gio (libglib2.0-bin) not installed";
+    QTemporaryDir dir;
+    const QString program = dir.path() + QStringLiteral("/Tervana 100%/tervana");
+    const QString ran = dir.path() + QStringLiteral("/ran.txt");
+    Write(program, "#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/../ran.txt\"\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString entry = dir.path() + QStringLiteral("/tervana.desktop");
+    Write(entry, DesktopEntryText(program));
+    const QString project = dir.path() + QStringLiteral("/Mój projekt.pal");
+    QProcess p;
+    p.start(gio, {QStringLiteral("launch"), entry, project});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    for (int i = 0; i < 100 && !QFile::exists(ran); ++i)
+        QThread::msleep(50);
+    EXPECT_EQ(QString::fromUtf8(Read(ran)), project);
 }
 
 TEST(FileTypeRegistration, WithoutFirstNothingIsWritten) {

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "reports/length_range.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/result_fixture.h"
 #include "ui/dialogs/missing_data_window.h"
@@ -145,25 +147,21 @@ TEST_P(Print, RefusedLengthsAreListedAndTheWindowStaysOpen) {
 
 // A printer whose job cannot start: the message names the printer, the window closes and the
 // parts after the text part are not printed.
-TEST_P(Print, AFailingPrinterIsNamedAndTheWindowCloses) {
+// The PDF printer's file is written as "Zapisz do PDF" writes one: a file that cannot be
+// written is named with the reason, and the window stays for another choice.
+TEST_P(Print, APdfPrinterWhoseFileCannotBeWrittenSaysWhyAndTheWindowStays) {
     open("grupa-cfa-torf.pal");
     window_.setDefaults({true, true, true, true, true});
     window_.printer().setOutputFormat(QPrinter::PdfFormat);
     window_.printer().setOutputFileName(QStringLiteral("/nonexistent-folder/wydruk.pdf"));
-    window_.printer().setPrinterName(QStringLiteral("Biurowa"));
     bool printed = false;
     QObject::connect(&window_, &PrintWindow::printed, [&printed] { printed = true; });
     button("PrintButton")->click();
-    // The PDF printer has no name of the system's: its file names it.
-    const QString name = window_.printer().printerName().isEmpty()
-                             ? window_.printer().outputFileName()
-                             : window_.printer().printerName();
-    EXPECT_EQ(notice_, QStringLiteral("Drukarka %1 spowodowała błąd podczas wydruku danych. "
-                                      "Zaleca się wybranie innej drukarki.")
-                           .arg(name));
-    EXPECT_EQ(noticeTitle_, name);
-    EXPECT_FALSE(window_.isVisible());
-    EXPECT_TRUE(printed);
+    EXPECT_TRUE(notice_.contains(QStringLiteral("/nonexistent-folder/wydruk.pdf")))
+        << notice_.toStdString();
+    EXPECT_FALSE(notice_.contains(QStringLiteral("Drukarka"))) << notice_.toStdString();
+    EXPECT_TRUE(window_.isVisible());
+    EXPECT_FALSE(printed);
 }
 
 TEST_P(Print, PrintsToAFileThroughThePrinterAndSavesThePdf) {
@@ -190,6 +188,41 @@ TEST_P(Print, PrintsToAFileThroughThePrinterAndSavesThePdf) {
     button("PdfButton")->click();
     EXPECT_TRUE(notice_.contains(chosen_));
     EXPECT_TRUE(window_.isVisible()) << "the window stays for another name";
+}
+
+// "Zapisz do PDF" that cannot write the file, on a full disk or over a read-only file, says
+// why, keeps the previous file whole and stays open for another name.
+TEST_P(Print, AFailedPdfSaveSaysWhyAndKeepsThePreviousFile) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, false, false, false, true});
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    {
+        QFile old(chosen_);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("poprzedni wydruk");
+    }
+    const auto previousKept = [this] {
+        QFile pdf(chosen_);
+        return pdf.open(QIODevice::ReadOnly) && pdf.readAll() == "poprzedni wydruk";
+    };
+    {
+        const testing::FileSizeLimit fullDisk(4096);
+        button("PdfButton")->click();
+    }
+    EXPECT_TRUE(notice_.contains(QStringLiteral("plik przekracza dopuszczalny rozmiar")))
+        << notice_.toStdString();
+    EXPECT_TRUE(notice_.contains(chosen_)) << notice_.toStdString();
+    EXPECT_TRUE(previousKept());
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("raport.pdf")});
+    EXPECT_TRUE(window_.isVisible());
+
+    notice_.clear();
+    QFile::setPermissions(chosen_, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    button("PdfButton")->click();
+    EXPECT_TRUE(notice_.contains(QStringLiteral("jest tylko do odczytu"))) << notice_.toStdString();
+    EXPECT_TRUE(previousKept());
+    EXPECT_TRUE(window_.isVisible());
 }
 
 // The cap level edited into no number after the calculation: the message of the conversion,

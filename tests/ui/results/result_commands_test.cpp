@@ -16,6 +16,7 @@
 #include "engine/pile_types.h"
 #include "files/settings.h"
 #include "reports/cad/cad_script.h"
+#include "tests/file_size_limit.h"
 #include "tests/ui/result_fixture.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/cad_profile.h"
@@ -220,6 +221,32 @@ TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
     box_->clear();  // the new-project reset leaves no sheet behind
     button->click();
     EXPECT_EQ(notices.size(), 3);
+}
+
+// A sheet that cannot be written whole (a full disk) is reported with the reason and the
+// previous file stays as it was.
+TEST_P(Commands, ACalculationSheetThatCannotBeWrittenKeepsThePreviousFile) {
+    QStringList notices;
+    const QString target = dir_.filePath(QStringLiteral("arkusz.pdf"));
+    box_->setSheetFileChooser([&](QWidget*, const QString&) { return target; });
+    box_->setSheetNotice([&](const QString&, const QString& text) { notices << text; });
+    calculate("pal-prefabrykowany-40.pal");
+    box_->currentLength()->setCurrentRow(0);
+    {
+        QFile old(target);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("poprzedni arkusz");
+    }
+    {
+        const testing::FileSizeLimit fullDisk(4096);
+        box_->button("CalculationSheetButton")->click();
+    }
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("plik przekracza dopuszczalny rozmiar")))
+        << notices[0].toStdString();
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), "poprzedni arkusz");
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, ::testing::Values('.', ','));

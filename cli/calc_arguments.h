@@ -1,0 +1,57 @@
+// The arguments of `tervana-cli calc` read into a struct before the project is read, and the
+// option values that can be checked only against the results, checked before any file is
+// touched.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/calc_exports.h"
+#include "cli/calc_sheet.h"
+#include "engine/calc_tables.h"
+#include "files/text_encoding.h"
+#include "reports/length_range.h"
+
+namespace tervana::cli {
+
+// Every option of the command, as --help and the usage line after a refused argument show it.
+inline constexpr const char* kCalcUsage =
+    "PLIK [--json] [--decimal-separator ,|.] [--txt PLIK.txt] [--from N] [--to M] [--fz] "
+    "[--xlsx PLIK.xlsx] [--xlsx-detailed PLIK.xlsx] [--cad PLIK.scr] [--pdf PLIK.pdf] "
+    "[--parts tekst,wykresy,posrednie,posrednie-fz] [--chart-length L] [--sheet PLIK.pdf] "
+    "[--sheet-text PLIK.txt] [--length L] [--encoding windows-1250|utf-8]";
+
+struct CalcArguments {
+    std::string file;
+    bool json = false;
+    char separator = '.';
+    ExportOptions exports;
+    SheetOptions sheet;
+    std::optional<TextEncoding> encoding;  // --encoding: of the --txt file
+};
+
+// Reads the arguments. Throws ArgumentError (cli/commands.h) with a Polish message for an unknown
+// argument, an option given twice, a missing or malformed value, and an option that no
+// requested output uses (--from, --to and --fz need --txt, --xlsx or --pdf as they apply;
+// --parts and --chart-length need --pdf; --length needs a sheet; --encoding needs --txt).
+CalcArguments ParseCalcArguments(const std::vector<std::string>& args);
+
+// The length range of the text file and the capacity table: as given, else the listed
+// lengths.
+LengthRange ExportRange(const ExportOptions& o, const CalculationResult& result);
+
+// The lines for stderr that refuse option values against the results (empty accepts them):
+// the length range of the text file and the capacity table, the part "posrednie-fz" of a
+// single pile's report, the length of the sheet. The printed report's own lengths are
+// checked where it is painted (cli/calc_pdf.h), also before any file is touched.
+std::vector<std::string> RefusedOptionValues(const CalcArguments& a,
+                                             const CalculationResult& result);
+
+// The Output row of the sheet: of --length, or of the last listed length. Without one,
+// nullopt and the reason in `refusal`.
+std::optional<std::size_t> SheetRowOf(const SheetOptions& o, const CalculationResult& result,
+                                      std::string& refusal);
+
+}  // namespace tervana::cli
