@@ -1,5 +1,6 @@
 #include "cli/calc_sheet.h"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -46,13 +47,15 @@ std::optional<std::size_t> SheetRow(const SheetOptions& o, const CalculationResu
 
 }  // namespace
 
-int WriteCalculationSheets(const SheetOptions& o, const Project& project,
-                           const CalculationResult& result, const CalculationTrace& trace,
-                           char separator, std::ostream& err) {
+int WriteCalculationSheets(const SheetOptions& o, const std::string& projectFile,
+                           const Project& project, const CalculationResult& result,
+                           const CalculationTrace& trace, char separator, std::ostream& err) {
     const auto row = SheetRow(o, result, err);
     if (!row)
         return kExitRefused;
-    const auto lines = BuildCalculationSheet(project, result, trace, *row, separator);
+    const SheetIdentity identity =
+        IdentifySheet(projectFile, project, separator, std::chrono::system_clock::now());
+    const auto lines = BuildCalculationSheet(project, result, trace, *row, separator, identity);
     try {
         // Both targets are checked before anything is written.
         for (const std::string& target : {o.text, o.pdf})

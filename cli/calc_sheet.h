@@ -18,10 +18,11 @@ struct SheetOptions {
     bool any() const { return !text.empty() || !pdf.empty(); }
 };
 
-// Writes the requested sheets of a run made with `trace`. Returns 0, 2 when the length is no
-// listed length (the message goes to err) or 1 when a file cannot be written.
-int WriteCalculationSheets(const SheetOptions& o, const Project& project,
-                           const CalculationResult& result, const CalculationTrace& trace,
-                           char separator, std::ostream& err);
+// Writes the requested sheets of a run made with `trace` of the project read from
+// `projectFile`. Returns 0, 2 when the length is no listed length (the message goes to err)
+// or 1 when a file cannot be written.
+int WriteCalculationSheets(const SheetOptions& o, const std::string& projectFile,
+                           const Project& project, const CalculationResult& result,
+                           const CalculationTrace& trace, char separator, std::ostream& err);
 
 }  // namespace tervana::cli

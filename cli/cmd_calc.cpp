@@ -222,8 +222,8 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
             return rc;
     }
     if (a.sheet.any())
-        return WriteCalculationSheets(a.sheet, opened.project, outcome.result, trace, a.separator,
-                                      err);
+        return WriteCalculationSheets(a.sheet, a.file, opened.project, outcome.result, trace,
+                                      a.separator, err);
     return kExitOk;
 }
 

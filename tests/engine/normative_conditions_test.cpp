@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/numbers.h"
+#include "engine/output_table.h"
 #include "tests/engine/calc_rows_fixture.h"
 
 using namespace tervana;
@@ -286,6 +287,46 @@ TEST(AnalyseNormativeConditions, AdoptedWeakerLayerBelowVoidsTheNoteOfTheLayerAb
         EXPECT_EQ(*At(rows, c.z).Warunek, c.warunek) << c.z;
         EXPECT_EQ(*At(rows, c.z).Qrmax, 1000.0);
     }
+}
+
+// A base with less than 5·D' of profile below it keeps its codes and gets the depth Z + 5·D'
+// it was not investigated to; the Output row carries it and every view writes the same note.
+TEST(AnalyseNormativeConditions, ProfileEndingWithin5DBelowTheBaseIsNoted) {
+    // D' = 0.4 m: 5·D' = 2.0 m; one sand down to the profile bottom at 8.00.
+    const auto ctx = Pile(0.5, 8.0);
+    const std::vector<double> levels = {0.5, 1.0, 5.0, 6.0, 6.5, 7.95, 8.0};
+    const auto rows = Analysed({{8.0, 3, 0.5, 1, 3000}}, levels, ctx);
+    const auto output = BuildOutputTable(ctx, rows);
+    struct Case {
+        double z;
+        std::optional<double> depth;
+    } cases[] = {
+        {0.5, std::nullopt},                                    // the head: no base, no verdict
+        {5.0, std::nullopt}, {6.0, std::nullopt},               // exactly 5·D' of profile left
+        {6.5, 8.5},          {7.95, 9.95},        {8.0, 10.0},  // the profile's bottom
+    };
+    for (const Case& c : cases) {
+        const OutputRow* row = nullptr;
+        for (const OutputRow& o : output)
+            if (*o.Z == c.z)
+                row = &o;
+        ASSERT_NE(row, nullptr) << c.z;
+        EXPECT_EQ(row->NierozpoznaneDo, c.depth) << c.z;
+        if (c.z > 0.5)  // the code stays "correct": the note goes beside it
+            EXPECT_EQ(At(rows, c.z).Warunek2.value_or(0), 1) << c.z;
+    }
+    const OutputRow& last = output.back();
+    EXPECT_EQ(UnexploredSoilNote(last, ','),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10,00 m "
+              "ppt).");
+    EXPECT_EQ(UnexploredSoilNote(last, '.'),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10.00 m "
+              "ppt).");
+    EXPECT_FALSE(UnexploredSoilNote(output.front(), '.').has_value());
+
+    // Without the analysis no verdict is shown, and no note with it.
+    for (const OutputRow& o : BuildOutputTable(ctx, Profile({{8.0, 3, 0.5, 1, 3000}}, levels, ctx)))
+        EXPECT_FALSE(o.NierozpoznaneDo) << *o.Z;
 }
 
 TEST(ConditionTexts, EveryCodeHasItsText) {

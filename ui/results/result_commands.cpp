@@ -81,7 +81,7 @@ void ResultCommands::setDocumentOpener(DocumentOpener open) {
 void ResultCommands::showCalculation(const CalculationResult& result, int precision,
                                      const CalculationTrace& trace) {
     result_ = result;
-    sheet_ = {*project_, result, trace, options_.separator};
+    sheet_ = {*project_, result, trace, options_.separator, projectFile_};
     precision_ = precision;
     detailed_->showCalculation(result);
     foundation_->showCalculation(result.context, precision);
