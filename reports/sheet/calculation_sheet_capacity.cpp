@@ -27,7 +27,7 @@ void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& spa
     const Decimal factor = critical_depth_from_root(soil.Kod.value_or(0), Dec(soil.IDIL), 1,
                                                     in.project.pileType, in.project.pileTechnology);
     if (span == 10 && factor == 10 && (soil.Kod.value_or(0) > 4 || Dec(soil.IDIL) < 0.33_d)) {
-        w.Text(symbol + " = 10 m (grunt spoisty lub ID < 0.33)");
+        w.Text(symbol + " = " + Exact(span, 3) + " m (grunt spoisty lub ID < 0.33)");
         return;
     }
     w.Formula(symbol + " = " + Num(factor) + "·√(D'/0.4) = " + Num(factor) + "·√(" +

@@ -178,19 +178,18 @@ void M2Line(const SheetInput& in, SheetWriter& w) {
             w.Formula("r ≥ 4·d: " + Compare(rr, "≥", 4 * dd, "m", 2) + ": m2 = 1.00", ref);
             break;
         case M2Case::Formula1:
-            w.Formula("3·d ≤ r < 4·d: " + Compare(3 * dd, "≤", rr, "m", 2) + ", " +
-                      Compare(rr, "<", 4 * dd, "m", 2));
-            w.Formula("m2 = 1.6 − 0.15·r/d = 1.6 − 0.15·" + r + "/" + d + " = " +
-                          Rounded(t->m2, row.M2.value_or(0), 2),
+        case M2Case::Formula2: {
+            // 3·d ≤ r < 4·d: 1.6 − 0.15·r/d; 2.5·d ≤ r < 3·d: 2.05 − 0.3·r/d
+            const bool wider = why == M2Case::Formula1;
+            const Decimal low = wider ? 3 * dd : 2.5_d * dd, high = wider ? 4 * dd : 3 * dd;
+            w.Formula(std::string(wider ? "3·d ≤ r < 4·d: " : "2.5·d ≤ r < 3·d: ") +
+                      Compare(low, "≤", rr, "m", 2) + ", " + Compare(rr, "<", high, "m", 2));
+            w.Formula(std::string(wider ? "m2 = 1.6 − 0.15·r/d = 1.6 − 0.15·"
+                                        : "m2 = 2.05 − 0.3·r/d = 2.05 − 0.3·") +
+                          r + "/" + d + " = " + Rounded(t->m2, row.M2.value_or(0), 2),
                       ref);
             break;
-        case M2Case::Formula2:
-            w.Formula("2.5·d ≤ r < 3·d: " + Compare(2.5_d * dd, "≤", rr, "m", 2) + ", " +
-                      Compare(rr, "<", 3 * dd, "m", 2));
-            w.Formula("m2 = 2.05 − 0.3·r/d = 2.05 − 0.3·" + r + "/" + d + " = " +
-                          Rounded(t->m2, row.M2.value_or(0), 2),
-                      ref);
-            break;
+        }
         default:
             w.Formula("r < 2.5·d: " + Compare(rr, "<", 2.5_d * dd, "m", 2) + ": m2 = 1.30", ref);
             break;

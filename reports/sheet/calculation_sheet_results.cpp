@@ -119,8 +119,8 @@ void SoilUnderBase(const SheetInput& in, SheetWriter& w) {
                SoilOfCode(s.soilAbove) + " nad, " + SoilOfCode(s.soilBelow) + " pod)");
         w.Formula("a = S − Z = " + Num(s.depth, 2) + " − " + Depth(row.Z) + " = " +
                   Num(row.PNosny, 2) + " m");
-        w.Formula("a do 2.5·D': " + Compare(dist, "<", 2.5_d * d, "m", 2));
-        w.Formula("a do 5·D': " + Compare(dist, "<", 5 * d, "m", 2));
+        w.Formula("a wobec 2.5·D': " + Compare(dist, "<", 2.5_d * d, "m", 2));
+        w.Formula("a wobec 5·D': " + Compare(dist, "<", 5 * d, "m", 2));
         w.Formula("qrmax2·Sp (grunt poniżej S) = " + Num(s.qrmax2, 2) + "·" + Num(s.spBelow, 1) +
                   " = " + Num(Dec(s.qrmax2) * Dec(s.spBelow), 2) + " kPa");
         w.Formula("qrmax·Sp (grunt nad S) = " + Num(s.qrmax, 2) + "·" + Num(s.sp, 1) + " = " +
@@ -143,7 +143,8 @@ void SoilUnderBase(const SheetInput& in, SheetWriter& w) {
         w.Formula("b = spąg profilu − Z = " + Depth(c.profile_bottom) + " − " + Depth(row.Z) +
                   " = " + Num(Dec(c.profile_bottom) - Dec(row.Z), 2) + " m");
     }
-    w.Formula(b + " do 5·D': " + Compare(Dec(c.profile_bottom) - Dec(row.Z), "<", 5 * d, "m", 2) +
+    w.Formula(b +
+              " wobec 5·D': " + Compare(Dec(c.profile_bottom) - Dec(row.Z), "<", 5 * d, "m", 2) +
               ": podłoże poniżej spągu profilu nie zostało rozpoznane");
     w.Formula("Z + 5·D' = " + Depth(row.Z) + " + 5·" + de + " = " +
               Rounded(Dec(row.Z) + 5 * d, *in.out.NierozpoznaneDo, 2) + " m ppt");

@@ -139,8 +139,8 @@ TEST(SheetChecker, HoldsForTrueLinesAndCatchesWrongOrUnreadableOnes) {
         // Comparisons of two numbers must hold; symbols and ranges are no numbers.
         {"n·Ntgr ≤ NtFz: 24976.71 kN ≤ 51254.20 kN (warunek spełniony)", true},
         {"n·Ntgr ≤ NtFz: 24976.71 kN ≤ 21254.20 kN (warunek spełniony)", false},
-        {"a do 2.5·D': 2.10 m ≥ 1.6925 m", true},
-        {"a do 2.5·D': 1.10 m ≥ 1.6925 m", false},
+        {"a wobec 2.5·D': 2.10 m ≥ 1.6925 m", true},
+        {"a wobec 2.5·D': 1.10 m ≥ 1.6925 m", false},
         {"Ns < Np: 348.18 kN < 1183.82 kN", true},
         {"spąg profilu do Z + 5·D': 7.20 m ppt > 9.20 m ppt", false},
         {"tgα = 0.070 (0 ≤ IL ≤ 0.50)", true},
@@ -319,7 +319,7 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           "średnie, ID ≥ 0.67)",
           // The profile ends 0.60 m below the base.
           "a = spąg profilu − Z = 18.00 − 17.40 = 0.60 m",
-          "a do 5·D': 0.60 m < 3.00 m: podłoże poniżej spągu profilu nie zostało rozpoznane",
+          "a wobec 5·D': 0.60 m < 3.00 m: podłoże poniżej spągu profilu nie zostało rozpoznane",
           "Z + 5·D' = 17.40 + 5·0.600 = 20.40 m ppt",
           "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 20.40 m "
           "ppt).",
@@ -340,7 +340,7 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           "ppt): qrmax = 1458.00 kPa w miejsce 2779.42 kPa",
           "Najbliższa zmiana gruntu poniżej podstawy: S = 9.50 m ppt (Piasek średni nad, Glina "
           "pod)",
-          "a = S − Z = 9.50 − 8.40 = 1.10 m", "a do 2.5·D': 1.10 m < 1.1275 m",
+          "a = S − Z = 9.50 − 8.40 = 1.10 m", "a wobec 2.5·D': 1.10 m < 1.1275 m",
           "grunt poniżej S słabszy: 1458.00 kPa < 3057.362 kPa"}},
         {sheets / "tarcie-w-piasku.pal",
          "4",
@@ -496,6 +496,47 @@ TEST(CalculationSheet, PdfHasTheLinesOfTheTextOnA4PortraitPages) {
                                    " --sheet /nie/ma/takiego/folderu/arkusz.pdf");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("arkusz.pdf"), std::string::npos) << refused.err;
+}
+
+// Laid out before it is painted: no numbered heading ends a page, no unit stands on a line of
+// its own, and every page carries the sheet's title and its number of all.
+TEST(CalculationSheet, PdfPagesEndWithNoHeadingAndKeepUnitsWithTheirNumbers) {
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal";
+    const fs::path pdf = TemporaryFile("sheet-pages.pdf");
+    fs::remove(pdf);
+    ASSERT_EQ(
+        tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " calc " + Quoted(example) +
+                                   " --sheet " + Quoted(pdf) + " --length 16")
+            .status,
+        0);
+    const std::string info = tervana::testing::RunShell("pdfinfo " + Quoted(pdf)).out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages: +([0-9]+)")));
+    const int pages = std::stoi(m[1]);
+    EXPECT_GT(pages, 3);
+    const std::regex heading("^ *[0-9]+\\. [^ ]");
+    const std::regex unitAlone("^ *(kN|kPa|m|m ppt|m²|kN/m3)[).,]? *$");
+    for (int p = 1; p <= pages; ++p) {
+        const std::string page = std::to_string(p);
+        const std::string text =
+            tervana::testing::RunShell("pdftotext -layout -f " + page + " -l " + page + " " +
+                                       Quoted(pdf) + " -")
+                .out;
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.find_first_not_of(" \f") != std::string::npos)
+                lines.push_back(line);
+        ASSERT_GT(lines.size(), 3u) << p;
+        EXPECT_NE(lines.front().find("ARKUSZ OBLICZENIOWY NOŚNOŚCI PALA"), std::string::npos);
+        EXPECT_NE(text.find("Strona " + page + " z " + std::to_string(pages)), std::string::npos);
+        // The last line is the footer band; the one above it ends the page's content.
+        EXPECT_NE(lines.back().find("Tervana Molvik 3.0"), std::string::npos) << p;
+        EXPECT_FALSE(std::regex_search(lines[lines.size() - 2], heading))
+            << "page " << p << ": " << lines[lines.size() - 2];
+        for (const std::string& line : lines)
+            EXPECT_FALSE(std::regex_match(line, unitAlone)) << "page " << p << ": " << line;
+    }
 }
 
 }  // namespace
