@@ -26,8 +26,9 @@ namespace fs = std::filesystem;
 
 // The examples, the projects of tests/cli/sheets (cases the examples do not reach: layers of
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
-// slices) and, when the folder is there, the reference cases beside the repository with those
-// of its pending/.
+// slices; tension resistance inside the negative friction, a joint ratio whose part from above
+// is rounded, a coefficient the user typed) and, when the folder is there, the reference cases
+// beside the repository with those of its pending/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
     const fs::path references = fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases";

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/calculation_trace.h"
 #include "engine/numbers.h"
 #include "engine/output_table.h"
 #include "tests/engine/calc_rows_fixture.h"
@@ -180,6 +181,39 @@ TEST(AnalyseNormativeConditions, EveryLevelOfTheFirstMetreTakesTheWeakerLayerAbo
         EXPECT_EQ(*At(rows, 5.0).Warunek, 1);  // 2.0 m in: its own q again
         EXPECT_EQ(*At(rows, 5.0).Qrmax, 5000.0);
     }
+}
+
+// For the calculation sheet the run records the weaker layer each level of the first metre
+// took its q from (the layer above the change, not the level above it) and the q it replaced,
+// and the parts of a joint ratio.
+TEST(AnalyseNormativeConditions, TheTraceNamesTheWeakerLayerTheReplacedQAndTheJointParts) {
+    CalculationContext ctx = Pile(1.5, 6.0);
+    CalculationTrace trace;
+    ctx.trace = &trace;
+    const std::vector<double> levels = {1.5, 2.0, 3.0, 3.3, 3.6, 3.9, 5.0, 6.0};
+    auto rows = Profile({{3.0, 3, 0.5, 1, 2000}, {6.0, 3, 0.8, 1, 5000}}, levels, ctx);
+    for (CalcRow& r : rows)
+        r.Nr = *r.Z <= 3.0 ? 7 : 4;  // "Piasek średni" over "Pospółka"
+    for (double z : levels)
+        trace.levels.emplace_back().z = z;
+    AnalyseNormativeConditions(Project{}, ctx, rows);
+    for (double z : {3.3, 3.6, 3.9}) {
+        const LevelTrace& t = *trace.LevelAt(z);
+        ASSERT_EQ(t.adoptions.size(), 1u) << z;
+        EXPECT_FALSE(t.adoptions[0].below);
+        EXPECT_EQ(t.adoptions[0].boundary, 3.0) << z;
+        EXPECT_EQ(t.adoptions[0].soil, 7) << z;
+        EXPECT_EQ(t.adoptions[0].replaced, 5000.0);
+        EXPECT_EQ(t.adoptions[0].adopted, 2000.0);
+    }
+    EXPECT_TRUE(trace.LevelAt(5.0)->adoptions.empty());
+    // 0.9 m into the dense sand (minimum 1.0 m) with the medium sand's 1.5/2.0 above it.
+    const EmbedmentTrace& e = *trace.LevelAt(3.9)->embedment;
+    ASSERT_TRUE(e.joint);
+    EXPECT_EQ(*e.joint, Dec(0.75));
+    EXPECT_EQ(e.jointFrom, 3.0);
+    EXPECT_EQ(e.ratio, Dec(1.65));
+    EXPECT_EQ(*At(rows, 3.9).ZNosnyWsp, 1.65);
 }
 
 TEST(AnalyseNormativeConditions, WaterTableInsideALayerDoesNotCountTheEmbedmentTwice) {
