@@ -1,5 +1,6 @@
 #include "cli/calc_sheet.h"
 
+#include <chrono>
 #include <ostream>
 
 #include "cli/calc_arguments.h"
@@ -9,16 +10,19 @@
 
 namespace tervana::cli {
 
-int PrepareCalculationSheets(const SheetOptions& o, const Project& project,
-                             const CalculationResult& result, const CalculationTrace& trace,
-                             char separator, std::vector<OutputFile>& files, std::ostream& err) {
+int PrepareCalculationSheets(const SheetOptions& o, const std::string& projectFile,
+                             const Project& project, const CalculationResult& result,
+                             const CalculationTrace& trace, char separator,
+                             std::vector<OutputFile>& files, std::ostream& err) {
     std::string refusal;
     const auto row = SheetRowOf(o, result, refusal);
     if (!row) {
         err << refusal << '\n';
         return kExitRefused;
     }
-    const auto lines = BuildCalculationSheet(project, result, trace, *row, separator);
+    const SheetIdentity identity =
+        IdentifySheet(projectFile, project, separator, std::chrono::system_clock::now());
+    const auto lines = BuildCalculationSheet(project, result, trace, *row, separator, identity);
     if (!o.text.empty())
         files.push_back(BytesFile(o.text, CalculationSheetText(lines)));
     if (!o.pdf.empty())

@@ -20,10 +20,12 @@ struct SheetOptions {
     bool any() const { return !text.empty() || !pdf.empty(); }
 };
 
-// Prepares the requested sheets of a run made with `trace` as files to write. Returns 0, or
-// 2 when the length is no listed length (the message goes to err).
-int PrepareCalculationSheets(const SheetOptions& o, const Project& project,
-                             const CalculationResult& result, const CalculationTrace& trace,
-                             char separator, std::vector<OutputFile>& files, std::ostream& err);
+// Prepares the requested sheets of a run made with `trace` of the project read from
+// `projectFile` as files to write. Returns 0, or 2 when the length is no listed length (the
+// message goes to err).
+int PrepareCalculationSheets(const SheetOptions& o, const std::string& projectFile,
+                             const Project& project, const CalculationResult& result,
+                             const CalculationTrace& trace, char separator,
+                             std::vector<OutputFile>& files, std::ostream& err);
 
 }  // namespace tervana::cli

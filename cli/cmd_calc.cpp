@@ -153,8 +153,8 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
                                     err))
             return rc;
         if (a.sheet.any())
-            if (int rc = PrepareCalculationSheets(a.sheet, in.project, result, trace, a.separator,
-                                                  files, err))
+            if (int rc = PrepareCalculationSheets(a.sheet, a.file, in.project, result, trace,
+                                                  a.separator, files, err))
                 return rc;
     } catch (const ConversionError& e) {
         err << e.what() << '\n';

@@ -38,6 +38,23 @@ LevelTrace* TraceOf(const CalculationContext& ctx, const CalcRow& row) {
     return ctx.trace ? ctx.trace->LevelAt(row.Z.value_or(0)) : nullptr;
 }
 
+// The substitute foundation's qr and Np for a base of `qrmax` and `sp`: qr over
+// 10·√(Dfz/0.4) m, NpFz = Sp·qr·(A+d)·(B+d) [kN].
+void SubstituteBase(const LevelSettings& s, const CalculationContext& ctx, const CalcRow& row,
+                    const Decimal& qrmax, const Decimal& sp, OptD& qr, OptD& np, BaseTrace* trace) {
+    if (trace) {
+        trace->span = s.substituteSpan;
+        trace->qr = interpolate_from_level(qrmax, V(row.RzHz), V(row.Z), s.substituteSpan);
+        qr = round2(trace->qr);
+        trace->np = V(qr) * sp * Dec(ctx.fz_area);
+        np = round2(trace->np);
+        return;
+    }
+    qr = interpolate_from_level_rounded(qrmax, V(row.RzHz), V(row.Z), s.substituteSpan, 2)
+             .ToDouble();
+    np = round2(V(qr) * sp * Dec(ctx.fz_area));
+}
+
 // The settings the base values need, for the stages that run after the levels.
 LevelSettings BaseSettings(const Project& p, const CalculationContext& ctx) {
     LevelSettings s;
@@ -50,9 +67,12 @@ LevelSettings BaseSettings(const Project& p, const CalculationContext& ctx) {
 
 }  // namespace
 
+Decimal SubstituteDiameter(const CalculationContext& ctx) {
+    return Sqrt(4 * Dec(ctx.group_length) * Dec(ctx.group_width) / kPi);
+}
+
 Decimal SubstituteBaseSpan(const CalculationContext& ctx) {
-    const Decimal dfz = Sqrt(4 * Dec(ctx.group_length) * Dec(ctx.group_width) / kPi);
-    return 10 * Sqrt(dfz / 0.4_d);
+    return 10 * Sqrt(SubstituteDiameter(ctx) / 0.4_d);
 }
 
 void ComputeDesignBaseResistance(const LevelSettings& s, const CalculationContext& ctx,
@@ -74,20 +94,19 @@ void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row) {
 
 void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationContext& ctx,
                                    CalcRow& row) {
-    // The substitute foundation: qr over 10·√(Dfz/0.4) m, NpFz = Sp·qr·(A+d)·(B+d) [kN].
-    row.QrFz =
-        interpolate_from_level_rounded(V(row.Qrmax), V(row.RzHz), V(row.Z), s.substituteSpan, 2)
-            .ToDouble();
-    row.NpFz = round2(V(row.QrFz) * V(row.Sp) * Dec(ctx.fz_area));
+    LevelTrace* t = TraceOf(ctx, row);
+    SubstituteBase(s, ctx, row, V(row.Qrmax), V(row.Sp), row.QrFz, row.NpFz,
+                   t ? &t->baseFz : nullptr);
 }
 
 void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRow& row,
-                         const Decimal& newQrmax) {
+                         const Decimal& newQrmax, const WeakerLayer& from) {
     const LevelSettings s = BaseSettings(p, ctx);
-    row.Qrmax = round2(newQrmax);
     LevelTrace* t = TraceOf(ctx, row);
     if (t)
-        t->baseRecomputed = true;
+        t->adoptions.push_back(
+            {row.Qrmax.value_or(0), round2(newQrmax), from.below, from.boundary, from.soil});
+    row.Qrmax = round2(newQrmax);
     row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL),
                                   t ? &t->base : nullptr);
     ComputeBaseCapacity(ctx, row);
@@ -129,10 +148,11 @@ void AddLayerBelowValues(const Project& p, char separator, const CalculationCont
         }
         row.Np2 = round2(np2);
         if (ctx.group) {
-            row.Qr2Fz = interpolate_from_level_rounded(V(row.Qrmax2), V(row.RzHz), V(row.Z),
-                                                       s.substituteSpan, 2)
-                            .ToDouble();
-            row.Np2Fz = round2(V(row.Qr2Fz) * V(row.Sp2) * Dec(ctx.fz_area));
+            BaseTrace belowFz;
+            SubstituteBase(s, ctx, row, V(row.Qrmax2), V(row.Sp2), row.Qr2Fz, row.Np2Fz,
+                           t ? &belowFz : nullptr);
+            if (t)
+                t->belowFz = belowFz;
         }
     }
     CalcRow& last = calc.back();

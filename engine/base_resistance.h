@@ -11,8 +11,9 @@
 
 namespace tervana {
 
-// Span of the base resistance of the substitute foundation: 10·√(Dfz/0.4) m with
-// Dfz = √(4·A·B/π).
+// Diameter of the substitute foundation's base Dfz = √(4·A·B/π) [m], and the span of its base
+// resistance 10·√(Dfz/0.4) [m].
+Decimal SubstituteDiameter(const CalculationContext& ctx);
 Decimal SubstituteBaseSpan(const CalculationContext& ctx);
 
 // Qrmax and Qr of a row (Z, Gm, Qmax, Kod, IDIL, RzHz set).
@@ -24,10 +25,18 @@ void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row);
 void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationContext& ctx,
                                    CalcRow& row);
 
+// The weaker layer whose qrmax a level takes, for the calculation sheet: above or below the
+// base, the depth of the change of soil and the layer's soil file code.
+struct WeakerLayer {
+    bool below = false;
+    double boundary = 0;
+    int soil = 0;
+};
+
 // Recomputes the base values of a level with a new Qrmax: Qrmax = round2(newQrmax), then Qr,
 // Np and, for a group, QrFz and NpFz from it. Used by the normative conditions analysis.
 void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRow& row,
-                         const Decimal& newQrmax);
+                         const Decimal& newQrmax, const WeakerLayer& from);
 
 // Marks every boundary between input layers with P = 2 and gives it the values of the layer
 // below (Qrmax2, Qr2, Sp2, Np2, group: Qr2Fz, Np2Fz); the last row copies its own values.

@@ -132,6 +132,7 @@ const std::vector<FieldDef<OutputRow>>& OutputRow::Fields() {
         {"Uwaga3", FieldKind::Text, -1, &R::Uwaga3},
         {"Uwaga4", FieldKind::Text, -1, &R::Uwaga4},
         {"Uwaga5", FieldKind::Text, -1, &R::Uwaga5},
+        {"NierozpoznaneDo", FieldKind::Double, 2, &R::NierozpoznaneDo},
     };
     return fields;
 }

@@ -67,6 +67,7 @@ struct CalculationContext {
     // The Tn and σ the radius rn of the stress zone was last taken from (a level without
     // either keeps the radius above it); zero before the first.
     Decimal stressZoneTn, stressZoneSigma;
+    double stressZoneZ = 0;  // the level they were taken at
 
     // Where the run records the values it rounds, for the calculation sheet; null in a plain run.
     CalculationTrace* trace = nullptr;
@@ -80,6 +81,8 @@ struct BasicRow {
     OptI Nosny, Tn;
     OptD Tneguser, Tuser, Quser, SpUser, SsUser, SwUser;
     OptD StropNie, SpagNie, Hz, RzHz;
+    // Below the groundwater table, so that Gamma is γ' (for the calculation sheet; no field).
+    bool submerged = false;
     static const std::vector<FieldDef<BasicRow>>& Fields();
 };
 
@@ -120,6 +123,9 @@ struct OutputRow {
     OptD NpFz, NNtgr, NNwgr, NtFz, NwFz;
     OptI Warunek3, Warunek4, Warunek5;
     VerdictText Uwaga3, Uwaga4, Uwaga5;
+    // Where the analysis graded the soil under the base and the profile ends less than 5·D'
+    // below it: the depth Z + 5·D' the soil was not investigated to [m ppt]; else empty.
+    OptD NierozpoznaneDo;
     bool visible = true;
     static const std::vector<FieldDef<OutputRow>>& Fields();
 };

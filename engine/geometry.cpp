@@ -132,6 +132,8 @@ void SetFactorAndGroupValues(const Project& p, char separator, CalculationContex
     ctx.fz_area = (b * a).ToDouble();
     ctx.fz_perimeter = (b * 2 + a * 2).ToDouble();
     ctx.substitute_span = SubstituteBaseSpan(ctx);
+    if (ctx.trace)
+        ctx.trace->substituteDiameter = SubstituteDiameter(ctx);
 }
 
 }  // namespace tervana

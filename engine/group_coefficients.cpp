@@ -19,10 +19,17 @@ constexpr int kDriven = 1;  // technology "wbijany"
 
 // Whether the slice above the level widens the stress zone: below the head, below the
 // negative-friction layers and the fresh fill, and not non-cohesive soil around a driven pile.
-bool SliceCounts(const CalculationContext& ctx, const CalcRow& row, int technology) {
+ZoneSlice SliceOf(const CalculationContext& ctx, const CalcRow& row, int technology) {
     const Decimal z = V(row.Z);
-    return z > Dec(ctx.head_depth) + 0.001_d && Dec(ctx.negative_friction_bottom).Round(2) < z &&
-           Dec(ctx.fill_bottom).Round(2) < z && (row.Kod.value_or(0) > 4 || technology != kDriven);
+    if (!(z > Dec(ctx.head_depth) + 0.001_d))
+        return ZoneSlice::AboveHead;
+    if (!(Dec(ctx.negative_friction_bottom).Round(2) < z))
+        return ZoneSlice::NegativeFriction;
+    if (!(Dec(ctx.fill_bottom).Round(2) < z))
+        return ZoneSlice::Fill;
+    if (!(row.Kod.value_or(0) > 4 || technology != kDriven))
+        return ZoneSlice::DrivenNonCohesive;
+    return ZoneSlice::Counts;
 }
 
 // Level in a weak run thicker than 0.5 m, where the zone starts again from the shaft.
@@ -64,17 +71,18 @@ Zone GrowZone(const ZoneLevel& level, const Decimal& increment, Decimal& sum) {
 
 }  // namespace
 
-Decimal TanSpreadAngle(int kod, const Decimal& x) {
+SpreadAngle SpreadAngleOf(int kod, const Decimal& x) {
     // tgα of PN-83/B-02482 table 8; outside the table's ranges the nearest class holds. An ID
     // of exactly 0.33 or 0.67 falls into the class above, as the user reads the table.
     if (kod <= 4) {
         if (x >= 0.67_d)
-            return 0.123_d;
-        return x >= 0.33_d ? 0.105_d : 0.087_d;
+            return {0.123_d, "ID ≥ 0.67"};
+        return x >= 0.33_d ? SpreadAngle{0.105_d, "0.33 ≤ ID < 0.67"}
+                           : SpreadAngle{0.087_d, "ID < 0.33"};
     }
     if (x < 0)
-        return 0.105_d;
-    return x <= 0.5_d ? 0.07_d : 0.017_d;
+        return {0.105_d, "IL < 0"};
+    return x <= 0.5_d ? SpreadAngle{0.07_d, "0 ≤ IL ≤ 0.50"} : SpreadAngle{0.017_d, "IL > 0.50"};
 }
 
 Decimal M1Curve(const Decimal& x, const Decimal& R) {
@@ -88,28 +96,34 @@ Decimal M1Curve(const Decimal& x, const Decimal& R) {
 }
 
 double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology,
-          Decimal* unrounded) {
+          Decimal* unrounded, M2Case* why) {
     // m2 of piles driven into loose sands, PN-83/B-02482 point 3.2, by the spacing r/d; an
     // ID of exactly 0.33 is no longer loose.
-    // The value before rounding goes to the calculation sheet when it is asked for.
-    auto keep = [unrounded](const Decimal& v, double stored) {
+    // The value before rounding and its case go to the calculation sheet when asked for.
+    auto keep = [unrounded, why](const Decimal& v, double stored, M2Case c) {
         if (unrounded)
             *unrounded = v;
+        if (why)
+            *why = c;
         return stored;
     };
-    if (!(idil < 0.33_d && kod <= 4 && technology == kDriven))
-        return keep(1, 1.0);
+    if (technology != kDriven)
+        return keep(1, 1.0, M2Case::NotDriven);
+    if (kod > 4)
+        return keep(1, 1.0, M2Case::Cohesive);
+    if (!(idil < 0.33_d))
+        return keep(1, 1.0, M2Case::NotLoose);
     if (LengthAtLeast(r, 4 * d))
-        return keep(1, 1.0);
+        return keep(1, 1.0, M2Case::Wide);
     if (LengthAtLeast(r, 3 * d)) {
         const Decimal m2 = 1.6_d - 0.15_d * r / d;
-        return keep(m2, round2(m2));
+        return keep(m2, round2(m2), M2Case::Formula1);
     }
     if (LengthAtLeast(r, 2.5_d * d)) {
         const Decimal m2 = 2.05_d - 0.3_d * r / d;
-        return keep(m2, round2(m2));
+        return keep(m2, round2(m2), M2Case::Formula2);
     }
-    return keep(1.3_d, 1.3);
+    return keep(1.3_d, 1.3, M2Case::Close);
 }
 
 Decimal StressZoneRadius(const CalculationContext& ctx) {
@@ -129,6 +143,7 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
     if (ctx.sigma.Sign() > 0 && tn.Sign() > 0 && sigma.Sign() > 0) {
         ctx.stressZoneTn = tn;
         ctx.stressZoneSigma = sigma;
+        ctx.stressZoneZ = row.Z.value_or(0);
     }
     if (ctx.stressZoneTn.Sign() <= 0)
         return;  // no radius yet
@@ -161,11 +176,13 @@ void ComputeMn(CalculationContext& ctx, CalcRow& row) {
     if (ctx.trace) {
         ctx.trace->levels.back().rn = rn;
         ctx.trace->levels.back().mn = mn;
+        ctx.trace->levels.back().rnFrom = ctx.stressZoneZ;
     }
 }
 
 void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& row) {
-    const bool counts = SliceCounts(ctx, row, technology);
+    const ZoneSlice slice = SliceOf(ctx, row, technology);
+    const bool counts = slice == ZoneSlice::Counts;
     const Decimal h = V(row.H);
     const ZoneLevel level{Dec(ctx.srednica) * 0.5_d, Dec(ctx.spacing), ZoneRestarts(row)};
     const Zone c = GrowZone(
@@ -184,6 +201,8 @@ void ComputeZoneCoefficients(int technology, CalculationContext& ctx, CalcRow& r
     if (ctx.trace) {
         ctx.trace->levels.back().m1 = c.curve;
         ctx.trace->levels.back().m1w = w.curve;
+        ctx.trace->levels.back().zone = slice;
+        ctx.trace->levels.back().zoneRestarts = level.restarts;
     }
 }
 

@@ -6,17 +6,27 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/calculation_trace.h"
 #include "engine/decimal.h"
 
 namespace tervana {
 
-// Tangent of the spread angle of the stress zone by soil (Kod, IDIL).
-Decimal TanSpreadAngle(int kod, const Decimal& idil);
+// Tangent of the spread angle of the stress zone by soil (Kod, IDIL), with the range of ID or
+// IL it holds for ("0.33 ≤ ID < 0.67"), as the calculation sheet names it.
+struct SpreadAngle {
+    Decimal tangent;
+    const char* range;
+};
+SpreadAngle SpreadAngleOf(int kod, const Decimal& idil);
+inline Decimal TanSpreadAngle(int kod, const Decimal& idil) {
+    return SpreadAngleOf(kod, idil).tangent;
+}
 // m1 as a function of x = r/R and R (not rounded).
 Decimal M1Curve(const Decimal& x, const Decimal& R);
-// m2 for a slice of soil (Kod, IDIL), pile size d, spacing r and technology code.
+// m2 for a slice of soil (Kod, IDIL), pile size d, spacing r and technology code; the value
+// before round2 and the case that gave it go to the calculation sheet when asked for.
 double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int technology,
-          Decimal* unrounded = nullptr);
+          Decimal* unrounded = nullptr, M2Case* why = nullptr);
 
 // rn, the radius of the stress zone the levels so far reached; 0 before the first.
 Decimal StressZoneRadius(const CalculationContext& ctx);

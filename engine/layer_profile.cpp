@@ -21,6 +21,7 @@ void ResetRunningSums(CalculationContext& ctx) {
     ctx.sigma = ctx.shaftSum = ctx.tensionSum = ctx.negativeSum = Decimal();
     ctx.shaftSumFz = ctx.tensionSumFz = ctx.negativeSumFz = Decimal();
     ctx.zoneSum = ctx.zoneSumTension = ctx.stressZoneTn = ctx.stressZoneSigma = Decimal();
+    ctx.stressZoneZ = 0;
 }
 
 // One Basic row per soil layer, the unit weight by the water table, the bearing and
@@ -49,6 +50,7 @@ void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
         r.Gm = in.Gm;
         const bool submerged = water && V(r.Z).Round(2) > w;
         r.Gamma = submerged ? in.Gamma_p : in.Gamma;
+        r.submerged = submerged;
         if (submerged && !submergedSeen) {
             submergedSeen = true;
             ctx.water_layer_gamma = Value(in.Gamma);
@@ -66,8 +68,12 @@ void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
         // NOTE: StropNie and SpagNie stay empty (read as 0) until a pass of the weak runs or
         // a split writes them, so the tables show which rows the passes reached.
         previous = V(r.Z);
+        if (ctx.trace)
+            ctx.trace->layers.push_back({*r.Z, *r.H, Value(r.Gamma), submerged});
         basic.push_back(r);
     }
+    if (ctx.trace && water)
+        ctx.trace->waterLevel = w.ToDouble();
 }
 
 // The row Split inserts at depth k (round2) into the interval of the found row f.
@@ -93,6 +99,7 @@ BasicRow SplitRow(const BasicRow& f, const CalculationContext& ctx, const Decima
     r.Hz = r2(f.Hz);
     r.RzHz = r2(f.RzHz);
     r.Gamma = aboveWater ? OptD(ctx.water_layer_gamma) : f.Gamma;
+    r.submerged = !aboveWater && f.submerged;
     return r;
 }
 
@@ -199,10 +206,8 @@ void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
     for (std::size_t i = 0; i < k; ++i)
         sum += V(basic[i].H) * V(basic[i].Gamma);
     if (ctx.trace) {
-        for (std::size_t i = 0; i < k; ++i)
-            ctx.trace->weakLayers.emplace_back(*basic[i].H, *basic[i].Gamma);
+        ctx.trace->weakCount = k;
         ctx.trace->weakSum = sum;
-        ctx.trace->gammaBelow = *basic[k].Gamma;
         ctx.trace->weakBottom = b.ToDouble();
     }
     ctx.global_hz = 0.65_d * sum / V(basic[k].Gamma);
@@ -229,12 +234,8 @@ void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicR
             c = V(r.Z) - a;
             if (c.Sign() < 0)
                 c = Decimal();
-            if (ctx.trace) {
-                RunLevelTrace t{*r.Z, {}, sum, *basic[i + 1].Gamma, a, c};
-                for (std::size_t k = 0; k <= i; ++k)
-                    t.layers.emplace_back(*basic[k].H, *basic[k].Gamma);
-                ctx.trace->runLevels.push_back(std::move(t));
-            }
+            if (ctx.trace)
+                ctx.trace->runLevels.push_back({*r.Z, i + 1, sum, a, c});
         }
     }
 }

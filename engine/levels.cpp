@@ -152,13 +152,16 @@ void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const Basi
         ctx.trace->levels.emplace_back();
         t = &ctx.trace->levels.back();
         t->z = row.Z.value_or(0);
+        t->submerged = b.submerged;
     }
     TakeInterval(b, row);
     row.M2 = M2(b.Kod.value_or(0), V(b.IDIL), Dec(ctx.srednica), Dec(ctx.spacing), s.technology,
-                t ? &t->m2 : nullptr);
+                t ? &t->m2 : nullptr, t ? &t->m2Case : nullptr);
     // Overburden σ = Σ h·γ [kPa].
     ctx.sigma += V(row.H) * V(row.Gamma);
     row.Sigma = round2(ctx.sigma);
+    if (t)
+        t->sigma = ctx.sigma;
     TakeWeakRun(b, row);
     row.Qmax = b.Quser;
     row.Tmax = b.Tuser;

@@ -83,6 +83,16 @@ inline Decimal CoefficientSw(int classCode, double idil, const PileForCoefficien
     return CoefficientSw(classCode, Dec(idil), pile);
 }
 
+// Where the technology coefficients of a soil come from: the column of the coefficient table
+// ("A: żwiry, pospółki, piaski grube i średnie, ID < 0.67"), and whether a row of the table
+// for the chosen pile gave them (else they are the user pile's own, or 0).
+struct CoefficientSource {
+    std::string column;  // empty when the soil has no column
+    bool fromTable = false;
+};
+CoefficientSource CoefficientSourceOf(int classCode, const Decimal& idil,
+                                      const PileForCoefficients& pile);
+
 // Rewrites WystepujeTn and every normative value of every layer whose override flag is not 1.
 // Throws ConversionError (before changing anything) when a user coefficient or the
 // negative-friction count is no number.

@@ -99,6 +99,27 @@ Decimal CoefficientFor(Coefficient c, int classCode, const Decimal& idil,
 
 }  // namespace
 
+CoefficientSource CoefficientSourceOf(int classCode, const Decimal& idil,
+                                      const PileForCoefficients& pile) {
+    static const char* const kColumns[] = {
+        "A: żwiry, pospółki, piaski grube i średnie, ID < 0.67",
+        "A: żwiry, pospółki, piaski grube i średnie, ID ≥ 0.67",
+        "B: piaski drobne i pylaste, ID < 0.67",
+        "B: piaski drobne i pylaste, ID ≥ 0.67",
+        "C: grunty spoiste i organiczne, IL < 0",
+        "C: grunty spoiste i organiczne, IL ≥ 0",
+    };
+    const Column column = ColumnOf(classCode, idil);
+    CoefficientSource source;
+    if (column == kNoColumn)
+        return source;
+    source.column = kColumns[column];
+    for (const CoefficientRow& row : kRows)
+        if (Applies(row, pile) && (classCode != 0 || row.coversNoName))
+            source.fromTable = true;
+    return source;
+}
+
 PileForCoefficients PileForCoefficientsOf(const Project& p, char separator) {
     PileForCoefficients pile;
     pile.pileType = p.pileType;

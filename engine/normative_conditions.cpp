@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base_resistance.h"
+#include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 
@@ -81,19 +82,38 @@ const std::string& BaseSoilText(int warunek2) {
 // 1.0 m in dense sands and hard cohesive soils (1.5 m when the base carries more than the
 // shaft), 2.0 m in medium-dense sands and stiff soils, 5.0 m in loose and soft ones.
 // An ID of exactly 0.33 or 0.67 falls into the class above the limit.
+EmbedmentClass EmbedmentClassOf(int kod, const Decimal& x) {
+    if (kod <= 4) {
+        if (x >= 0.67_d)
+            return {1.0, true, "ID ≥ 0.67"};
+        return x >= 0.33_d ? EmbedmentClass{2.0, false, "0.33 ≤ ID < 0.67"}
+                           : EmbedmentClass{5.0, false, "ID < 0.33"};
+    }
+    if (x.Sign() <= 0)
+        return {1.0, true, "IL ≤ 0"};
+    return x <= 0.25_d ? EmbedmentClass{2.0, false, "0 < IL ≤ 0.25"}
+                       : EmbedmentClass{5.0, false, "IL > 0.25"};
+}
+
 double MinimumEmbedment(int kod, double idil, bool bearing, double np, double nssum) {
     if (!bearing)
         return 0.0;
-    const Decimal x = Dec(idil);
-    const double strong = Dec(nssum) < Dec(np) ? 1.5 : 1.0;
-    if (kod <= 4) {
-        if (x >= 0.67_d)
-            return strong;
-        return x >= 0.33_d ? 2.0 : 5.0;
-    }
-    if (x.Sign() <= 0)
-        return strong;
-    return x <= 0.25_d ? 2.0 : 5.0;
+    const EmbedmentClass c = EmbedmentClassOf(kod, Dec(idil));
+    return c.risesWhenShaftWeaker && Dec(nssum) < Dec(np) ? 1.5 : c.minimum;
+}
+
+std::optional<Decimal> UnexploredSoilDepth(const CalculationContext& ctx, const Decimal& z) {
+    const Decimal fiveD = 5 * Dec(ctx.srednica_sprowadzona);
+    if (!LengthLess(Dec(ctx.profile_bottom) - z, fiveD))
+        return std::nullopt;
+    return (z + fiveD).Round(2);
+}
+
+std::optional<std::string> UnexploredSoilNote(const OutputRow& row, char separator) {
+    if (!row.NierozpoznaneDo)
+        return std::nullopt;
+    return "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do " +
+           FormatNumber(2, *row.NierozpoznaneDo, separator) + " m ppt).";
 }
 
 namespace {
@@ -105,6 +125,19 @@ Decimal Val(const OptD& v) {
 // Strength of the soil under a base at the level: round2(Qrmax·Sp) [kPa].
 Decimal Strength(const CalcRow& r) {
     return (Val(r.Qrmax) * Val(r.Sp)).Round(2);
+}
+
+LevelTrace* TraceOf(const CalculationContext& ctx, const CalcRow& r) {
+    return ctx.trace ? ctx.trace->LevelAt(r.Z.value_or(0)) : nullptr;
+}
+
+// The weaker layer above whose qrmax a level takes from the level above it: that level's own
+// soil, or the layer it took its qrmax from in turn (the first metre of a stronger layer).
+WeakerLayer LayerAbove(const CalculationContext& ctx, const CalcRow& above) {
+    if (const LevelTrace* t = TraceOf(ctx, above))
+        if (!t->adoptions.empty() && !t->adoptions.back().below)
+            return {false, t->adoptions.back().boundary, t->adoptions.back().soil};
+    return {false, above.Z.value_or(0), above.Nr.value_or(0)};
 }
 
 // Embedment condition, rows from the top down: E is the embedment in the current bearing
@@ -125,15 +158,40 @@ private:
     static void SetByRatio(CalcRow& r) { r.Warunek = Val(r.ZNosnyWsp) >= 1 ? 1 : 0; }
     void PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, const Decimal& R);
 
+    void Lower(CalcRow& r, const CalcRow& above) {
+        RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax), LayerAbove(ctx_, above));
+    }
+    void Record(const CalcRow& r, double np, const Decimal& R) const;
+
     const Project& project_;
     const CalculationContext& ctx_;
     Decimal E_, J_;
+    double jointFrom_ = 0;  // the level J was last taken from
 };
+
+// What the calculation sheet shows of the embedment: the Np and Ns the minimum was set by,
+// and the joint ratio's part from above.
+void EmbedmentPass::Record(const CalcRow& r, double np, const Decimal& R) const {
+    LevelTrace* t = TraceOf(ctx_, r);
+    if (!t)
+        return;
+    EmbedmentTrace e;
+    e.np = np;
+    e.nssum = r.Nssum.value_or(0);
+    e.ratio = R;
+    if (r.Wspolnie.value_or(0) == 1) {
+        e.joint = J_;
+        e.jointFrom = jointFrom_;
+        e.ratio = R + J_;
+    }
+    t->embedment = e;
+}
 
 void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, const Decimal& R) {
     // NOTE: the ratio of the row above already holds J when it was counted jointly; adding
     // both would count the layers above twice.
     J_ = above.Wspolnie.value_or(0) == 1 ? Val(above.ZNosnyWsp) : J_ + Val(above.ZNosnyWsp);
+    jointFrom_ = above.Z.value_or(0);
     r.ZNosnyWsp = round2(R + J_);
     r.Wspolnie = 1;
     SetByRatio(r);
@@ -153,7 +211,7 @@ void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, c
         // Less than 1.0 m into a stronger layer: the weaker layer above governs the base.
         if (r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) &&
             r.P.value_or(0) != 2) {
-            RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
+            Lower(r, above);
             r.Warunek = 2;
         }
     }
@@ -175,6 +233,7 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
     }
     r.MinZagl = round2(MinimumEmbedment(r.Kod.value_or(0), r.IDIL.value_or(0.0), bearing,
                                         r.Np.value_or(0.0), r.Nssum.value_or(0.0)));
+    const double np = r.Np.value_or(0.0);  // the Np the minimum was set by
     Decimal R;
     r.Wspolnie = 0;
     r.ZNosnyWsp = 0.0;
@@ -198,7 +257,7 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
     // base's split, the head) happens to lie in the metre.
     if (sameSoil && above.Warunek == 2 && r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1) &&
         Strength(r) > Strength(above) && r.P.value_or(0) != 2) {
-        RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
+        Lower(r, above);
         r.Warunek = 2;
     }
     if (R >= 1 && bearing)
@@ -206,7 +265,7 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
     // Too shallow in a stronger soil, also within one layer right below the head.
     if (r.Warunek == 0 && LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) &&
         r.P.value_or(0) != 2) {
-        RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax));
+        Lower(r, above);
         if (LengthGreater(z, Dec(ctx_.head_depth) + 1))
             r.Warunek = -2;
     }
@@ -214,6 +273,8 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
         r.Warunek = -1;
     if (r.Kod == 9 || r.Kod == 10)
         r.Warunek = -3;
+    if (ctx_.trace)
+        Record(r, np, R);
 }
 
 // The soil under the base: the nearest change of soil below a level (a), the soil under it
@@ -222,9 +283,11 @@ struct SoilBelow {
     bool known = false;
     Decimal depth;  // S
     int kodA = 0, kodB = 0;
+    int nrA = 0, nrB = 0;
     Decimal idilB;
     Decimal qrmax2A;
     bool weaker = false;
+    double qrmaxA = 0, spA = 0, spB = 0;  // for the calculation sheet
 };
 
 bool SameSoilUnderBase(const CalcRow& a, const CalcRow& b) {
@@ -237,9 +300,14 @@ SoilBelow Remember(const CalcRow& a, const CalcRow& b) {
     s.depth = Val(a.Z);
     s.kodA = a.Kod.value_or(0);
     s.kodB = b.Kod.value_or(0);
+    s.nrA = a.Nr.value_or(0);
+    s.nrB = b.Nr.value_or(0);
     s.idilB = Val(b.IDIL);
     s.qrmax2A = Val(a.Qrmax2);
     s.weaker = Val(a.Qrmax2) * Val(b.Sp) < Val(a.Qrmax) * Val(a.Sp);
+    s.qrmaxA = a.Qrmax.value_or(0);
+    s.spA = a.Sp.value_or(0);
+    s.spB = b.Sp.value_or(0);
     return s;
 }
 
@@ -250,9 +318,12 @@ void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelo
     const Decimal z = Val(r.Z), d = Dec(ctx.srednica_sprowadzona), dist = Val(r.PNosny);
     const Decimal profileBottom = Dec(ctx.profile_bottom);
     const bool inside = s.depth != profileBottom;  // S lies above the profile bottom
+    if (LevelTrace* t = TraceOf(ctx, r))
+        t->soilChange = SoilChangeTrace{s.depth.ToDouble(),   s.nrA, s.nrB,   s.qrmaxA, s.spA,
+                                        s.qrmax2A.ToDouble(), s.spB, s.weaker};
     auto lower = [&](bool apply) {
         if (apply)
-            RecomputeBaseValues(p, ctx, r, s.qrmax2A);
+            RecomputeBaseValues(p, ctx, r, s.qrmax2A, {true, s.depth.ToDouble(), s.nrB});
     };
     if (LengthLess(dist, 2.5_d * d) && s.weaker && s.depth.Round(2) != profileBottom.Round(2)) {
         lower(z.Round(2) != s.depth.Round(2));

@@ -102,8 +102,14 @@ void SetGroup(const TableWalk& w, const CalcRow& c, OutputRow& o) {
     o.NNtgr = round2(w.n * Val(o.Ntgr));
     o.NNwgr = round2(w.n * Val(o.Nwgr));
     // NtFz = m·(NsFz + NpFz) − mn·TnFz, NwFz = m·NswFz [kN]
-    o.NtFz = round2((Val(c.NssumFz) + Val(o.NpFz)) * w.m + Val(c.TnsumFz) * Val(c.Mn));
-    o.NwFz = round2(Val(c.NwsumFz) * w.m);
+    const Decimal ntFz = (Val(c.NssumFz) + Val(o.NpFz)) * w.m + Val(c.TnsumFz) * Val(c.Mn);
+    const Decimal nwFz = Val(c.NwsumFz) * w.m;
+    o.NtFz = round2(ntFz);
+    o.NwFz = round2(nwFz);
+    if (w.ctx.trace) {
+        w.ctx.trace->lengths.back().ntFz = ntFz;
+        w.ctx.trace->lengths.back().nwFz = nwFz;
+    }
     const bool compression = Val(o.NNtgr) > Val(o.NtFz), tension = Val(o.NNwgr) > Val(o.NwFz);
     o.Warunek3 = compression && tension ? 3 : tension ? 2 : compression ? 1 : 0;
     o.Warunek4 = compression ? 1 : 0;
@@ -141,6 +147,11 @@ void FillOutputRow(TableWalk& w, const std::vector<CalcRow>& calc, std::size_t c
     o.Warunek2 = c.Warunek2.value_or(0);
     o.Uwaga = VerdictText::Fixed(EmbedmentText(*o.Warunek));
     o.Uwaga2 = VerdictText::Fixed(BaseSoilText(*o.Warunek2));
+    // Where the analysis graded the soil under the base, a profile that ends less than 5·D'
+    // below it says so.
+    if (c.Warunek2)
+        if (const auto depth = UnexploredSoilDepth(ctx, Val(c.Z)))
+            o.NierozpoznaneDo = depth->ToDouble();
     if (ctx.group)
         SetGroup(w, c, o);
 }

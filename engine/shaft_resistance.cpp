@@ -144,12 +144,18 @@ void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& 
 void ComputeSubstituteShaft(CalculationContext& ctx, CalcRow& row) {
     const Decimal l = Dec(ctx.fz_perimeter), h = V(row.H);
     const Decimal ss = V(row.Ss);
-    row.NssumFz =
-        AddCompressionSlice(ctx, row, ctx.shaftSumFz, Store2(V(row.Tr) * ss * l * h, row.NsFz));
-    row.NwsumFz = AddTensionSlice(ctx, row, ctx.tensionSumFz,
-                                  Store2(V(row.Trw) * V(row.Sw) * l * h, row.NwFz));
-    row.TnsumFz =
-        AddNegativeSlice(ctx, row, ctx.negativeSumFz, Store2(V(row.Trneg) * ss * l * h, row.TnFz));
+    // NsFz,i = Ss·tr·L·h, NswFz,i = Sw·trw·L·h, TnFz,i = Ss·trn·L·h [kN]
+    const Decimal ns = V(row.Tr) * ss * l * h, nw = V(row.Trw) * V(row.Sw) * l * h,
+                  tn = V(row.Trneg) * ss * l * h;
+    if (ctx.trace) {
+        LevelTrace& t = ctx.trace->levels.back();
+        t.nsFz = ns;
+        t.nwFz = nw;
+        t.tnFz = tn;
+    }
+    row.NssumFz = AddCompressionSlice(ctx, row, ctx.shaftSumFz, Store2(ns, row.NsFz));
+    row.NwsumFz = AddTensionSlice(ctx, row, ctx.tensionSumFz, Store2(nw, row.NwFz));
+    row.TnsumFz = AddNegativeSlice(ctx, row, ctx.negativeSumFz, Store2(tn, row.TnFz));
 }
 
 }  // namespace tervana

@@ -1,11 +1,13 @@
 #include "reports/print/calculation_sheet_pdf.h"
 
+#include <QFontMetrics>
+#include <QMarginsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "reports/print/page_canvas.h"
-#include "reports/print/page_flow.h"
 #include "reports/print/page_frames.h"
 #include "reports/print/pdf_file.h"
 
@@ -16,7 +18,10 @@ namespace {
 // Columns [cm]: the calculation from 3.0 to 16.0, the clause from 16.2 to 19.5.
 constexpr double kLeft = 3.0, kSubheading = 3.2, kIndent = 3.6, kTextRight = 16.0, kMargin = 16.2,
                  kRight = 19.5;
-constexpr double kTop = 3.8, kBottom = 27.0;
+// The running line (the sheet's name and "Strona X z Y") under the header band, then the lines.
+constexpr double kRunningY = 3.0, kTop = 3.8, kBottom = 27.0;
+// The signature block: two columns with a line to sign under each.
+constexpr double kSignatureHeight = 2.2, kSecondSignature = 11.5, kSignatureLine = 6.5;
 
 // The font of a line of the given kind.
 void UseLineFont(PageCanvas& page, SheetLine::Kind kind) {
@@ -31,32 +36,151 @@ void UseLineFont(PageCanvas& page, SheetLine::Kind kind) {
     page.useColour(Qt::black);
 }
 
-void PaintLine(PageCanvas& page, PageFlow& flow, const SheetLine& line) {
-    if (line.kind == SheetLine::Kind::Heading)
-        flow.advance(0.25, 1.2);  // a heading keeps a line of its section with it
-    else if (line.kind == SheetLine::Kind::Subheading)
-        flow.advance(0.1, 0.9);
-    const bool indented =
-        line.kind == SheetLine::Kind::Text || line.kind == SheetLine::Kind::Formula;
-    const double x = indented                                   ? kIndent
-                     : line.kind == SheetLine::Kind::Subheading ? kSubheading
-                                                                : kLeft;
-    const QString text = Q(line.text);
+void UseReferenceFont(PageCanvas& page) {
     page.useFont("Tahoma", 7);
-    const double margin =
-        line.reference.empty() ? 0 : page.wrappedHeight(kMargin, kRight, Q(line.reference));
+    page.useColour(QColor(90, 90, 90));
+}
+
+double Indent(SheetLine::Kind kind) {
+    if (kind == SheetLine::Kind::Text || kind == SheetLine::Kind::Formula)
+        return kIndent;
+    return kind == SheetLine::Kind::Subheading ? kSubheading : kLeft;
+}
+
+// A unit stays on the line of its number: the blank before it (and inside "m ppt") does not
+// break.
+QString GlueUnits(QString text) {
+    static const QRegularExpression unit(
+        QStringLiteral("(?<=[0-9…]) (kN/m3|kN|kPa|m ppt|m²|m)(?=$|[ ,;:.)])"));
+    text.replace(unit, QStringLiteral("\u00A0\\1"));
+    text.replace(QStringLiteral("m ppt"), QStringLiteral("m\u00A0ppt"));
+    return text;
+}
+
+// The height [cm] of a text wrapped between x1 and x2 in the current font.
+double TextHeight(PageCanvas& page, double x1, double x2, const QString& text) {
+    const QRect r = page.Rect(x1, 0, x2, 1);
+    const QRect needed = page.painter().fontMetrics().boundingRect(
+        QRect(0, 0, r.width(), 1 << 24), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return needed.height() * 29.7 / page.Y(29.7);
+}
+
+// One line placed on a page: where, and how high with its space above.
+struct Placed {
+    const SheetLine* line;
+    int page;
+    double y, height;
+};
+
+double SpaceAbove(SheetLine::Kind kind) {
+    if (kind == SheetLine::Kind::Heading)
+        return 0.3;
+    if (kind == SheetLine::Kind::Subheading || kind == SheetLine::Kind::Signatures)
+        return 0.12;
+    return 0;
+}
+
+// A title, a heading or a subheading stays with the line after it.
+bool KeepsWithNext(SheetLine::Kind kind) {
+    return kind == SheetLine::Kind::Title || kind == SheetLine::Kind::Heading ||
+           kind == SheetLine::Kind::Subheading;
+}
+
+double LineHeight(PageCanvas& page, const SheetLine& line) {
+    if (line.kind == SheetLine::Kind::Signatures)
+        return kSignatureHeight;
     UseLineFont(page, line.kind);
-    const double height = std::max(page.wrappedHeight(x, kTextRight, text), margin) + 0.03;
-    flow.advance(0, height);
-    // NOTE: a new page's frame changes the font, so it is set again after the break.
-    UseLineFont(page, line.kind);
-    page.wrappedText(x, flow.y(), kTextRight, flow.y() + height, text);
+    double h = TextHeight(page, Indent(line.kind), kTextRight, GlueUnits(Q(line.text)));
     if (!line.reference.empty()) {
+        UseReferenceFont(page);
+        h = std::max(h, TextHeight(page, kMargin, kRight, Q(line.reference)));
+    }
+    return h + 0.04;
+}
+
+// The pages of the sheet: each line on the page where it fits whole; a block of headings with
+// the line after them moves to the next page together, so no heading ends a page.
+std::vector<Placed> Layout(PageCanvas& page, const std::vector<SheetLine>& lines, int& pages) {
+    std::vector<const SheetLine*> flow;
+    for (const SheetLine& l : lines)
+        if (l.kind != SheetLine::Kind::PageHeader)
+            flow.push_back(&l);
+    std::vector<double> heights;
+    for (const SheetLine* l : flow)
+        heights.push_back(LineHeight(page, *l));
+    std::vector<Placed> placed;
+    int p = 0;
+    double y = kTop;
+    for (std::size_t i = 0; i < flow.size();) {
+        // The block: the lines that keep with the next one, and that next one.
+        std::size_t end = i;
+        while (end + 1 < flow.size() && KeepsWithNext(flow[end]->kind))
+            ++end;
+        double block = 0;
+        for (std::size_t k = i; k <= end; ++k)
+            block += (k == i && y == kTop ? 0 : SpaceAbove(flow[k]->kind)) + heights[k];
+        if (y + block > kBottom && y > kTop) {
+            ++p;
+            y = kTop;
+        }
+        for (std::size_t k = i; k <= end; ++k) {
+            if (y > kTop)
+                y += SpaceAbove(flow[k]->kind);
+            if (y + heights[k] > kBottom && y > kTop) {  // a block longer than a page
+                ++p;
+                y = kTop;
+            }
+            placed.push_back({flow[k], p, y, heights[k]});
+            y += heights[k];
+        }
+        i = end + 1;
+    }
+    pages = p + 1;
+    return placed;
+}
+
+void PaintSignatures(PageCanvas& page, const SheetLine& line, double y) {
+    const QStringList labels = Q(line.text).split(QLatin1Char('|'));
+    page.useFont("Tahoma", 8, true);
+    page.useColour(Qt::black);
+    const double xs[] = {kLeft, kSecondSignature};
+    for (int i = 0; i < 2 && i < labels.size(); ++i) {
+        page.text(xs[i], y + 0.1, labels[i]);
+        page.painter().setPen(QPen(Qt::black, 0));
+        page.painter().drawLine(page.X(xs[i]), page.Y(y + 1.5), page.X(xs[i] + kSignatureLine),
+                                page.Y(y + 1.5));
         page.useFont("Tahoma", 7);
         page.useColour(QColor(90, 90, 90));
-        page.wrappedText(kMargin, flow.y() + 0.03, kRight, flow.y() + height, Q(line.reference));
+        page.text(xs[i], y + 1.6, QStringLiteral("imię i nazwisko, data, podpis"));
+        page.useFont("Tahoma", 8, true);
+        page.useColour(Qt::black);
     }
-    flow.moveDown(height);
+}
+
+void PaintLine(PageCanvas& page, const Placed& at) {
+    const SheetLine& line = *at.line;
+    if (line.kind == SheetLine::Kind::Signatures) {
+        PaintSignatures(page, line, at.y);
+        return;
+    }
+    UseLineFont(page, line.kind);
+    page.wrappedText(Indent(line.kind), at.y, kTextRight, at.y + at.height,
+                     GlueUnits(Q(line.text)));
+    if (!line.reference.empty()) {
+        UseReferenceFont(page);
+        page.wrappedText(kMargin, at.y + 0.02, kRight, at.y + at.height, Q(line.reference));
+    }
+}
+
+// The frame of a page with the sheet's own title, and the running line under it.
+void DrawSheetPage(PageCanvas& page, const QString& running, int number, int pages) {
+    DrawPortraitFrame(page, QString::fromUtf8(kSheetTitle).toUpper());
+    page.useFont("Tahoma", 7);
+    page.useColour(QColor(90, 90, 90));
+    page.text(kLeft, kRunningY, running);
+    const QString of = QStringLiteral("Strona %1 z %2").arg(number).arg(pages);
+    const double width = page.painter().fontMetrics().horizontalAdvance(of) * 21.0 / page.X(21.0);
+    page.text(kRight - width, kRunningY, of);
 }
 
 }  // namespace
@@ -67,10 +191,21 @@ bool PaintCalculationSheet(QPagedPaintDevice& device, const std::vector<SheetLin
         return false;
     try {
         PageCanvas page(painter, device, PageOrientation::Portrait);
-        DrawPortraitFrame(page);
-        PageFlow flow(page, kTop, kBottom, kTop, [&page] { DrawPortraitFrame(page); });
-        for (const SheetLine& line : lines)
-            PaintLine(page, flow, line);
+        QString running;
+        for (const SheetLine& l : lines)
+            if (l.kind == SheetLine::Kind::PageHeader)
+                running = QString::fromUtf8(kSheetTitle) + QStringLiteral(": ") + Q(l.text);
+        int pages = 1;
+        const std::vector<Placed> placed = Layout(page, lines, pages);
+        int current = 0;
+        DrawSheetPage(page, running, 1, pages);
+        for (const Placed& at : placed) {
+            while (current < at.page) {
+                page.newPage();
+                DrawSheetPage(page, running, ++current + 1, pages);
+            }
+            PaintLine(page, at);
+        }
     } catch (const PrinterFailure&) {
         painter.end();
         return false;

@@ -67,7 +67,11 @@ void PaintLogo(QPainter& painter, const QRect& square) {
 }
 
 void DrawPortraitFrame(PageCanvas& page) {
-    DrawBands(page, kPortrait, UpperProgramTitle() + QStringLiteral(" - WYNIKI NOŚNOŚCI"));
+    DrawPortraitFrame(page, UpperProgramTitle() + QStringLiteral(" - WYNIKI NOŚNOŚCI"));
+}
+
+void DrawPortraitFrame(PageCanvas& page, const QString& title) {
+    DrawBands(page, kPortrait, title);
 }
 
 void DrawLandscapeBands(PageCanvas& page, const char* titleSuffix) {

@@ -19,6 +19,8 @@ void PaintLogo(QPainter& painter, const QRect& square);
 
 // Portrait frame of the text part; the page continues at y = 3.8.
 void DrawPortraitFrame(PageCanvas& page);
+// The same frame with another title in the header band (the calculation sheet's own).
+void DrawPortraitFrame(PageCanvas& page, const QString& title);
 
 // Landscape frame of the charts page and the intermediate values: the title suffix after the
 // program's name, and below the bands the line "TYTUŁ OBLICZEŃ: …".

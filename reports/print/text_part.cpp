@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "reports/print/page_flow.h"
@@ -232,19 +233,24 @@ private:
         page_.header(12.4, y, 19.4, b, {QString::fromUtf8(second)});
     }
 
-    // The rows of two texts each: number and length framed, the texts wrapped at 8 pt.
+    // The rows of two texts each: number and length framed, the texts wrapped at 8 pt; the
+    // `note` of a row, if any, goes on a line of its own under the second text.
     void textRows(VerdictText OutputRow::*first, VerdictText OutputRow::*second,
                   const std::function<bool(const OutputRow&)>& passes,
-                  const std::function<double(const OutputRow&)>& height) {
+                  const std::function<double(const OutputRow&)>& height,
+                  const std::function<std::optional<std::string>(const OutputRow&)>& note = {}) {
         int n = 0;
         for (const OutputRow* r : walk()) {
             ++n;
+            std::string secondText = (r->*second).value_or("");
+            if (const auto extra = note ? note(*r) : std::nullopt)
+                secondText += "\n" + *extra;
             // NOTE: the heights of the rule were made for the texts in Tahoma; where the face that
             // stands in for it wraps a text into more lines, the row grows so nothing is cut.
             page_.useFont("Tahoma", 8);
             const double h =
                 std::max({height(*r), page_.wrappedHeight(5.4, 12.4, Q((r->*first).value_or(""))),
-                          page_.wrappedHeight(12.4, 19.4, Q((r->*second).value_or("")))});
+                          page_.wrappedHeight(12.4, 19.4, Q(secondText))});
             flow_.row(h, [&](double y) {
                 rowColour(passes(*r));
                 page_.framedCentred(3, y, 3.7, y + h, QString::number(n));
@@ -253,7 +259,7 @@ private:
                 page_.useFont("Tahoma", 8);
                 page_.useColour(colour);
                 page_.wrapped(5.4, y, 12.4, y + h, Q((r->*first).value_or("")));
-                page_.wrapped(12.4, y, 19.4, y + h, Q((r->*second).value_or("")));
+                page_.wrapped(12.4, y, 19.4, y + h, Q(secondText));
             });
         }
     }
@@ -271,7 +277,8 @@ private:
             [](const OutputRow& r) {
                 return r.Warunek.value_or(0) > 0 && r.Warunek2.value_or(0) > 0;
             },
-            [](const OutputRow& r) { return NormativeRowHeight(r.Warunek, r.Warunek2); });
+            [](const OutputRow& r) { return NormativeRowHeight(r.Warunek, r.Warunek2); },
+            [this](const OutputRow& r) { return UnexploredSoilNote(r, style_.separator); });
     }
 
     void foundationHeader(double y) {

@@ -1,13 +1,22 @@
-// The calculation sheet: its assembly, the data, the geometry, the soil parameters and the
-// interpolation level; the capacities are in calculation_sheet_capacity.cpp.
+// The calculation sheet: its assembly and identity, the data, the geometry, the soil
+// parameters and the interpolation level; the capacities are in the other files of this
+// folder.
 #include "reports/sheet/calculation_sheet.h"
+
+#include <ctime>
 
 #include "engine/geometry.h"
 #include "engine/levels.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
+#include "engine/output_table.h"
 #include "engine/pile_types.h"
+#include "engine/program_info.h"
 #include "engine/soil_catalogue.h"
+#include "files/disk.h"
+#include "files/file_error.h"
+#include "files/project_document.h"
+#include "files/sha256.h"
 #include "reports/sheet/calculation_sheet_parts.h"
 #include "reports/sheet/sheet_numbers.h"
 
@@ -27,7 +36,7 @@ bool Overridden(const std::optional<int>& flag) {
 
 constexpr const char* kOwnValue = " (wartość użytkownika)";
 
-// q or t of a layer: the table piece written out, or the user's own value.
+// q, t or tn of a layer: the table piece written out, or the user's own value (no table then).
 void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<double>& stored,
                 bool own, const std::optional<TablePiece>& piece, const Decimal& exact,
                 const Decimal& x, const std::string& table) {
@@ -42,7 +51,7 @@ void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<d
     const TablePiece& p = *piece;
     const std::string idil = p.byDensityIndex ? "ID" : "IL";
     if (p.w.IsZero()) {
-        w.Formula(symbol + " = " + std::to_string(p.v0) + " kPa (IL < 0)", table);
+        w.Formula(symbol + " = " + std::to_string(p.v0) + ".00 kPa (IL < 0)", table);
         return;
     }
     const std::string x0 = Num(p.x0, 2), x1 = Num(p.x0 + p.w, 2);
@@ -57,25 +66,146 @@ void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<d
     w.Formula(text + " = " + Rounded(exact, stored.value_or(0), 2) + " kPa", table);
 }
 
-// hz = 0.65·Σ h·γ / γ below and RzHz = hw − hz of the weak layers above the level.
-void Level(SheetWriter& w, const std::vector<std::pair<double, double>>& layers, const Decimal& sum,
-           double gammaBelow, double bottom, const Decimal& hz, const Decimal& level,
-           const CalcRow& row) {
+// Sp, Ss and Sw of a layer with the column of the coefficient table they come from; the
+// values the user typed are his own and cite no table.
+void Coefficients(const SheetInput& in, const InputRow& l, int kod, SheetWriter& w) {
+    const PileForCoefficients pile = PileForCoefficientsOf(in.project, in.separator);
+    const CoefficientSource source = CoefficientSourceOf(kod, Dec(l.IDIL), pile);
+    std::string table, own;
+    auto add = [&](const char* name, const std::optional<double>& v,
+                   const std::optional<int>& flag) {
+        std::string& to = Overridden(flag) ? own : table;
+        to += (to.empty() ? "" : ", ") + std::string(name) + " " + Num(v, 1);
+    };
+    add("Sp", l.Sp, l.ZmianaSp);
+    add("Ss", l.Ss, l.ZmianaSs);
+    add("Sw", l.Sw, l.ZmianaSw);
+    if (!table.empty()) {
+        if (source.fromTable)
+            w.Text(table + " (tablica 4, kolumna " + source.column + ")", Ref("tabl. 4"));
+        else if (in.project.pileType == 1)
+            w.Text(table + " (tabela pala użytkownika" +
+                   (source.column.empty() ? "" : ", kolumna " + source.column) + ")");
+        else
+            w.Text(table + " (brak wartości w tablicy 4 dla tego pala)");
+    }
+    if (!own.empty())
+        w.Text(own + kOwnValue);
+}
+
+// Why a layer weighs with γ or γ' in the interpolation level: its bottom against the water.
+std::string WeightOf(const CalculationTrace& t, const LayerWeight& l) {
+    const std::string gamma = std::string(l.submerged ? "γ'" : "γ") + " " + Num(l.gamma, 1);
+    if (!t.waterLevel)
+        return gamma + " kN/m3 (brak wody gruntowej)";
+    const std::string water = Num(*t.waterLevel, 2);
+    return gamma + (l.submerged ? " kN/m3: spąg " + Num(l.bottom, 2) +
+                                      " m ppt poniżej zwierciadła wody " + water + " m ppt"
+                                : " kN/m3: spąg " + Num(l.bottom, 2) +
+                                      " m ppt nie niżej niż zwierciadło wody " + water + " m ppt");
+}
+
+// hz = 0.65·Σ h·γ / γ below and RzHz = hw − hz of the first `count` layers of the profile.
+void Level(const SheetInput& in, SheetWriter& w, std::size_t count, const Decimal& sum,
+           double bottom, const Decimal& hz, const Decimal& level, const CalcRow& row) {
+    const CalculationTrace& t = in.trace;
     std::string terms;
-    for (const auto& [h, gamma] : layers)
-        terms += (terms.empty() ? "" : " + ") + Num(h, 2) + "·" + Num(gamma, 1);
-    w.Formula("S = Σ h·γ = " + terms + " = " + Exact(sum, 2) + " kPa", Ref("p. 2.2.4"));
-    w.Formula("hz = 0.65·S/γ = 0.65·" + Exact(sum, 2) + "/" + Num(gammaBelow, 1) + " = " +
+    for (std::size_t i = 0; i < count && i < t.layers.size(); ++i) {
+        const LayerWeight& l = t.layers[i];
+        w.Text("Warstwa " + std::to_string(i + 1) + " (" + LayerName(in.project.layers[i]) +
+               "): h " + Num(l.h, 2) + " m, " + WeightOf(t, l));
+        terms += (terms.empty() ? "" : " + ") + Num(l.h, 2) + "·" + Num(l.gamma, 1);
+    }
+    if (count >= t.layers.size())
+        return;
+    const LayerWeight& below = t.layers[count];
+    w.Text("Warstwa " + std::to_string(count + 1) + " (" + LayerName(in.project.layers[count]) +
+           ") pod nimi: " + WeightOf(t, below));
+    w.Formula("S = Σ h·γ = " + terms + " = " + Exact(sum, 2) + " kPa", kInterpolationRef);
+    w.Formula("hz = 0.65·S/γ = 0.65·" + Exact(sum, 2) + "/" + Num(below.gamma, 1) + " = " +
                   Rounded(hz, row.Hz.value_or(0), 2) + " m",
-              Ref("p. 2.2.4"));
+              kInterpolationRef);
     w.Formula("RzHz = max(hw − hz; 0) = max(" + Num(bottom, 2) + " − " + Exact(hz, 2) +
                   "; 0) = " + Rounded(level, row.RzHz.value_or(0), 2) + " m ppt",
-              Ref("p. 2.2.4"));
+              kInterpolationRef);
+}
+
+std::string TimeText(std::chrono::system_clock::time_point now) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
 }
 
 }  // namespace
 
 namespace sheet {
+
+std::string SoilOfCode(int fileCode) {
+    return SoilName(fileCode).value_or("grunt");
+}
+
+std::string SoilOf(const CalcRow& r) {
+    return SoilOfCode(r.Nr.value_or(1));
+}
+
+std::string Depth(const OptD& v) {
+    return Num(v, 2);
+}
+
+std::string LevelName(const CalcRow& r) {
+    return "Z " + Depth(r.Z) + " m ppt";
+}
+
+std::string Compare(const Decimal& a, const char* op, const Decimal& b, const std::string& unit,
+                    int decimals, bool* holds) {
+    const std::string o = op;
+    const bool less = o == "≤" || o == "<";
+    const bool strict = o == "<" || o == ">";
+    const bool ok = less ? (strict ? a < b : a <= b) : (strict ? a > b : a >= b);
+    if (holds)
+        *holds = ok;
+    // The statement written is always true: the opposite relation when the asked one fails.
+    const std::string shown = ok ? o : less ? (strict ? "≥" : ">") : (strict ? "≤" : "<");
+    const std::string u = unit.empty() ? "" : " " + unit;
+    return Value(a, decimals) + u + " " + shown + " " + Value(b, decimals) + u;
+}
+
+Decimal MidDepth(const CalcRow& r) {
+    return Dec(r.Z) - Dec(r.H) * 0.5_d;
+}
+
+std::string SliceDepths(const SheetInput& in, std::size_t i) {
+    const OptD top = i > 0 ? in.result.calc[i - 1].Z : OptD(0.0);
+    return Depth(top) + "–" + Depth(in.result.calc[i].Z) + " m ppt";
+}
+
+std::string SliceTitle(const SheetInput& in, std::size_t i) {
+    const CalcRow& r = in.result.calc[i];
+    return "Odcinek " + SliceDepths(in, i) + " (" + SoilOf(r) + "): h " + Num(r.H, 2) + " m, zm " +
+           Num(MidDepth(r), 3) + " m ppt";
+}
+
+void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w) {
+    if (id.fileName.empty()) {
+        w.Text("Plik projektu: projekt nie został zapisany w pliku");
+    } else {
+        w.Text("Plik projektu: " + id.fileName);
+        if (!id.sha256.empty())
+            w.Text("SHA-256 pliku: " + id.sha256);
+        if (id.changedSinceSaved)
+            w.Text(
+                "Uwaga: dane projektu zmieniono po zapisie pliku; obliczenia nie odpowiadają "
+                "zawartości pliku.");
+    }
+    w.Text("Data i godzina sporządzenia arkusza: " + id.madeAt);
+    w.Text(std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
+    w.Add(SheetLine::Kind::PageHeader,
+          (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
+              ", Lc = " + Num(in.out.Lc, 2) + " m");
+}
 
 void WriteData(const SheetInput& in, SheetWriter& w) {
     const Project& p = in.project;
@@ -86,34 +216,43 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
         const int kod = SoilClassCode(LayerName(l));
         const std::string idil = IdilIsDensityIndex(kod) ? "ID " : "IL ";
         w.Text("Warstwa " + std::to_string(l.Nr.value_or(0)) + ": " + LayerName(l) + ", spąg " +
-               Num(l.H, 2) + " m ppt, " + idil + Num(l.IDIL, 2) + ", γ " + Num(l.Gamma, 1) +
+               Depth(l.H) + " m ppt, " + idil + Num(l.IDIL, 2) + ", γ " + Num(l.Gamma, 1) +
                " kN/m3, γ' " + Num(l.Gamma_p, 1) + " kN/m3, γm " + Num(l.Gm, 2));
     }
     const std::string technology = TechnologyName(p.pileTechnology);
     w.Text("Pal: " + PileTypeEntry(p.pileType) +
            (technology.empty() ? "" : ", technologia: " + technology) +
            (c.expanded_base ? ", z poszerzoną podstawą" : ""));
-    w.Text("Spód zwieńczenia (głowica pala): " + Num(c.head_depth, 2) +
+    w.Text("Spód zwieńczenia (głowica pala): " + Depth(c.head_depth) +
            " m ppt, długość pala w zwieńczeniu: " + Num(c.cap_length, 2) + " m");
     w.Text("Długość całkowita pala Lc: " + Num(in.out.Lc, 2) + " m, długość w gruncie Lg: " +
-           Num(in.out.L, 2) + " m, podstawa na głębokości Z: " + Num(in.out.Z, 2) + " m ppt");
-    w.Text(std::string(c.group ? "Grupa pali: n " + std::to_string(c.pile_count) + ", rozstaw r " +
-                                     Num(c.spacing, 2) + " m, A " + Num(c.group_length, 2) +
-                                     " m, B " + Num(c.group_width, 2) + " m"
-                               : "Pal pojedynczy") +
+           Num(in.out.L, 2) + " m, podstawa na głębokości Z: " + Depth(in.out.Z) + " m ppt");
+    w.Text(std::string(c.group
+                           ? "Grupa pali: n " + std::to_string(c.pile_count) + ", rozstaw r " +
+                                 Num(c.spacing, 2) + " m, A " + Num(c.group_length, 2) + " m, B " +
+                                 Num(c.group_width, 2) + " m, d " + Num(c.srednica, 2) + " m"
+                           : "Pal pojedynczy") +
            "; współczynnik warunków pracy m: " + Num(c.m_factor, 1));
-    if (p.groundWater.value_or(0) == 1)
-        w.Text("Zwierciadło wody gruntowej: " + p.groundWaterZ + " m ppt");
+    if (in.trace.waterLevel)
+        w.Text("Zwierciadło wody gruntowej: " + Num(*in.trace.waterLevel, 2) + " m ppt");
+    else
+        w.Text("Brak wody gruntowej");
     if (c.fill_bottom > 0)
-        w.Text("Świeży nasyp do głębokości " + Num(c.fill_bottom, 2) + " m ppt");
+        w.Text("Świeży nasyp do głębokości " + Depth(c.fill_bottom) + " m ppt");
     if (c.negative_friction_bottom > 0)
-        w.Text("Tarcie negatywne do głębokości " + Num(c.negative_friction_bottom, 2) + " m ppt");
+        w.Text("Tarcie negatywne do głębokości " + Depth(c.negative_friction_bottom) + " m ppt");
     static const char* const kOptions[] = {
         "Gdy występuje tarcie negatywne lub warstwy nienośne bezpośrednio od poziomu terenu",
         "Dla spągu każdej nienośnej warstwy gruntu", "Przyjęty poziom interpolacji"};
     const int option = p.interpolationLevel.value_or(0);
     if (option >= 1 && option <= 3)
         w.Text(std::string("Poziom interpolacji oporów q i t: ") + kOptions[option - 1]);
+    const LengthSelection s = LengthSelectionOf(p, in.separator);
+    const std::string per = c.group ? " pala w grupie" : " pala pojedynczego";
+    if (s.requiredNt)
+        w.Text("Wymagana nośność" + per + " na wciskanie: " + Num(*s.requiredNt, 2) + " kN");
+    if (s.requiredNw)
+        w.Text("Wymagana nośność" + per + " na wyciąganie: " + Num(*s.requiredNw, 2) + " kN");
     w.Text(std::string("Analiza warunków normowych: ") + (in.result.analysis ? "tak" : "nie"));
 }
 
@@ -126,9 +265,9 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
     const std::string u = Rounded(t.perimeter, c.shaft_perimeter, 3) + " m";
     const std::string de = Rounded(t.equivalentDiameter, c.srednica_sprowadzona, 3) + " m";
     if (p.pileType == 1) {
-        w.Text("Pal użytkownika: Ap " + Num(t.baseArea) + " m², U " + Num(t.perimeter) + " m, D " +
-               Num(c.srednica, 3) + " m");
-        w.Formula("D' = √(4·Ap/π) = √(4·" + Num(t.baseArea) + "/3.14159) = " + de, Ref("p. 2.2.4"));
+        w.Text("Pal użytkownika: Ap " + Num(t.baseArea, 3) + " m², U " + Num(t.perimeter, 3) +
+               " m, D " + Num(c.srednica, 2) + " m");
+        w.Formula("D' = √(4·Ap/π) = √(4·" + Num(t.baseArea, 3) + "/3.14159) = " + de);
         return;
     }
     const Decimal d = FieldToDecimal(p.pileDiameter, in.separator);
@@ -141,14 +280,16 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
     if (p.pileType == 2) {
         w.Formula("Ap = " + base + "·" + base + " = " + Num(db, 2) + "·" + Num(db, 2) + " = " + ap);
         w.Formula("U = 4·D = 4·" + Num(d, 2) + " = " + u);
-        w.Formula("D' = 2·" + base + "/√π = 2·" + Num(db, 2) + "/√3.14159 = " + de,
-                  Ref("p. 2.2.4"));
+        w.Formula("D' = 2·" + base + "/√π = 2·" + Num(db, 2) + "/√3.14159 = " + de);
     } else {
         w.Formula("Ap = " + base + "·π·" + base + "/4 = " + Num(db, 2) + "·3.14159·" + Num(db, 2) +
                   "/4 = " + ap);
         w.Formula("U = π·D = 3.14159·" + Num(d, 2) + " = " + u);
         w.Text("D' = " + Num(c.srednica_sprowadzona, 3) + " m (pal okrągły: średnica podstawy)");
     }
+    w.Text(
+        "D' – średnica zastępcza podstawy pala: głębokość krytyczna hc i strefy 2.5·D', 5·D' "
+        "pod podstawą");
 }
 
 void WriteSoilParameters(const SheetInput& in, SheetWriter& w) {
@@ -166,14 +307,8 @@ void WriteSoilParameters(const SheetInput& in, SheetWriter& w) {
         if (negative && l.WystepujeTn.value_or(0) == 1)
             TableValue(w, "tn", l.Tn, Overridden(l.ZmianaTn),
                        kod >= 1 && kod <= 8 ? NormativeTPiece(kod, x) : std::nullopt,
-                       NormativeTn(kod, x), x, Ref("tabl. 2, p. 2.2.6"));
-        auto coefficient = [](const char* name, const std::optional<double>& v,
-                              const std::optional<int>& flag) {
-            return std::string(name) + " " + Num(v, 1) + (Overridden(flag) ? kOwnValue : "");
-        };
-        w.Text("Współczynniki technologiczne: " + coefficient("Sp", l.Sp, l.ZmianaSp) + ", " +
-                   coefficient("Ss", l.Ss, l.ZmianaSs) + ", " + coefficient("Sw", l.Sw, l.ZmianaSw),
-               Ref("tabl. 4"));
+                       NormativeTn(kod, x), x, kNegativeRef);
+        Coefficients(in, l, kod, w);
     }
 }
 
@@ -183,8 +318,8 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     w.Heading("Poziom interpolacji oporów q i t");
     const int option = in.project.interpolationLevel.value_or(0);
     if (option == 3) {
-        w.Text("RzHz = " + Num(row.RzHz, 2) + " m ppt (poziom przyjęty przez użytkownika)",
-               Ref("p. 2.2.4"));
+        w.Text("RzHz = " + Depth(row.RzHz) + " m ppt (poziom przyjęty przez użytkownika)",
+               kInterpolationRef);
         return;
     }
     // Option 2: the level below the deepest weak run above the base; above every run, and for
@@ -195,17 +330,20 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
             if (Dec(r.bottom) < Dec(row.Z))
                 run = &r;
     if (run) {
-        Level(w, run->layers, run->sum, run->gammaBelow, run->bottom, run->hz, run->level, row);
-        w.Text("hw: spąg warstwy nienośnej nad podstawą", Ref("p. 2.2.4"));
-    } else if (!in.trace.weakLayers.empty()) {
-        Level(w, in.trace.weakLayers, in.trace.weakSum, in.trace.gammaBelow, in.trace.weakBottom,
-              c.global_hz, c.global_rzhz, row);
-        w.Text("hw: spąg warstw nienośnych lub warstw z tarciem negatywnym od poziomu terenu",
-               Ref("p. 2.2.4"));
+        w.Text("hw = " + Depth(run->bottom) + " m ppt: spąg warstwy nienośnej nad podstawą",
+               kInterpolationRef);
+        Level(in, w, run->count, run->sum, run->bottom, run->hz, run->level, row);
+    } else if (in.trace.weakCount > 0) {
+        w.Text("hw = " + Depth(in.trace.weakBottom) +
+                   " m ppt: spąg warstw nienośnych lub warstw z tarciem negatywnym od poziomu "
+                   "terenu",
+               kInterpolationRef);
+        Level(in, w, in.trace.weakCount, in.trace.weakSum, in.trace.weakBottom, c.global_hz,
+              c.global_rzhz, row);
     } else {
-        w.Text("hz = " + Num(row.Hz, 2) + " m", Ref("p. 2.2.4"));
-        w.Text("RzHz = " + Num(row.RzHz, 2) + " m ppt (brak warstw nienośnych od poziomu terenu)",
-               Ref("p. 2.2.4"));
+        w.Text("hz = " + Num(row.Hz, 2) + " m", kInterpolationRef);
+        w.Text("RzHz = " + Depth(row.RzHz) + " m ppt (brak warstw nienośnych od poziomu terenu)",
+               kInterpolationRef);
     }
 }
 
@@ -219,6 +357,25 @@ std::vector<std::size_t> ShaftRows(const SheetInput& in, std::size_t last) {
 }
 
 }  // namespace sheet
+
+SheetIdentity IdentifySheet(const std::filesystem::path& file, const Project& calculated,
+                            char separator, std::chrono::system_clock::time_point now) {
+    SheetIdentity id;
+    id.madeAt = TimeText(now);
+    if (file.empty())
+        return id;
+    id.fileName = file.filename().string();
+    try {
+        const std::string bytes = ReadFileBytes(file);
+        id.sha256 = Sha256Hex(bytes);
+        // NOTE: a key the file leaves empty is read over the calculated project itself: what
+        // the file does not say cannot contradict the calculated inputs.
+        id.changedSinceSaved = IsModified(calculated, {}, bytes, calculated, separator);
+    } catch (const FileError&) {
+        id.changedSinceSaved = true;  // the file is gone: the sheet cannot be tied to it
+    }
+    return id;
+}
 
 std::optional<std::size_t> SheetRowOfLength(const CalculationResult& result, double lc) {
     const Decimal want = Dec(lc).Round(2);
@@ -238,7 +395,7 @@ std::optional<std::size_t> LastListedRow(const CalculationResult& result) {
 std::vector<SheetLine> BuildCalculationSheet(const Project& project,
                                              const CalculationResult& result,
                                              const CalculationTrace& trace, std::size_t row,
-                                             char separator) {
+                                             char separator, const SheetIdentity& identity) {
     const OutputRow& out = result.output.at(row);
     std::size_t ci = 0;
     while (ci + 1 < result.calc.size() && result.calc[ci].Z != out.Z)
@@ -261,6 +418,7 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     const SheetInput in{project, result, trace, out, trace.lengths.at(row), ci, si, separator};
     SheetWriter w;
     w.Title(std::string(kSheetTitle) + " Lc = " + Num(out.Lc, 2) + " m");
+    WriteIdentity(in, identity, w);
     WriteData(in, w);
     WriteGeometry(in, w);
     WriteSoilParameters(in, w);
@@ -268,11 +426,15 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     WriteBase(in, w);
     WriteShaft(in, w);
     WriteNegativeFriction(in, w);
-    if (result.context.group)
+    if (c.group)
         WriteGroup(in, w);
     WriteCapacities(in, w);
+    if (c.group)
+        WriteSubstituteFoundation(in, w);
     if (result.analysis)
         WriteConditions(in, w);
+    WriteVerdict(in, w);
+    w.Add(SheetLine::Kind::Signatures, "Opracował:|Sprawdził:");
     // The numbers are written with a point and given the separator of the window at the end.
     if (separator != '.')
         for (SheetLine& line : w.lines())
@@ -281,10 +443,22 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
 }
 
 std::string CalculationSheetText(const std::vector<SheetLine>& lines) {
-    // Width of the text column: the margin column begins after it.
-    constexpr std::size_t kColumn = 96;
+    // Width of the text column: the margin column begins after it, and a longer line has its
+    // reference on the line below, in the column.
+    constexpr std::size_t kColumn = 100;
     std::string text;
     for (const SheetLine& l : lines) {
+        if (l.kind == SheetLine::Kind::PageHeader)
+            continue;
+        if (l.kind == SheetLine::Kind::Signatures) {
+            text +=
+                "\nOpracował: ..............................     "
+                "Sprawdził: ..............................\n";
+            text +=
+                "           (imię i nazwisko, data, podpis)          "
+                "(imię i nazwisko, data, podpis)\n";
+            continue;
+        }
         const bool indented = l.kind == SheetLine::Kind::Formula || l.kind == SheetLine::Kind::Text;
         std::string line = (indented                                ? "    "
                             : l.kind == SheetLine::Kind::Subheading ? "  "
@@ -296,7 +470,12 @@ std::string CalculationSheetText(const std::vector<SheetLine>& lines) {
             std::size_t width = 0;
             for (char ch : line)
                 width += (ch & 0xC0) != 0x80;
-            line += std::string(width < kColumn ? kColumn - width : 1, ' ') + "│ " + l.reference;
+            if (width >= kColumn) {
+                text += line + '\n';
+                line.clear();
+                width = 0;
+            }
+            line += std::string(kColumn - width, ' ') + "│ " + l.reference;
         }
         text += line + '\n';
     }

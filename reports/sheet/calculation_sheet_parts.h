@@ -1,4 +1,4 @@
-// The sections of the calculation sheet, shared by its two source files.
+// The sections of the calculation sheet, shared by its source files.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,7 @@ struct SheetInput {
     std::optional<std::size_t> shaftIndex;
     char separator;
     const CalcRow& base() const { return result.calc[calcIndex]; }
+    const LevelTrace* traceOf(const CalcRow& r) const { return trace.LevelAt(r.Z.value_or(0)); }
 };
 
 class SheetWriter {
@@ -37,10 +38,12 @@ public:
     void Text(const std::string& text, const std::string& ref = {}) {
         lines_.push_back({SheetLine::Kind::Text, text, ref});
     }
+    // A calculation line, or a comparison "a ≤ b" of two numbers.
     void Formula(const std::string& text, const std::string& ref = {}) {
         lines_.push_back({SheetLine::Kind::Formula, text, ref});
     }
     void Title(const std::string& text) { lines_.push_back({SheetLine::Kind::Title, text, {}}); }
+    void Add(SheetLine::Kind kind, const std::string& text) { lines_.push_back({kind, text, {}}); }
     std::vector<SheetLine>& lines() { return lines_; }
 
 private:
@@ -48,11 +51,31 @@ private:
     int heading_ = 0;
 };
 
-// Standard, clause: the margin column.
+// Standard, clause: the margin column. Each quantity cites the clause or table the program's
+// design names for it, and nothing where it names none.
 inline std::string Ref(const std::string& clause) {
     return "PN-83/B-02482, " + clause;
 }
+inline const std::string kInterpolationRef = Ref("p. 2.2.4");
+inline const std::string kBaseRef = Ref("p. 2.2.1.a");
+inline const std::string kTensionRef = Ref("p. 2.2.1.b");
+inline const std::string kNegativeRef = Ref("p. 2.2.6");
+inline const std::string kGroupRef = Ref("p. 3.1, 3.2");
+inline const std::string kMnRef = "komentarz do PN-83/B-02482, wzór 8";
 
+// The soil of a file code ("Piasek średni"), "grunt" for none.
+std::string SoilOfCode(int fileCode);
+std::string SoilOf(const CalcRow& r);
+// "m ppt" depths, thicknesses and lengths: two decimals at least, the exact digits beyond.
+std::string Depth(const OptD& v);
+// "Z 7.40 m ppt" of a Calc row.
+std::string LevelName(const CalcRow& r);
+// A comparison of two numbers as a true statement: "a ≤ b" when a ≤ b holds, else "a > b"
+// (likewise for ≥ and <); `holds` tells which was written.
+std::string Compare(const Decimal& a, const char* op, const Decimal& b, const std::string& unit,
+                    int decimals, bool* holds = nullptr);
+
+void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w);
 void WriteData(const SheetInput& in, SheetWriter& w);
 void WriteGeometry(const SheetInput& in, SheetWriter& w);
 void WriteSoilParameters(const SheetInput& in, SheetWriter& w);
@@ -61,10 +84,23 @@ void WriteBase(const SheetInput& in, SheetWriter& w);
 void WriteShaft(const SheetInput& in, SheetWriter& w);
 void WriteNegativeFriction(const SheetInput& in, SheetWriter& w);
 void WriteGroup(const SheetInput& in, SheetWriter& w);
+void WriteSubstituteFoundation(const SheetInput& in, SheetWriter& w);
 void WriteCapacities(const SheetInput& in, SheetWriter& w);
 void WriteConditions(const SheetInput& in, SheetWriter& w);
+void WriteVerdict(const SheetInput& in, SheetWriter& w);
 
-// The Calc rows of the shaft from the head down to the base (the rows below the head).
+// The Calc rows of the shaft from the head down to `last` (the rows below the head).
 std::vector<std::size_t> ShaftRows(const SheetInput& in, std::size_t last);
+// "Odcinek 1.50–2.40 m ppt (Piasek drobny): h 0.90 m, zm 1.950 m", the slice above Calc
+// row i.
+std::string SliceTitle(const SheetInput& in, std::size_t i);
+// "1.50–2.40 m ppt", the depths of that slice.
+std::string SliceDepths(const SheetInput& in, std::size_t i);
+// zm = Z − h/2 of a slice.
+Decimal MidDepth(const CalcRow& r);
+// A unit resistance interpolated from RzHz, limited to 0 … its maximum (value `vmaxText`) as
+// the run limited it: "symbols = numbers", or min(…) and max(…) around them.
+std::string Interpolated(const std::string& symbols, const std::string& numbers, const Decimal& v,
+                         const Decimal& vmax, const std::string& vmaxText);
 
 }  // namespace tervana::sheet

@@ -1,10 +1,10 @@
-// The calculation sheet's last sections: the group coefficients, the capacities of the pile
-// length and the normative conditions with the verdict.
-#include "engine/geometry.h"
-#include "engine/group_coefficients.h"
+// The calculation sheet's last sections: the capacities of the pile length, the normative
+// conditions and the verdict.
 #include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
-#include "engine/shaft_resistance.h"
+#include "engine/output_table.h"
+#include "engine/soil_catalogue.h"
 #include "reports/sheet/calculation_sheet_parts.h"
 #include "reports/sheet/sheet_numbers.h"
 
@@ -12,180 +12,208 @@ namespace tervana::sheet {
 
 namespace {
 
-// Ri, R, r/R and m1 of one zone (compression or tension) at the base row.
-void Zone(const SheetInput& in, SheetWriter& w, bool tension) {
-    const CalculationContext& c = in.result.context;
-    const std::vector<CalcRow>& calc = in.result.calc;
+const CalcRow* RowAt(const SheetInput& in, double z) {
+    for (const CalcRow& r : in.result.calc)
+        if (r.Z.value_or(0) == z)
+            return &r;
+    return nullptr;
+}
+
+// "ln/ln,min" of a level written as its parts: its own embedment over its minimum, and for a
+// joint ratio the ratio J of the bearing layers above, itself in parts when it is their exact
+// sum. `exact` tells whether the parts give the level's stored ratio without rounding.
+std::string RatioTerms(const SheetInput& in, const CalcRow& r, bool& exact) {
+    const LevelTrace* t = in.traceOf(r);
+    const std::string own = Num(r.ZNosny, 2) + "/" + Num(r.MinZagl, 2);
+    exact = t && t->embedment && t->embedment->ratio == Dec(r.ZNosnyWsp);
+    if (!(t && t->embedment && t->embedment->joint))
+        return own;
+    const CalcRow* from = RowAt(in, t->embedment->jointFrom);
+    bool fromExact = false;
+    const std::string above = from ? RatioTerms(in, *from, fromExact) : "";
+    if (from && fromExact && Dec(from->ZNosnyWsp) == *t->embedment->joint)
+        return own + " + " + above;
+    exact = false;  // J stands as a number: the line below derives it
+    return own + " + " + Num(*t->embedment->joint, 2);
+}
+
+// The ratio of a level: "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35", and J where it is
+// written as a number.
+void RatioLine(const SheetInput& in, const CalcRow& r, const std::string& symbol, SheetWriter& w) {
+    const LevelTrace* t = in.traceOf(r);
+    if (!(t && t->embedment))
+        return;
+    bool exact = false;
+    const std::string terms = RatioTerms(in, r, exact);
+    w.Formula(symbol + " = " + terms + " = " +
+              Rounded(t->embedment->ratio, r.ZNosnyWsp.value_or(0), 2));
+    if (!t->embedment->joint)
+        return;
+    const CalcRow* from = RowAt(in, t->embedment->jointFrom);
+    if (!from)
+        return;
+    bool fromExact = false;
+    RatioTerms(in, *from, fromExact);
+    const bool inline_ = fromExact && Dec(from->ZNosnyWsp) == *t->embedment->joint;
+    if (inline_)
+        return;
+    w.Text("J: wskaźnik zagłębienia warstw nośnych powyżej, z poziomu " + LevelName(*from) + " (" +
+           SoilOf(*from) + ")");
+    if (Dec(from->ZNosnyWsp) == *t->embedment->joint)
+        RatioLine(in, *from, "J", w);
+    else
+        w.Text("J = " + Num(*t->embedment->joint, 2) + " (wskaźniki warstw nośnych powyżej)");
+}
+
+void Embedment(const SheetInput& in, SheetWriter& w) {
     const CalcRow& row = in.base();
-    const LevelTrace* t = in.trace.LevelAt(row.Z.value_or(0));
-    const std::string s = tension ? "w" : "";
-    const OptD& ri = tension ? row.Riw : row.Ri;
-    const OptD& radius = tension ? row.SumRw : row.SumR;
-    const OptD& ratio = tension ? row.R_rw : row.R_r;
-    const OptD& m1 = tension ? row.M1w : row.M1;
-    const std::string half = Num(Dec(c.srednica) * 0.5_d, 2);
-    if (Dec(ri).IsZero())
-        w.Text("Ri" + s + " = 0 m (warstwa nie poszerza strefy naprężeń)", Ref("p. 3.4.3"));
-    else if (tension)
-        w.Formula("Riw = 0.1·h = 0.1·" + Num(row.H, 2) + " ≈ " + Num(ri, 3) + " m",
-                  Ref("p. 3.4.3"));
-    else
-        w.Formula("Ri = h·tgα = " + Num(row.H, 2) + "·" +
-                      Num(TanSpreadAngle(row.Kod.value_or(0), Dec(row.IDIL))) + " ≈ " + Num(ri, 3) +
-                      " m",
-                  Ref("p. 3.4.3"));
-    const Decimal z = Dec(row.Z);
-    const bool restart = Dec(row.StropNie) < z && Dec(row.SpagNie) >= z && Dec(row.H_Nie) > 0.5_d;
-    if (restart) {
-        w.Formula("R" + s + " = d/2 = " + Num(c.srednica, 3) + "/2 = " + half +
-                      " m (strefa od nowa w warstwie słabej)",
-                  Ref("p. 3.4.2"));
-    } else {
-        const Decimal above = in.calcIndex > 0 ? Dec(tension ? calc[in.calcIndex - 1].SumRw
-                                                             : calc[in.calcIndex - 1].SumR) -
-                                                     Dec(c.srednica) * 0.5_d
-                                               : Decimal();
-        w.Formula("R" + s + " = Ri" + s + " + Σ Ri" + s + " + d/2 = " + Num(ri, 3) + " + " +
-                      Num(above, 2) + " + " + half + " ≈ " + Num(radius, 2) + " m",
-                  Ref("p. 3.4.2, 3.4.3"));
+    const LevelTrace* t = in.traceOf(row);
+    w.Subheading("Zagłębienie pala w warstwie nośnej");
+    if (row.Nosny.value_or(0) != 1) {
+        w.Text("Podstawa w gruncie nienośnym (" + SoilOf(row) + ")");
+        return;
     }
-    if (!Dec(radius).IsZero())
-        w.Formula(
-            "r/R" + s + " = " + Num(c.spacing, 2) + "/" + Num(radius, 2) + " ≈ " + Num(ratio, 2),
-            Ref("p. 3.2"));
-    const Decimal x = Dec(ratio);
-    const Decimal curve = t ? (tension ? t->m1w : t->m1) : Decimal();
-    const bool dense = !tension && (row.NiespoZag.value_or(0) >= 1 || row.SpoZwa.value_or(0) >= 1);
-    if (dense)
+    const int kod = row.Kod.value_or(0);
+    const EmbedmentClass e = EmbedmentClassOf(kod, Dec(row.IDIL));
+    const std::string idil = IdilIsDensityIndex(kod) ? "ID" : "IL";
+    w.Text("Grunt przy podstawie: " + SoilOf(row) + ", " + idil + " = " + Num(row.IDIL, 2) +
+           (kod <= 4 ? " (grunt niespoisty, " : " (grunt spoisty, ") + e.range + ")");
+    if (e.risesWhenShaftWeaker && t && t->embedment) {
         w.Text(
-            "m1 = 1.00 (podstawa co najmniej 1 m w gruncie niespoistym zagęszczonym lub "
-            "spoistym zwartym)",
-            Ref("p. 3.2"));
-    else if (x > 2 || Dec(radius).IsZero())
-        w.Text("m1" + s + " = 1.00 (r/R > 2)", Ref("tabl. 8"));
-    else if (x < 0.6_d)
-        w.Text("m1" + s + " = 0.45 (r/R < 0.6)", Ref("tabl. 8"));
-    else
-        w.Formula("m1" + s + " = −0.2499·(r/R)² + 1.0375·(r/R) − 0.0794 = −0.2499·" + Num(x, 2) +
-                      "·" + Num(x, 2) + " + 1.0375·" + Num(x, 2) +
-                      " − 0.0794 = " + Rounded(curve, m1.value_or(0), 2),
-                  Ref("tabl. 8, p. 3.1, 3.2"));
+            "ln,min = 1.00 m, a 1.50 m gdy nośność pobocznicy Ns jest mniejsza od nośności "
+            "podstawy Np na tym poziomie");
+        bool weaker = false;
+        const std::string cmp =
+            Compare(Dec(t->embedment->nssum), "<", Dec(t->embedment->np), "kN", 2, &weaker);
+        w.Formula(std::string("Ns do poziomu podstawy < Np: ") + cmp +
+                  (weaker ? " (tak)" : " (nie)") +
+                  (t->adoptions.empty() ? ""
+                                        : "; Np własnej warstwy, przed przyjęciem oporu "
+                                          "warstwy słabszej"));
+        w.Text("ln,min = " + Num(row.MinZagl, 2) + " m");
+    } else {
+        w.Text("ln,min = " + Num(row.MinZagl, 2) + " m");
+    }
+    w.Text("ln = " + Num(row.ZNosny, 2) +
+           " m: zagłębienie w gruncie nośnym tego samego rodzaju poniżej głowicy i warstw z "
+           "tarciem negatywnym");
+    if (t && t->embedment && t->embedment->joint)
+        w.Text("Wskaźnik liczony łącznie z warstwami nośnymi powyżej (J)");
+    RatioLine(in, row, t && t->embedment && t->embedment->joint ? "Σ ln/ln,min" : "ln/ln,min", w);
+    w.Text(in.out.Uwaga.value_or(""));
+}
+
+void SoilUnderBase(const SheetInput& in, SheetWriter& w) {
+    const CalculationContext& c = in.result.context;
+    const CalcRow& row = in.base();
+    const LevelTrace* t = in.traceOf(row);
+    w.Subheading("Warunki geotechniczne pod podstawą pala");
+    const std::string de = Num(c.srednica_sprowadzona, 3);
+    const Decimal d = Dec(c.srednica_sprowadzona);
+    w.Formula("2.5·D' = 2.5·" + de + " = " + Num(2.5_d * d, 2) + " m");
+    w.Formula("5·D' = 5·" + de + " = " + Num(5 * d, 2) + " m");
+    const Decimal dist = Dec(row.PNosny);
+    if (t && t->soilChange) {
+        const SoilChangeTrace& s = *t->soilChange;
+        w.Text("Najbliższa zmiana gruntu poniżej podstawy: S = " + Num(s.depth, 2) + " m ppt (" +
+               SoilOfCode(s.soilAbove) + " nad, " + SoilOfCode(s.soilBelow) + " pod)");
+        w.Formula("a = S − Z = " + Num(s.depth, 2) + " − " + Depth(row.Z) + " = " +
+                  Num(row.PNosny, 2) + " m");
+        w.Formula("a wobec 2.5·D': " + Compare(dist, "<", 2.5_d * d, "m", 2));
+        w.Formula("a wobec 5·D': " + Compare(dist, "<", 5 * d, "m", 2));
+        w.Formula("qrmax2·Sp (grunt poniżej S) = " + Num(s.qrmax2, 2) + "·" + Num(s.spBelow, 1) +
+                  " = " + Num(Dec(s.qrmax2) * Dec(s.spBelow), 2) + " kPa");
+        w.Formula("qrmax·Sp (grunt nad S) = " + Num(s.qrmax, 2) + "·" + Num(s.sp, 1) + " = " +
+                  Num(Dec(s.qrmax) * Dec(s.sp), 2) + " kPa");
+        w.Formula(std::string("grunt poniżej S ") + (s.weaker ? "słabszy: " : "nie słabszy: ") +
+                  Compare(Dec(s.qrmax2) * Dec(s.spBelow), "<", Dec(s.qrmax) * Dec(s.sp), "kPa", 2));
+    } else {
+        w.Text("Poniżej podstawy brak zmiany gruntu do spągu profilu (" + Depth(c.profile_bottom) +
+               " m ppt)");
+        w.Formula("a = spąg profilu − Z = " + Depth(c.profile_bottom) + " − " + Depth(row.Z) +
+                  " = " + Num(row.PNosny, 2) + " m");
+    }
+    w.Text(in.out.Uwaga2.value_or(""));
+    if (!in.out.NierozpoznaneDo)
+        return;
+    // The profile ends less than 5·D' below the base: the soil there was not investigated.
+    std::string b = "a";
+    if (t && t->soilChange) {
+        b = "b";
+        w.Formula("b = spąg profilu − Z = " + Depth(c.profile_bottom) + " − " + Depth(row.Z) +
+                  " = " + Num(Dec(c.profile_bottom) - Dec(row.Z), 2) + " m");
+    }
+    w.Formula(b +
+              " wobec 5·D': " + Compare(Dec(c.profile_bottom) - Dec(row.Z), "<", 5 * d, "m", 2) +
+              ": podłoże poniżej spągu profilu nie zostało rozpoznane");
+    w.Formula("Z + 5·D' = " + Depth(row.Z) + " + 5·" + de + " = " +
+              Rounded(Dec(row.Z) + 5 * d, *in.out.NierozpoznaneDo, 2) + " m ppt");
+    w.Text(UnexploredSoilNote(in.out, '.').value_or(""));
 }
 
 }  // namespace
-
-void WriteGroup(const SheetInput& in, SheetWriter& w) {
-    const CalculationContext& c = in.result.context;
-    const CalcRow& row = in.base();
-    const LevelTrace* t = in.trace.LevelAt(row.Z.value_or(0));
-    w.Heading("Współczynniki grupy pali");
-    Zone(in, w, false);
-    Zone(in, w, true);
-    const Decimal r = Dec(c.spacing), d = Dec(c.srednica);
-    if (t && t->m2 != 1 && r >= 2.5_d * d) {
-        const bool wide = r >= 3 * d;
-        w.Formula(std::string(wide ? "m2 = 1.6 − 0.15·r/d = 1.6 − 0.15·"
-                                   : "m2 = 2.05 − 0.3·r/d = 2.05 − 0.3·") +
-                      Num(r, 2) + "/" + Num(d, 3) + " = " + Rounded(t->m2, row.M2.value_or(0), 2),
-                  Ref("p. 3.2"));
-    } else {
-        w.Text("m2 = " + Num(row.M2, 2), Ref("p. 3.2"));
-    }
-    if (t && t->rn && t->mn && row.Mn) {
-        // rn comes from the deepest row above with negative friction and overburden.
-        std::size_t k = in.calcIndex;
-        while (k > 0 && !(Dec(in.result.calc[k].Tnsum) < 0 && Dec(in.result.calc[k].Sigma) > 0))
-            --k;
-        const CalcRow& n = in.result.calc[k];
-        const std::string rn = Exact(*t->rn, 3);
-        w.Formula("rn = √(Tn/σ/π) = √(" + Num(-Dec(n.Tnsum), 2) + "/" + Num(n.Sigma, 2) +
-                      "/3.14159) = " + rn + " m",
-                  "komentarz do PN-83/B-02482, wzór (8)");
-        w.Formula("mn = min((2·rn + B)·(2·rn + A)/(n·π·rn·rn); 1) = min((2·" + rn + " + " +
-                      Num(c.group_width, 2) + ")·(2·" + rn + " + " + Num(c.group_length, 2) +
-                      ")/(" + std::to_string(c.pile_count) + "·3.14159·" + rn + "·" + rn +
-                      "); 1) = " + Rounded(*t->mn < 1 ? *t->mn : Decimal(1), row.Mn.value_or(0), 2),
-                  "komentarz do PN-83/B-02482, wzór (8)");
-    } else {
-        w.Text("mn: brak tarcia negatywnego", "komentarz do PN-83/B-02482, wzór (8)");
-    }
-}
 
 void WriteCapacities(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     const OutputRow& o = in.out;
     const CalcRow& row = in.base();
     const LengthTrace& t = in.length;
-    w.Heading(c.group ? "Nośność pala i grupy pali" : "Nośność pala");
+    w.Heading(c.group ? "Nośność pala i pala w grupie" : "Nośność pala");
     const std::string m = Num(c.m_factor, 1);
     const Decimal tn = -Dec(o.Tn);
     const std::string friction = tn.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tn, 2);
     const std::string frictionSymbols = tn.IsZero() ? "" : " − mn·Tn";
     w.Formula("Nt = m·(Np + Ns)" + frictionSymbols + " = " + m + "·(" + Num(o.Np, 2) + " + " +
-                  Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) +
-                  " kN",
-              Ref("p. 2.2.1, 2.2.6"));
+              Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) + " kN");
     const OptD nsw = in.shaftIndex ? in.result.calc[*in.shaftIndex].Nwsum : OptD(0.0);
     w.Formula("Nw = m·Nsw = " + m + "·" + Num(nsw, 2) + " = " + Rounded(t.nw, o.Nw.value_or(0), 2) +
-                  " kN",
-              Ref("p. 2.2.1.b"));
+              " kN");
     if (!c.group)
         return;
     w.Formula("Ntgr = m·m2·(Np + m1·Ns)" + frictionSymbols + " = " + m + "·" + Num(row.M2, 2) +
-                  "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" +
-                  friction + " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN",
-              Ref("p. 3.1, 3.2"));
+              "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" + friction +
+              " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN");
     w.Formula("Nwgr = m1w·m2·Nw = " + Num(row.M1w, 2) + "·" + Num(row.M2, 2) + "·" + Num(o.Nw, 2) +
-                  " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN",
-              Ref("p. 3.1, 3.2"));
-    w.Subheading("Fundament zastępczy");
-    w.Formula("L = 2·(A + d) + 2·(B + d) = 2·(" + Num(c.group_length, 2) + " + " +
-              Num(c.srednica, 3) + ") + 2·(" + Num(c.group_width, 2) + " + " + Num(c.srednica, 3) +
-              ") = " + Num(c.fz_perimeter, 3) + " m");
-    w.Formula("P = (A + d)·(B + d) = (" + Num(c.group_length, 2) + " + " + Num(c.srednica, 3) +
-              ")·(" + Num(c.group_width, 2) + " + " + Num(c.srednica, 3) +
-              ") = " + Num(c.fz_area, 3) + " m²");
-    const Decimal tnFz = -Dec(row.TnsumFz);
-    w.Formula("NtFz = m·(NsFz + NpFz)" + std::string(tnFz.IsZero() ? "" : " − mn·TnFz") + " = " +
-                  m + "·(" + Num(row.NssumFz, 2) + " + " + Num(o.NpFz, 2) + ")" +
-                  (tnFz.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tnFz, 2)) + " ≈ " +
-                  Value(o.NtFz, 2) + " kN",
-              "PN-83/B-02482");
-    w.Formula(
-        "NwFz = m·NswFz = " + m + "·" + Num(row.NwsumFz, 2) + " ≈ " + Value(o.NwFz, 2) + " kN",
-        "PN-83/B-02482");
-    w.Formula("n·Ntgr = " + std::to_string(c.pile_count) + "·" + Num(o.Ntgr, 2) + " = " +
-              Value(o.NNtgr, 2) + " kN");
-    w.Formula("n·Nwgr = " + std::to_string(c.pile_count) + "·" + Num(o.Nwgr, 2) + " = " +
-              Value(o.NNwgr, 2) + " kN");
-    w.Text(o.Uwaga3.value_or(""));
+              " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN");
 }
 
 void WriteConditions(const SheetInput& in, SheetWriter& w) {
-    const CalculationContext& c = in.result.context;
-    const CalcRow& row = in.base();
     w.Heading("Warunki normowe");
-    w.Text("Zagłębienie w warstwie nośnej: ZNosny " + Num(row.ZNosny, 2) + " m, wymagane " +
-               Num(row.MinZagl, 2) + " m",
-           "PN-83/B-02482");
-    if (row.MinZagl.value_or(0) > 0) {
-        if (row.Wspolnie.value_or(0) == 1)
-            w.Text("Wskaźnik zagłębienia liczony łącznie z warstwami nośnymi powyżej: " +
-                   Num(row.ZNosnyWsp, 2));
-        else
-            w.Formula("ZNosny/MinZagl = " + Num(row.ZNosny, 2) + "/" + Num(row.MinZagl, 2) + " ≈ " +
-                      Num(row.ZNosnyWsp, 2));
-    }
-    w.Text(in.out.Uwaga.value_or(""));
-    const std::string de = Num(c.srednica_sprowadzona, 3);
-    w.Formula("2.5·D' = 2.5·" + de + " = " + Num(2.5_d * Dec(c.srednica_sprowadzona)) + " m",
-              "PN-83/B-02482");
-    w.Formula("5·D' = 5·" + de + " = " + Num(5 * Dec(c.srednica_sprowadzona)) + " m",
-              "PN-83/B-02482");
-    if (row.PNosny)
-        w.Text("Odległość od podstawy do zmiany gruntu poniżej: " + Num(row.PNosny, 2) + " m");
-    w.Text(in.out.Uwaga2.value_or(""));
-    w.Title(MakeLengthVerdict(in.out, '.').text);
+    Embedment(in, w);
+    SoilUnderBase(in, w);
+}
+
+void WriteVerdict(const SheetInput& in, SheetWriter& w) {
+    const CalculationContext& c = in.result.context;
+    const OutputRow& o = in.out;
+    const CalcRow& row = in.base();
+    const LengthSelection s = LengthSelectionOf(in.project, in.separator);
+    if (!in.result.analysis && !s.requiredNt && !s.requiredNw)
+        return;
+    w.Heading("Ocena długości pala");
+    auto check = [&](const std::string& what, const Decimal& a, const char* op, const Decimal& b,
+                     const std::string& unit) {
+        bool holds = false;
+        const std::string cmp = Compare(a, op, b, unit, 2, &holds);
+        w.Formula(what + ": " + cmp + (holds ? " (warunek spełniony)" : " (warunek niespełniony)"));
+    };
+    // The required capacities are compared with the capacities of a pile in the group, which
+    // for a single pile are Nt and Nw.
+    const std::string t = c.group ? "Ntgr" : "Nt", n = c.group ? "Nwgr" : "Nw";
+    if (s.requiredNt)
+        check(t + " ≥ " + t + ",wym", Dec(o.Ntgr), "≥", Dec(*s.requiredNt), "kN");
+    if (s.requiredNw)
+        check(n + " ≥ " + n + ",wym", Dec(o.Nwgr), "≥", Dec(*s.requiredNw), "kN");
+    if (!in.result.analysis)
+        return;
+    check("wskaźnik zagłębienia ≥ 1", Dec(row.ZNosnyWsp), "≥", 1, "");
+    w.Text("Zagłębienie pala w warstwie nośnej: " + o.Uwaga.value_or(""));
+    w.Text("Warunki geotechniczne pod podstawą pala: " + o.Uwaga2.value_or(""));
+    if (const auto note = UnexploredSoilNote(o, '.'))
+        w.Text(*note);
+    if (c.group)
+        w.Text("Grupa pali: " + o.Uwaga3.value_or(""));
+    w.Title(MakeLengthVerdict(o, '.').text);
 }
 
 }  // namespace tervana::sheet

@@ -47,10 +47,14 @@ std::string Value(const std::optional<double>& v, int decimals) {
     return Digits(Dec(v), decimals);
 }
 
+std::string Value(const Decimal& v, int decimals) {
+    return Digits(v, decimals);
+}
+
 std::string Exact(const Decimal& v, int decimals) {
     const int shown = decimals + 4;
     if (Places(v) <= shown)
-        return Digits(v, 0);
+        return Digits(v, decimals);
     // NOTE: cut, not rounded, so the digits shown are the value's own.
     const Decimal cut = v.Trunc() + (v.Frac() * Decimal(1, shown)).Trunc() * Decimal(1, -shown);
     return Digits(cut, shown) + "\xE2\x80\xA6";  // U+2026 HORIZONTAL ELLIPSIS

@@ -17,9 +17,11 @@ std::string Num(const std::optional<double>& v, int decimals = 0);
 
 // The same for a result, written without brackets.
 std::string Value(const std::optional<double>& v, int decimals);
+std::string Value(const Decimal& v, int decimals);
 
-// A value the run did not round: its exact digits, or its first `decimals` + 4 places and
-// "…" when it has more. The same text stands for the value wherever the sheet uses it.
+// A value the run did not round: its exact digits (at least `decimals` places), or its first
+// `decimals` + 4 places and "…" when it has more. The same text stands for the value wherever
+// the sheet uses it.
 std::string Exact(const Decimal& v, int decimals);
 
 // The result of a rounding: `stored` alone when the exact value equals it, else

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,12 +26,15 @@ namespace fs = std::filesystem;
 
 // The examples, the projects of tests/cli/sheets (cases the examples do not reach: layers of
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
-// slices) and, when the folder is there, the reference cases beside the repository.
+// slices; tension resistance inside the negative friction, a joint ratio whose part from above
+// is rounded, a coefficient the user typed) and, when the folder is there, the reference cases
+// beside the repository with those of its pending/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
+    const fs::path references = fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases";
     for (const fs::path& folder :
-         {fs::path(TERVANA_EXAMPLES_DIR), fs::path(TERVANA_TESTS_DIR) / "cli/sheets",
-          fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases"})
+         {fs::path(TERVANA_EXAMPLES_DIR), fs::path(TERVANA_TESTS_DIR) / "cli/sheets", references,
+          references / "pending"})
         if (fs::is_directory(folder))
             for (const auto& e : fs::directory_iterator(folder))
                 if (e.path().extension() == ".pal")
@@ -82,6 +86,34 @@ std::string SheetOf(const fs::path& project, const std::string& length,
     return ReadText(out);
 }
 
+std::size_t DisplayWidth(const std::string& s) {
+    return static_cast<std::size_t>(
+        std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// The reference in the margin column of the first line that begins with `start` (after its
+// indentation); a reference too long for the line stands on the line below. Empty: none.
+std::string ReferenceOf(const std::string& sheet, const std::string& start) {
+    std::istringstream lines(sheet);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t first = line.find_first_not_of(' ');
+        if (first == std::string::npos || line.compare(first, start.size(), start) != 0)
+            continue;
+        std::size_t bar = line.find("│");
+        if (bar == std::string::npos) {
+            std::string next;
+            std::getline(lines, next);
+            if (next.find("│") == std::string::npos ||
+                next.find_first_not_of(' ') != next.find("│"))
+                return {};
+            line = next;
+            bar = line.find("│");
+        }
+        return line.substr(bar + std::string("│ ").size());
+    }
+    return "(brak wiersza)";
+}
+
 TEST(SheetChecker, HoldsForTrueLinesAndCatchesWrongOrUnreadableOnes) {
     struct Case {
         const char* line;
@@ -105,6 +137,15 @@ TEST(SheetChecker, HoldsForTrueLinesAndCatchesWrongOrUnreadableOnes) {
         {"Nt = 0.9·(1 + 2 = 2.7 kN", false},            // unbalanced
         {"Pal: prefabrykowany, długość 6.00 m", true},  // no calculation line
         {"RzHz = 0.00 m ppt (brak warstw nienośnych)", true},
+        // Comparisons of two numbers must hold; symbols and ranges are no numbers.
+        {"n·Ntgr ≤ NtFz: 24976.71 kN ≤ 51254.20 kN (warunek spełniony)", true},
+        {"n·Ntgr ≤ NtFz: 24976.71 kN ≤ 21254.20 kN (warunek spełniony)", false},
+        {"a wobec 2.5·D': 2.10 m ≥ 1.6925 m", true},
+        {"a wobec 2.5·D': 1.10 m ≥ 1.6925 m", false},
+        {"Ns < Np: 348.18 kN < 1183.82 kN", true},
+        {"spąg profilu do Z + 5·D': 7.20 m ppt > 9.20 m ppt", false},
+        {"tgα = 0.070 (0 ≤ IL ≤ 0.50)", true},
+        {"m1 = 0.45 (r/R < 0.6)", true},
     };
     for (const Case& c : cases) {
         SheetChecker checker;
@@ -127,6 +168,14 @@ TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
             for (std::string line; std::getline(lines, line);) {
                 EXPECT_EQ(checker.Check(line), "") << project.filename() << " Lc " << row.at("Lc");
                 calculations += line.find(" = ") != line.rfind(" = ");
+                // The designer's words only: no field of the program's tables.
+                for (const char* field : {"ZNosny", "MinZagl", "Wspolnie", "Warunek", "PNosny",
+                                          "NiespoZag", "SpoZwa", "Nssum", "Nwsum", "Tnsum", "Qrmax",
+                                          "SumR", "H_Nie", "StropNie", "SpagNie", "Nierozpoznane"})
+                    EXPECT_EQ(line.find(field), std::string::npos) << line;
+                // The margin column stands in one place in the text form.
+                if (const std::size_t bar = line.find("│"); bar != std::string::npos)
+                    EXPECT_EQ(DisplayWidth(line.substr(0, bar)), 100u) << line;
             }
             EXPECT_GT(calculations, 5) << project.filename();
         }
@@ -210,15 +259,161 @@ TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
 }
 
 // With the comma of a Polish system every decimal point of the sheet is a comma, and nothing
-// else changes.
+// else changes (but the minute the sheet was made).
 TEST(CalculationSheet, CommaSeparatorWritesTheSameSheetWithCommas) {
     const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal";
-    const std::string point = SheetOf(example, "16");
-    const std::string comma = SheetOf(example, "16", " --decimal-separator ,");
+    const std::regex made("Data i godzina sporządzenia arkusza: [^\n]*");
+    const std::string point = std::regex_replace(SheetOf(example, "16"), made, "");
+    const std::string comma =
+        std::regex_replace(SheetOf(example, "16", " --decimal-separator ,"), made, "");
     ASSERT_FALSE(point.empty());
     EXPECT_NE(comma.find("Lc = 16,00 m"), std::string::npos);
+    EXPECT_NE(comma.find("(do 20,40 m ppt)"), std::string::npos);
     EXPECT_EQ(std::regex_replace(comma, std::regex("([0-9]),([0-9])"), "$1.$2"),
               std::regex_replace(point, std::regex("([0-9]),([0-9])"), "$1.$2"));
+}
+
+// The lines a checker asked for, each on a sheet that shows it: the substitute foundation of a
+// group with the stress zone level by level, σ and mn; a weaker layer's q taken from above and
+// from below with the value it replaced; joint embedment ratios; the profile's end under the
+// base; the tension resistance inside the negative friction; the coefficients with the column
+// of their table, or as the user typed them.
+TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
+    const fs::path examples(TERVANA_EXAMPLES_DIR),
+        sheets = fs::path(TERVANA_TESTS_DIR) / "cli/sheets";
+    struct Case {
+        fs::path project;
+        const char* length;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {examples / "grupa-cfa-torf.pal",
+         "16",
+         {"Dfz = √(4·A·B/π) = √(4·3.60·3.60/3.14159) = 4.062166… m",
+          "hcFz = 10·√(Dfz/0.4) = 10·√(4.062166…/0.4) = 31.8675646… m",
+          "qrFz = qrmax·(Z − RzHz)/hcFz = 5168.18·(17.40 − 2.97)/31.8675646… = 2340.211375… ≈ "
+          "2340.21 kPa",
+          "NpFz = Sp·qrFz·P = 1.0·2340.21·17.64 = 41281.3044 ≈ 41281.30 kN",
+          "Odcinek 16.40–17.40 m ppt: NsFz,i = Ss·tr·L·h = 1.0·111.00·16.80·1.00 = 1864.80 kN",
+          "Odcinek 3.40–4.20 m ppt: TnFz,i = Ss·trn·L·h = 1.0·11.00·16.80·0.80 = 147.84 kN",
+          "TnFz = Σ TnFz,i = 166.32 + 184.80 + 147.84 = 498.96 kN",
+          "NtFz = m·(NsFz + NpFz) − mn·TnFz = 0.9·(16222.21 + 41281.30) − 1.00·498.96 = "
+          "51254.199 ≈ 51254.20 kN",
+          "NwFz = m·NswFz = 0.9·10925.70 = 9833.13 kN",
+          "n·Ntgr ≤ NtFz: 24976.71 kN ≤ 51254.20 kN (warunek spełniony)",
+          "n·Nwgr ≤ NwFz: 7546.41 kN ≤ 9833.13 kN (warunek spełniony)",
+          // The radius rounded level by level reproduces the stored one.
+          "Z 16.40 m ppt, h 1.00 m, Pospółka: tgα = 0.123 (ID ≥ 0.67)",
+          "R = Ri + ΣRi + d/2 = 0.123 + 1.21 + 0.30 ≈ 1.63 m",
+          "Rw = Riw + ΣRiw + d/2 = 0.100 + 1.22 + 0.30 ≈ 1.62 m", "r/Rw = 1.80/1.62 ≈ 1.11",
+          "m1w = −0.2499·(r/Rw)² + 1.0375·(r/Rw) − 0.0794 = ",
+          "m1 = 1.00: podstawa co najmniej 1 m w takim gruncie (5.40 m ≥ 1.00 m)",
+          "m2 = 1.00: pal nie jest wbijany",
+          "σ = Σ h·γ = 1.20·17.5 + 0.30·9.0 + 2.70·2.0 + 3.30·10.0 + 4.50·10.0 + 5.40·11.0 = "
+          "166.50 kPa",
+          "(2·rn + B)·(2·rn + A)/(n·π·rn·rn) = (2·0.3271699… + 3.60)·(2·0.3271699… + "
+          "3.60)/(9·3.14159·0.3271699…·0.3271699…) = 5.980336…",
+          "mn = min((2·rn + B)·(2·rn + A)/(n·π·rn·rn); 1) = min(5.980336…; 1) = 1.00",
+          "Warstwa 1 (Piasek drobny): h 1.50 m, γ' 9.0 kN/m3: spąg 1.50 m ppt poniżej "
+          "zwierciadła wody 1.20 m ppt",
+          "Sp 1.0, Ss 1.0, Sw 0.7 (tablica 4, kolumna A: żwiry, pospółki, piaski grube i "
+          "średnie, ID ≥ 0.67)",
+          // The profile ends 0.60 m below the base.
+          "a = spąg profilu − Z = 18.00 − 17.40 = 0.60 m",
+          "a wobec 5·D': 0.60 m < 3.00 m: podłoże poniżej spągu profilu nie zostało rozpoznane",
+          "Z + 5·D' = 17.40 + 5·0.600 = 20.40 m ppt",
+          "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 20.40 m "
+          "ppt).",
+          "wskaźnik zagłębienia ≥ 1: 5.40 ≥ 1.00 (warunek spełniony)"}},
+        {examples / "prefabrykowany-poszerzony-nasyp.pal",
+         "8",
+         {"qrmax = γm·q = 0.90·5340.91 ≈ 4806.82 kPa",
+          "Przyjęto qrmax warstwy słabszej zalegającej powyżej: Piasek średni (powyżej 8.00 m "
+          "ppt): qrmax = 2395.58 kPa w miejsce 4806.82 kPa",
+          "Np = Sp·qr·Ap = 1.0·1638.84·0.360 = 589.9824 ≈ 589.98 kN",
+          "Grunt przy podstawie: Pospółka, ID = 0.70 (grunt niespoisty, ID ≥ 0.67)",
+          "Ns do poziomu podstawy < Np: 537.51 kN < 1183.82 kN (tak); Np własnej warstwy",
+          "ln,min = 1.50 m", "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35",
+          "Zs = Z − 2·D' = 8.90 − 2·0.677 ≈ 7.55 m ppt"}},
+        {examples / "pal-prefabrykowany-40.pal",
+         "7",
+         {"Przyjęto qrmax warstwy słabszej zalegającej poniżej podstawy: Glina (poniżej 9.50 m "
+          "ppt): qrmax = 1458.00 kPa w miejsce 2779.42 kPa",
+          "Najbliższa zmiana gruntu poniżej podstawy: S = 9.50 m ppt (Piasek średni nad, Glina "
+          "pod)",
+          "a = S − Z = 9.50 − 8.40 = 1.10 m", "a wobec 2.5·D': 1.10 m < 1.1275 m",
+          "grunt poniżej S słabszy: 1458.00 kPa < 3057.362 kPa"}},
+        {sheets / "tarcie-w-piasku.pal",
+         "4",
+         {"trwmax = γm·t = 0.90·37.38 ≈ 33.64 kPa",
+          "trw = trwmax·(zm − RzHz)/5 = 33.64·(1.450 − 1.20)/5 = 1.682 ≈ 1.68 kPa",
+          "Σ ln/ln,min = 0.90/1.50 + 0.72 = 1.32", "J = 1.00/1.50 + 0.10/2.00 = 0.716666… ≈ 0.72",
+          "Sw 0.55 (wartość użytkownika)"}},
+    };
+    for (const Case& c : cases) {
+        const std::string sheet = SheetOf(c.project, c.length);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(sheet.find(line), std::string::npos)
+                << c.project.filename() << " Lc " << c.length << ": " << line;
+    }
+}
+
+// Each line cites the clause or table named for its quantity, and nothing where none is named.
+TEST(CalculationSheet, ReferencesAreThoseOfTheirQuantities) {
+    const fs::path examples(TERVANA_EXAMPLES_DIR);
+    const std::string single = SheetOf(examples / "prefabrykowany-poszerzony-nasyp.pal", "8");
+    const std::string group = SheetOf(examples / "grupa-cfa-torf.pal", "16");
+    const std::string own =
+        SheetOf(fs::path(TERVANA_TESTS_DIR) / "cli/sheets/tarcie-w-piasku.pal", "4");
+    struct Case {
+        const std::string& sheet;
+        const char* line;
+        const char* reference;
+    } cases[] = {
+        {single, "D' = 2·Db/√π", ""},
+        {single, "hc = 10·√(D'/0.4)", ""},
+        {single, "Zs = Z − 2·D'", ""},
+        {single, "qrmax = γm·q", "PN-83/B-02482, tabl. 1"},
+        {single, "qr = qrmax·(Z − RzHz)/hc", "PN-83/B-02482, p. 2.2.4"},
+        {single, "Np = Sp·qr·Ap", "PN-83/B-02482, p. 2.2.1.a"},
+        {single, "trmax = γm·t", "PN-83/B-02482, tabl. 2"},
+        {single, "Nsw = Σ Nsw,i", "PN-83/B-02482, p. 2.2.1.b"},
+        {single, "trnmax = 1.1·tn", "PN-83/B-02482, p. 2.2.6; PN-81/B-03020, p. 3.2"},
+        {single, "Nt = m·(Np + Ns)", ""},
+        {single, "2.5·D' = ", ""},
+        {single, "Σ ln/ln,min = ", ""},
+        {single, "Sp 1.1, Ss 1.1, Sw 0.6 (tablica 4", "PN-83/B-02482, tabl. 4"},
+        {own, "Sw 0.55 (wartość użytkownika)", ""},
+        {group, "R = Ri + ΣRi + d/2", "PN-83/B-02482, p. 3.1, 3.2"},
+        {group, "r/R = ", "PN-83/B-02482, p. 3.1, 3.2"},
+        {group, "m1w = ", "PN-83/B-02482, p. 3.1, 3.2, tabl. 8"},
+        {group, "m2 = 1.00", "PN-83/B-02482, p. 3.2"},
+        {group, "mn = min(", "komentarz do PN-83/B-02482, wzór 8"},
+        {group, "Dfz = ", ""},
+        {group, "NtFz = ", ""},
+        {group, "Ntgr = ", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReferenceOf(c.sheet, c.line), c.reference) << c.line;
+}
+
+// The sheet names the file it was calculated from by its name and the SHA-256 of its bytes,
+// the minute it was made and the program, and ends with the block to sign.
+TEST(CalculationSheet, NamesItsProjectFileAndEndsWithTheSignatures) {
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal";
+    const std::string sheet = SheetOf(example, "6");
+    const std::string digest =
+        tervana::testing::RunShell("sha256sum " + Quoted(example)).out.substr(0, 64);
+    for (const std::string& line :
+         {std::string("Plik projektu: pal-prefabrykowany-40.pal"), "SHA-256 pliku: " + digest,
+          std::string("Program: Tervana Molvik 3.0"), std::string("Opracował: "),
+          std::string("Sprawdził: ")})
+        EXPECT_NE(sheet.find(line), std::string::npos) << line;
+    EXPECT_TRUE(std::regex_search(
+        sheet, std::regex("Data i godzina sporządzenia arkusza: [0-9]{4}-[0-9]{2}-[0-9]{2} "
+                          "[0-9]{2}:[0-9]{2}\n")));
+    // The file holds what was calculated: no word of unsaved changes.
+    EXPECT_EQ(sheet.find("zmieniono po zapisie"), std::string::npos);
 }
 
 // The worked example of docs/hand-calculation.md is this sheet.
@@ -278,18 +473,71 @@ TEST(CalculationSheet, PdfHasTheLinesOfTheTextOnA4PortraitPages) {
     ASSERT_EQ(run.status, 0) << run.err;
     const auto info = tervana::testing::RunShell("pdfinfo " + Quoted(pdf));
     EXPECT_NE(info.out.find("595 x 842 pts (A4)"), std::string::npos) << info.out;
-    const std::string text = tervana::testing::RunShell("pdftotext " + Quoted(pdf) + " -").out;
+    // A unit is kept on the line of its number by a no-break space; read as a blank here.
+    const std::string text =
+        std::regex_replace(tervana::testing::RunShell("pdftotext " + Quoted(pdf) + " -").out,
+                           std::regex("\xC2\xA0"), " ");
     for (const char* piece :
-         {"TERVANA MOLVIK - WYNIKI NOŚNOŚCI", "Arkusz obliczeniowy nośności pala",
+         {"ARKUSZ OBLICZENIOWY NOŚNOŚCI PALA", "Arkusz obliczeniowy nośności pala Lc = 6.00 m",
           "1.1·1936.99·0.160 = 340.91024 ≈ 340.91 kN", "PN-83/B-02482, p. 2.2.1.a",
-          "NIEPOPRAWNA DŁUGOŚĆ PALA L=6.00 m"})
+          "NIEPOPRAWNA DŁUGOŚĆ PALA L=6.00 m", "Plik projektu: pal-prefabrykowany-40.pal",
+          "Program: Tervana Molvik 3.0", "Opracował:", "Sprawdził:"})
         EXPECT_NE(text.find(piece), std::string::npos) << piece;
+    // Every page says which it is of how many, and the first and the last are there.
+    const auto pages = tervana::testing::RunShell("pdfinfo " + Quoted(pdf) +
+                                                  " | sed -n "
+                                                  "'s/^Pages: *//p'")
+                           .out;
+    const std::string count = pages.substr(0, pages.find('\n'));
+    EXPECT_NE(text.find("Strona 1 z " + count), std::string::npos) << count;
+    EXPECT_NE(text.find("Strona " + count + " z " + count), std::string::npos) << count;
 
     const auto refused =
         tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " calc " + Quoted(example) +
                                    " --sheet /nie/ma/takiego/folderu/arkusz.pdf");
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find("arkusz.pdf"), std::string::npos) << refused.err;
+}
+
+// Laid out before it is painted: no numbered heading ends a page, no unit stands on a line of
+// its own, and every page carries the sheet's title and its number of all.
+TEST(CalculationSheet, PdfPagesEndWithNoHeadingAndKeepUnitsWithTheirNumbers) {
+    const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal";
+    const fs::path pdf = TemporaryFile("sheet-pages.pdf");
+    fs::remove(pdf);
+    ASSERT_EQ(
+        tervana::testing::RunShell(std::string(TERVANA_CLI_PATH) + " calc " + Quoted(example) +
+                                   " --sheet " + Quoted(pdf) + " --length 16")
+            .status,
+        0);
+    const std::string info = tervana::testing::RunShell("pdfinfo " + Quoted(pdf)).out;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages: +([0-9]+)")));
+    const int pages = std::stoi(m[1]);
+    EXPECT_GT(pages, 3);
+    const std::regex heading("^ *[0-9]+\\. [^ ]");
+    const std::regex unitAlone("^ *(kN|kPa|m|m ppt|m²|kN/m3)[).,]? *$");
+    for (int p = 1; p <= pages; ++p) {
+        const std::string page = std::to_string(p);
+        const std::string text =
+            tervana::testing::RunShell("pdftotext -layout -f " + page + " -l " + page + " " +
+                                       Quoted(pdf) + " -")
+                .out;
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.find_first_not_of(" \f") != std::string::npos)
+                lines.push_back(line);
+        ASSERT_GT(lines.size(), 3u) << p;
+        EXPECT_NE(lines.front().find("ARKUSZ OBLICZENIOWY NOŚNOŚCI PALA"), std::string::npos);
+        EXPECT_NE(text.find("Strona " + page + " z " + std::to_string(pages)), std::string::npos);
+        // The last line is the footer band; the one above it ends the page's content.
+        EXPECT_NE(lines.back().find("Tervana Molvik 3.0"), std::string::npos) << p;
+        EXPECT_FALSE(std::regex_search(lines[lines.size() - 2], heading))
+            << "page " << p << ": " << lines[lines.size() - 2];
+        for (const std::string& line : lines)
+            EXPECT_FALSE(std::regex_match(line, unitAlone)) << "page " << p << ": " << line;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Reads a calculation sheet as a checking engineer does: every line "a = expression =
-// result" is evaluated with exact decimals and compared with the result it prints. A value
-// the sheet writes cut short ("10.6183802…") stands, in later lines, for the exact value of
-// the line that printed it.
+// result" is evaluated with exact decimals and compared with the result it prints, and every
+// comparison of two numbers ("2.10 m ≥ 1.69 m") must hold. A value the sheet writes cut short
+// ("10.6183802…") stands, in later lines, for the exact value of the line that printed it.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +23,8 @@ public:
         std::string text(line.substr(0, line.find("│")));
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
+        if (!ComparisonsHold(text))
+            return "porównanie nie zachodzi: " + text;
         std::vector<std::string> parts = Split(text, " = ");
         const std::string last = parts.back();
         const std::size_t approx = last.find(" ≈ ");
@@ -59,6 +61,59 @@ public:
     }
 
 private:
+    // A number standing alone at the end of `left` (after its unit, if any) or at the start of
+    // `right` (before its unit): no operator of an expression touches it.
+    static std::optional<Decimal> Standalone(std::string s, bool atEnd) {
+        static const char* const kUnits[] = {" kN/m3", " kN", " kPa", " m ppt", " m²", " m"};
+        if (atEnd) {
+            for (const char* unit : kUnits) {
+                const std::string u = unit;
+                if (s.size() > u.size() && s.compare(s.size() - u.size(), u.size(), u) == 0) {
+                    s.resize(s.size() - u.size());
+                    break;
+                }
+            }
+            std::size_t start = s.size();
+            while (start > 0 &&
+                   ((s[start - 1] >= '0' && s[start - 1] <= '9') || s[start - 1] == '.'))
+                --start;
+            if (start >= 3 && s.compare(start - 3, 3, "−") == 0)
+                start -= 3;
+            if (start == s.size() || (start > 0 && s[start - 1] != ' ' && s[start - 1] != '('))
+                return std::nullopt;
+            return Decimal::Parse(Ascii(s.substr(start)));
+        }
+        const auto number = NumberOf(s);
+        if (!number || number->find("…") != std::string::npos)
+            return std::nullopt;
+        const std::string rest = s.substr(number->size());
+        if (!rest.empty() && rest[0] != ' ' && rest[0] != ')' && rest[0] != ',' && rest[0] != ':' &&
+            rest[0] != ';')
+            return std::nullopt;
+        return Decimal::Parse(Ascii(*number));
+    }
+
+    static bool ComparisonsHold(const std::string& text) {
+        static const char* const kOperators[] = {" ≤ ", " ≥ ", " < ", " > "};
+        for (const char* op : kOperators) {
+            const std::string o = op;
+            for (std::size_t at = text.find(o); at != std::string::npos;
+                 at = text.find(o, at + o.size())) {
+                const auto a = Standalone(text.substr(0, at), true);
+                const auto b = Standalone(text.substr(at + o.size()), false);
+                if (!a || !b)
+                    continue;
+                const bool holds = o == " ≤ "   ? *a <= *b
+                                   : o == " ≥ " ? *a >= *b
+                                   : o == " < " ? *a < *b
+                                                : *a > *b;
+                if (!holds)
+                    return false;
+            }
+        }
+        return true;
+    }
+
     static std::vector<std::string> Split(const std::string& s, const std::string& sep) {
         std::vector<std::string> parts;
         std::size_t from = 0;

@@ -138,7 +138,7 @@ TEST(RecomputeBaseValues, RoundsTheNewQrmaxAndFollowsItThroughNpAndTheGroup) {
     row.Kod = 2;
     row.IDIL = 0.5;
     row.Sp = 1.0;
-    RecomputeBaseValues(p, ctx, row, 1300.004_d);
+    RecomputeBaseValues(p, ctx, row, 1300.004_d, {});
     EXPECT_EQ(*row.Qrmax, 1300.0);
     EXPECT_EQ(*row.Qr, 650.0);  // bored pile: 13 m span
     EXPECT_EQ(*row.Np, 81.9);

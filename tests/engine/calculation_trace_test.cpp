@@ -54,7 +54,8 @@ TEST(CalculationTrace, TracedRunGivesThePlainRunsTablesAndOneEntryPerRow) {
     // Below the mud; the peat at the top is covered by the level from the ground surface.
     EXPECT_EQ(trace.runLevels.size(), 1u);
     EXPECT_EQ(trace.baseArea, Dec(0.16));
-    EXPECT_FALSE(trace.weakLayers.empty());  // negative friction in the top layer
+    EXPECT_EQ(trace.weakCount, 1u);  // negative friction in the top layer
+    EXPECT_EQ(trace.layers.size(), p.layers.size());
 
     // A second run over the same trace describes that run alone.
     RunCalculation(p, '.', &trace);

@@ -5,7 +5,9 @@
 #include <optional>
 #include <vector>
 
+#include "engine/calculation_trace.h"
 #include "engine/numbers.h"
+#include "engine/output_table.h"
 #include "tests/engine/calc_rows_fixture.h"
 
 using namespace tervana;
@@ -181,6 +183,39 @@ TEST(AnalyseNormativeConditions, EveryLevelOfTheFirstMetreTakesTheWeakerLayerAbo
     }
 }
 
+// For the calculation sheet the run records the weaker layer each level of the first metre
+// took its q from (the layer above the change, not the level above it) and the q it replaced,
+// and the parts of a joint ratio.
+TEST(AnalyseNormativeConditions, TheTraceNamesTheWeakerLayerTheReplacedQAndTheJointParts) {
+    CalculationContext ctx = Pile(1.5, 6.0);
+    CalculationTrace trace;
+    ctx.trace = &trace;
+    const std::vector<double> levels = {1.5, 2.0, 3.0, 3.3, 3.6, 3.9, 5.0, 6.0};
+    auto rows = Profile({{3.0, 3, 0.5, 1, 2000}, {6.0, 3, 0.8, 1, 5000}}, levels, ctx);
+    for (CalcRow& r : rows)
+        r.Nr = *r.Z <= 3.0 ? 7 : 4;  // "Piasek średni" over "Pospółka"
+    for (double z : levels)
+        trace.levels.emplace_back().z = z;
+    AnalyseNormativeConditions(Project{}, ctx, rows);
+    for (double z : {3.3, 3.6, 3.9}) {
+        const LevelTrace& t = *trace.LevelAt(z);
+        ASSERT_EQ(t.adoptions.size(), 1u) << z;
+        EXPECT_FALSE(t.adoptions[0].below);
+        EXPECT_EQ(t.adoptions[0].boundary, 3.0) << z;
+        EXPECT_EQ(t.adoptions[0].soil, 7) << z;
+        EXPECT_EQ(t.adoptions[0].replaced, 5000.0);
+        EXPECT_EQ(t.adoptions[0].adopted, 2000.0);
+    }
+    EXPECT_TRUE(trace.LevelAt(5.0)->adoptions.empty());
+    // 0.9 m into the dense sand (minimum 1.0 m) with the medium sand's 1.5/2.0 above it.
+    const EmbedmentTrace& e = *trace.LevelAt(3.9)->embedment;
+    ASSERT_TRUE(e.joint);
+    EXPECT_EQ(*e.joint, Dec(0.75));
+    EXPECT_EQ(e.jointFrom, 3.0);
+    EXPECT_EQ(e.ratio, Dec(1.65));
+    EXPECT_EQ(*At(rows, 3.9).ZNosnyWsp, 1.65);
+}
+
 TEST(AnalyseNormativeConditions, WaterTableInsideALayerDoesNotCountTheEmbedmentTwice) {
     // One sand layer (minimum 2.0 m) split by the water table at 2.50, where only the unit
     // weight changes: at 2.80 the pile is 1.8 m in, ratio 0.9, which is not enough.
@@ -286,6 +321,46 @@ TEST(AnalyseNormativeConditions, AdoptedWeakerLayerBelowVoidsTheNoteOfTheLayerAb
         EXPECT_EQ(*At(rows, c.z).Warunek, c.warunek) << c.z;
         EXPECT_EQ(*At(rows, c.z).Qrmax, 1000.0);
     }
+}
+
+// A base with less than 5·D' of profile below it keeps its codes and gets the depth Z + 5·D'
+// it was not investigated to; the Output row carries it and every view writes the same note.
+TEST(AnalyseNormativeConditions, ProfileEndingWithin5DBelowTheBaseIsNoted) {
+    // D' = 0.4 m: 5·D' = 2.0 m; one sand down to the profile bottom at 8.00.
+    const auto ctx = Pile(0.5, 8.0);
+    const std::vector<double> levels = {0.5, 1.0, 5.0, 6.0, 6.5, 7.95, 8.0};
+    const auto rows = Analysed({{8.0, 3, 0.5, 1, 3000}}, levels, ctx);
+    const auto output = BuildOutputTable(ctx, rows);
+    struct Case {
+        double z;
+        std::optional<double> depth;
+    } cases[] = {
+        {0.5, std::nullopt},                                    // the head: no base, no verdict
+        {5.0, std::nullopt}, {6.0, std::nullopt},               // exactly 5·D' of profile left
+        {6.5, 8.5},          {7.95, 9.95},        {8.0, 10.0},  // the profile's bottom
+    };
+    for (const Case& c : cases) {
+        const OutputRow* row = nullptr;
+        for (const OutputRow& o : output)
+            if (*o.Z == c.z)
+                row = &o;
+        ASSERT_NE(row, nullptr) << c.z;
+        EXPECT_EQ(row->NierozpoznaneDo, c.depth) << c.z;
+        if (c.z > 0.5)  // the code stays "correct": the note goes beside it
+            EXPECT_EQ(At(rows, c.z).Warunek2.value_or(0), 1) << c.z;
+    }
+    const OutputRow& last = output.back();
+    EXPECT_EQ(UnexploredSoilNote(last, ','),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10,00 m "
+              "ppt).");
+    EXPECT_EQ(UnexploredSoilNote(last, '.'),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10.00 m "
+              "ppt).");
+    EXPECT_FALSE(UnexploredSoilNote(output.front(), '.').has_value());
+
+    // Without the analysis no verdict is shown, and no note with it.
+    for (const OutputRow& o : BuildOutputTable(ctx, Profile({{8.0, 3, 0.5, 1, 3000}}, levels, ctx)))
+        EXPECT_FALSE(o.NierozpoznaneDo) << *o.Z;
 }
 
 TEST(ConditionTexts, EveryCodeHasItsText) {

@@ -62,6 +62,11 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath,
                                     [this] { return documents_->currentFile(); }},
                                    &project_, missingData_, this, nullptr);
+    // The sheet names the project file; an imported companion file is no project file.
+    commands_->setProjectFile([this] {
+        return documents_->currentFileImported() ? std::filesystem::path()
+                                                 : documents_->currentFile();
+    });
     printWindow_ = new PrintWindow(separator_, missingData_, this);
     printWindow_->setDefaults(ReadPrintDefaults(settings));
     StiffnessExport::Hooks exportHooks;

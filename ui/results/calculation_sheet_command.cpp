@@ -1,6 +1,7 @@
 #include "ui/results/calculation_sheet_command.h"
 
 #include <QFileDialog>
+#include <chrono>
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -36,8 +37,11 @@ bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const Outp
     const QString name = choose(parent, QStringLiteral("arkusz-Lc-%1.pdf").arg(lc));
     if (name.isEmpty())
         return false;
-    const auto lines =
-        BuildCalculationSheet(source.project, source.result, source.trace, *row, source.separator);
+    const SheetIdentity identity =
+        IdentifySheet(source.file ? source.file() : std::filesystem::path(), source.project,
+                      source.separator, std::chrono::system_clock::now());
+    const auto lines = BuildCalculationSheet(source.project, source.result, source.trace, *row,
+                                             source.separator, identity);
     // A whole PDF replaces the file, or the file stays as it was.
     try {
         WriteCalculationSheetPdf(name, source.project, lines);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 #include "engine/calc_tables.h"
@@ -22,12 +23,14 @@ using SheetNotice = std::function<void(const QString& title, const QString& text
 
 QString DefaultSheetFileChooser(QWidget* parent, const QString& suggested);
 
-// The run the sheet describes: the project as it was calculated, the tables and the trace.
+// The run the sheet describes: the project as it was calculated, the tables and the trace;
+// `file` gives the project file as it is when the sheet is made (empty: never saved).
 struct SheetSource {
     Project project;
     CalculationResult result;
     CalculationTrace trace;
     char separator = '.';
+    std::function<std::filesystem::path()> file;
 };
 
 // Writes the sheet of the listed length `lc` (the current row of the results grid). Without

@@ -65,6 +65,10 @@ public:
     void setDocumentLauncher(DocumentLauncher launch) { open_ = std::move(launch); }
     void setSheetFileChooser(SheetFileChooser choose) { chooseSheet_ = std::move(choose); }
     void setSheetNotice(SheetNotice notice) { sheetNotice_ = std::move(notice); }
+    // The project file the calculation sheet names, as it is when the sheet is made.
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
+    }
 
     // "Pokaż wyniki szczegółowe", "Zapisz wyniki", "Pokaż rysunek pala",
     // "Utwórz profil gruntowy", "Szczegóły" (the comparison box's button).
@@ -92,6 +96,7 @@ private:
     SheetSource sheet_;
     SheetFileChooser chooseSheet_;
     SheetNotice sheetNotice_;
+    std::function<std::filesystem::path()> projectFile_;
     int precision_ = 2;
     std::filesystem::path drawing_;
     DocumentLauncher open_;

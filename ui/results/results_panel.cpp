@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
 #include "ui/results/current_length.h"
 #include "ui/results/output_table_model.h"
 #include "ui/results/result_commands.h"
@@ -128,15 +129,21 @@ QWidget* ResultsPanel::buildAnalysisBox() {
     auto* baseSoil = Heading("Warunki geotechniczne pod podstawą pala", analysisBox_);
     uwaga_ = new QLabel(analysisBox_);
     uwaga2_ = new QLabel(analysisBox_);
+    // The note of a base with too little investigated soil below it, under the base-soil text;
+    // shown only for the lengths that have it.
+    unexplored_ = new QLabel(analysisBox_);
     uwaga_->setObjectName(QStringLiteral("Uwaga"));
     uwaga2_->setObjectName(QStringLiteral("Uwaga2"));
-    for (QLabel* l : {uwaga_, uwaga2_})
+    unexplored_->setObjectName(QStringLiteral("NierozpoznaneDo"));
+    for (QLabel* l : {uwaga_, uwaga2_, unexplored_})
         l->setWordWrap(true);
+    unexplored_->hide();
     v->addWidget(verdict_);
     v->addWidget(embedment);
     v->addWidget(uwaga_);
     v->addWidget(baseSoil);
     v->addWidget(uwaga2_);
+    v->addWidget(unexplored_);
     analysisItems_ = {embedment, uwaga_, baseSoil, uwaga2_};
     return analysisBox_;
 }
@@ -209,6 +216,8 @@ void ResultsPanel::refreshCurrentRow() {
         uwaga_->clear();
         uwaga2_->clear();
         uwaga3_->clear();
+        unexplored_->clear();
+        unexplored_->hide();
         return;
     }
     const LengthVerdict v = MakeLengthVerdict(*row, separator_);
@@ -221,6 +230,9 @@ void ResultsPanel::refreshCurrentRow() {
     verdict_->show();
     for (QWidget* w : analysisItems_)
         w->show();
+    const auto note = UnexploredSoilNote(*row, separator_);
+    unexplored_->setText(QString::fromStdString(note.value_or("")));
+    unexplored_->setVisible(note.has_value());
 }
 
 }  // namespace tervana

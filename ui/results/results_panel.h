@@ -85,6 +85,7 @@ private:
     std::vector<QWidget*> analysisItems_;  // the two headings and the texts Uwaga, Uwaga2
     QLabel* uwaga_ = nullptr;
     QLabel* uwaga2_ = nullptr;
+    QLabel* unexplored_ = nullptr;  // the note of NierozpoznaneDo
     QLabel* uwaga3_ = nullptr;
     bool group_ = false;
 };

@@ -69,6 +69,22 @@ TEST(PrintedReportPdf, GroupReportHoldsEveryPartInOrderWithTheSystemSeparator) {
     EXPECT_NE(text.find("2775,19"), std::string::npos);
 }
 
+// The normative table notes each length whose base has less than 5·D' of profile below it,
+// under its base-soil text and with the system's separator: the group example's last three.
+TEST(PrintedReportPdf, NormativeTableNotesAProfileEndingWithin5DBelowTheBase) {
+    const auto c = CalculateExample("grupa-cfa-torf.pal", ',');
+    PrintSelection s;
+    s.text = true;
+    s.from = 12;
+    s.to = 16;
+    const std::string text = PdfText(Written(c, s, "unexplored", 2, ','));
+    EXPECT_EQ(Count(text, "nie rozpoznano"), 3);
+    const std::size_t last = text.rfind("nie rozpoznano");
+    ASSERT_NE(last, std::string::npos);
+    EXPECT_NE(text.find("20,40 m ppt)", last), std::string::npos);
+    EXPECT_LT(text.rfind("Poprawne warunki geotechniczne pod podstawą", last), last);
+}
+
 // The capacities follow the precision setting; lengths and levels keep their own decimals.
 TEST(PrintedReportPdf, CapacitiesTakeThePrecisionSetting) {
     const auto c = CalculateExample("grupa-cfa-torf.pal");

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QTableView>
 #include <QWheelEvent>
 
@@ -55,6 +56,28 @@ TEST_P(ResultsViews, OneWheelStepMovesOneRowAndStopsAtTheEnds) {
                   .toStdString()
                   .find("L=" + FormatNumber(2, *row->Lc, GetParam()) + " m"),
               std::string::npos);
+}
+
+// A length whose profile ends less than 5·D' below the base has the note under the base-soil
+// text, with the window's separator; a length with soil known far enough below has none.
+TEST_P(ResultsViews, TheAnalysisBoxNotesAProfileEndingWithin5DBelowTheBase) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().calculate();
+    auto* grid = find<QTableView>("DBGrid3");
+    auto* note = find<QLabel>("NierozpoznaneDo");
+    const int last = grid->model()->rowCount() - 1;
+    ASSERT_GE(last, 1);
+    // Lc 14.00: base at 15.40 m, the profile ends at 16.00 m, 5·D' = 2.255 m.
+    ASSERT_EQ(*w().resultsPanel()->model()->row(last)->Lc, 14.0);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do " +
+                  FormatNumber(2, 17.66, GetParam()) + " m ppt).");
+    QLayout* box = find<QGroupBox>("AnalysisBox")->layout();  // under the base-soil text
+    EXPECT_EQ(box->indexOf(note), box->indexOf(find<QLabel>("Uwaga2")) + 1);
+    Wheel(grid->viewport(), 120);
+    Wheel(grid->viewport(), 120);  // Lc 12.00: 2.60 m of profile below the base
+    EXPECT_FALSE(note->isVisible());
 }
 
 TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {

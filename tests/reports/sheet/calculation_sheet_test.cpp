@@ -1,0 +1,114 @@
+// What names a calculation sheet and how its text form is laid out: the project file by its
+// name and the digest of its bytes, a word when the calculated inputs are not what the file
+// holds, and the margin column in one place whatever the length of a line.
+#include "reports/sheet/calculation_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <regex>
+#include <sstream>
+
+#include "files/disk.h"
+#include "files/sha256.h"
+#include "tests/example_calculation.h"
+#include "tests/files/temp_folder.h"
+
+namespace tervana {
+namespace {
+
+TEST(SheetIdentity, NamesTheFileByItsDigestAndSaysWhenTheInputsAreNotItsOwn) {
+    testing::TempFolder dir;
+    const std::filesystem::path file = dir / "hala.pal";
+    std::filesystem::copy_file(std::string(TERVANA_EXAMPLES_DIR) + "/pal-prefabrykowany-40.pal",
+                               file);
+    const auto c = testing::CalculateExample("pal-prefabrykowany-40.pal");
+    const auto now = std::chrono::system_clock::now();
+
+    const SheetIdentity saved = IdentifySheet(file, c.project, '.', now);
+    EXPECT_EQ(saved.fileName, "hala.pal");
+    EXPECT_EQ(saved.sha256, Sha256Hex(ReadFileBytes(file)));
+    EXPECT_FALSE(saved.changedSinceSaved);
+    EXPECT_TRUE(
+        std::regex_match(saved.madeAt, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}")));
+
+    Project edited = c.project;
+    edited.pileHeadZ = "1.60";
+    EXPECT_TRUE(IdentifySheet(file, edited, '.', now).changedSinceSaved);
+
+    const SheetIdentity never = IdentifySheet({}, c.project, '.', now);
+    EXPECT_TRUE(never.fileName.empty());
+    EXPECT_TRUE(never.sha256.empty());
+
+    std::filesystem::remove(file);  // gone since: the sheet cannot be tied to it
+    const SheetIdentity gone = IdentifySheet(file, c.project, '.', now);
+    EXPECT_EQ(gone.fileName, "hala.pal");
+    EXPECT_TRUE(gone.sha256.empty());
+    EXPECT_TRUE(gone.changedSinceSaved);
+}
+
+TEST(SheetIdentity, TheSheetSaysWhatNamesIt) {
+    const auto c = testing::CalculateExample("pal-prefabrykowany-40.pal");
+    CalculationTrace trace;
+    const CalculationResult traced = RunCalculation(c.project, '.', &trace);
+    const auto row = LastListedRow(traced);
+    ASSERT_TRUE(row);
+    SheetIdentity id{"hala.pal", std::string(64, 'a'), true, "2025-03-14 09:26"};
+    const std::string text =
+        CalculationSheetText(BuildCalculationSheet(c.project, traced, trace, *row, '.', id));
+    for (const char* line : {"Plik projektu: hala.pal\n", "SHA-256 pliku: aaaa",
+                             "Uwaga: dane projektu zmieniono po zapisie pliku",
+                             "Data i godzina sporządzenia arkusza: 2025-03-14 09:26\n",
+                             "Program: Tervana Molvik 3.0\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    id = {};
+    const std::string unsaved =
+        CalculationSheetText(BuildCalculationSheet(c.project, traced, trace, *row, '.', id));
+    EXPECT_NE(unsaved.find("Plik projektu: projekt nie został zapisany w pliku"),
+              std::string::npos);
+    EXPECT_EQ(unsaved.find("SHA-256"), std::string::npos);
+}
+
+std::size_t Width(const std::string& s) {
+    std::size_t n = 0;
+    for (char ch : s)
+        n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
+    return n;
+}
+
+TEST(CalculationSheetText, KeepsTheMarginColumnInOnePlace) {
+    const std::vector<SheetLine> lines = {
+        {SheetLine::Kind::Title, "Arkusz", {}},
+        {SheetLine::Kind::PageHeader, "hala.pal, Lc = 6.00 m", {}},
+        {SheetLine::Kind::Heading, "1. Opór", {}},
+        {SheetLine::Kind::Formula, "qr = 1·2 = 2 kPa", "PN-83/B-02482, p. 2.2.4"},
+        {SheetLine::Kind::Formula, "Ns = Σ Ns,i = " + std::string(120, '1') + " = 1 kN",
+         "PN-83/B-02482, p. 2.2.1.a"},
+        {SheetLine::Kind::Text, "ąęółśżźćń", "PN-83/B-02482, tabl. 1"},
+        {SheetLine::Kind::Signatures, "Opracował:|Sprawdził:", {}},
+    };
+    const std::string text = CalculationSheetText(lines);
+    EXPECT_EQ(text.find("hala.pal"), std::string::npos);  // the page header is the PDF's
+    std::istringstream in(text);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(in, line);)
+        rows.push_back(line);
+    int margins = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::size_t bar = rows[i].find("│");
+        if (bar == std::string::npos)
+            continue;
+        ++margins;
+        EXPECT_EQ(Width(rows[i].substr(0, bar)), 100u) << rows[i];
+        // A line too long for the column has its reference on the line below it.
+        if (rows[i].find_first_not_of(' ') == bar)
+            EXPECT_NE(rows[i - 1].find(std::string(120, '1')), std::string::npos);
+    }
+    EXPECT_EQ(margins, 3);
+    EXPECT_NE(text.find("Opracował: ....."), std::string::npos);
+    EXPECT_NE(text.find("Sprawdził: ....."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tervana
