@@ -358,23 +358,35 @@ std::vector<std::size_t> ShaftRows(const SheetInput& in, std::size_t last) {
 
 }  // namespace sheet
 
-SheetIdentity IdentifySheet(const std::filesystem::path& file, const Project& calculated,
-                            char separator, std::chrono::system_clock::time_point now) {
+SheetIdentity IdentifySheetBytes(std::string_view fileName, std::optional<std::string_view> bytes,
+                                 const Project& calculated, char separator,
+                                 std::chrono::system_clock::time_point now) {
     SheetIdentity id;
     id.madeAt = TimeText(now);
-    if (file.empty())
+    if (fileName.empty())
         return id;
-    id.fileName = file.filename().string();
-    try {
-        const std::string bytes = ReadFileBytes(file);
-        id.sha256 = Sha256Hex(bytes);
-        // NOTE: a key the file leaves empty is read over the calculated project itself: what
-        // the file does not say cannot contradict the calculated inputs.
-        id.changedSinceSaved = IsModified(calculated, {}, bytes, calculated, separator);
-    } catch (const FileError&) {
+    id.fileName = std::string(fileName);
+    if (!bytes) {
         id.changedSinceSaved = true;  // the file is gone: the sheet cannot be tied to it
+        return id;
     }
+    id.sha256 = Sha256Hex(*bytes);
+    // NOTE: a key the file leaves empty is read over the calculated project itself: what the
+    // file does not say cannot contradict the calculated inputs.
+    id.changedSinceSaved = IsModified(calculated, {}, *bytes, calculated, separator);
     return id;
+}
+
+SheetIdentity IdentifySheet(const std::filesystem::path& file, const Project& calculated,
+                            char separator, std::chrono::system_clock::time_point now) {
+    if (file.empty())
+        return IdentifySheetBytes({}, std::nullopt, calculated, separator, now);
+    std::optional<std::string> bytes;
+    try {
+        bytes = ReadFileBytes(file);
+    } catch (const FileError&) {
+    }
+    return IdentifySheetBytes(file.filename().string(), bytes, calculated, separator, now);
 }
 
 std::optional<std::size_t> SheetRowOfLength(const CalculationResult& result, double lc) {

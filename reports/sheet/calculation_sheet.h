@@ -53,6 +53,12 @@ struct SheetIdentity {
 SheetIdentity IdentifySheet(const std::filesystem::path& file, const Project& calculated,
                             char separator, std::chrono::system_clock::time_point now);
 
+// The same from a file's name and bytes as they were read (the browser edition holds no path);
+// nullopt bytes: the file cannot be read.
+SheetIdentity IdentifySheetBytes(std::string_view fileName, std::optional<std::string_view> bytes,
+                                 const Project& calculated, char separator,
+                                 std::chrono::system_clock::time_point now);
+
 // The Output row of the listed total length lc (two decimals); nullopt when no listed row
 // has it.
 std::optional<std::size_t> SheetRowOfLength(const CalculationResult& result, double lc);

@@ -1,5 +1,6 @@
 #include "web/module/session.h"
 
+#include <chrono>
 #include <sstream>
 
 #include "cli/json_output.h"
@@ -80,6 +81,8 @@ Session::Session(char separator) : separator_(separator) {
 void Session::NewProject(bool analysis) {
     analysisDefault_ = analysis;
     project_ = NewProjectReset(kDefaultMaterialFactor, analysis);
+    fileName_.clear();
+    fileBytes_.clear();
     outcome_.reset();
 }
 
@@ -92,6 +95,8 @@ std::string Session::Open(std::string_view bytes, std::string_view name, bool st
     try {
         OpenedProject opened = ReadProject(bytes, fresh, separator_);
         project_ = std::move(opened.project);
+        fileName_ = std::string(name);
+        fileBytes_ = std::string(bytes);
         analysisDefault_ = analysis;
         outcome_.reset();
         j.Bool("ok", true);
@@ -106,11 +111,14 @@ std::string Session::Open(std::string_view bytes, std::string_view name, bool st
     return j.Text();
 }
 
-std::string Session::Save(std::string& warning) const {
+std::string Session::Save(std::string& warning) {
     const std::vector<OutputRow> none;
     const IniBytes file =
         WriteProject(project_, outcome_ ? outcome_->result.output : none, separator_);
     warning = file.lossyKeys.empty() ? "" : LossyCharactersMessage(file.lossyKeys);
+    if (fileName_.empty())
+        fileName_ = "projekt.pal";
+    fileBytes_ = file.bytes;
     return file.bytes;
 }
 
@@ -384,8 +392,12 @@ std::string Session::SheetJson(int row) const {
     int index = 0;
     if (!ListedRow(row, &index))
         return "null";
-    const std::vector<SheetLine> lines = BuildCalculationSheet(
-        projectOfRun_, outcome_->result, trace_, static_cast<std::size_t>(index), separator_);
+    const SheetIdentity identity = IdentifySheetBytes(
+        fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
+        projectOfRun_, separator_, std::chrono::system_clock::now());
+    const std::vector<SheetLine> lines =
+        BuildCalculationSheet(projectOfRun_, outcome_->result, trace_,
+                              static_cast<std::size_t>(index), separator_, identity);
     static const char* const kKinds[] = {"title", "heading", "subheading", "text", "formula"};
     JsonWriter j;
     j.BeginObject();

@@ -33,7 +33,9 @@ public:
     std::string Open(std::string_view bytes, std::string_view name, bool startup, bool analysis);
     // The project file of the current inputs and the listed results: Windows-1250, CR LF.
     // Throws ConversionError for a number field whose text is no number.
-    std::string Save(std::string& warning) const;
+    // The bytes of the project file; they become the file the sheet names (the page downloads
+    // it under the name it was opened with, else "projekt.pal").
+    std::string Save(std::string& warning);
 
     // Everything the page shows of the inputs, as JSON.
     std::string ProjectJson() const;
@@ -85,6 +87,8 @@ private:
     Project projectOfRun_;                   // the inputs the results belong to
     CalculationOutcome lastAttempt_;         // the last press of the button, refused or not
     std::vector<InputRow> layersOfAttempt_;  // the Input table after its normative refresh
+    // The file the project was opened from, or last saved as, for the sheet's identity.
+    std::string fileName_, fileBytes_;
 };
 
 }  // namespace tervana::web

@@ -164,7 +164,10 @@ describe("the reports", () => {
       const pointer = M._tv_bytes();
       assert.deepEqual(Buffer.from(M.HEAPU8.slice(pointer, pointer + M._tv_bytes_length())), readFileSync(txt));
       const sheetView = JSON.parse(text("tv_sheet", ["number"], [-1]));
-      assert.equal(sheetView.text, readFileSync(sheet, "utf8"));
+      // The sheet names the minute it was made: the two may fall into different minutes.
+      const timeless = (t) => t.replace(/\d{4}-\d{2}-\d{2} \d{2}:\d{2}/g, "RRRR-MM-DD GG:MM");
+      assert.equal(timeless(sheetView.text), timeless(readFileSync(sheet, "utf8")));
+      assert.match(sheetView.text, new RegExp(basename(file)));
     });
   }
 
