@@ -13,6 +13,9 @@ PACKAGES=(
   locales unzip
   poppler-utils
   debootstrap
+  # The package check and the manual's test: Debian's package checker, a PDF structure
+  # checker, the font the printed report is measured for.
+  lintian qpdf fonts-dejavu-extra
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
