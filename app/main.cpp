@@ -8,8 +8,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <clocale>
+#include <cstring>
 #include <filesystem>
+#include <iostream>
 
+#include "app/usage.h"
 #include "engine/program_info.h"
 #include "files/settings.h"
 #include "ui/desktop/program_icon.h"
@@ -18,6 +21,15 @@
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
+    // Answered before the window system is touched: they work without a display.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::cout << tervana::DesktopUsageText();
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << tervana::kProgramTitle << ' ' << tervana::kProgramVersion << '\n';
+        return 0;
+    }
     QApplication app(argc, argv);
     // NOTE: the application object sets the C library's locale from the user's environment,
     // and under a Polish one printf and strtod in libraries write and read a decimal comma.

@@ -35,6 +35,9 @@ foreach(file index.html app.js style.css tervana.js)
   install(FILES "${TERVANA_WEB_DIR}/${file}" DESTINATION share/tervana/web OPTIONAL)
 endforeach()
 
+# The package's documents: copyright, change log, manual pages, examples (a file of its own).
+include(${CMAKE_CURRENT_LIST_DIR}/PackageDocuments.cmake)
+
 # The Debian package tervana_3.0-1_amd64.deb (cpack in the build folder). The libraries come
 # from dpkg-shlibdeps; the window system's plugins and the desktop's opener of documents are
 # no linked libraries, so they are named here.
@@ -52,11 +55,15 @@ wyciąganie dla każdej możliwej długości pala, sprawdza warunki normowe
 zagłębienia pala w warstwie nośnej i warunki gruntowe pod jego podstawą,
 a wyniki pokazuje, drukuje i eksportuje. Zawiera program tervana-cli do
 obliczeń z wiersza poleceń.")
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Molvik <programy@molvik.example>")
-set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TERVANA_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${TERVANA_PACKAGE_REVISION})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
+# The printed report and the sheet are measured for DejaVu Sans Condensed: without it their
+# header words fill the cells edge to edge.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-dejavu-extra")
+# The manual and the change history of the menu "Pomoc" are PDF documents.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "xdg-utils, qt6-translations-l10n, evince | okular | atril | mupdf | qpdfview")
 include(CPack)

@@ -15,6 +15,9 @@ PACKAGES=(
   fonts-dejavu-core
   debootstrap
   emscripten chromium
+  # The package check and the manual's test: Debian's package checker, a PDF structure
+  # checker, the font the printed report is measured for.
+  lintian qpdf fonts-dejavu-extra
 )
 # The browser edition's page is built and tested with Node.js and npm; a machine that brings
 # its own keeps them.

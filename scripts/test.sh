@@ -44,7 +44,7 @@ SANITIZE_BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 SANITIZERS="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
 # NOTE: this build uses CMake's default generator (Make) on purpose, so that building without
 # Ninja stays tested at no extra cost.
-cmake -S . -B "$SANITIZE_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release \
+cmake -S . -B "$SANITIZE_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTERVANA_HARDENING=OFF \
   -DCMAKE_CXX_FLAGS_RELEASE="-O1" \
   -DCMAKE_CXX_FLAGS="$SANITIZERS -fno-omit-frame-pointer" \
   -DCMAKE_EXE_LINKER_FLAGS="$SANITIZERS" -DCMAKE_SHARED_LINKER_FLAGS="$SANITIZERS"

@@ -1,14 +1,18 @@
 // tervana-manual: makes a PDF document of the menu "Pomoc" from chapters in Markdown, without
 // a display: a title page, a table of contents when asked, every page but the title page with
-// a running head and its number.
+// a running head and its number; an outline of the chapters and sections beside the pages,
+// and the rows of the contents and the text's references leading to their headings.
 //
 //   tervana-manual --out FILE.pdf --title TEXT [--subtitle TEXT] [--icon PICTURE] [--contents]
-//                  CHAPTER.md...
+//                  [--numbered] CHAPTER.md...
 #include <QAbstractTextDocumentLayout>
+#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextTable>
 #include <cstdio>
@@ -16,14 +20,22 @@
 
 #include "engine/program_info.h"
 #include "tools/manual_document.h"
+#include "tools/pdf_links.h"
 
 namespace {
 
 using tervana::manual::Heading;
+using tervana::manual::Link;
+using tervana::manual::Links;
+using tervana::manual::PdfLink;
+using tervana::manual::PdfOutlineItem;
+using tervana::manual::PdfPlace;
+using tervana::manual::PlaceOf;
 
 struct Arguments {
     QString out, title, subtitle, icon;
     bool contents = false;
+    bool numbered = false;
     QStringList chapters;
 };
 
@@ -33,6 +45,8 @@ bool Parse(const QStringList& args, Arguments& a) {
         const bool hasValue = i + 1 < args.size();
         if (s == QStringLiteral("--contents"))
             a.contents = true;
+        else if (s == QStringLiteral("--numbered"))
+            a.numbered = true;
         else if (s == QStringLiteral("--out") && hasValue)
             a.out = args[++i];
         else if (s == QStringLiteral("--title") && hasValue)
@@ -93,7 +107,8 @@ void TitlePage(QPainter& p, const Page& page, const Arguments& a) {
                QStringLiteral("wersja ") + QString::fromUtf8(tervana::kProgramVersion));
     p.setPen(QPen(kBlue, 0.6 * mm));
     const double rule = line.top() + 38 * mm;
-    p.drawLine(QPointF(page.body.left() + 30 * mm, rule), QPointF(page.body.right() - 30 * mm, rule));
+    p.drawLine(QPointF(page.body.left() + 30 * mm, rule),
+               QPointF(page.body.right() - 30 * mm, rule));
     p.setPen(Qt::black);
     p.setFont(Font(24, true));
     p.drawText(QRectF(page.body.left(), rule + 10 * mm, page.body.width(), 14 * mm),
@@ -105,10 +120,10 @@ void TitlePage(QPainter& p, const Page& page, const Arguments& a) {
     }
 }
 
-// The table of contents; `first` is the printed number of the body's first page, `pt` the
-// device pixels of a point.
-void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int first,
-                  double pt) {
+// The table of contents, one row a heading; `first` is the printed number of the body's first
+// page, `pt` the device pixels of a point.
+QTextTable* FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int first,
+                         double pt) {
     doc.clear();
     QTextCursor c(&doc);
     QTextBlockFormat title;
@@ -142,10 +157,77 @@ void FillContents(QTextDocument& doc, const std::vector<Heading>& headings, int 
         cell.setBlockFormat(right);
         cell.insertText(QString::number(first + h.page), cf);
     }
+    return table;
 }
 
-void Furniture(QPainter& p, const Page& page, const QString& left, const QString& right,
-               int number, int total) {
+// What the reader clicks: the outline beside the pages (chapters holding their sections) and
+// the rows of the contents and the links of the text, each leading to its heading.
+struct Navigation {
+    std::vector<PdfOutlineItem> outline;
+    std::vector<PdfLink> links;
+};
+
+Navigation Navigate(const Page& page, double pointsPerPixel, int contentsPages,
+                    const QTextDocument& contents, const QTextTable* table,
+                    const QTextDocument& body, const std::vector<Heading>& headings) {
+    Navigation n;
+    const auto place = [&](int index, double top) {
+        // A little above the heading, so that it is not cut off at the window's edge.
+        return PdfPlace{index,
+                        std::max(0.0, (page.body.top() + top - 4 * page.px) * pointsPerPixel)};
+    };
+    QHash<QString, PdfPlace> targets;
+    const int firstBody = 1 + contentsPages;
+    for (const Heading& h : headings) {
+        const PdfPlace p = place(firstBody + h.page, h.top);
+        targets.insert(h.slug, p);
+        PdfOutlineItem item{h.text.toStdString(), p, {}};
+        if (h.level == 1 || n.outline.empty())
+            n.outline.push_back(item);
+        else
+            n.outline.back().children.push_back(item);
+    }
+    const auto link = [&](int index, const QRectF& r, const PdfPlace& target) {
+        const QRectF on = r.translated(page.body.topLeft());
+        n.links.push_back({index, on.left() * pointsPerPixel, on.top() * pointsPerPixel,
+                           on.width() * pointsPerPixel, on.height() * pointsPerPixel, target});
+    };
+    if (table) {
+        n.outline.insert(n.outline.begin(), {"Spis treści", place(1, 0), {}});
+        for (int row = 0; row < table->rows(); ++row) {
+            const auto [index, left] =
+                PlaceOf(contents, table->cellAt(row, 0).firstCursorPosition().block());
+            const QRectF right =
+                PlaceOf(contents, table->cellAt(row, 1).firstCursorPosition().block()).second;
+            const QRectF r(
+                0, std::min(left.top(), right.top()), page.body.width(),
+                std::max(left.bottom(), right.bottom()) - std::min(left.top(), right.top()));
+            link(1 + index, r, targets.value(headings[static_cast<std::size_t>(row)].slug));
+        }
+    }
+    for (const Link& l : Links(body))
+        link(firstBody + l.page, l.rect, targets.value(l.slug));
+    return n;
+}
+
+// The outline and the links written into the finished file (Qt's writer has neither).
+void AddNavigation(const QString& file, const Navigation& n) {
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        throw std::runtime_error("nie można odczytać pliku PDF");
+    const std::string pdf = in.readAll().toStdString();
+    in.close();
+    const std::string updated = tervana::manual::WithOutlineAndLinks(pdf, n.outline, n.links);
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(updated.data(), static_cast<qint64>(updated.size())) !=
+            static_cast<qint64>(updated.size()) ||
+        !out.commit())
+        throw std::runtime_error("nie można zapisać pliku PDF");
+}
+
+void Furniture(QPainter& p, const Page& page, const QString& left, const QString& right, int number,
+               int total) {
     p.setFont(Font(8));
     p.setPen(QColor(90, 90, 90));
     p.drawText(page.head, Qt::AlignLeft | Qt::AlignBottom, left);
@@ -163,8 +245,13 @@ void DrawPage(QPainter& p, const Page& page, QTextDocument& doc, int index) {
     p.save();
     p.translate(page.body.left(), page.body.top() - index * h);
     QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = QRectF(0, index * h, page.body.width(), h);
-    p.setClipRect(ctx.clip);
+    const QRectF area(0, index * h, page.body.width(), h);
+    p.setClipRect(area);
+    // NOTE: the layout draws every line that touches its clip, and a clipped line is still
+    // text in the file, which a search then finds twice: a line lying on the page's edge
+    // (ending where the page ends, or beginning where the next begins) must be left to the
+    // page it belongs to.
+    ctx.clip = area.adjusted(0, 0.5, 0, -0.5);
     doc.documentLayout()->draw(&p, ctx);
     p.restore();
 }
@@ -179,7 +266,7 @@ int main(int argc, char** argv) {
     if (!Parse(QCoreApplication::arguments(), a)) {
         std::fprintf(stderr,
                      "Użycie: tervana-manual --out PLIK.pdf --title TYTUŁ [--subtitle TEKST] "
-                     "[--icon RYSUNEK] [--contents] ROZDZIAŁ.md...\n");
+                     "[--icon RYSUNEK] [--contents] [--numbered] ROZDZIAŁ.md...\n");
         return 2;
     }
     try {
@@ -194,7 +281,7 @@ int main(int argc, char** argv) {
 
         QTextDocument body;
         body.setDefaultFont(Font(10));
-        tervana::manual::LoadChapters(body, a.chapters);
+        tervana::manual::LoadChapters(body, a.chapters, a.numbered);
         tervana::manual::Paginate(body, &writer, page.body.size());
         const std::vector<Heading> headings = tervana::manual::Headings(body, 2);
 
@@ -203,19 +290,21 @@ int main(int argc, char** argv) {
         QTextDocument contents;
         contents.setDefaultFont(Font(10));
         int contentsPages = 0;
+        QTextTable* table = nullptr;
         if (a.contents) {
             for (int pass = 0; pass < 2; ++pass) {
-                FillContents(contents, headings, 2 + contentsPages, writer.resolution() / 72.0);
+                table =
+                    FillContents(contents, headings, 2 + contentsPages, writer.resolution() / 72.0);
                 contents.documentLayout()->setPaintDevice(&writer);
                 contents.setDocumentMargin(0);
-                contents.setPageSize(page.body.size());
+                contents.setPageSize(body.pageSize());
                 contentsPages = contents.pageCount();
             }
         }
         const int total = 1 + contentsPages + body.pageCount();
         const QString head = QString::fromUtf8(tervana::kProgramTitle) + u' ' +
-                             QString::fromUtf8(tervana::kProgramVersion) +
-                             QStringLiteral(" · ") + a.title;
+                             QString::fromUtf8(tervana::kProgramVersion) + QStringLiteral(" · ") +
+                             a.title;
 
         QPainter p(&writer);
         TitlePage(p, page, a);
@@ -236,6 +325,8 @@ int main(int argc, char** argv) {
         }
         if (!p.end())
             throw std::runtime_error("nie można zapisać pliku PDF");
+        AddNavigation(a.out, Navigate(page, 72.0 / writer.resolution(), contentsPages, contents,
+                                      table, body, headings));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "tervana-manual: %s\n", e.what());
         return 1;

@@ -41,14 +41,65 @@ diff <("$PREFIX/bin/tervana-cli" calc "$example" --json) \
 [ -s "$PREFIX/wyniki.xlsx" ] && [ -s "$PREFIX/wydruk.pdf" ] || fail "no spreadsheet or PDF written"
 
 # The manual: a title page, the contents naming every chapter, numbered pages.
-text=$(pdftotext -layout "$program/Instrukcja.pdf" -)
-pages=$(pdfinfo "$program/Instrukcja.pdf" | awk '/^Pages:/ {print $2}')
-for chapter in "$(dirname "$0")"/../../docs/manual/instrukcja/*.md; do
-  title=$(sed -n '1s/^# //p' "$chapter")
-  [ "$(grep -cF "$title" <<<"$text")" -ge 2 ] || fail "chapter '$title' not in the contents and the text"
-done
+manual=$program/Instrukcja.pdf
+text=$(pdftotext -layout "$manual" -)
+pages=$(pdfinfo "$manual" | awk '/^Pages:/ {print $2}')
+xml=$(pdftohtml -xml -i -stdout "$manual")
+number=0
+# The chapters in the order the build takes them: by the bytes of their names.
+while IFS= read -r chapter; do
+  title=$(sed -n '1s/^# \([0-9.]* \)\{0,1\}//p' "$chapter")
+  number=$((number + 1))
+  [ "$(grep -cF "$number. $title" <<<"$text")" -ge 2 ] ||
+    fail "chapter '$number. $title' not in the contents and the text"
+  # The outline (bookmarks) holds every chapter, numbered as in the text.
+  grep -qE "<item page=\"[0-9]+\">$number\. $title</item>" <<<"$xml" ||
+    fail "chapter '$number. $title' not in the outline"
+done < <(printf '%s\n' "$(dirname "$0")"/../../docs/manual/instrukcja/*.md | LC_ALL=C sort)
 grep -q "Spis treści" <<<"$text" || fail "no contents"
 grep -q "Strona $pages z $pages" <<<"$text" || fail "the last page carries no number"
+# The contents can be clicked: each page number there leads to the page it names.
+links=0
+while read -r target shown; do
+  [ "$target" = "$shown" ] || fail "a row of the contents shows page $shown but leads to $target"
+  links=$((links + 1))
+done < <(sed -n 's/.*<a href="[^"#]*#\([0-9]*\)">\(<b>\)\{0,1\}\([0-9]*\)\(<\/b>\)\{0,1\}<\/a>.*/\1 \3/p' <<<"$xml")
+[ "$links" -ge "$number" ] || fail "only $links rows of the contents are links"
+command -v qpdf >/dev/null && { qpdf --check "$manual" >/dev/null || fail "qpdf finds the manual damaged"; }
+# No line is cut by a page break: the clipped remains of a line (or of a paragraph) drawn on two
+# pages hold the last lines of the first page again on the next. (A table's header repeated at
+# the top of the next page stands higher up on the first, and is no such remains.)
+body_of() {  # the lines of a page's text without its head and foot
+  pdftotext -layout -f "$1" -l "$1" "$manual" - | sed '1d' | grep -v '^ *Strona [0-9]* z' |
+    sed 's/^ *//; s/ *$//' | awk 'NF'
+}
+long_lines() { awk 'length > 25' | LC_ALL=C sort -u; }
+previous=$(body_of 2)
+for ((page = 3; page <= pages; page++)); do
+  current=$(body_of "$page")
+  both=$(LC_ALL=C comm -12 <(long_lines <<<"$previous") <(long_lines <<<"$current"))
+  last=$(tail -n 3 <<<"$previous" | long_lines)
+  cut=$(LC_ALL=C comm -12 <(echo "$both") <(echo "$last"))
+  [ -z "$cut" ] || fail "pages $((page - 1)) and $page both hold: $cut"
+  previous=$current
+done
+
+# The package's documents: copyright, change log, manual pages, the examples and their README.
+for f in doc/tervana/copyright doc/tervana/changelog.Debian.gz man/man1/tervana.1.gz \
+         man/man1/tervana-cli.1.gz doc/tervana/examples/README \
+         doc/tervana/examples/pal-prefabrykowany-40.pal; do
+  [ -s "$PREFIX/share/$f" ] || fail "no share/$f"
+done
+zcat "$PREFIX/share/doc/tervana/changelog.Debian.gz" | head -n 1 |
+  grep -qx 'tervana (3.0-1) unstable; urgency=medium' || fail "the change log does not open with 3.0-1"
+# The manual pages hold every line of the programs' --help (the first line names the page).
+for p in tervana tervana-cli; do
+  page=$(zcat "$PREFIX/share/man/man1/$p.1.gz" | sed 's/\\-/-/g; s/\\e/\\/g; s/^\\&//')
+  while IFS= read -r line; do
+    [ -z "${line// /}" ] && continue
+    grep -qF -- "$(sed 's/^ *//; s/:$//' <<<"$line")" <<<"$page" || fail "man $p lacks: $line"
+  done < <("$PREFIX/bin/$p" --help | tail -n +2)
+done
 
 chapter=$PREFIX/rozdzial.md
 printf '# Rozdział\n\n![Okno](brak.png)\n' > "$chapter"

@@ -145,7 +145,10 @@ QByteArray DesktopEntryText(const QString& executable) {
            kProjectMimeType +
            QByteArrayLiteral(
                ";\n"
-               "Categories=Science;Engineering;\n");
+               "Categories=Science;Engineering;\n"
+               // Words a designer types into the desktop's search to find the program.
+               "Keywords=pal;pale;nośność;fundament;palowy;geotechnika;PN-83/B-02482;pile;"
+               "foundation;\n");
 }
 
 QByteArray WithDefaultApplication(const QByteArray& mimeapps) {

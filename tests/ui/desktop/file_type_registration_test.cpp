@@ -133,9 +133,10 @@ TEST(FileTypeRegistration, WithFirstSetWritesTheTypeTheEntryTheIconAndTheDefault
     EXPECT_TRUE(mime.contains("<icon name=\"tervana\"/>"));
 
     const QByteArray entry = Read(h.homes.data + QStringLiteral("/applications/tervana.desktop"));
-    for (const char* line : {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Tervana Molvik\n",
-                             "\nExec=\"/opt/Tervana Molvik/tervana\" %f\n", "\nIcon=tervana\n",
-                             "\nMimeType=application/x-tervana-pal;\n"})
+    for (const char* line :
+         {"[Desktop Entry]\n", "\nType=Application\n", "\nName=Tervana Molvik\n",
+          "\nExec=\"/opt/Tervana Molvik/tervana\" %f\n", "\nIcon=tervana\n",
+          "\nMimeType=application/x-tervana-pal;\n", "\nKeywords=pal;pale;nośność;"})
         EXPECT_TRUE(entry.contains(line)) << line << "\n" << entry.data();
 
     EXPECT_TRUE(

@@ -17,7 +17,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/calculation.h"
 #include "engine/pile_types.h"
+#include "engine/project.h"
 #include "ui/desktop/stiffness_export.h"
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/dialogs/missing_data_window.h"
@@ -128,18 +130,29 @@ TEST(DialogLayout, NoCaptionIsClipped) {
         Check(&d, "ustawienia.png");
     }
     {
+        // What "Wykonaj obliczenia nośności" lists for a new project once its layers and its
+        // pile kind are entered: the page's own check has passed, the full check lists the rest.
+        Project p = NewProjectAtStartup(0.9, true);
+        const struct {
+            const char* name;
+            double bottom, idil;
+        } layers[] = {{"Piasek drobny", 2.5, 0.4},
+                      {"Glina piaszczysta", 5.8, 0.3},
+                      {"Piasek średni", 9.5, 0.55}};
+        for (std::size_t i = 0; i < std::size(layers); ++i) {
+            if (i > 0)
+                AppendLayer(p);
+            p.layers[i].Nazwa = layers[i].name;
+            p.layers[i].H = layers[i].bottom;
+            p.layers[i].IDIL = layers[i].idil;
+        }
+        p.negativeFriction = 0;
+        p.pileType = 2;
+        p.pileTechnology = 1;
+        const CalculationOutcome outcome = Calculate(p, ',');
+        ASSERT_FALSE(outcome.ran);
         MissingDataWindow d;
-        d.showMessages({"Błędne parametry podłoża gruntowego.",
-                        "Określ występowanie świeżego nasypu gruntowego.",
-                        "Określ występowanie tarcia negatywnego gruntu.",
-                        "Określ występowanie wody gruntowej.", "Określ rodzaj pala.",
-                        "Określ średnicę pala/długość boku pala.",
-                        "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).",
-                        "Określ na ilu palach oparty jest fundament palowy.",
-                        "Określ rzędną spodu zwieńczenia pala.",
-                        "Określ długość pala w zwieńczeniu.",
-                        "Określ sposób wyznaczania poziomu interpolacji oporów q i t.",
-                        "Określ zakres obliczeń nośności pala."});
+        d.showMessages(outcome.messages);
         Check(&d, "niepelne-dane.png");
     }
     {
