@@ -8,10 +8,9 @@ namespace tervana::cli {
 
 namespace {
 
-constexpr std::string_view kSeparatorValue = ",|.";
-constexpr std::string_view kResultsSeparator = "separator dziesiętny wyników (domyślnie kropka)";
-constexpr std::string_view kMessagesSeparator =
-    "separator dziesiętny komunikatów (domyślnie kropka)";
+// ",|." would read better, but a "|" cannot stand in a cell of the manual's tables.
+constexpr std::string_view kSeparatorValue = "ZNAK";
+constexpr std::string_view kSeparator = "separator dziesiętny: , albo . (domyślnie .)";
 
 }  // namespace
 
@@ -22,7 +21,7 @@ const std::vector<CommandEntry>& CommandEntries() {
          "oblicza nośność pala i wypisuje wyniki (tabela albo JSON)",
          {
              {"--json", "", "wypisuje wszystkie tablice wyników w formacie JSON"},
-             {"--decimal-separator", kSeparatorValue, kResultsSeparator},
+             {"--decimal-separator", kSeparatorValue, kSeparator},
              {"--txt", "PLIK.txt", "zapisuje plik tekstowy wyników"},
              {"--from", "N", "najkrótsza długość pala w --txt, --xlsx, --pdf [m]"},
              {"--to", "M", "najdłuższa długość pala w --txt, --xlsx, --pdf [m]"},
@@ -42,13 +41,12 @@ const std::vector<CommandEntry>& CommandEntries() {
         {"check",
          "PLIK",
          "sprawdza kompletność i poprawność danych (OK albo komunikaty)",
-         {{"--decimal-separator", kSeparatorValue, kMessagesSeparator}},
+         {{"--decimal-separator", kSeparatorValue, kSeparator}},
          "tervana-cli check pal-prefabrykowany-40.pal"},
         {"resave",
          "PLIK_WE PLIK_WY",
          "otwiera projekt i zapisuje go ponownie w formacie programu",
-         {{"--decimal-separator", kSeparatorValue,
-           "separator dziesiętny programu (domyślnie kropka)"}},
+         {{"--decimal-separator", kSeparatorValue, kSeparator}},
          "tervana-cli resave pal-prefabrykowany-40.pal kopia.pal"},
         {"variants",
          "PLIK",
@@ -63,7 +61,7 @@ const std::vector<CommandEntry>& CommandEntries() {
              {"--nw", "KN", "wymagana nośność na wyciąganie [kN]"},
              {"--json", "", "wypisuje tabelę w formacie JSON"},
              {"--csv", "PLIK.csv", "zapisuje tabelę w pliku CSV (UTF-8)"},
-             {"--decimal-separator", kSeparatorValue, kResultsSeparator},
+             {"--decimal-separator", kSeparatorValue, kSeparator},
          },
          "tervana-cli variants pal-prefabrykowany-40.pal --diameters 0.3,0.4 --nt 900"},
         {"summary",
@@ -74,7 +72,7 @@ const std::vector<CommandEntry>& CommandEntries() {
              {"--csv", "PLIK.csv", "zapisuje tabelę w pliku CSV (UTF-8)"},
              {"--xlsx", "PLIK.xlsx", "zapisuje tabelę w arkuszu"},
              {"--pdf", "PLIK.pdf", "zapisuje tabelę jako wydruk w PDF"},
-             {"--decimal-separator", kSeparatorValue, kResultsSeparator},
+             {"--decimal-separator", kSeparatorValue, kSeparator},
          },
          "tervana-cli summary projekty --pdf zestawienie.pdf --decimal-separator ,"},
     };

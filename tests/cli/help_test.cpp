@@ -200,10 +200,6 @@ TEST(Help, TheManualsChapterNamesEveryOptionAsTheHelpWritesIt) {
         else if (section)
             *section += line + '\n';
     }
-    // A "|" inside a table's cell is written "\|".
-    for (auto& [command, text] : sections)
-        for (std::size_t at; (at = text.find("\\|")) != std::string::npos;)
-            text.erase(at, 1);
     for (const auto& [command, options] : HelpOptions()) {
         SCOPED_TRACE(command);
         ASSERT_TRUE(sections.count(command));
