@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
@@ -66,10 +67,12 @@ void requireOutput(bool given, bool used, const std::string& refusal) {
 }  // namespace
 
 CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
+    const CommandEntry& command = CommandEntryOf("calc");
     CalcArguments a;
     std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
+        RequireKnownOption(command, s);
         if (s.size() > 1 && s[0] == '-' && !given.insert(s).second)
             throw ArgumentError("Opcja " + s + " została podana więcej niż raz.");
         if (s == "--json") {

@@ -16,13 +16,6 @@
 
 namespace tervana::cli {
 
-// Every option of the command, as --help and the usage line after a refused argument show it.
-inline constexpr const char* kCalcUsage =
-    "PLIK [--json] [--decimal-separator ,|.] [--txt PLIK.txt] [--from N] [--to M] [--fz] "
-    "[--xlsx PLIK.xlsx] [--xlsx-detailed PLIK.xlsx] [--cad PLIK.scr] [--pdf PLIK.pdf] "
-    "[--parts tekst,wykresy,posrednie,posrednie-fz] [--chart-length L] [--sheet PLIK.pdf] "
-    "[--sheet-text PLIK.txt] [--length L] [--encoding windows-1250|utf-8]";
-
 struct CalcArguments {
     std::string file;
     bool json = false;
@@ -32,8 +25,9 @@ struct CalcArguments {
     std::optional<TextEncoding> encoding;  // --encoding: of the --txt file
 };
 
-// Reads the arguments. Throws ArgumentError (cli/commands.h) with a Polish message for an unknown
-// argument, an option given twice, a missing or malformed value, and an option that no
+// Reads the arguments; it takes the options of the entry "calc" of CommandEntries()
+// (cli/command_options.h). Throws ArgumentError (cli/commands.h) with a Polish message for an
+// unknown argument, an option given twice, a missing or malformed value, and an option that no
 // requested output uses (--from, --to and --fz need --txt, --xlsx or --pdf as they apply;
 // --parts and --chart-length need --pdf; --length needs a sheet; --encoding needs --txt).
 CalcArguments ParseCalcArguments(const std::vector<std::string>& args);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "engine/messages.h"
@@ -23,10 +24,12 @@ struct FileArguments {
     char separator = '.';
 };
 
-FileArguments ParseFileArguments(const std::vector<std::string>& args, std::size_t fileCount) {
+FileArguments ParseFileArguments(const CommandEntry& command, const std::vector<std::string>& args,
+                                 std::size_t fileCount) {
     FileArguments a;
     bool separatorGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
+        RequireKnownOption(command, args[i]);
         if (args[i] == "--decimal-separator") {
             if (separatorGiven)
                 throw ArgumentError("Opcja --decimal-separator została podana więcej niż raz.");
@@ -66,16 +69,17 @@ int OpenForCommand(const std::string& path, const Project& fresh, char separator
     return kExitOk;
 }
 
-std::vector<std::string> FileCommandArguments(const std::vector<std::string>& args,
+std::vector<std::string> FileCommandArguments(const std::string& command,
+                                              const std::vector<std::string>& args,
                                               std::size_t fileCount, char& separator) {
-    FileArguments a = ParseFileArguments(args, fileCount);
+    FileArguments a = ParseFileArguments(CommandEntryOf(command), args, fileCount);
     separator = a.separator;
     return a.files;
 }
 
 int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     char separator = '.';
-    const std::string file = FileCommandArguments(args, 1, separator)[0];
+    const std::string file = FileCommandArguments("check", args, 1, separator)[0];
     OpenedProject opened;
     // As the desktop program opens the file named on its command line: over the state of a
     // freshly started program.

@@ -12,12 +12,13 @@
 
 namespace tervana::cli {
 
-std::vector<std::string> FileCommandArguments(const std::vector<std::string>& args,
+std::vector<std::string> FileCommandArguments(const std::string& command,
+                                              const std::vector<std::string>& args,
                                               std::size_t fileCount, char& separator);
 
 int RunResaveCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     char separator = '.';
-    const std::vector<std::string> files = FileCommandArguments(args, 2, separator);
+    const std::vector<std::string> files = FileCommandArguments("resave", args, 2, separator);
     OpenedProject opened;
     if (int status =
             OpenForCommand(files[0], ReadStartupState(separator).project, separator, opened, err);

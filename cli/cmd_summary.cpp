@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
@@ -33,8 +34,10 @@ struct SummaryArguments {
 
 SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
     SummaryArguments a;
+    const CommandEntry& command = CommandEntryOf("summary");
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
+        RequireKnownOption(command, s);
         if (s == "--json")
             a.json = true;
         else if (s == "--csv")
@@ -111,7 +114,7 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     try {
         a = ParseSummaryArguments(args);
     } catch (const std::invalid_argument& e) {
-        err << e.what() << '\n' << UsageLine("summary") << '\n';
+        err << e.what() << '\n' << RefusalUsage(CommandEntryOf("summary"));
         return kExitRefused;
     }
     if (a.documents.any()) {

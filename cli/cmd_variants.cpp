@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
@@ -54,8 +55,10 @@ std::vector<int> CodeList(const std::vector<std::string>& args, std::size_t& i) 
 
 VariantsArguments ParseVariantsArguments(const std::vector<std::string>& args) {
     VariantsArguments a;
+    const CommandEntry& command = CommandEntryOf("variants");
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& s = args[i];
+        RequireKnownOption(command, s);
         if (s == "--types") {
             a.types = CodeList(args, i);
         } else if (s == "--technologies") {
@@ -137,7 +140,7 @@ int RunVariantsCommand(const std::vector<std::string>& args, std::ostream& out, 
         choice.sizes =
             ParseSizeList(a.diameters, a.diameters.find(';') != std::string::npos ? ';' : ',');
     } catch (const std::invalid_argument& e) {
-        err << e.what() << '\n' << UsageLine("variants") << '\n';
+        err << e.what() << '\n' << RefusalUsage(CommandEntryOf("variants"));
         return kExitRefused;
     }
     StartupState startup = ReadStartupState(a.separator);

@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <vector>
 
-#include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/program_folder.h"
 #include "engine/numbers.h"
@@ -53,13 +52,6 @@ void WriteLengthJson(std::ostream& out, const std::optional<OutputRow>& row) {
         const std::optional<double> v = row ? (*row).*f : std::nullopt;
         out << ",\"" << name << "\":" << (v ? JsonNumber(*v) : "null");
     }
-}
-
-std::string UsageLine(const std::string& name) {
-    for (const Command& c : Commands())
-        if (name == c.name)
-            return "Użycie: tervana-cli " + name + " " + c.usage;
-    return {};
 }
 
 }  // namespace tervana::cli

@@ -37,7 +37,4 @@ double NumberOption(const std::vector<std::string>& args, std::size_t& i);
 // NtFz, NwFz, all null without a length.
 void WriteLengthJson(std::ostream& out, const std::optional<OutputRow>& row);
 
-// "Użycie: tervana-cli NAME …" with the synopsis of the command's entry in Commands().
-std::string UsageLine(const std::string& name);
-
 }  // namespace tervana::cli

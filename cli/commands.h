@@ -23,10 +23,10 @@ public:
     using std::invalid_argument::invalid_argument;
 };
 
+// A command's synopsis, options and help are in its entry of CommandEntries()
+// (cli/command_options.h), under the same name.
 struct Command {
     const char* name;
-    const char* usage;    // argument synopsis
-    const char* summary;  // one Polish line for --help
     std::function<int(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)>
         run;
 };
@@ -38,7 +38,8 @@ struct Command {
 int OpenForCommand(const std::string& path, const Project& fresh, char separator,
                    OpenedProject& opened, std::ostream& err);
 
-// Every subcommand, in the order --help lists them. A new command is one entry here.
+// Every subcommand with the function that runs it. A new command is one entry here and one,
+// with its options, in CommandEntries().
 const std::vector<Command>& Commands();
 
 }  // namespace tervana::cli

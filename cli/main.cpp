@@ -4,21 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "cli/commands.h"
 #include "engine/program_info.h"
-
-namespace {
-
-void printHelp(std::ostream& out) {
-    out << "Tervana Molvik 3.0 - nośność pali wg PN-83/B-02482\n\n"
-           "Użycie: tervana-cli POLECENIE [ARGUMENTY]\n"
-           "        tervana-cli --version | --help\n\n"
-           "Polecenia:\n";
-    for (const auto& c : tervana::cli::Commands())
-        out << "  " << c.name << ' ' << c.usage << "\n      " << c.summary << '\n';
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which the file
@@ -26,7 +14,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
-        printHelp(std::cerr);
+        std::cerr << tervana::cli::ProgramHelp();
         return tervana::cli::kExitRefused;
     }
     if (args[0] == "--version") {
@@ -34,18 +22,22 @@ int main(int argc, char** argv) {
         return tervana::cli::kExitOk;
     }
     if (args[0] == "--help" || args[0] == "-h") {
-        printHelp(std::cout);
+        std::cout << tervana::cli::ProgramHelp();
         return tervana::cli::kExitOk;
     }
     for (const auto& c : tervana::cli::Commands()) {
         if (args[0] != c.name)
             continue;
+        const tervana::cli::CommandEntry& entry = tervana::cli::CommandEntryOf(c.name);
+        const std::vector<std::string> commandArgs(args.begin() + 1, args.end());
+        if (tervana::cli::AsksForHelp(commandArgs)) {
+            std::cout << tervana::cli::CommandHelp(entry);
+            return tervana::cli::kExitOk;
+        }
         try {
-            return c.run(std::vector<std::string>(args.begin() + 1, args.end()), std::cout,
-                         std::cerr);
+            return c.run(commandArgs, std::cout, std::cerr);
         } catch (const tervana::cli::ArgumentError& e) {
-            std::cerr << e.what() << "\nUżycie: tervana-cli " << c.name << ' ' << c.usage
-                      << "\n(opis poleceń: tervana-cli --help)\n";
+            std::cerr << e.what() << '\n' << tervana::cli::RefusalUsage(entry);
             return tervana::cli::kExitRefused;
         } catch (const std::exception& e) {
             std::cerr << e.what() << '\n';

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 namespace tervana::manual {
 
@@ -20,12 +22,29 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Capitals, the Polish letters among them (section names are in capitals).
 std::string Upper(const std::string& s) {
+    static const std::pair<const char*, const char*> polish[] = {
+        {"ą", "Ą"}, {"ć", "Ć"}, {"ę", "Ę"}, {"ł", "Ł"}, {"ń", "Ń"},
+        {"ó", "Ó"}, {"ś", "Ś"}, {"ź", "Ź"}, {"ż", "Ż"}};
     std::string out;
-    for (char c : s)
-        out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (std::size_t i = 0; i < s.size();) {
+        bool replaced = false;
+        for (const auto& [small, capital] : polish) {
+            if (s.compare(i, std::char_traits<char>::length(small), small) == 0) {
+                out += capital;
+                i += std::char_traits<char>::length(small);
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced)
+            out += static_cast<char>(std::toupper(static_cast<unsigned char>(s[i++])));
+    }
     return out;
 }
+
+constexpr std::string_view kUsage = "Użycie: ";
 
 bool IsHeading(const std::string& line) {
     return !line.empty() && line.front() != ' ' && line.back() == ':' &&
@@ -68,16 +87,38 @@ std::string ManualPage(const ManualPageHead& head, const std::string& help) {
         << ".TH \"" << RoffLiteral(Upper(head.name)) << "\" \"" << head.section << "\" \"\" \""
         << RoffLiteral(head.source) << "\" \"Polecenia użytkownika\"\n"
         << ".SH NAZWA\n"
-        << RoffLiteral(head.name) << " \\- " << RoffLiteral(what) << '\n'
-        << ".SH OPIS\n"
-        << ".nf\n";
-    for (const std::string& line : lines) {
-        if (IsHeading(line))
-            out << ".SS \"" << RoffLiteral(line.substr(0, line.size() - 1)) << "\"\n.nf\n";
-        else
-            out << RoffLiteral(line) << '\n';
+        << RoffLiteral(head.name) << " \\- " << RoffLiteral(what) << '\n';
+    std::size_t i = 0;
+    // "Użycie: …" and the indented lines under it are the synopsis.
+    if (i < lines.size() && lines[i].rfind(kUsage, 0) == 0) {
+        out << ".SH SKŁADNIA\n.nf\n" << RoffLiteral(lines[i++].substr(kUsage.size())) << '\n';
+        for (; i < lines.size() && lines[i].find_first_not_of(' ') != std::string::npos &&
+               lines[i].front() == ' ';
+             ++i)
+            out << RoffLiteral(lines[i].substr(lines[i].find_first_not_of(' '))) << '\n';
+        out << ".fi\n";
     }
-    out << ".fi\n";
+    while (i < lines.size() && lines[i].find_first_not_of(' ') == std::string::npos)
+        ++i;
+    bool open = false;
+    if (i < lines.size() && !IsHeading(lines[i])) {
+        out << ".SH OPIS\n.nf\n";
+        open = true;
+    }
+    for (; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (IsHeading(line)) {
+            out << (open ? ".fi\n" : "") << ".SH \""
+                << RoffLiteral(Upper(line.substr(0, line.size() - 1))) << "\"\n.nf\n";
+            open = true;
+        } else if (!(line.empty() && i + 1 < lines.size() && IsHeading(lines[i + 1]))) {
+            // (a blank line before a section heading is the heading's own space) The page
+            // indents a section's text itself: the help's own two spaces would widen it.
+            out << RoffLiteral(line.rfind("  ", 0) == 0 ? line.substr(2) : line) << '\n';
+        }
+    }
+    if (open)
+        out << ".fi\n";
     if (!head.seeAlso.empty()) {
         out << ".SH \"ZOBACZ TAKŻE\"\n";
         for (std::size_t i = 0; i < head.seeAlso.size(); ++i)

@@ -1,7 +1,9 @@
 // A manual page in roff made from a program's own --help text, so that the two cannot
-// differ: the help's first line "Title - what it does" gives the NAME line, the rest is kept
-// line for line (no refilling, so columns and examples stay as the program prints them), and
-// a line at the left margin ending with ":" ("Polecenia:") becomes a subsection heading.
+// differ: the help's first line "Title - what it does" gives the NAME line, the "Użycie:"
+// lines under it the synopsis, the text up to the first heading the description, and a line
+// at the left margin ending with ":" ("Polecenia:") a section of its own, its name in
+// capitals. The lines are kept as they are (no refilling, so columns and examples stay as the
+// program prints them).
 #pragma once
 
 #include <string>

@@ -92,12 +92,14 @@ for f in doc/tervana/copyright doc/tervana/changelog.Debian.gz man/man1/tervana.
 done
 zcat "$PREFIX/share/doc/tervana/changelog.Debian.gz" | head -n 1 |
   grep -qx 'tervana (3.0-1) unstable; urgency=medium' || fail "the change log does not open with 3.0-1"
-# The manual pages hold every line of the programs' --help (the first line names the page).
+# The manual pages hold every line of the programs' --help (the first line names the page, the
+# usage lines the synopsis, a heading a section in capitals).
 for p in tervana tervana-cli; do
   page=$(zcat "$PREFIX/share/man/man1/$p.1.gz" | sed 's/\\-/-/g; s/\\e/\\/g; s/^\\&//')
   while IFS= read -r line; do
     [ -z "${line// /}" ] && continue
-    grep -qF -- "$(sed 's/^ *//; s/:$//' <<<"$line")" <<<"$page" || fail "man $p lacks: $line"
+    grep -qiF -- "$(sed 's/^Użycie: //; s/^ *//; s/:$//' <<<"$line")" <<<"$page" ||
+      fail "man $p lacks: $line"
   done < <("$PREFIX/bin/$p" --help | tail -n +2)
 done
 

@@ -1,0 +1,121 @@
+#include "cli/command_options.h"
+
+#include <stdexcept>
+
+#include "cli/commands.h"
+
+namespace tervana::cli {
+
+namespace {
+
+// ",|." would read better, but a "|" cannot stand in a cell of the manual's tables.
+constexpr std::string_view kSeparatorValue = "ZNAK";
+constexpr std::string_view kSeparator = "separator dziesiętny: , albo . (domyślnie .)";
+
+}  // namespace
+
+const std::vector<CommandEntry>& CommandEntries() {
+    static const std::vector<CommandEntry> entries = {
+        {"calc",
+         "PLIK",
+         "oblicza nośność pala i wypisuje wyniki (tabela albo JSON)",
+         {
+             {"--json", "", "wypisuje wszystkie tablice wyników w formacie JSON"},
+             {"--decimal-separator", kSeparatorValue, kSeparator},
+             {"--txt", "PLIK.txt", "zapisuje plik tekstowy wyników"},
+             {"--from", "N", "najkrótsza długość pala w --txt, --xlsx, --pdf [m]"},
+             {"--to", "M", "najdłuższa długość pala w --txt, --xlsx, --pdf [m]"},
+             {"--fz", "", "dodaje fundament zastępczy do --txt i --pdf"},
+             {"--xlsx", "PLIK.xlsx", "zapisuje arkusz nośności"},
+             {"--xlsx-detailed", "PLIK.xlsx", "zapisuje arkusz wyników szczegółowych"},
+             {"--cad", "PLIK.scr", "zapisuje skrypt przekroju gruntowego dla CAD"},
+             {"--pdf", "PLIK.pdf", "zapisuje wydruk wyników w PDF"},
+             {"--parts", "CZĘŚCI", "części --pdf: tekst,wykresy,posrednie,posrednie-fz"},
+             {"--chart-length", "L", "długość pala na wykresach --pdf [m]"},
+             {"--sheet", "PLIK.pdf", "zapisuje arkusz obliczeniowy pala w PDF"},
+             {"--sheet-text", "PLIK.txt", "zapisuje arkusz obliczeniowy jako tekst"},
+             {"--length", "L", "długość całkowita pala arkusza obliczeniowego [m]"},
+             {"--encoding", "KODOWANIE", "kodowanie --txt: windows-1250 albo utf-8"},
+         },
+         "tervana-cli calc pal-prefabrykowany-40.pal --txt wyniki.txt --pdf wydruk.pdf"},
+        {"check",
+         "PLIK",
+         "sprawdza kompletność i poprawność danych (OK albo komunikaty)",
+         {{"--decimal-separator", kSeparatorValue, kSeparator}},
+         "tervana-cli check pal-prefabrykowany-40.pal"},
+        {"resave",
+         "PLIK_WE PLIK_WY",
+         "otwiera projekt i zapisuje go ponownie w formacie programu",
+         {{"--decimal-separator", kSeparatorValue, kSeparator}},
+         "tervana-cli resave pal-prefabrykowany-40.pal kopia.pal"},
+        {"variants",
+         "PLIK",
+         "dobór pala: najkrótsza poprawna długość i beton każdego wariantu",
+         {
+             {"--diameters", "0.4,0.5,...", "średnice lub boki pali [m] (albo 0,4;0,5)", true},
+             {"--types", "2,5,11", "kody rodzajów pala (domyślnie wszystkie)"},
+             {"--technologies", "1,4,...", "kody technologii (domyślnie wszystkie)"},
+             {"--expanded", "", "także pale z poszerzoną podstawą"},
+             {"--base-ratio", "R", "podstawa poszerzona Db = R·D (domyślnie z projektu)"},
+             {"--nt", "KN", "wymagana nośność na wciskanie [kN]"},
+             {"--nw", "KN", "wymagana nośność na wyciąganie [kN]"},
+             {"--json", "", "wypisuje tabelę w formacie JSON"},
+             {"--csv", "PLIK.csv", "zapisuje tabelę w pliku CSV (UTF-8)"},
+             {"--decimal-separator", kSeparatorValue, kSeparator},
+         },
+         "tervana-cli variants pal-prefabrykowany-40.pal --diameters 0.3,0.4 --nt 900"},
+        {"summary",
+         "PLIK|FOLDER...",
+         "zestawienie: najkrótsza poprawna długość i ocena każdego projektu",
+         {
+             {"--json", "", "wypisuje tabelę w formacie JSON"},
+             {"--csv", "PLIK.csv", "zapisuje tabelę w pliku CSV (UTF-8)"},
+             {"--xlsx", "PLIK.xlsx", "zapisuje tabelę w arkuszu"},
+             {"--pdf", "PLIK.pdf", "zapisuje tabelę jako wydruk w PDF"},
+             {"--decimal-separator", kSeparatorValue, kSeparator},
+         },
+         "tervana-cli summary projekty --pdf zestawienie.pdf --decimal-separator ,"},
+    };
+    return entries;
+}
+
+const CommandEntry& CommandEntryOf(std::string_view name) {
+    for (const CommandEntry& c : CommandEntries())
+        if (c.name == name)
+            return c;
+    throw std::out_of_range("no command " + std::string(name));
+}
+
+void RequireKnownOption(const CommandEntry& command, const std::string& argument) {
+    if (argument.size() < 2 || argument[0] != '-')
+        return;
+    for (const OptionEntry& o : command.options)
+        if (o.name == argument)
+            return;
+    throw ArgumentError("Nieznany argument: " + argument);
+}
+
+std::string UsageSynopsis(const CommandEntry& command) {
+    std::string s(command.operands);
+    for (const OptionEntry& o : command.options) {
+        std::string option(o.name);
+        if (!o.value.empty())
+            option += " " + std::string(o.value);
+        s += o.required ? " " + option : " [" + option + "]";
+    }
+    return s;
+}
+
+std::string RefusalUsage(const CommandEntry& command) {
+    return "Użycie: tervana-cli " + std::string(command.name) + ' ' + UsageSynopsis(command) +
+           "\n(opis poleceń: tervana-cli --help)\n";
+}
+
+bool AsksForHelp(const std::vector<std::string>& args) {
+    for (const std::string& a : args)
+        if (a == "--help" || a == "-h")
+            return true;
+    return false;
+}
+
+}  // namespace tervana::cli
