@@ -9,7 +9,6 @@ namespace {
 
 using C = MessageCode;
 
-// Texts are the program's own, odd spellings ("guntu", "nośnośc", "pojedyczy") included.
 const std::pair<MessageCode, const char*> kTexts[] = {
     {C::IncompleteSoilParameters, "Niepełne parametry gruntu."},
     {C::NegativeFrictionNotDetermined, "Nie określono występowania tarcia negatywnego gruntu."},
@@ -21,7 +20,7 @@ const std::pair<MessageCode, const char*> kTexts[] = {
      "Warstwy gruntu nr {1} i {2} posiadają jednakowy stopień plastyczności IL={3} natomiast "
      "różne opory q i t. Należy zróżnicować IL dla sąsiednich warstw gruntu."},
     {C::BadSoilProfile, "Błędne parametry podłoża gruntowego."},
-    {C::LastLayerNotBearing, "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną."},
+    {C::LastLayerNotBearing, "Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną."},
     {C::FreshFillNotChosen, "Określ występowanie świeżego nasypu gruntowego."},
     {C::FreshFillCountEmpty, "Określ liczbę warstw gruntu stanowiących świeży nasyp gruntowy."},
     {C::FreshFillCountTooLarge,
@@ -40,7 +39,7 @@ const std::pair<MessageCode, const char*> kTexts[] = {
      "Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi być większa "
      "od zera."},
     {C::PileDiameterEmpty, "Określ średnicę pala/długość boku pala."},
-    {C::PileGroupNotChosen, "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali)."},
+    {C::PileGroupNotChosen, "Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali)."},
     {C::GroupSpacingEmpty, "Określ rozstaw osiowy pali w grupie."},
     {C::GroupLengthEmpty, "Określ długość prostokątnej grupy pali."},
     {C::GroupLengthNotPositive,
@@ -64,8 +63,8 @@ const std::pair<MessageCode, const char*> kTexts[] = {
      "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe."},
     {C::LengthRangeReversed,
      "Błędny przedział długości pala - wartość początkowa większa od wartości końcowej."},
-    {C::RequiredNtEmpty, "Określ wymaganą minimalną nośnośc pala na wciskanie."},
-    {C::RequiredNwEmpty, "Określ wymaganą minimalną nośnośc pala na wyciąganie."},
+    {C::RequiredNtEmpty, "Określ wymaganą minimalną nośność pala na wciskanie."},
+    {C::RequiredNwEmpty, "Określ wymaganą minimalną nośność pala na wyciąganie."},
     {C::BaseKindNotChosen, "Określ rodzaj podstawy pala - poszerzona podstawa/bez poszerzenia."},
     {C::ExpandedBaseEmpty, "Określ poszerzoną średnicę podstawy pala."},
     {C::ExpandedBaseTooSmall,

@@ -81,7 +81,7 @@ std::vector<ParameterLine> NumberedParameters(const Project& p, const Calculatio
                                               const DiameterCaptions& captions) {
     std::vector<ParameterLine> out;
     out.push_back({"Świeży nasyp gruntowy:", topLayersText(p.recentSoilLayer, p.recentSoilLayerNo,
-                                                           "brak swieżego nasypu gruntowego")});
+                                                           "brak świeżego nasypu gruntowego")});
     out.push_back(
         {"Tarcie negatywne gruntu:", topLayersText(p.negativeFriction, p.negativeFrictionNo,
                                                    "brak tarcia negatywnego gruntu")});

@@ -18,6 +18,8 @@ PACKAGES=(
   # The package check and the manual's test: Debian's package checker, a PDF structure
   # checker, the font the printed report is measured for.
   lintian qpdf fonts-dejavu-extra
+  # The spelling check of the texts a user reads.
+  hunspell hunspell-pl
 )
 # The browser edition's page is built and tested with Node.js and npm; a machine that brings
 # its own keeps them.

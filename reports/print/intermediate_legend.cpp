@@ -20,11 +20,11 @@ std::string NegativeFriction(char separator) {
     return "jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu (dla torfu, namułu, gytii "
            "i humusu wartość stała równa " +
            FormatNumber(1, 1.1, separator) +
-           "x10kPa, dla pozostałych gruntów watrość interpolowana od poziomu terenu).";
+           "x10kPa, dla pozostałych gruntów wartość interpolowana od poziomu terenu).";
 }
 
 std::vector<PrintedLegendEntry> CommonStart() {
-    return {{"Lc", "długość całkowita pala (łącznie z odcinekiem pala w zwieńczeniu)."},
+    return {{"Lc", "długość całkowita pala (łącznie z odcinkiem pala w zwieńczeniu)."},
             {"Z", "rzędna podstawy pala."},
             {"RzHz", "poziom interpolacji oporów q i t - zgodnie z PN-83/B-02482, punkt 2.2.4."}};
 }

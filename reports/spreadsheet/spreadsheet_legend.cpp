@@ -6,7 +6,7 @@ namespace tervana {
 
 const std::vector<LegendEntry>& PileLegend() {
     static const std::vector<LegendEntry> entries = {
-        {"Lc", "długość całkowita pala (łącznie z odcinekiem pala w zwieńczeniu)"},
+        {"Lc", "długość całkowita pala (łącznie z odcinkiem pala w zwieńczeniu)"},
         {"Z", "rzędna podstawy pala"},
         {"RzHz", "poziom interpolacji oporów q i t - zgodnie z PN-83/B-02482, punkt 2.2.4"},
         {"Wsp.mat.",
@@ -57,7 +57,7 @@ const std::vector<LegendEntry>& PileLegend() {
          "3.2)"},
         {"trn",
          "jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu (dla torfu, namułu, gytii i "
-         "humusu wartość stała równa 1.1x10kPa, dla pozostałych gruntów watrość interpolowana od "
+         "humusu wartość stała równa 1.1x10kPa, dla pozostałych gruntów wartość interpolowana od "
          "poziomu terenu)"},
         {"Tni", "wartość tarcia negatywnego gruntu pomiędzy kolejnymi rzędnymi Z"},
         {"Tn", "wartość tarcia negatywnego gruntu"},
@@ -65,13 +65,13 @@ const std::vector<LegendEntry>& PileLegend() {
          "współczynnik korekcyjny tarcia negatywnego dla pala w grupie - zgodnie z komentarzem do "
          "normy PN-83/B-02482, wzór 8"},
         {"Rt",
-         "promień strefu naprężeń dla pala wciskanego pracującego w grupie - zgodnie z "
+         "promień strefy naprężeń dla pala wciskanego pracującego w grupie - zgodnie z "
          "PN-83/B-02482, punkt 3.4.2"},
         {"m1t",
          "współczynnik korekcyjny dla pala wciskanego pracującego w grupie - zgodnie z "
          "PN-83/B-02482, punkt 3.1, 3.2, tablica 8"},
         {"Rw",
-         "promień strefu naprężeń dla pala wyciąganego pracującego w grupie - zgodnie z "
+         "promień strefy naprężeń dla pala wyciąganego pracującego w grupie - zgodnie z "
          "PN-83/B-02482, punkt 3.4.3"},
         {"m1w",
          "współczynnik korekcyjny dla pala wyciąganego pracującego w grupie - zgodnie z "
@@ -85,7 +85,7 @@ const std::vector<LegendEntry>& PileLegend() {
 
 const std::vector<LegendEntry>& FoundationLegend() {
     static const std::vector<LegendEntry> entries = {
-        {"Lc", "długość całkowita pala (łącznie z odcinekiem pala w zwieńczeniu)"},
+        {"Lc", "długość całkowita pala (łącznie z odcinkiem pala w zwieńczeniu)"},
         {"Z", "rzędna podstawy pala"},
         {"RzHz", "poziom interpolacji oporów q i t - zgodnie z PN-83/B-02482, punkt 2.2.4"},
         {"Wsp.mat.",
@@ -142,7 +142,7 @@ const std::vector<LegendEntry>& FoundationLegend() {
          "3.2)"},
         {"trnFz",
          "jednostkowa, obliczeniowa wartość tarcia negatywnego gruntu (dla torfu, namułu, gytii i "
-         "humusu wartość stała równa 1.1x10kPa, dla pozostałych gruntów watrość interpolowana od "
+         "humusu wartość stała równa 1.1x10kPa, dla pozostałych gruntów wartość interpolowana od "
          "poziomu terenu)"},
         {"TniFz", "wartość tarcia negatywnego gruntu pomiędzy kolejnymi rzędnymi Z"},
         {"TnFz", "wartość tarcia negatywnego gruntu"},

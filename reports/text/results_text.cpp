@@ -29,7 +29,7 @@ std::string ResultsText(const Project& project, const CalculationResult& result,
     TextLines out;
     out.add(upperTitle() + " " + kProgramVersion + " - WYDRUK WYNIKÓW");
     out.blank();
-    out.add("TUTUŁ OBLICZEŃ");
+    out.add("TYTUŁ OBLICZEŃ");
     out.add("  " + project.fileTitle);
     out.blank(2);
     WriteParameters(out, project, result, options.separator);

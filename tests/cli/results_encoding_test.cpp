@@ -63,7 +63,7 @@ TEST_F(ResultsEncoding, Windows1250UnlessTheSettingOrTheOptionChoosesUtf8) {
         ASSERT_EQ(r.status, 0) << r.err;
         const std::string bytes = written();
         EXPECT_EQ(bytes.substr(0, c.starts.size()), c.starts);
-        EXPECT_EQ(bytes.find("TUTU"), bytes.find("\r\n\r\n") + 4);  // CR LF in both
+        EXPECT_EQ(bytes.find("TYTU"), bytes.find("\r\n\r\n") + 4);  // CR LF in both
     }
 }
 

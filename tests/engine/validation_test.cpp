@@ -113,7 +113,7 @@ TEST_P(Validation, NewProjectListsEverythingMissingInOrder) {
         "Określ występowanie wody gruntowej.",
         "Określ rodzaj pala.",
         "Określ średnicę pala/długość boku pala.",
-        "Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali).",
+        "Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali).",
         "Określ na ilu palach oparty jest fundament palowy.",
         "Określ rzędną spodu zwieńczenia pala.",
         "Określ długość pala w zwieńczeniu.",
@@ -181,7 +181,7 @@ TEST_P(Validation, SoilLayers) {
 }
 
 TEST_P(Validation, LastLayerMustBear) {
-    const char* notBearing = "Ostatnia zdefiniowana warstwa guntu musi być warstwą nośną.";
+    const char* notBearing = "Ostatnia zdefiniowana warstwa gruntu musi być warstwą nośną.";
     struct Last {
         const char* soil;
         double idil;
@@ -272,7 +272,7 @@ TEST_P(Validation, PileTypeSizeAndGroup) {
         {"CFA", [](Input& in) { in.p.pileType = kCfaPileType, in.p.pileTechnology = 0; }, {}},
         {"single or group not chosen",
          [](Input& in) { in.p.pileGroup.reset(); },
-         {"Określ sposób obliczeń nośności pala (pal pojedyczny/grupa pali)."}},
+         {"Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali)."}},
         {"group", [](Input& in) { in.Group(); }, {}},
         {"group fields empty",
          [](Input& in) {
@@ -393,8 +393,8 @@ TEST_P(Validation, PileHeadInterpolationAndScope) {
              in.p.minNtRequired = true;
              in.p.minNwRequired = true;
          },
-         {"Określ wymaganą minimalną nośnośc pala na wciskanie.",
-          "Określ wymaganą minimalną nośnośc pala na wyciąganie."}},
+         {"Określ wymaganą minimalną nośność pala na wciskanie.",
+          "Określ wymaganą minimalną nośność pala na wyciąganie."}},
         {"required capacity given",
          [](Input& in) {
              in.p.resultsScope = 3;

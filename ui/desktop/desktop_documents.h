@@ -37,7 +37,8 @@ using DocumentOpener = std::function<bool(const QUrl&)>;
 // DesktopLauncher, its reason dropped.
 DocumentOpener DesktopOpener();
 
-inline constexpr const char* kNoSpreadsheetMessage = "Nie znaleziono programu MsExcel";
+inline constexpr const char* kNoSpreadsheetMessage =
+    "Nie znaleziono programu do arkuszy kalkulacyjnych.";
 
 // Asks where to save a workbook that no program opened; an empty text when the user cancels.
 using WorkbookNameChooser = std::function<QString(QWidget* parent)>;

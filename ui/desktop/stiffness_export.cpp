@@ -51,11 +51,10 @@ StiffnessExportWindow::StiffnessExportWindow(QWidget* parent)
     auto* picture = new QLabel(box);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
-    // NOTE: the text keeps its spelling ("przerpowadzenia"), as the program has always shown it.
     auto* text = new QLabel(
         QStringLiteral("Aby obliczyć sztywność pala należy zapisać aktualne dane do pliku "
                        "roboczego. Następnie plik zostanie otwarty programem Rigmont Hestora w "
-                       "celu przerpowadzenia obliczeń sztywności."),
+                       "celu przeprowadzenia obliczeń sztywności."),
         box);
     text->setWordWrap(true);
     auto* inBox = new QHBoxLayout(box);
@@ -64,7 +63,7 @@ StiffnessExportWindow::StiffnessExportWindow(QWidget* parent)
 
     dontShow_ = new QCheckBox(this);
     dontShow_->setObjectName(QStringLiteral("DontShowAgain"));
-    QWidget* choice = WrappedCheck(dontShow_, "Nie pokazuj więcj tego komunikatu", this);
+    QWidget* choice = WrappedCheck(dontShow_, "Nie pokazuj więcej tego komunikatu", this);
     save_ = new QPushButton(QStringLiteral("Zapisz dane do pliku roboczego"), this);
     save_->setObjectName(QStringLiteral("SaveWorkFileButton"));
     save_->setDefault(true);

@@ -46,7 +46,7 @@ ExpandedBaseDialog::ExpandedBaseDialog(Project& project, char separator, QWidget
     kindLayout->addWidget(without_);
     kindLayout->addWidget(with_);
 
-    auto* sizes = new QGroupBox(QStringLiteral("Charakrerystyka podstawy pala"), this);
+    auto* sizes = new QGroupBox(QStringLiteral("Charakterystyka podstawy pala"), this);
     shaftLabel_ = new QLabel(QStringLiteral("Średnica trzonu pala"), sizes);
     baseLabel_ = new QLabel(QStringLiteral("Średnica podstawy pala"), sizes);
     shaft_ = new QLineEdit(sizes);

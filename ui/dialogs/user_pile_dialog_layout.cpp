@@ -113,7 +113,7 @@ QWidget* UserPileDialog::buildPileBox() {
     reductionHelp_->setObjectName(QStringLiteral("reductionHelp"));
     reductionHelp_->setText(QStringLiteral("?"));
     reductionHelp_->setToolTip(
-        QStringLiteral("Zasady rekucji oporów na pobocznicy pala z poszerzoną podstawą"));
+        QStringLiteral("Zasady redukcji oporów na pobocznicy pala z poszerzoną podstawą"));
     auto* reductionRow = new QHBoxLayout;
     reductionRow->addSpacing(20);
     reductionRow->addWidget(reduction_);

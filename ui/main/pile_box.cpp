@@ -53,7 +53,7 @@ QIcon BasePicture(bool on) {
 }  // namespace
 
 PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
-    : QGroupBox(QStringLiteral(" Paramerty pala "), parent), binder_(binder) {
+    : QGroupBox(QStringLiteral(" Parametry pala "), parent), binder_(binder) {
     setObjectName(QStringLiteral("PileBox"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 2, 3, 4);

@@ -1,4 +1,4 @@
-// The box " Paramerty pala " of the page "Dane": pile type, installation technology (the list
+// The box " Parametry pala " of the page "Dane": pile type, installation technology (the list
 // follows the type), diameter or side, the expanded-base and user-pile buttons, the three
 // standard precast sections, the pile-cap level and the pile length in the cap.
 #pragma once

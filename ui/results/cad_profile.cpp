@@ -36,17 +36,17 @@ CadInstructionsWindow::CadInstructionsWindow(SettingsFile settings, QWidget* par
     setModal(false);
 
     auto* box =
-        new QGroupBox(QStringLiteral(" Tworzenie przekroju gruntowego w programie AutoCad "), this);
+        new QGroupBox(QStringLiteral(" Tworzenie przekroju gruntowego w programie AutoCAD "), this);
     auto* picture = new QLabel(box);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
     auto* done = WrappedText(
-        "Utworzono skrypt przekroju gruntowego do wykorzystania w programie AutoCad. Ciąg lini "
+        "Utworzono skrypt przekroju gruntowego do wykorzystania w programie AutoCAD. Ciąg linii "
         "poleceń tworzący przekrój gruntowy został zapisany do schowka.",
         box);
     auto* paste = WrappedText(
-        "Uruchom program AutoCad, a następnie w wierszu poleceń wklej utworzony skrypt. Ustaw "
-        "kursor w lini poleceń i naciśnij klawisze Ctrl + V.",
+        "Uruchom program AutoCAD, a następnie w wierszu poleceń wklej utworzony skrypt. Ustaw "
+        "kursor w linii poleceń i naciśnij klawisze Ctrl + V.",
         box);
     QFont bold = paste->font();
     bold.setBold(true);

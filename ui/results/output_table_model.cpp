@@ -23,7 +23,7 @@ const ColumnInfo kColumns[OutputTableModel::ColumnCount] = {
      40},
     {"Np", "[kN]", "Nośność podstawy pala", 45},
     {"Ns", "[kN]", "Nośność pobocznicy pala", 45},
-    {"Tn", "[kN]", "Tarcie nagatywne gruntu", 45},
+    {"Tn", "[kN]", "Tarcie negatywne gruntu", 45},
     {"Nt", "[kN]", "Nośność na wciskanie pala pojedynczego", 45},
     {"Nw", "[kN]", "Nośność na wyciąganie pala pojedynczego", 45},
     {"Ntgr", "[kN]", "Nośność na wciskanie pala w grupie", 45},

@@ -33,7 +33,7 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     connect(addButton("DetailedResultsButton", "Pokaż wyniki szczegółowe",
                       "Tablica z wynikami szczegółowymi obliczeń", 0),
             &QPushButton::clicked, this, &ResultCommands::showDetailedResults);
-    connect(addButton("SaveResultsButton", "Zapisz wyniki", "Zapis wyników do plku", 1),
+    connect(addButton("SaveResultsButton", "Zapisz wyniki", "Zapis wyników do pliku", 1),
             &QPushButton::clicked, this, &ResultCommands::openResultsFileDialog);
     connect(addButton("PrintResultsButton", "Drukuj wyniki", "Wydruk wyników", 2),
             &QPushButton::clicked, this, &ResultCommands::printRequested);
@@ -41,7 +41,7 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
         addButton("PileDrawingButton", "Pokaż rysunek pala", "Rysunek pala w formacie PDF", 3);
     connect(drawingButton_, &QPushButton::clicked, this, &ResultCommands::openPileDrawing);
     connect(
-        addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu AutoCad", 4),
+        addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu AutoCAD", 4),
         &QPushButton::clicked, this, &ResultCommands::createCadProfile);
     connect(addButton("StiffnessButton", "Oblicz sztywność pala",
                       "Obliczenie sztywności pala programem Rigmont Hestora", 5),

@@ -217,7 +217,7 @@ TEST(DetailedTables, PileTableRowsLegendAndTheLengthColumn) {
     EXPECT_FALSE(s.has(8, 1));
     EXPECT_EQ(s.text(9, 1), "Oznaczenia");
     EXPECT_EQ(s.text(10, 1), "Lc");
-    EXPECT_EQ(s.text(10, 2), "długość całkowita pala (łącznie z odcinekiem pala w zwieńczeniu)");
+    EXPECT_EQ(s.text(10, 2), "długość całkowita pala (łącznie z odcinkiem pala w zwieńczeniu)");
     EXPECT_EQ(s.text(30, 1), "Nswi");
     EXPECT_TRUE(s.text(30, 2).ends_with("punkt 2.2.1.b "));
     EXPECT_EQ(s.text(41, 1), "m2");

@@ -169,8 +169,8 @@ TEST(ResultsTextFile, TopLayerAndWaterTexts) {
         const char* fillText;
         const char* waterText;
     } cases[] = {
-        {0, "3", 0, "brak swieżego nasypu gruntowego", "brak wody gruntowej"},
-        {1, "0", 1, "brak swieżego nasypu gruntowego",
+        {0, "3", 0, "brak świeżego nasypu gruntowego", "brak wody gruntowej"},
+        {1, "0", 1, "brak świeżego nasypu gruntowego",
          "poziom ustabilizowanego zwierciadła 2.00 m ppt"},
         {1, "1", std::nullopt, "występuje w warstwie nr 1", ""},
         {1, "02", 1, "występuje w warstwach nr 1÷02",

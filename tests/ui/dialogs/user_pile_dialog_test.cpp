@@ -219,7 +219,7 @@ TEST_F(UserPile, TheReductionHelpInformsWithoutAnAreaAndProposesTwiceDeWithOne) 
     project.userPile.shaftVariable = 1;
     Dialog d(project, folder.path(), ',');
     auto* help = d.get<QToolButton>("reductionHelp");
-    EXPECT_EQ(help->toolTip(), "Zasady rekucji oporów na pobocznicy pala z poszerzoną podstawą");
+    EXPECT_EQ(help->toolTip(), "Zasady redukcji oporów na pobocznicy pala z poszerzoną podstawą");
     help->click();
     ASSERT_EQ(d.informations.size(), 1);
     EXPECT_TRUE(d.informations[0].endsWith("należy uprzednio określić pole podstawy pala."));

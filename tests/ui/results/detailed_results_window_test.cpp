@@ -178,7 +178,7 @@ TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersTo
     });
     w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
-              QStringLiteral("Nie znaleziono programu MsExcel"));
+              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
     EXPECT_EQ(asked, 1);
     // Nothing was started, and a declined workbook goes nowhere.
     EXPECT_TRUE(desktop.log(0).isEmpty());
@@ -187,7 +187,7 @@ TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersTo
 
     chosen = folder.filePath(QStringLiteral("wyniki-szczegolowe"));
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
-              QStringLiteral("Nie znaleziono programu MsExcel"));
+              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
     QFile book(chosen + QStringLiteral(".xlsx"));
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_EQ(book.read(2), QByteArray("PK"));

@@ -143,14 +143,14 @@ TEST_P(FileDialog, ACancelledNameWritesNothingAndClosesTheDialog) {
 TEST_P(FileDialog, WithoutASpreadsheetProgramSaysSoAndOffersToSaveTheWorkbook) {
     open("grupa-cfa-torf.pal");
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
-              QStringLiteral("Nie znaleziono programu MsExcel"));
+              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
     EXPECT_TRUE(dialog_.isVisible());  // declined: the dialog stays for another try
     EXPECT_EQ(askedWorkbook_, 1);
     EXPECT_TRUE(desktop_.log(0).isEmpty()) << "nothing was started";
 
     chosenWorkbook_ = dir_.filePath(QStringLiteral("nosnosc.xlsx"));
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
-              QStringLiteral("Nie znaleziono programu MsExcel"));
+              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
     EXPECT_TRUE(QFile::exists(chosenWorkbook_));
     EXPECT_FALSE(dialog_.isVisible());  // saved: the export is done
     EXPECT_EQ(asked_, 0);               // no file name is asked for a workbook
