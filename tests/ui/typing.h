@@ -10,7 +10,7 @@ namespace tervana::testing {
 
 inline void Type(QWidget* w, const QString& text) {
     for (const QChar c : text) {
-        const int key = c.isLetterOrNumber() ? c.toUpper().unicode() : Qt::Key_unknown;
+        const int key = c.isLetterOrNumber() ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(w, &press);
         QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));

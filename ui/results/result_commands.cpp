@@ -22,11 +22,11 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     : QGroupBox(QStringLiteral(" Wyniki "), parent),
       options_(options),
       project_(project),
-      open_(DesktopLauncher()),
       chooseSheet_(DefaultSheetFileChooser),
       sheetNotice_([this](const QString& title, const QString& text) {
           QMessageBox::critical(window(), title, text);
-      }) {
+      }),
+      open_(DesktopLauncher()) {
     setObjectName(QStringLiteral("ResultCommands"));
     auto* g = new QGridLayout(this);
     g->setVerticalSpacing(3);
