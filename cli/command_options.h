@@ -36,7 +36,7 @@ const CommandEntry& CommandEntryOf(std::string_view name);
 // argument it is not reading as a value, so that it accepts nothing its table does not list.
 void RequireKnownOption(const CommandEntry& command, const std::string& argument);
 
-// The synopsis after the command's name: "PLIK [--json] [--decimal-separator ,|.] …", with
+// The synopsis after the command's name: "PLIK [--json] [--decimal-separator ZNAK] …", with
 // every option of the table.
 std::string UsageSynopsis(const CommandEntry& command);
 
