@@ -25,6 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 using CliRun = tervana::testing::ShellRun;
+using tervana::testing::Lines;
 
 // Runs the built tervana-cli with the arguments and captures stdout and stderr apart. The
 // program reads its settings from a fresh folder, holding `settings` as setup.ini when given,
@@ -43,14 +44,6 @@ CliRun RunCalc(const std::string& arguments, const std::string& settings = "") {
 
 std::string Example(const std::string& name) {
     return "'" + (fs::path(TERVANA_EXAMPLES_DIR) / (name + ".pal")).string() + "'";
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
 }
 
 // An example with some of its keys changed, written to a temporary file (Windows-1250 bytes

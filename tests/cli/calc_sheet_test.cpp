@@ -174,8 +174,9 @@ TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
                                           "SumR", "H_Nie", "StropNie", "SpagNie", "Nierozpoznane"})
                     EXPECT_EQ(line.find(field), std::string::npos) << line;
                 // The margin column stands in one place in the text form.
-                if (const std::size_t bar = line.find("│"); bar != std::string::npos)
+                if (const std::size_t bar = line.find("│"); bar != std::string::npos) {
                     EXPECT_EQ(DisplayWidth(line.substr(0, bar)), 100u) << line;
+                }
             }
             EXPECT_GT(calculations, 5) << project.filename();
         }
@@ -218,15 +219,17 @@ TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
                 EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
                     << project.filename() << " Lc " << row.at("Lc") << ' ' << field;
             // Negative friction is stored negative; the sheet writes its size, as by hand.
-            if (std::stod(row.at("Tn")) != 0)
+            if (std::stod(row.at("Tn")) != 0) {
                 EXPECT_EQ(SheetValue(sheet, "Tn"), -std::stod(row.at("Tn")))
                     << project.filename() << " Lc " << row.at("Lc");
+            }
             const bool group =
                 row.at("Ntgr") != "null" && json.find("\"group\":true") != std::string::npos;
-            if (group)
+            if (group) {
                 for (const char* field : {"Ntgr", "Nwgr"})
                     EXPECT_EQ(SheetValue(sheet, field), std::stod(row.at(field)))
                         << project.filename() << " Lc " << row.at("Lc") << ' ' << field;
+            }
             // The coefficients and the interpolation level of the base's Calc row.
             const std::size_t calcFrom = json.find("\"calc\":[");
             const std::string z = "{\"Z\":" + row.at("Z") + ",";
@@ -240,9 +243,10 @@ TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
             };
             EXPECT_EQ(SheetValue(sheet, "RzHz"), std::stod(calcField("RzHz")))
                 << project.filename() << " Lc " << row.at("Lc");
-            if (std::stod(calcField("Qr")) != 0)
+            if (std::stod(calcField("Qr")) != 0) {
                 EXPECT_EQ(SheetValue(sheet, "qr"), std::stod(calcField("Qr")))
                     << project.filename() << " Lc " << row.at("Lc");
+            }
             if (group) {
                 EXPECT_EQ(SheetValue(sheet, "m1"), std::stod(calcField("M1")))
                     << project.filename() << " Lc " << row.at("Lc");
@@ -250,9 +254,10 @@ TEST(CalculationSheet, NumbersAreTheJsonFieldsOfTheLength) {
                     << project.filename() << " Lc " << row.at("Lc");
                 EXPECT_EQ(SheetValue(sheet, "m2"), std::stod(calcField("M2")))
                     << project.filename() << " Lc " << row.at("Lc");
-                if (calcField("Mn") != "null")
+                if (calcField("Mn") != "null") {
                     EXPECT_EQ(SheetValue(sheet, "mn"), std::stod(calcField("Mn")))
                         << project.filename() << " Lc " << row.at("Lc");
+                }
             }
         }
     }

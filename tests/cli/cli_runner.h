@@ -12,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tervana::testing {
 
@@ -58,6 +59,15 @@ inline ShellRun RunShell(const std::string& command) {
     r.err = s.str();
     std::filesystem::remove(errFile);
     return r;
+}
+
+// The lines of a program's output, without their new lines.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(l);
+    return lines;
 }
 
 }  // namespace tervana::testing

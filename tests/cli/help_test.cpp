@@ -21,20 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 
 using tervana::testing::RunShell;
+using tervana::testing::Lines;
 using tervana::testing::ShellRun;
 
 const std::vector<std::string> kCommands = {"calc", "check", "resave", "variants", "summary"};
 
 ShellRun Cli(const std::string& arguments) {
     return RunShell(std::string(TERVANA_CLI_PATH) + " " + arguments);
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string l; std::getline(in, l);)
-        lines.push_back(l);
-    return lines;
 }
 
 // "  --txt PLIK.txt     zapisuje …" -> "--txt PLIK.txt": the option as the help writes it, with
