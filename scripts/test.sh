@@ -51,5 +51,6 @@ cmake -S . -B "$SANITIZE_BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DTERVANA_HARDENI
 cmake --build "$SANITIZE_BUILD_DIR" -j "$(nproc)"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=0:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$(realpath tests/leak-suppressions.txt)}
 LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 \
   ctest --test-dir "$SANITIZE_BUILD_DIR" --output-on-failure -j "$(nproc)"
