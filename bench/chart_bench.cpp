@@ -6,7 +6,6 @@
 // (a force of 10^11 kN took minutes and gigabytes when every 1000 kN had its tick).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <filesystem>
@@ -113,13 +112,3 @@ void BM_ThousandsOfPoints(benchmark::State& state) {
 BENCHMARK(BM_ThousandsOfPoints)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LargestAcceptedForces)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AstronomicForces)->Arg(1)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,7 @@
 // the deep profile is kept as print_bench_100.pdf for a look.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -35,9 +35,13 @@ void WriteAllParts(benchmark::State& state, Project project, const std::string& 
     s.to = listed.to;
     s.chartLength = listed.to;
     const QString file = QString::fromStdString(out);
-    for (auto _ : state)
-        if (!tervana::WriteReportPdf(file, project, outcome.result, s, {2, '.', {}}))
-            state.SkipWithError("the PDF could not be written");
+    try {
+        for (auto _ : state)
+            tervana::WriteReportPdf(file, project, outcome.result, s, {2, '.', {}});
+    } catch (const std::exception& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(out));
 }
 
@@ -56,13 +60,3 @@ void BM_GroupExamplePdf(benchmark::State& state) {
 
 BENCHMARK(BM_DeepGroupPdf)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GroupExamplePdf)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 
 #include "cli/commands.h"
 #include "cli/summary_documents.h"
-#include "files/disk.h"
 #include "files/file_error.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
@@ -12,6 +11,7 @@
 
 #ifdef TERVANA_CLI_PDF
 #include "cli/gui_without_display.h"
+#include "reports/print/pdf_file.h"
 #include "reports/print/table_pdf.h"
 #endif
 
@@ -26,13 +26,7 @@ int WriteSummaryDocuments(const SummaryDocuments& documents, const ReportTable& 
             return kExitOk;
 #ifdef TERVANA_CLI_PDF
         const auto app = GuiWithoutDisplay();
-        const QByteArray pdf = TablePdf(table, kSummaryBandSuffix, heading);
-        if (pdf.isEmpty()) {
-            err << CannotWriteFileMessage(documents.pdf, "nie można utworzyć dokumentu PDF")
-                << '\n';
-            return kExitError;
-        }
-        WriteFileAtomically(documents.pdf, std::string_view(pdf.constData(), pdf.size()));
+        WritePdfFile(documents.pdf, TablePdf(table, kSummaryBandSuffix, heading));
 #else
         (void)heading;
         err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";

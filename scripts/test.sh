@@ -13,7 +13,8 @@ scripts/install-deps.sh
 BUILD_DIR=${BUILD_DIR:-build}
 WEB_OUT=${WEB_OUT:-build-web}
 export BUILD_DIR WEB_OUT
-scripts/build.sh -DTERVANA_WEB_DIR="$(realpath -m "$WEB_OUT")"
+# The benchmarks are built (not run) so that they keep compiling as the code moves on.
+scripts/build.sh -DTERVANA_WEB_DIR="$(realpath -m "$WEB_OUT")" -DTERVANA_BENCH=ON
 export QT_QPA_PLATFORM=offscreen
 for test_locale in pl_PL.UTF-8 C.UTF-8; do
   echo "== tests under $test_locale"

@@ -12,6 +12,7 @@
 
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "reports/print/pdf_file.h"
 #include "reports/print/table_pdf.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
@@ -224,10 +225,7 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
         } else if (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
             WriteXlsxWorkbook(path, ReportTableCells(kSummaryTitle, table));
         } else {
-            const QByteArray pdf = TablePdf(table, kSummaryBandSuffix, SummaryHeading(rows_));
-            if (pdf.isEmpty())
-                throw FileError(CannotWriteFileMessage(path, "nie można utworzyć dokumentu PDF"));
-            WriteFileAtomically(path, std::string_view(pdf.constData(), pdf.size()));
+            WritePdfFile(path, TablePdf(table, kSummaryBandSuffix, SummaryHeading(rows_)));
         }
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));
