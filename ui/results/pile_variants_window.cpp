@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -21,6 +20,7 @@
 #include "files/file_error.h"
 #include "reports/tables/variants_table.h"
 #include "ui/widgets/background_batch.h"
+#include "ui/widgets/grid_view.h"
 #include "ui/widgets/page_widgets.h"
 #include "ui/widgets/report_table_model.h"
 
@@ -127,7 +127,7 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     notes_->setWordWrap(true);
     layout->addWidget(notes_);
 
-    grid_ = new QTableView(this);
+    grid_ = new GridView(this);
     grid_->setObjectName(QStringLiteral("VariantsGrid"));
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "files/disk.h"
@@ -18,6 +17,7 @@
 #include "reports/spreadsheet/xlsx_workbook.h"
 #include "reports/tables/summary_table.h"
 #include "ui/widgets/background_batch.h"
+#include "ui/widgets/grid_view.h"
 #include "ui/widgets/report_table_model.h"
 
 namespace tervana {
@@ -66,7 +66,7 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("SummaryHeading"));
     layout->addWidget(heading_);
-    grid_ = new QTableView(this);
+    grid_ = new GridView(this);
     grid_->setObjectName(QStringLiteral("SummaryGrid"));
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "tests/ui/main_window_fixture.h"
+#include "tests/ui/typing.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
 #include "ui/results/pile_variants_window.h"
@@ -142,6 +143,10 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     const QModelIndex verdict = model->index(model->rowCount() - 1, model->columnCount() - 1);
     EXPECT_TRUE(verdict.data().toString().contains(QStringLiteral("zly.pal")));
     EXPECT_EQ(verdict.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(255, 0, 0));
+    // A letter typed on the table does not move to the next file whose name starts with it.
+    s.grid()->setCurrentIndex(model->index(0, 0));
+    testing::Type(s.grid(), QStringLiteral("p"));
+    EXPECT_EQ(s.grid()->currentIndex().row(), 0);
 
     s.target = dir.path() + QStringLiteral("/zestawienie");
     s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
