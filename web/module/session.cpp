@@ -295,21 +295,15 @@ std::string Session::CalculationJson() const {
     return out.str();
 }
 
-const OutputRow* Session::ListedRow(int row, int* index) const {
+Session::Listed Session::ListedRow(int row) const {
+    Listed found;
     if (!outcome_)
-        return nullptr;
+        return found;
     const std::vector<OutputRow>& all = outcome_->result.output;
-    const OutputRow* found = nullptr;
-    int listed = -1;
-    for (std::size_t i = 0; i < all.size(); ++i) {
+    for (std::size_t i = 0; i < all.size() && (row < 0 || found.listed < row); ++i) {
         if (!all[i].visible)
             continue;
-        ++listed;
-        found = &all[i];
-        if (index)
-            *index = static_cast<int>(i);
-        if (listed == row)
-            break;
+        found = {&all[i], i, found.listed + 1};
     }
     return found;
 }
@@ -355,13 +349,9 @@ std::string Session::ResultsJson(int row) const {
     }
     j.EndArray();
 
-    int index = 0;
-    const OutputRow* current = ListedRow(row, &index);
-    if (current) {
-        int listedIndex = -1;
-        for (int i = 0; i <= index; ++i)
-            listedIndex += r.output[static_cast<std::size_t>(i)].visible ? 1 : 0;
-        j.Integer("current", listedIndex);
+    const Listed chosen = ListedRow(row);
+    if (const OutputRow* current = chosen.row) {
+        j.Integer("current", chosen.listed);
         const LengthVerdict verdict = MakeLengthVerdict(*current, separator_);
         j.String("verdict", verdict.text);
         j.String("verdictColour", Colour(static_cast<std::uint32_t>(verdict.colour)));
@@ -389,15 +379,15 @@ std::string Session::ResultsJson(int row) const {
 }
 
 std::string Session::SheetJson(int row) const {
-    int index = 0;
-    if (!ListedRow(row, &index))
+    const Listed listed = ListedRow(row);
+    if (!listed.row)
         return "null";
     const SheetIdentity identity = IdentifySheetBytes(
         fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
         projectOfRun_, separator_, std::chrono::system_clock::now());
     const std::vector<SheetLine> lines =
         BuildCalculationSheet(projectOfRun_, outcome_->result, trace_,
-                              static_cast<std::size_t>(index), separator_, identity);
+                              listed.index, separator_, identity);
     static const char* const kKinds[] = {"title", "heading", "subheading", "text", "formula"};
     JsonWriter j;
     j.BeginObject();

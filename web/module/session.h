@@ -77,7 +77,15 @@ public:
     std::string bytesOut;
 
 private:
-    const OutputRow* ListedRow(int row, int* index = nullptr) const;
+    // The row-th listed (visible) output row, or the last listed one when `row` is negative or
+    // there are fewer:
+    // the row itself, its index in the whole output and its place among the listed rows.
+    struct Listed {
+        const OutputRow* row = nullptr;
+        std::size_t index = 0;
+        int listed = -1;
+    };
+    Listed ListedRow(int row) const;
 
     char separator_;
     Project project_;
