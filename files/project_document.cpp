@@ -47,7 +47,7 @@ OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& 
     try {
         return ReadProject(bytes, fresh, separator);
     } catch (const FileError& e) {
-        throw FileError(OpenFailedMessage(path.string(), e.what()));
+        throw OpenFailedError(path.string(), e);
     }
 }
 

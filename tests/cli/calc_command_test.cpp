@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"completeness",
                     {{"NEGATIVE_FRICTION", ""}},
-                    "Nie określono występowania tarcia negatywnego gruntu."},
+                    "Określ występowanie tarcia negatywnego gruntu."},
         RefusedCase{"validation", {{"GROUND_WATER", ""}}, "Określ występowanie wody gruntowej."},
         RefusedCase{"head below the profile",
                     {{"PILE_HEAD_Z", "16.00"}},
@@ -166,7 +166,7 @@ TEST(CalcCommand, ChecksEveryExportTargetBeforeWritingAny) {
                                 (dir / "wyniki.xlsx").string() + "' --cad '" + cad.string() + "'";
     const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + targets);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find(cad.string() + "\" jest tylko do odczytu"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(cad.string() + "” jest tylko do odczytu"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "wyniki.txt"));
     EXPECT_FALSE(fs::exists(dir / "wyniki.xlsx"));
     std::ifstream in(cad);

@@ -81,7 +81,7 @@ TEST(AtomicReplace, RefusesEverythingButARegularFileOrANewName) {
                 ADD_FAILURE() << path;
             } catch (const FileError& e) {
                 EXPECT_EQ(std::string(e.what()),
-                          "Nie można zapisać pliku \"" + path.string() + "\" (" + c.reason +
+                          "Nie można zapisać pliku „" + path.string() + "” (" + c.reason +
                               "). Poprzednia zawartość pliku nie została zmieniona.");
             }
             EXPECT_THROW(CheckReplaceableTarget(path), FileError);

@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "files/cp1250.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/project_writer.h"
@@ -27,11 +28,12 @@ Project Read(const std::string& lines, char sep = '.', const Project& fresh = kS
     return ReadProject(File(lines), fresh, sep).project;
 }
 
+// The message and, on its second line, the detail with the key.
 std::string ErrorOf(const std::string& lines) {
     try {
         Read(lines);
     } catch (const FileError& e) {
-        return e.what();
+        return e.FullText();
     }
     return "no error";
 }
@@ -130,6 +132,41 @@ TEST(PalReader, RefusesAbsurdLayerCountsWithAClearMessage) {
     for (const char* n : {"1001", "2000000000", "99999999999999999999"}) {
         const std::string message = ErrorOf(std::string("[GROUND]\nLAYERS_NO=") + n + "\n");
         EXPECT_NE(message.find(std::string("LAYERS_NO=") + n), std::string::npos) << message;
+    }
+}
+
+// NOTE: the message named the key alone ("Błędna wartość klucza LAYER4_GAM_USER …"); it names
+// the item as the window shows it, and the key waits in the detail line.
+TEST(PalReader, NamesABadValueInTheWordsOfTheWindowAndTheKeyInTheDetail) {
+    const struct {
+        const char* lines;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        {"[GROUND]\nLAYERS_NO=4\nLAYER4_GAM_USER=tak\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 4, znacznik wartości użytkownika γ "
+         "(„tak” nie jest liczbą).",
+         "Klucz LAYER4_GAM_USER: 'tak' nie jest poprawną wartością liczbową."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 2, nazwa gruntu („99” nie jest liczbą "
+         "całkowitą od 1 do 25).",
+         "Klucz LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_GAM_P=x\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 2, ciężar objętościowy z uwzględnieniem "
+         "wyporu wody γ' („x” nie jest liczbą).",
+         "Klucz LAYER2_GAM_P: 'x' nie jest poprawną wartością liczbową."},
+        {"[PILE]\nPILE_HEAD_Z=abc\n",
+         "Plik zawiera błędną wartość: rzędna spodu zwieńczenia pala („abc” nie jest liczbą).",
+         "Klucz PILE_HEAD_Z: 'abc' nie jest poprawną wartością liczbową."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Read(c.lines);
+            ADD_FAILURE() << c.lines;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.detail(), c.detail);
+        }
     }
 }
 
@@ -340,14 +377,24 @@ TEST(PalReader, HandsAFileWithoutProgramNameToTheCompanionImport) {
             ReadProject(bytes, kStartup, '.');
             FAIL() << bytes;
         } catch (const FileError& e) {
-            EXPECT_EQ(
-                std::string(e.what()).rfind("Plik nie jest plikiem projektu programu Tervana "
-                                            "Molvik (brak klucza PROGRAM_NAME w sekcji MAIN) "
-                                            "ani poprawnym plikiem programu Rigmont Hestora: ",
-                                            0),
-                0u)
-                << e.what();
+            // NOTE: every such file was told about the companion program's line 2.
+            EXPECT_EQ(std::string(e.what()),
+                      "Plik nie jest plikiem projektu programu Tervana Molvik.");
+            EXPECT_EQ(e.detail(), "Brak klucza PROGRAM_NAME w sekcji MAIN.");
+            EXPECT_EQ(e.kind(), FileError::Kind::NotAProject);
+            EXPECT_EQ(OpenFailedMessage("/p/x.pal", e),
+                      "Plik „/p/x.pal” nie jest plikiem projektu programu Tervana Molvik.");
         }
+    }
+    // A file that looks like a companion file (no sections, a count of layers on line 2) is
+    // said to be a broken one, with the line at fault in the detail.
+    try {
+        ReadProject("Hala\n2\n1 7 2.0 0.5 18.5\n", kStartup, '.');
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), "Plik nie jest poprawnym plikiem programu Rigmont Hestora.");
+        EXPECT_NE(e.detail().find("wierszu 4"), std::string::npos) << e.detail();
+        EXPECT_EQ(e.kind(), FileError::Kind::Other);
     }
     // Any other name is a project, whatever it says.
     EXPECT_FALSE(ReadProject("[MAIN]\nPROGRAM_NAME=inny\n", kStartup, '.').imported);
@@ -460,13 +507,57 @@ TEST(PalReader, NamesTheKeysAFileCutShortLacks) {
         EXPECT_THAT(ReadProject(without, kStartup, '.').missingKeys, ::testing::ElementsAre(key));
     }
 
-    const std::string message = IncompleteFileMessage("/p/most.pal", missing);
-    EXPECT_EQ(message.rfind("Plik \"/p/most.pal\" jest niekompletny. Brakujące wartości przyjęto "
-                            "domyślnie: GROUND_LEVEL, LAYERS_NO, LAYER1_KEY, ",
-                            0),
-              0u);
-    EXPECT_NE(message.find(" i " + std::to_string(missing.size() - 12) + " innych."),
+    EXPECT_EQ(IncompleteFileMessage("/p/most.pal", missing),
+              "Plik „/p/most.pal” jest niekompletny (uszkodzony): brakuje w nim " +
+                  std::to_string(missing.size()) +
+                  " wartości, które przyjęto domyślnie. Należy sprawdzić dane przed "
+                  "obliczeniami.");
+    const std::string detail = MissingKeysDetail(missing);
+    EXPECT_EQ(detail.rfind("Brakujące klucze: GROUND_LEVEL, LAYERS_NO, LAYER1_KEY, ", 0), 0u);
+    EXPECT_NE(detail.find(" i " + std::to_string(missing.size() - 12) + " innych."),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// NOTE: a project file saved again in UTF-8 by an editor opened with "namuĹ‚u" for "namułu",
+// and a later save kept the damage; with a byte-order mark it was refused as no project file.
+TEST(PalReader, ReadsAFileSavedAgainInUtf8AsUtf8AndSaysSo) {
+    Project p = testing::FullProject('.');
+    p.fileTitle = "Hala – warstwa namułu, żółć";
+    const std::string cp1250 = WriteProject(p, {}, '.').bytes;
+    const std::string utf8 = Cp1250ToUtf8(cp1250);
+    ASSERT_NE(utf8, cp1250);
+    const OpenedProject plain = ReadProject(cp1250, kStartup, '.');
+    EXPECT_FALSE(plain.readAsUtf8);
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        const OpenedProject opened = ReadProject(bytes, kStartup, '.');
+        EXPECT_TRUE(opened.readAsUtf8);
+        EXPECT_EQ(opened.project.fileTitle, "Hala – warstwa namułu, żółć");
+        // Written back in Windows-1250, byte for byte the file the program writes.
+        EXPECT_EQ(WriteProject(opened.project, {}, '.').bytes, cp1250);
+    }
+    // A mark before plain ASCII is UTF-8 too; the user is told all the same.
+    EXPECT_TRUE(ReadProject("\xEF\xBB\xBF[MAIN]\r\nPROGRAM_NAME=tervana\r\n", kStartup, '.')
+                    .readAsUtf8);
+    EXPECT_EQ(Utf8FileMessage("/p/hala.pal"),
+              "Plik „/p/hala.pal” był zapisany w kodowaniu UTF-8 i został odczytany jako UTF-8. "
+              "Program zapisze go w kodowaniu Windows-1250, jak wszystkie swoje pliki.");
+}
+
+// The companion file's title is read the same way.
+TEST(PalReader, ImportsACompanionFileSavedInUtf8) {
+    const std::string rgm =
+        "\xEF\xBB\xBFHala nad żwirem\n1\n1 2 10.0 0.5 18.5 0.9\n1 0\n25\n1.0\n0.1\n1 0\n1\n"
+        "1 0\n1 0 0 0 0\n0 0 0\n0 0 0 0 0\n1\n";
+    const OpenedProject opened = ReadProject(rgm, kStartup, '.');
+    EXPECT_TRUE(opened.imported);
+    EXPECT_TRUE(opened.readAsUtf8);
+    EXPECT_EQ(opened.project.fileTitle, "Hala nad żwirem");
 }
 
 }  // namespace

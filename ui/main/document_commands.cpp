@@ -160,9 +160,15 @@ bool DocumentCommands::openFile(const std::filesystem::path& path, const Project
             // NOTE: a file cut short opens, but the user is told what took its default, and
             // the project counts as changed until it is saved complete.
             incomplete_ = true;
-            showWarning(Q(IncompleteFileMessage(path.string(), opened.missingKeys)));
+            showWarning(Q(IncompleteFileMessage(path.string(), opened.missingKeys)),
+                        Q(MissingKeysDetail(opened.missingKeys)));
         }
+        if (opened.readAsUtf8)
+            showInformation(Q(Utf8FileMessage(path.string())));
         return true;
+    } catch (const FileError& e) {
+        showError(QString::fromUtf8(e.what()), Q(e.detail()));
+        return false;
     } catch (const std::runtime_error& e) {
         showError(QString::fromUtf8(e.what()));
         return false;
@@ -245,12 +251,16 @@ bool DocumentCommands::askOverwrite(const QString& path) {
         QStringLiteral("Plik ") + name + QStringLiteral(" już istnieje. Czy zastąpić ten plik?"));
 }
 
-void DocumentCommands::showError(const QString& text) {
-    QMessageBox::critical(mainWindow_, QString::fromUtf8(kProgramTitle), text);
+void DocumentCommands::showError(const QString& text, const QString& detail) {
+    ShowMessage(mainWindow_, QMessageBox::Critical, QString::fromUtf8(kProgramTitle), text, detail);
 }
 
-void DocumentCommands::showWarning(const QString& text) {
-    QMessageBox::warning(mainWindow_, QString::fromUtf8(kProgramTitle), text);
+void DocumentCommands::showWarning(const QString& text, const QString& detail) {
+    ShowMessage(mainWindow_, QMessageBox::Warning, QString::fromUtf8(kProgramTitle), text, detail);
+}
+
+void DocumentCommands::showInformation(const QString& text) {
+    ShowMessage(mainWindow_, QMessageBox::Information, QString::fromUtf8(kProgramTitle), text);
 }
 
 }  // namespace tervana

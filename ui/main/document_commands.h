@@ -64,8 +64,10 @@ protected:
                                     const QString& filter);
     virtual QString askSaveFileName(const QString& folder, const QString& filter);
     virtual bool askOverwrite(const QString& path);
-    virtual void showError(const QString& text);
-    virtual void showWarning(const QString& text);
+    // `detail`: the line behind the box's details button (a key of the file, the keys missing).
+    virtual void showError(const QString& text, const QString& detail = {});
+    virtual void showWarning(const QString& text, const QString& detail = {});
+    virtual void showInformation(const QString& text);
 
 private:
     // DocumentHost

@@ -238,7 +238,7 @@ void MainWindow::calculate() {
     }
     reloadLayers();  // the normative refresh of the run
     if (!outcome.ran) {
-        missingData_->showMessages(outcome.messages);
+        missingData_->showMessages(outcome.messages, outcome.refusal);
         return;
     }
     result_ = std::move(outcome.result);

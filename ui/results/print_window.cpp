@@ -265,7 +265,7 @@ ReportStyle PrintWindow::style() const {
 bool PrintWindow::accepted() {
     const std::vector<std::string> refused = ValidatePrintSelection(result_, selection());
     if (!refused.empty()) {
-        missingData_->showMessages(refused);
+        missingData_->showMessages(refused, RefusalKind::Wrong);
         return false;
     }
     // A window text changed into no number since the calculation stops the report before

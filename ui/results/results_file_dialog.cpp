@@ -127,7 +127,7 @@ void ResultsFileDialog::save() {
     }
     const std::vector<std::string> refused = ValidateLengthRange(result_, range);
     if (!refused.empty()) {
-        missingData_->showMessages(refused);
+        missingData_->showMessages(refused, RefusalKind::Wrong);
         return;
     }
     if (txt_->isChecked())

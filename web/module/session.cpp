@@ -101,9 +101,18 @@ std::string Session::Open(std::string_view bytes, std::string_view name, bool st
         outcome_.reset();
         j.Bool("ok", true);
         j.Bool("imported", opened.imported);
+        std::string warning;
         if (!opened.missingKeys.empty())
-            j.String("warning", IncompleteFileMessage(name, opened.missingKeys));
-    } catch (const std::exception& e) {  // FileError, or a limit of the memory
+            warning = IncompleteFileMessage(name, opened.missingKeys) + "\n" +
+                      MissingKeysDetail(opened.missingKeys);
+        if (opened.readAsUtf8)
+            warning += (warning.empty() ? "" : "\n") + Utf8FileMessage(name);
+        if (!warning.empty())
+            j.String("warning", warning);
+    } catch (const FileError& e) {
+        j.Bool("ok", false);
+        j.String("message", OpenFailedError(name, e).FullText());
+    } catch (const std::exception& e) {  // a limit of the memory
         j.Bool("ok", false);
         j.String("message", OpenFailedMessage(name, e.what()));
     }
@@ -285,6 +294,10 @@ std::string Session::Calculate() {
     j.BeginObject();
     j.Bool("ran", lastAttempt_.ran);
     j.Raw("messages", Messages(lastAttempt_.messages));
+    // The heading of the list, as the desktop titles its window: "Niepełne dane — należy …".
+    std::string caption = RefusalCaption(lastAttempt_.refusal);
+    caption[0] = 'n';
+    j.String("title", std::string(RefusalTitle(lastAttempt_.refusal)) + " — " + caption);
     j.EndObject();
     return j.Text();
 }

@@ -407,7 +407,7 @@ function calculate(): void {
   }
   if (!outcome.ok && outcome.message) return showError(outcome.message);
   if (!outcome.ran) {
-    showMessages("Niepełne dane — należy uzupełnić następujące dane:", outcome.messages ?? []);
+    showMessages(outcome.title ?? "Niepełne dane — należy uzupełnić następujące dane:", outcome.messages ?? []);
     return;
   }
   clearMessages();
@@ -464,7 +464,7 @@ function bindResults(): void {
     );
     if (!outcome.ok) {
       if (outcome.message) return showError(outcome.message);
-      return showMessages("Niepełne dane — należy uzupełnić następujące dane:", outcome.messages ?? []);
+      return showMessages("Błędne dane — należy poprawić następujące dane:", outcome.messages ?? []);
     }
     clearMessages();
     const base = fileName.replace(/\.pal$/i, "") || "wyniki";

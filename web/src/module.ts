@@ -75,6 +75,7 @@ export interface Outcome {
   message?: string;
   warning?: string;
   messages?: string[];
+  title?: string;
   ran?: boolean;
 }
 

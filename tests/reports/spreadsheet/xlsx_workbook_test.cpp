@@ -138,8 +138,8 @@ TEST(XlsxWorkbook, AFailedWriteKeepsThePreviousWorkbookAndSaysWhyInPolish) {
         }
     }
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(message, "Nie można zapisać pliku \"" + path.string() +
-                           "\" (plik przekracza dopuszczalny rozmiar). Poprzednia zawartość "
+    EXPECT_EQ(message, "Nie można zapisać pliku „" + path.string() +
+                           "” (plik przekracza dopuszczalny rozmiar). Poprzednia zawartość "
                            "pliku nie została zmieniona.");
     EXPECT_EQ(stderrText, "");
     EXPECT_EQ(ReadAll(path), before);

@@ -39,8 +39,9 @@ protected:
         dialogs << "overwrite " + path;
         return false;
     }
-    void showError(const QString& t) override { errors << t; }
-    void showWarning(const QString& t) override { errors << t; }
+    void showError(const QString& t, const QString&) override { errors << t; }
+    void showWarning(const QString& t, const QString&) override { errors << t; }
+    void showInformation(const QString& t) override { errors << t; }
 
 private:
     QString next() {

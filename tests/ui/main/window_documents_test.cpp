@@ -106,9 +106,9 @@ TEST_P(WindowDocuments, AFileCutShortOpensWithAMessageAndCountsAsChanged) {
     out.close();
 
     const QString message = messageBoxOf([&] { w().openFromCommandLine(cut.toStdString()); });
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Plik \"") + cut +
-                                   QStringLiteral("\" jest niekompletny. Brakujące wartości "
-                                                  "przyjęto domyślnie: GROUND_LEVEL, LAYERS_NO")))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Plik „") + cut +
+                                   QStringLiteral("” jest niekompletny (uszkodzony): brakuje w "
+                                                  "nim ")))
         << message.toStdString();
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Tervana Molvik wersja 3.0 - uciety.pal"));
     EXPECT_FALSE(w().project().fileTitle.empty());
