@@ -1,6 +1,7 @@
 #include "files/project_document.h"
 
 #include "engine/numbers.h"
+#include "files/cp1250.h"
 #include "engine/program_info.h"
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -32,6 +33,18 @@ Project NewProjectReset(double defaultMaterialFactor, bool analysis) {
     p.userPile.shaftVariable.reset();
     p.userPile.frictionReduction = false;
     return p;
+}
+
+std::vector<std::string> LostCharacterMessages(const Project& project) {
+    std::vector<std::string> messages;
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"Tytuł obliczeń", &project.fileTitle},
+        {"Nazwa pala użytkownika", &project.userPile.name},
+    };
+    for (const auto& [item, text] : texts)
+        if (const std::vector<std::string> lost = CharactersOutsideCp1250(*text); !lost.empty())
+            messages.push_back(LostCharactersMessage(item, lost));
+    return messages;
 }
 
 SaveOutcome SaveProjectFile(const std::filesystem::path& path, const Project& project,

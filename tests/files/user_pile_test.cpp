@@ -51,7 +51,7 @@ TEST(UserPile, ProposesTwiceTheEquivalentBaseDiameter) {
         "Zgodnie z PN-83/B-02482 dla pala z poszerzoną podstawą należy pominąć opory na "
         "pobocznicy pala na odcinku o długości 2 średnic od spodu podstawy pala. Dla "
         "określonej powierzchni podstawy pala 0,28 m2, średnica zastępcza podstawy pala De "
-        "wynosi 0,60 m.\rCzy przyjąć redukcję oporów na odcinku o długości 2 x De = 1,19 m ?");
+        "wynosi 0,60 m.\rCzy przyjąć redukcję oporów na odcinku o długości 2 x De = 1,19 m?");
     EXPECT_EQ(ProposeReductionLength("0.5", '.').length, "1.60");
 }
 

@@ -66,6 +66,7 @@ void MainWindow::adoptVariant(const PileVariant& variant) {
     ApplyVariant(project_, variant, separator_);
     showProject();
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
+    projectEdited();
     calculate();
 }
 

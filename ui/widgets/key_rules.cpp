@@ -1,5 +1,7 @@
 #include "ui/widgets/key_rules.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 #include "engine/option_couplings.h"
 
@@ -129,20 +131,53 @@ char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator,
     return out;
 }
 
-std::string PastedFieldText(Project& p, InputField f, const std::string& pasted, char separator,
-                            const std::string& before, const std::string& after) {
+std::optional<std::string> PastedFieldText(Project& p, InputField f, const std::string& pasted,
+                                           char separator, const std::string& before,
+                                           const std::string& after) {
     if (FilterOf(f) == Filter::None)
         return pasted;
+    const std::size_t first = pasted.find_first_not_of(" \t\r\n");
+    const std::string text =
+        first == std::string::npos
+            ? std::string()
+            : pasted.substr(first, pasted.find_last_not_of(" \t\r\n") - first + 1);
+    Project coupled = p;
     std::string taken;
-    for (char c : pasted) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            continue;  // no field takes a letter beyond ASCII
-        const char32_t out =
-            FieldKeyPress(p, f, static_cast<char32_t>(c), separator, before + taken + after);
-        if (out != 0 && out != kBackspace)
-            taken += static_cast<char>(out);
+    for (char c : text) {
+        const char32_t out = static_cast<unsigned char>(c) >= 0x80
+                                 ? 0
+                                 : FieldKeyPress(coupled, f, static_cast<char32_t>(c), separator,
+                                                 before + taken + after);
+        if (out == 0 || out == kBackspace)
+            return std::nullopt;
+        taken += static_cast<char>(out);
     }
+    p = std::move(coupled);
     return taken;
+}
+
+std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
+                             const std::string& textBesideSelection) {
+    const std::string field = std::string("„") + FieldCaption(f) + "”";
+    if (FilterOf(f) == Filter::Integer)
+        return "Pole " + field + " przyjmuje tylko cyfry (liczbę całkowitą).";
+    if ((key == U',' || key == U'.') && textBesideSelection.find(separator) != std::string::npos)
+        return "Pole " + field + " ma już separator dziesiętny; liczba może mieć tylko jeden.";
+    return "Pole " + field + " przyjmuje tylko cyfry i jeden separator dziesiętny „" +
+           std::string(1, separator) + "”.";
+}
+
+std::string RefusedPasteNotice(InputField f, const std::string& pasted) {
+    std::size_t cut = std::min<std::size_t>(pasted.size(), 40);
+    while (cut > 0 && cut < pasted.size() && (static_cast<unsigned char>(pasted[cut]) & 0xC0) == 0x80)
+        --cut;  // never inside a letter of UTF-8
+    std::string shown = pasted.substr(0, cut);
+    for (char& c : shown)
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    return "Wklejony tekst „" + shown + (cut < pasted.size() ? "…" : "") +
+           "” nie jest liczbą, którą przyjmuje pole „" + FieldCaption(f) +
+           "”; pole pozostało bez zmian.";
 }
 
 const char* FieldCaption(InputField f) {

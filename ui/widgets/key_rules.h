@@ -3,6 +3,7 @@
 // drive them without a display; the window only re-shows the project afterwards.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/project.h"
@@ -56,11 +57,19 @@ char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator);
 char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator,
                        const std::string& textBesideSelection);
 
-// A pasted text as the field's filter takes it: the keys the field drops are left out and, in
-// a decimal field, a comma or point becomes the separator and only the first separator of
-// `before` + the pasted text + `after` stays. The couplings of the pasted keys apply.
-std::string PastedFieldText(Project& p, InputField f, const std::string& pasted, char separator,
-                            const std::string& before, const std::string& after);
+// A pasted text as the field takes it: blanks around it dropped and, in a decimal field, a
+// comma or point made the separator; the couplings of the pasted keys apply. NOTE: a text of
+// which the field would have to drop a character (a letter, a minus, an exponent, a second
+// separator with `before` and `after`) changed its value silently ("1,2,3" became 1,23, "1e3"
+// became 13): it is refused whole, nullopt, and the project is left as it was.
+std::optional<std::string> PastedFieldText(Project& p, InputField f, const std::string& pasted,
+                                           char separator, const std::string& before,
+                                           const std::string& after);
+
+// What the window says when a field refuses a typed key, and a pasted text.
+std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
+                             const std::string& textBesideSelection);
+std::string RefusedPasteNotice(InputField f, const std::string& pasted);
 
 // The field's caption in the window, which a message about its text names.
 const char* FieldCaption(InputField f);

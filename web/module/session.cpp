@@ -124,7 +124,11 @@ std::string Session::Save(std::string& warning) {
     const std::vector<OutputRow> none;
     const IniBytes file =
         WriteProject(project_, outcome_ ? outcome_->result.output : none, separator_);
-    warning = file.lossyKeys.empty() ? "" : LossyCharactersMessage(file.lossyKeys);
+    warning.clear();
+    for (const std::string& m : LostCharacterMessages(project_))
+        warning += (warning.empty() ? "" : "\n") + m;
+    if (warning.empty() && !file.lossyKeys.empty())
+        warning = LossyCharactersMessage(file.lossyKeys);
     if (fileName_.empty())
         fileName_ = "projekt.pal";
     fileBytes_ = file.bytes;

@@ -231,7 +231,7 @@ TEST_F(UserPile, TheReductionHelpInformsWithoutAnAreaAndProposesTwiceDeWithOne) 
     d.answerYes = true;
     help->click();
     ASSERT_EQ(d.questions.size(), 2);
-    EXPECT_TRUE(d.questions[1].endsWith("2 x De = 1,19 m ?")) << d.questions[1].toStdString();
+    EXPECT_TRUE(d.questions[1].endsWith("2 x De = 1,19 m?")) << d.questions[1].toStdString();
     EXPECT_EQ(d.field("reductionLength")->text(), "1,19");
     EXPECT_EQ(project.userPile.frictionReductionLength, "1,19");
 }

@@ -45,6 +45,10 @@ protected:
             EXPECT_EQ(ls[i].Nr, static_cast<int>(i + 1));
     }
     int currentRow() { return find<QTableView>("DBGrid1")->currentIndex().row(); }
+    // "Usuń warstwę", answered "Tak".
+    void clickDelete() {
+        answerQuestion(true, [&] { find<QPushButton>("DeleteLayerButton")->click(); });
+    }
 };
 
 TEST_P(LayerCommands, InsertingAtLayerTwoOfThreePutsAnEmptyLayerAboveIt) {
@@ -63,15 +67,28 @@ TEST_P(LayerCommands, InsertingAtLayerTwoOfThreePutsAnEmptyLayerAboveIt) {
 TEST_P(LayerCommands, DeletingLayerTwoOfFourRenumbersTheRestAndKeepsRowTwoCurrent) {
     layers({"A", "B", "C", "D"});
     selectRow(1);
-    find<QPushButton>("DeleteLayerButton")->click();
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "D"}));
     expectNumberedInOrder();
     EXPECT_EQ(currentRow(), 1);
 
     selectRow(2);  // the last layer: the new last one becomes current
-    find<QPushButton>("DeleteLayerButton")->click();
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(currentRow(), 1);
+}
+
+// NOTE: the button deleted at once while Ctrl+Delete asked; both ask, and "Nie" keeps it.
+TEST_P(LayerCommands, TheDeleteButtonAsksAsCtrlDeleteDoes) {
+    layers({"A", "B", "C"});
+    selectRow(1);
+    EXPECT_EQ(answerQuestion(false, [&] { find<QPushButton>("DeleteLayerButton")->click(); }),
+              QStringLiteral("Czy usunąć bieżącą warstwę?"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    auto* grid = find<QTableView>("DBGrid1");
+    EXPECT_EQ(answerQuestion(true, [&] { keys::click(grid, Qt::Key_Delete, {}, Qt::ControlModifier); }),
+              QStringLiteral("Czy usunąć bieżącą warstwę?"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
 }
 
 // A click as the mouse gives it: the press moves the focus as the button's policy says, and
@@ -100,7 +117,7 @@ TEST_P(LayerCommands, DeletingANewLayerDeletesItAloneAndNotTheLayerAboveIt) {
 
     MouseClick(find<QPushButton>("NewLayerButton"));
     ASSERT_EQ(w().project().layers.size(), 4u);
-    MouseClick(find<QPushButton>("DeleteLayerButton"));
+    answerQuestion(true, [&] { MouseClick(find<QPushButton>("DeleteLayerButton")); });
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(currentRow(), 2);
     expectNumberedInOrder();
@@ -109,7 +126,7 @@ TEST_P(LayerCommands, DeletingANewLayerDeletesItAloneAndNotTheLayerAboveIt) {
 TEST_P(LayerCommands, TheOnlyLayerIsNeverDeleted) {
     layers({"A"});
     selectRow(0);
-    find<QPushButton>("DeleteLayerButton")->click();
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
 }
 

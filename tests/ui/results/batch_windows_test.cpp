@@ -72,7 +72,7 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
     w().documentCommands()->exit();
     SavePromptWindow* prompt = w().documentCommands()->promptWindow();
     EXPECT_TRUE(prompt->isVisible());
-    EXPECT_EQ(prompt->question(), "Czy zapisać zmiany w pliku projekt.pal ?");
+    EXPECT_EQ(prompt->question(), "Czy zapisać zmiany w pliku projekt.pal?");
 }
 
 TEST(VariantForm, RefusesWhatCannotBeCalculated) {
