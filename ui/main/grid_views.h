@@ -45,16 +45,27 @@ private:
     std::function<bool(QWidget*)> acceptable_;
 };
 
-// The soil name: a drop-down pick list of the catalogue, 24 rows high.
+// The soil name: a drop-down pick list of the catalogue, 24 rows high, that also takes the
+// name typed: the names beginning with what is typed are offered as it is typed, and Enter
+// takes the name typed or the first one it begins (SoilNameFromTyped).
 class SoilNameDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The next editor starts with `text` typed into it, not with the whole list open.
+    void startWithTyped(const QString& text) { typed_ = text; }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+
+signals:
+    // A typed name begins no name of the catalogue; the cell kept its name.
+    void nameRefused(const QString& message) const;
+
+private:
+    mutable QString typed_;
 };
 
 class InputGridView : public GridView {
@@ -82,6 +93,8 @@ signals:
     void appendWanted();
     // A character key reached the grid (the right-hand pages show the cross-section).
     void keyTyped();
+    // A typed soil name matched no name of the catalogue: what to tell the user.
+    void notice(const QString& text);
     // The focus went to a control outside the grid and its cell editors.
     void left();
     // The Insert key: the pending new row or edit is cancelled.
@@ -109,6 +122,7 @@ private:
     InputTableModel* model_;
     CellKeyRule rule_;
     bool layerGrid_;
+    SoilNameDelegate* names_ = nullptr;
 };
 
 }  // namespace tervana

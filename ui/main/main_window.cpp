@@ -168,6 +168,8 @@ void MainWindow::connectCommands() {
                 [this](const QString& message) { showConversionError(message.toStdString()); });
     connect(dane_->grid(), &InputGridView::deleteWanted, this, &MainWindow::askDeleteLayer);
     connect(binder_, &ProjectBinder::notice, this, &MainWindow::showFieldNotice);
+    connect(dane_->grid(), &InputGridView::notice, this,
+            [this](const QString& text) { showFieldNotice(dane_->grid(), text); });
     connect(documents_, &DocumentCommands::recentFilesChanged, this, &MainWindow::showRecentFiles);
     connect(documents_, &DocumentCommands::saved, this, [this](const QString& path) {
         confirm(QStringLiteral("Zapisano plik %1.").arg(path));
@@ -374,10 +376,20 @@ void MainWindow::setCaption() {
     setWindowTitle(documents_->caption());
 }
 
+// NOTE: the row is taken before the question: the question's box takes the focus from the
+// grid, which drops a new layer left blank, and the current row with it would move onto the
+// layer above. A blank new layer itself goes without a question: nothing of it is lost.
 void MainWindow::askDeleteLayer() {
+    if (!commitGridEdits())
+        return;
+    const int row = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    if (row == newLayerRow_) {
+        deleteLayer();
+        return;
+    }
     if (AskYesNo(this, QApplication::applicationName(),
                  QStringLiteral("Czy usunąć bieżącą warstwę?")))
-        deleteLayer();
+        deleteLayerAt(row);
 }
 
 void MainWindow::confirm(const QString& text) {

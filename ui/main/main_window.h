@@ -164,6 +164,8 @@ private:
     void showFieldNotice(QWidget* field, const QString& text);
     // "Usuń warstwę" and Ctrl+Delete: the layer goes only after "Tak".
     void askDeleteLayer();
+    // The layer of row `row` (0-based), a blank new layer as the layer it is.
+    void deleteLayerAt(int row);
     void showExpandedBaseDialog();
     void showAbout();
     void showUserPileDialog();

@@ -80,7 +80,10 @@ void MainWindow::deleteLayer() {
         return;
     // NOTE: the row is read before a new layer is dropped, which moves the current row up:
     // deleting the blank new layer must not take the real layer above it along.
-    const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    deleteLayerAt(dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0);
+}
+
+void MainWindow::deleteLayerAt(int a) {
     if (a == newLayerRow_ && project_.layers.size() > 1) {
         cancelNewLayer();
         right_->setCurrentIndex(CrossSection);

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -85,9 +86,7 @@ TEST_P(LayerCommands, TheDeleteButtonAsksAsCtrlDeleteDoes) {
     EXPECT_EQ(answerQuestion(false, [&] { find<QPushButton>("DeleteLayerButton")->click(); }),
               QStringLiteral("Czy usunąć bieżącą warstwę?"));
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
-    auto* grid = find<QTableView>("DBGrid1");
-    EXPECT_EQ(answerQuestion(true, [&] { keys::click(grid, Qt::Key_Delete, {}, Qt::ControlModifier); }),
-              QStringLiteral("Czy usunąć bieżącą warstwę?"));
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
 }
 
@@ -342,7 +341,7 @@ TEST_P(LayerCommands, ARefusedTextStaysInItsEditorOnItsCell) {
 }
 
 // The name column took no key at all: only F2 or a double click opened the list.
-TEST_P(LayerCommands, ALetterOrEnterOpensTheNameListAtThatLetter) {
+TEST_P(LayerCommands, ALetterStartsTheNameAndEnterOpensTheList) {
     layers({"", ""});
     auto* grid = find<InputGridView>("DBGrid1");
     grid->setFocus();
@@ -350,12 +349,12 @@ TEST_P(LayerCommands, ALetterOrEnterOpensTheNameListAtThatLetter) {
     keys::click(grid, 'p');
     auto* list = grid->viewport()->findChild<QComboBox*>();
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->currentText().startsWith(QStringLiteral("P")))
-        << list->currentText().toStdString();
-    emit list->activated(list->currentIndex());
+    EXPECT_EQ(list->currentText(), QStringLiteral("p"));
+    keys::click(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                  : QApplication::focusWidget(),
+                Qt::Key_Return, QStringLiteral("\r"));
     QApplication::processEvents();
-    EXPECT_EQ(QString::fromStdString(w().project().layers[1].Nazwa.value_or("")),
-              list->currentText());
+    EXPECT_EQ(w().project().layers[1].Nazwa, "Pospółka");  // the first name with "p"
 
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -459,6 +458,97 @@ TEST_P(LayerCommands, AValueTypedRightAfterAClickGoesIntoTheClickedCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, LayerCommands, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// Where the keyboard's keys go: an open pop-up list takes them (and hands the typing on to
+// its field), else the widget with the focus.
+QWidget* KeyTarget() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup)
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Keys as a typist gives them: the program runs its events between two keys.
+void TypeKeys(const QString& text) {
+    for (QChar ch : text) {
+        QApplication::processEvents();
+        keys::click(KeyTarget(), ch.toUpper().unicode(), QString(ch));
+    }
+    QApplication::processEvents();
+}
+
+// NOTE: the first letter only opened the list and was lost, and the list searched the rest
+// on its own: "Piasek s" and Enter gave "Ił piaszczysty", a cohesive soil.
+TEST_P(LayerCommands, ANameTypedIntoTheCellIsTheNameItBegins) {
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"Piasek s", "Piasek średni"},  // the marks of the Polish letters need not be typed
+        {"piasek ś", "Piasek średni"},
+        {"Pył", "Pył"},                  // a whole name is that name, not a longer one
+        {"gl", "Glina"},                 // the first name it begins
+        {"Glina pylasta z", "Glina pylasta zwięzła"},
+        {"Il p", "Ił piaszczysty"},
+    };
+    for (const auto& c : cases) {
+        layers({"Torf", ""});
+        auto* grid = find<InputGridView>("DBGrid1");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        const QString typed = QString::fromUtf8(c.typed);
+        keys::clicks(grid, typed.left(1));
+        ASSERT_TRUE(grid->editing()) << c.typed;
+        TypeKeys(typed.mid(1));
+        keys::click(KeyTarget(), Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        EXPECT_EQ(w().project().layers[1].Nazwa.value_or(""), c.name) << c.typed;
+        EXPECT_FALSE(grid->editing()) << c.typed;
+    }
+}
+
+// A name that begins none keeps the cell as it was, and says so.
+TEST_P(LayerCommands, ATypedNameThatBeginsNoNameKeepsTheCellAndSaysSo) {
+    layers({"Torf"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    keys::clicks(grid, QStringLiteral("b"));
+    TypeKeys(QStringLiteral("eton"));
+    keys::click(KeyTarget(), Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Torf");
+    EXPECT_EQ(w().statusBar()->currentMessage(),
+              QStringLiteral("Żadna nazwa gruntu nie zaczyna się od „beton”; warstwa nr 1 "
+                             "zachowała nazwę „Torf”."));
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// The whole list opened by a double click: a name typed then goes into the name as well.
+TEST_P(LayerCommands, ANameTypedIntoTheOpenListIsTheNameItBegins) {
+    layers({"Torf"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->edit(grid->currentIndex());
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);  // the whole list
+    TypeKeys(QStringLiteral("Piasek s"));
+    keys::click(KeyTarget(), Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Piasek średni");
+}
 
 }  // namespace
 }  // namespace tervana
