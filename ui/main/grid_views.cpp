@@ -309,6 +309,14 @@ void InputGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     }
     if (editor == refused_)
         refused_ = nullptr;
+    // Tab in the last cell's editor (Shift+Tab in the first): posted, and on out of the grid.
+    const bool onward = hint == QAbstractItemDelegate::EditNextItem;
+    if (layerGrid_ && (onward || hint == QAbstractItemDelegate::EditPreviousItem) &&
+        atEdge(onward)) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QAbstractScrollArea::focusNextPrevChild(onward);
+        return;
+    }
     QTableView::closeEditor(editor, hint);
 }
 
@@ -333,16 +341,71 @@ void InputGridView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 // In the normative grid Tab acts as Enter: the cell stays current (the open editor's Tab is
-// the delegate's).
+// the delegate's). NOTE: Tab and Ctrl+Tab went round the soil-layer grid's cells for ever, so
+// the fields below could not be reached by keyboard: Ctrl+Tab leaves either grid, and Tab
+// leaves the soil-layer grid from its last cell (Shift+Tab from its first).
 bool InputGridView::event(QEvent* e) {
-    if (!layerGrid_ && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tab && k->modifiers().testFlag(Qt::ControlModifier)) {
+            leave(k->key() == Qt::Key_Tab && !k->modifiers().testFlag(Qt::ShiftModifier));
+            e->accept();
+            return true;
+        }
+        if (tab && !layerGrid_) {
             e->accept();
             return true;
         }
     }
     return QTableView::event(e);
+}
+
+bool InputGridView::atEdge(bool next) const {
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid())
+        return true;
+    if (next)
+        return cur.row() == model_->rowCount() - 1 && cur.column() == model_->columnCount() - 1;
+    return cur.row() == 0 && cur.column() == 0;
+}
+
+void InputGridView::leave(bool next) {
+    if (QWidget* editor = openEditor()) {
+        if (!editorAcceptable(editor))
+            return;
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+bool InputGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (QWidget* editor = openEditor())
+        editor->installEventFilter(this);
+    return true;
+}
+
+bool InputGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            k->modifiers().testFlag(Qt::ControlModifier)) {
+            leave(k->key() == Qt::Key_Tab && !k->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+bool InputGridView::focusNextPrevChild(bool next) {
+    if (layerGrid_ && atEdge(next)) {
+        leave(next);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
 }
 
 bool InputGridView::copyOrPaste(QKeyEvent* e) {

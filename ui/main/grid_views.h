@@ -82,6 +82,7 @@ public:
     void returnToEditor();
     // A cell editor is open.
     bool editing() const { return state() == EditingState; }
+    using QTableView::edit;
 
 signals:
     // A text typed into a number cell is no number (the message names it); the cell's
@@ -103,6 +104,10 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Ctrl+Tab in a cell's editor: the value is posted and the focus leaves the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -111,6 +116,10 @@ protected:
 
 private:
     bool copyOrPaste(QKeyEvent* e);
+    // Tab past the last cell or Shift+Tab before the first: the focus leaves the grid.
+    bool atEdge(bool next) const;
+    // The focus goes on to the next control (previous with `next` false), out of the grid.
+    void leave(bool next);
     QWidget* openEditor() const;
     // The message for the editor's text when it is no number for its cell, else empty.
     QString refusalOf(QWidget* editor) const;

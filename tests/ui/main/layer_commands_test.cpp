@@ -552,3 +552,59 @@ TEST_P(LayerCommands, ANameTypedIntoTheOpenListIsTheNameItBegins) {
 
 }  // namespace
 }  // namespace tervana
+
+namespace tervana {
+namespace {
+
+bool InGrid(QWidget* grid) {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == grid)
+            return true;
+    return false;
+}
+
+// NOTE: Tab and Ctrl+Tab went round the grid's cells for ever: the fill, water and pile
+// fields could not be reached by keyboard.
+TEST_P(LayerCommands, TabFromTheLastCellAndCtrlTabLeaveTheGrid) {
+    layers({"Glina", "Piasek drobny"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    const auto at = [&](int row, int column) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+    };
+    // Tab between the cells, and from the last on to the next control.
+    at(1, 3);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 4));
+    EXPECT_TRUE(InGrid(grid));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_FALSE(InGrid(grid));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("NewLayerButton"));
+    // Shift+Tab from the first cell back to the control before the grid.
+    at(0, 0);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(InGrid(grid));
+    // Ctrl+Tab from any cell, the page staying where it is.
+    at(0, 2);
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(InGrid(grid));
+    EXPECT_EQ(w().notebook()->currentIndex(), MainWindow::Dane);
+
+    // From an open editor of the last cell: the value is posted on the way out.
+    at(1, 4);
+    keys::click(grid, '1');
+    ASSERT_TRUE(grid->editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w().project().layers[1].Gm, 1.0);
+    EXPECT_FALSE(InGrid(grid));
+    // And with Ctrl+Tab from an editor in the middle.
+    at(0, 2);
+    keys::click(grid, '3');
+    ASSERT_TRUE(grid->editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w().project().layers[0].H, 3.0);
+    EXPECT_FALSE(InGrid(grid));
+}
+
+}  // namespace
+}  // namespace tervana
