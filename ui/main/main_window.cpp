@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QMessageBox>
 #include <QPushButton>
@@ -408,6 +409,12 @@ void MainWindow::openNamedFile(const QString& path) {
         showNormal();
     raise();
     activateWindow();
+    // A dialog the user is answering (settings, the user pile) finishes first: the project
+    // it edits is not replaced under it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, this, [this, path] { openNamedFile(path); });
+        return;
+    }
     documents_->openNamed(path);
 }
 
