@@ -95,7 +95,18 @@ TEST_P(WindowCalculation, RefusedInputIsListedAndThePreviousResultsStay) {
     w().calculate();
     EXPECT_TRUE(w().missingDataWindow()->messages().contains(
         QStringLiteral("Określ rzędną spodu zwieńczenia pala.")));
+    EXPECT_EQ(w().missingDataWindow()->windowTitle(), QStringLiteral("Niepełne dane"));
     EXPECT_EQ(find<QTableView>("DBGrid3")->model()->rowCount(), rows);
+    w().missingDataWindow()->close();
+
+    // A bottom above the one before: wrong data, named by its layer, under its own title.
+    w().project().pileHeadZ = std::string("1") + GetParam() + "50";
+    w().project().layers[2].H = 1.0;
+    w().calculate();
+    EXPECT_EQ(w().missingDataWindow()->windowTitle(), QStringLiteral("Błędne dane"));
+    EXPECT_TRUE(w().missingDataWindow()->messages().first().startsWith(
+        QStringLiteral("Warstwa gruntu nr 3: błędna rzędna spągu warstwy Z=1")))
+        << w().missingDataWindow()->messages().join('\n').toStdString();
     w().missingDataWindow()->close();
 }
 
