@@ -14,8 +14,11 @@
 namespace tervana {
 
 void MainWindow::projectEdited(int group) {
-    history_.checkpoint(project_, group);
+    if (!history_.checkpoint(project_, group))
+        return;
     historyChanged();
+    // The profile follows the input as it is typed, the water table too.
+    redrawCrossSection();
 }
 
 void MainWindow::projectRebased() {

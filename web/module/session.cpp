@@ -328,7 +328,7 @@ Session::Listed Session::ListedRow(int row) const {
 std::string Session::ResultsJson(int row) const {
     JsonWriter j;
     j.BeginObject();
-    j.String("crossSection", CrossSectionSvg(CrossSectionOf(project_.layers, separator_, true)));
+    j.String("crossSection", CrossSectionSvg(CrossSectionOf(project_, separator_)));
     if (!outcome_) {
         j.Bool("results", false);
         j.EndObject();
