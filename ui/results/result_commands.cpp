@@ -79,6 +79,7 @@ QPushButton* ResultCommands::button(const char* objectName) const {
 void ResultCommands::showCalculation(const CalculationResult& result, int precision,
                                      const CalculationTrace& trace) {
     result_ = result;
+    section_ = PileDrawingSection(*project_, options_.separator);
     sheet_ = {*project_, result, trace, options_.separator, projectFile_};
     precision_ = precision;
     detailed_->showCalculation(result);
@@ -92,6 +93,7 @@ void ResultCommands::showCalculation(const CalculationResult& result, int precis
 
 void ResultCommands::clear() {
     result_ = {};
+    section_.reset();
     sheet_ = {};
     current_->clear();
     drawingButton_->hide();
@@ -102,13 +104,15 @@ void ResultCommands::setPrecision(int precision) {
     foundation_->setPrecision(precision);
 }
 
+// NOTE: the button showed for a bored pile too and then failed on "PP0x0.pdf"; it shows only
+// for the precast sections the firm has drawings of, the pile as it was calculated.
 void ResultCommands::refreshPileDrawing() {
     drawingButton_->hide();
     const OutputRow* row = current_->current();
-    if (!row)
+    if (!row || !section_)
         return;
     drawing_ = FindDrawing(DrawingFolders(options_.programFolder),
-                           PileDrawingFileName(row->Lc, project_->standardSection));
+                           PileDrawingFileName(row->Lc, *section_));
     drawingButton_->show();
 }
 

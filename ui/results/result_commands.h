@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
@@ -99,6 +100,7 @@ private:
     std::function<std::filesystem::path()> projectFile_;
     int precision_ = 2;
     std::filesystem::path drawing_;
+    std::optional<int> section_;  // the drawn section of the calculated pile, if any
     DocumentLauncher open_;
     CurrentLength* current_ = nullptr;
     DetailedResultsWindow* detailed_ = nullptr;
