@@ -51,6 +51,9 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator) {
         }
         csv += "\r\n";
     };
+    // NOTE: without the byte-order mark a spreadsheet on Windows read the UTF-8 as its own
+    // code page and showed "TytuĹ‚"; with it every program reads the letters right.
+    csv = "\xEF\xBB\xBF";
     std::vector<TableCell> header;
     for (const TableColumn& c : table.columns)
         header.push_back(CellOfText(c.caption));

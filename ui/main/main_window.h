@@ -39,7 +39,7 @@ class PageDane;
 class PageObliczenia;
 class PileVariantsWindow;
 class ProjectSummaryWindow;
-struct PileVariant;
+struct VariantResult;
 class ProjectBinder;
 class ResultsPanel;
 struct CalculationPage;
@@ -88,6 +88,8 @@ public:
     void deleteLayer();
     void calculate();
     void restoreNormativeValues();
+    // "Dobór pala" of the page "Obliczenia" and of the menu "&Plik".
+    void showPileVariants();
     // "Cofnij" and "Ponów" of the menu "Edycja" (Ctrl+Z, Ctrl+Y).
     void undo();
     void redo();
@@ -178,10 +180,9 @@ private:
     void setCaption();
     // "Dobór pala" and "Zestawienie projektów": the windows, their menu entries and button.
     void buildBatchWindows();
-    void showPileVariants();
     // A variant taken into the project (a double click in "Dobór pala"): its pile replaces the
-    // project's and the project is calculated again.
-    void adoptVariant(const PileVariant& variant);
+    // project's, the project is calculated again and the variant's length becomes current.
+    void adoptVariant(const VariantResult& variant);
 
     char separator_;
     MainWindowOptions options_;

@@ -133,7 +133,8 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
+    // NOTE: the notes were cut at the column's edge; they wrap, and the row grows for them.
+    grid_->setWordWrap(true);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setMaximumSectionSize(320);
     grid_->setToolTip(QStringLiteral("Dwukrotne kliknięcie wiersza przenosi pal do projektu."));
@@ -154,7 +155,7 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     });
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && static_cast<std::size_t>(index.row()) < shown_.size())
-            emit variantChosen(shown_[static_cast<std::size_t>(index.row())].variant);
+            emit variantChosen(shown_[static_cast<std::size_t>(index.row())]);
     });
 }
 
@@ -278,9 +279,13 @@ void PileVariantsWindow::showFor(const Project& project, int precision) {
         anyChecked = anyChecked || item->checkState(0) != Qt::Unchecked;
     if (!anyChecked)
         checkKind({project.pileType, project.pileTechnology});
-    if (project.resultsScope == 3 && (project.minNtRequired || project.minNwRequired)) {
-        requiredNt_->setChecked(project.minNtRequired);
-        requiredNw_->setChecked(project.minNwRequired);
+    // NOTE: "Nt ≥" stayed empty beside the project's required 1200 kN unless that option was
+    // the calculation range; a required capacity the project gives is taken whatever range is
+    // chosen, ticked where the project ticks it.
+    if (!project.minNtRequiredValue.empty() || !project.minNwRequiredValue.empty()) {
+        const bool scope = project.resultsScope == 3;
+        requiredNt_->setChecked(scope && project.minNtRequired);
+        requiredNw_->setChecked(scope && project.minNwRequired);
         nt_->setText(Utf8(project.minNtRequiredValue));
         nw_->setText(Utf8(project.minNwRequiredValue));
     }
@@ -359,6 +364,7 @@ void PileVariantsWindow::progressed(std::size_t done) {
     SortByVolume(shown_);
     model_->setTable(VariantsTable(shown_, group_, precision_, separator_));
     grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
 }
 
 void PileVariantsWindow::saveCsv() {

@@ -72,8 +72,8 @@ public:
     QProgressBar* progress() const { return progress_; }
 
 signals:
-    // A double click on a row: the variant is to become the project's pile.
-    void variantChosen(const PileVariant& variant);
+    // A double click on a row: the variant is to become the project's pile, at its length.
+    void variantChosen(const VariantResult& variant);
 
 protected:
     // File dialog and message boxes; the tests answer them instead of the user.

@@ -71,7 +71,8 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
+    // NOTE: the verdicts were cut at the column's edge; they wrap, and the row grows for them.
+    grid_->setWordWrap(true);
     grid_->horizontalHeader()->setMaximumSectionSize(180);
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
@@ -194,6 +195,7 @@ void ProjectSummaryWindow::showTable(const std::vector<SummaryRow>& rows) {
         row.cells[0].text = std::filesystem::path(row.cells[0].text).filename().string();
     model_->setTable(std::move(table));
     grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
 }
 
 void ProjectSummaryWindow::progressed(std::size_t done) {

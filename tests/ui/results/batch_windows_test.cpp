@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTreeWidget>
 #include <fstream>
@@ -18,6 +21,8 @@
 #include "tests/ui/typing.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
+#include "ui/results/current_length.h"
+#include "ui/results/result_commands.h"
 #include "ui/results/pile_variants_window.h"
 #include "ui/results/project_summary_window.h"
 #include "ui/widgets/report_table_model.h"
@@ -62,17 +67,43 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
 
     int row = v->shown()[0].variant.size == 0.30_d ? 0 : 1;
     ASSERT_TRUE(v->shown()[row].length.row) << "the 0.30 pile has a correct length";
+    const double variantLength = *v->shown()[row].length.row->Lc;
     emit v->grid()->doubleClicked(v->grid()->model()->index(row, 0));
     EXPECT_EQ(w().project().pileDiameter, "0" + std::string(1, GetParam()) + "30");
     EXPECT_EQ(w().project().standardSection, 30);
-    // The project was calculated with its new pile: the longest listed length is current.
+    // The project was calculated with its new pile.
     EXPECT_EQ(w().notebook()->currentIndex(), MainWindow::Wyniki);
     EXPECT_EQ(w().result().context.srednica, 0.3);
+    // NOTE: the longest length became current, not the variant's; and nothing said so.
+    const OutputRow* current = w().resultCommands()->currentLength()->current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Lc, variantLength);
+    ASSERT_LT(variantLength, w().resultCommands()->currentLength()->rows().back().Lc.value_or(0));
+    EXPECT_TRUE(w().statusBar()->currentMessage().startsWith(
+        QStringLiteral("Przyjęto do projektu pal z „Doboru pala”: żelbetowy prefabrykowany, "
+                       "wbijany, D = 0") +
+        QChar::fromLatin1(GetParam()) + QStringLiteral("30 m, Lc = ")))
+        << w().statusBar()->currentMessage().toStdString();
 
     w().documentCommands()->exit();
     SavePromptWindow* prompt = w().documentCommands()->promptWindow();
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_EQ(prompt->question(), "Czy zapisać zmiany w pliku projekt.pal?");
+}
+
+// NOTE: "Nt ≥" stayed empty beside the project's required capacity.
+TEST_P(PileVariants, TheProjectsRequiredCapacityFillsTheWindow) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    type("Edit7", QStringLiteral("1200"));
+    w().showPileVariants();
+    PileVariantsWindow* v = w().pileVariantsWindow();
+    EXPECT_TRUE(v->entries().nt);
+    EXPECT_EQ(v->entries().ntText, "1200");
+    // The value given, its option not the range: the value is there to tick.
+    find<QRadioButton>("RadioButton11")->click();
+    w().showPileVariants();
+    EXPECT_FALSE(v->entries().nt);
+    EXPECT_EQ(v->entries().ntText, "1200");
 }
 
 TEST(VariantForm, RefusesWhatCannotBeCalculated) {
@@ -153,7 +184,7 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     EXPECT_EQ(s.error, "");
     QFile csv(dir.path() + QStringLiteral("/zestawienie.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readLine().startsWith("Plik;"));
+    EXPECT_TRUE(csv.readLine().startsWith("\xEF\xBB\xBFPlik;"));  // the mark spreadsheets need
 
     s.clear();
     EXPECT_TRUE(s.rows().empty());
@@ -198,6 +229,52 @@ TEST_P(BatchWindowScreenshots, OfBothWindows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Comma, BatchWindowScreenshots, ::testing::Values(','));
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// The texts of the grid's last column (the notes, the verdicts) that their cells cut: on one
+// line wider than the column, or wrapped taller than the row.
+std::vector<std::string> CutTexts(QTableView* grid) {
+    std::vector<std::string> cut;
+    QAbstractItemModel* model = grid->model();
+    const int column = model->columnCount() - 1;
+    const int width = grid->columnWidth(column) - 8;  // the cell's margins
+    const QFontMetrics metrics(grid->font());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QString text = model->index(r, column).data().toString();
+        const bool fits =
+            grid->wordWrap()
+                ? metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text)
+                          .height() <= grid->rowHeight(r)
+                : metrics.horizontalAdvance(text) <= width;
+        if (!fits)
+            cut.push_back(text.toStdString());
+    }
+    return cut;
+}
+
+// NOTE: the column "Uwagi" of "Dobór pala" and "Ocena" of "Zestawienie projektów" were cut.
+TEST_P(PileVariants, TheNotesAndTheVerdictsAreNotCut) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-wiercony-namul.pal")));
+    w().showPileVariants();
+    PileVariantsWindow* v = w().pileVariantsWindow();
+    v->sizes()->setText(QStringLiteral("0,40; 0,60"));
+    v->calculate();
+    WaitUntilDone([v] { return v->busy(); });
+    ASSERT_GT(v->grid()->model()->rowCount(), 0);
+    EXPECT_EQ(CutTexts(v->grid()), std::vector<std::string>{});
+
+    ProjectSummaryWindow* s = w().projectSummaryWindow();
+    s->showWithPrecision(2);
+    s->addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR)});
+    WaitUntilDone([s] { return s->busy(); });
+    ASSERT_GT(s->grid()->model()->rowCount(), 0);
+    EXPECT_EQ(CutTexts(s->grid()), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace tervana
