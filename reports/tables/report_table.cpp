@@ -37,7 +37,8 @@ std::size_t Width(std::string_view s) {
 TableCell CellOfNumber(const std::optional<double>& value, int decimals, char separator) {
     if (!value)
         return {};
-    return {FormatNumber(decimals, *value, separator), round2(*value)};
+    const Decimal shown = Decimal::FromDouble(*value).Round(4).RoundHalfAway(decimals);
+    return {FormatNumber(decimals, shown, separator), shown.ToDouble(), decimals};
 }
 
 std::string TableCsv(const ReportTable& table, char decimalSeparator) {

@@ -96,11 +96,47 @@ bool AskOkCancel(QWidget* parent, const QString& question) {
 }
 
 WorkbookNameChooser DesktopWorkbookNameChooser() {
-    return [](QWidget* parent) {
+    return [](QWidget* parent, const QString& title, const QString& suggested) {
         // The desktop's save dialog asks before it lets an existing file be overwritten.
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Zapis wyników do pliku XLS"),
-                                            QString(), QStringLiteral("Plik XLS (*.xlsx)"));
+        return QFileDialog::getSaveFileName(parent, title, suggested,
+                                            QStringLiteral("Pliki XLSX (*.xlsx)"));
     };
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString ProjectFolder(const std::filesystem::path& projectFile) {
+    if (projectFile.empty())
+        return DocumentsFolder();
+    return QFileInfo(QString::fromStdString(projectFile.string())).absolutePath();
+}
+
+QString ProposedFilePath(const std::filesystem::path& projectFile, const QString& contents,
+                         const QString& extension) {
+    if (projectFile.empty())
+        return DocumentsFolder() + QLatin1Char('/') + contents + extension;
+    const QFileInfo project(QString::fromStdString(projectFile.string()));
+    return ProjectFolder(projectFile) + QLatin1Char('/') + project.completeBaseName() +
+           QStringLiteral(" - ") + contents + extension;
+}
+
+QString WorkbookOutcome::confirmation() const {
+    switch (kind) {
+        case Saved:
+            return QStringLiteral("Zapisano plik %1.").arg(path);
+        case Opened:
+            return path.isEmpty()
+                       ? QStringLiteral("Wyniki otwarto w programie do arkuszy kalkulacyjnych.")
+                       : QStringLiteral("Zapisano plik %1 i otwarto go w programie do arkuszy "
+                                        "kalkulacyjnych.")
+                             .arg(path);
+        case NotWritten:
+            break;
+    }
+    return {};
 }
 
 QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder) {
@@ -120,21 +156,26 @@ QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFo
 namespace {
 
 // NOTE: with no program for workbooks the results were lost; the user may keep them in a
-// file of their choice instead and open it later.
-bool SaveWorkbookWhereChosen(const SheetCells& cells, QWidget* parent,
-                             const WorkbookNameChooser& chooseName) {
-    QString chosen = chooseName ? chooseName(parent) : QString();
+// file of their choice instead and open it later. The missing program was said in a red box
+// before the save dialog, as if the export had failed; the dialog's title says it.
+WorkbookOutcome SaveWorkbookWhereChosen(const SheetCells& cells, const WorkbookName& name,
+                                        QWidget* parent, const WorkbookNameChooser& chooseName) {
+    const QString title = QString::fromUtf8(kNoSpreadsheetMessage).chopped(1) +
+                          QStringLiteral(" – zapis wyników do pliku XLSX");
+    const QString suggested =
+        ProposedFilePath(name.projectFile, name.contents, QStringLiteral(".xlsx"));
+    QString chosen = chooseName ? chooseName(parent, title, suggested) : QString();
     if (chosen.isEmpty())
-        return false;
+        return {};
     if (!chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".xlsx");
     try {
         WriteXlsxWorkbook(chosen.toStdString(), cells);
     } catch (const FileError& e) {
         ShowErrorBox(parent, QString::fromStdString(e.what()));
-        return false;
+        return {};
     }
-    return true;
+    return {WorkbookOutcome::Saved, chosen};
 }
 
 // The workbook in a file of its own in the temporary folder; empty (after the message) when
@@ -162,32 +203,25 @@ QString TemporaryWorkbook(const SheetCells& cells, QWidget* parent) {
     return path;
 }
 
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
 }  // namespace
 
 // NOTE: the desktop's "open" answered success as soon as xdg-open had started, even when it
 // found no program, so the workbook vanished without a word; the desktop is asked first.
 // And a workbook opened from the temporary folder was saved there by the spreadsheet's own
 // Ctrl+S, out of the user's sight.
-bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidget* parent,
-                       const WorkbookNameChooser& chooseName) {
+WorkbookOutcome OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name,
+                                  QWidget* parent, const WorkbookNameChooser& chooseName) {
     const std::optional<QString> entry = DefaultDesktopEntry(QString::fromLatin1(kSpreadsheetType));
     const bool known = entry.has_value();
-    if (known && entry->isEmpty()) {
-        ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-        return SaveWorkbookWhereChosen(cells, parent, chooseName);
-    }
+    if (known && entry->isEmpty())
+        return SaveWorkbookWhereChosen(cells, name, parent, chooseName);
     const QString entryFile = known ? DesktopEntryFile(*entry) : QString();
     if (known && IsLibreOffice(entryFile)) {
         const QString path = TemporaryWorkbook(cells, parent);
         if (path.isEmpty())
-            return false;
+            return {};
         if (StartProgram(DesktopEntryProgram(entryFile), {QStringLiteral("-n"), path}))
-            return true;
+            return {WorkbookOutcome::Opened, QString()};
         QFile::remove(path);
     } else {
         const QString path = VisibleWorkbookPath(name, DocumentsFolder());
@@ -195,16 +229,15 @@ bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidge
             WriteXlsxWorkbook(path.toStdString(), cells);
         } catch (const FileError& e) {
             ShowErrorBox(parent, QString::fromStdString(e.what()));
-            return false;
+            return {};
         }
         const QUrl url = QUrl::fromLocalFile(path);
         if (known ? StartProgram(QStringLiteral("xdg-open"), {path})
                   : QDesktopServices::openUrl(url))
-            return true;
+            return {WorkbookOutcome::Opened, path};
         QFile::remove(path);
     }
-    ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-    return SaveWorkbookWhereChosen(cells, parent, chooseName);
+    return SaveWorkbookWhereChosen(cells, name, parent, chooseName);
 }
 
 }  // namespace tervana

@@ -40,11 +40,24 @@ DocumentOpener DesktopOpener();
 inline constexpr const char* kNoSpreadsheetMessage =
     "Nie znaleziono programu do arkuszy kalkulacyjnych.";
 
-// Asks where to save a workbook that no program opened; an empty text when the user cancels.
-using WorkbookNameChooser = std::function<QString(QWidget* parent)>;
+// Asks where to save a workbook that no program opened, with `title` (which says why) and
+// the proposed path `suggested`; an empty text when the user cancels.
+using WorkbookNameChooser =
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
 
 // The desktop's save dialog for a workbook (".xlsx").
 WorkbookNameChooser DesktopWorkbookNameChooser();
+
+// NOTE: the save dialogs of the results, the PDF and the summaries opened in the folder the
+// program was started from, and most proposed no name. They start in the project file's
+// folder (the documents folder for a project never saved) with a name made of the project's
+// and of what the file holds: "hala - wyniki.txt", or "wyniki.txt" without a project file.
+QString ProposedFilePath(const std::filesystem::path& projectFile, const QString& contents,
+                         const QString& extension);
+// The user's documents folder, else the home folder.
+QString DocumentsFolder();
+// The folder of the project file, the documents folder for a project never saved.
+QString ProjectFolder(const std::filesystem::path& projectFile);
 
 // What a workbook handed to the spreadsheet program is named after: the project file (empty
 // for a project never saved) and what it holds ("wyniki").
@@ -58,16 +71,26 @@ struct WorkbookName {
 // " (3)" … are added rather than an existing file replaced.
 QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder);
 
-// Writes the cells into a workbook and hands it to the desktop's spreadsheet program; true
-// then. LibreOffice opens it as a new, unsaved document (-n: the workbook is its template),
-// so that saving asks for a name; another program gets the workbook at VisibleWorkbookPath,
-// never in a temporary folder where its own "Save" would leave it. When the workbook cannot
-// be written its message is shown in an error box over `parent` and false is returned. When
-// the desktop has no spreadsheet program, kNoSpreadsheetMessage is shown and the workbook is
-// offered to be saved where the user chooses (".xlsx" added to a name without it); true when
-// it was saved there.
-bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidget* parent,
-                       const WorkbookNameChooser& chooseName);
+// What became of a workbook: not written (the user declined, or the error was shown), handed
+// to the spreadsheet program (from `path` when the user sees the file there), or saved at
+// `path` where the user chose.
+struct WorkbookOutcome {
+    enum Kind { NotWritten, Opened, Saved } kind = NotWritten;
+    QString path;
+    bool done() const { return kind != NotWritten; }
+    // What the status bar confirms; empty when nothing was written.
+    QString confirmation() const;
+};
+
+// Writes the cells into a workbook and hands it to the desktop's spreadsheet program.
+// LibreOffice opens it as a new, unsaved document (-n: the workbook is its template), so that
+// saving asks for a name; another program gets the workbook at VisibleWorkbookPath, never in a
+// temporary folder where its own "Save" would leave it. When the workbook cannot be written
+// its message is shown in an error box over `parent`. When the desktop has no spreadsheet
+// program, the workbook is offered to be saved where the user chooses, the dialog's title
+// saying kNoSpreadsheetMessage (".xlsx" added to a name without it).
+WorkbookOutcome OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name,
+                                  QWidget* parent, const WorkbookNameChooser& chooseName);
 
 // The box with the program's title and an OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);

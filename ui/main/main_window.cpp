@@ -38,6 +38,7 @@
 #include "ui/main/page_obliczenia.h"
 #include "ui/main/pile_box.h"
 #include "ui/results/chart_widgets.h"
+#include "ui/results/current_length.h"
 #include "ui/results/detailed_results_window.h"
 #include "ui/results/print_window.h"
 #include "ui/results/result_commands.h"
@@ -75,6 +76,11 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     });
     printWindow_ = new PrintWindow(separator_, missingData_, this);
     printWindow_->setDefaults(ReadPrintDefaults(settings));
+    printWindow_->setProjectFile([this] { return documents_->currentFile(); });
+    printWindow_->setSelectedLength([this]() -> std::optional<double> {
+        const OutputRow* row = commands_->currentLength()->current();
+        return row ? row->Lc : std::nullopt;
+    });
     StiffnessExport::Hooks exportHooks;
     exportHooks.saveAs = [this] { return documents_->saveAs(); };
     exportHooks.currentFile = [this] { return documents_->currentFile(); };
@@ -222,6 +228,9 @@ void MainWindow::connectCommands() {
             });
     connect(documents_, &DocumentCommands::projectReplaced, this, &MainWindow::projectReplaced);
     connect(commands_, &ResultCommands::stiffnessRequested, stiffness_, &StiffnessExport::run);
+    // What a result file, workbook, sheet or PDF became, in the status bar.
+    connect(commands_, &ResultCommands::fileSaved, this, &MainWindow::confirm);
+    connect(printWindow_, &PrintWindow::fileSaved, this, &MainWindow::confirm);
     connect(documents_, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
 }
 

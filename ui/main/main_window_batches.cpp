@@ -10,6 +10,7 @@
 #include "engine/pile_variants.h"
 #include "files/settings.h"
 #include "ui/dialogs/expanded_base_dialog.h"
+#include "ui/main/document_commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/page_obliczenia.h"
@@ -30,10 +31,14 @@ void MainWindow::buildBatchWindows() {
         return project_;
     });
     connect(variants_, &PileVariantsWindow::variantChosen, this, &MainWindow::adoptVariant);
+    variants_->setProjectFile([this] { return documents_->currentFile(); });
+    connect(variants_, &PileVariantsWindow::fileSaved, this, &MainWindow::confirm);
     connect(obliczenia_->variantsButton(), &QPushButton::clicked, this,
             &MainWindow::showPileVariants);
 
     summary_ = new ProjectSummaryWindow(separator_, this);
+    summary_->setProjectFile([this] { return documents_->currentFile(); });
+    connect(summary_, &ProjectSummaryWindow::fileSaved, this, &MainWindow::confirm);
     // A file is read as the program reads the file named on its command line.
     summary_->setFreshProject([this] {
         return NewProjectAtStartup(

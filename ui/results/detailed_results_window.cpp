@@ -237,10 +237,13 @@ void DetailedResultsWindow::exportToSpreadsheet() {
     savingPanel_->show();
     const SheetCells cells =
         DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
-    OpenInSpreadsheet(cells,
-                      {projectFile_ ? projectFile_() : std::filesystem::path(),
-                       QStringLiteral("wyniki szczegółowe")},
-                      this, chooseName_);
+    const WorkbookOutcome outcome =
+        OpenInSpreadsheet(cells,
+                          {projectFile_ ? projectFile_() : std::filesystem::path(),
+                           QStringLiteral("wyniki szczegółowe")},
+                          this, chooseName_);
+    if (outcome.done())
+        emit fileSaved(outcome.confirmation());
     savingPanel_->hide();
     progress_->setValue(0);
     pileGrid_->setEnabled(true);

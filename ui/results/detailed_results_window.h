@@ -57,6 +57,10 @@ public:
     // "Drukuj": the print window is the main window's; it connects here.
     QAction* printAction() const { return print_; }
 
+signals:
+    // The workbook was saved or handed to the spreadsheet program: what the status bar says.
+    void fileSaved(const QString& confirmation);
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;

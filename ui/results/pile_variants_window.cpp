@@ -19,6 +19,7 @@
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "reports/tables/variants_table.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/widgets/background_batch.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/page_widgets.h"
@@ -368,19 +369,24 @@ void PileVariantsWindow::progressed(std::size_t done) {
 }
 
 void PileVariantsWindow::saveCsv() {
-    const QString file = askSaveFileName(QStringLiteral("Zapis wariantów pali"),
-                                         QStringLiteral("Pliki CSV (*.csv)"));
+    const QString file = askSaveFileName(
+        QStringLiteral("Zapis wariantów pali"), QStringLiteral("Pliki CSV (*.csv)"),
+        ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                         QStringLiteral("dobór pala"), QStringLiteral(".csv")));
     if (file.isEmpty())
         return;
     try {
         WriteFileAtomically(file.toStdString(), TableCsv(model_->table(), separator_));
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));
+        return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(file));
 }
 
-QString PileVariantsWindow::askSaveFileName(const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, title, QString(), filter);
+QString PileVariantsWindow::askSaveFileName(const QString& title, const QString& filter,
+                                            const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
 }
 
 void PileVariantsWindow::showError(const QString& text) {

@@ -19,6 +19,7 @@
 #include "engine/numbers.h"
 #include "files/file_error.h"
 #include "reports/length_range.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/print_preview.h"
 #include "ui/widgets/metres_field.h"
@@ -43,9 +44,9 @@ std::optional<int> Metres(const QLineEdit* field) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-QString DefaultPdfChooser(QWidget* parent) {
+QString DefaultPdfChooser(QWidget* parent, const QString& suggested) {
     QString name = QFileDialog::getSaveFileName(parent, Utf8("Zapis wydruku do pliku PDF"),
-                                                QString(), Utf8("Plik PDF (*.pdf)"));
+                                                suggested, Utf8("Pliki PDF (*.pdf)"));
     if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
     return name;
@@ -222,7 +223,11 @@ void PrintWindow::fillFor(const Project& project, const CalculationResult& resul
     const LengthRange listed = ListedLengthRange(result);
     from_->setText(QString::number(listed.from.value_or(0)));
     to_->setText(QString::number(listed.to.value_or(0)));
-    chartLength_->setText(QString::number(listed.to.value_or(0)));
+    // NOTE: the chart length was the longest listed one whatever row was selected; the
+    // selected row is the length the designer looks at.
+    const std::optional<double> selected = selected_ ? selected_() : std::nullopt;
+    chartLength_->setText(
+        QString::number(selected ? Dec(*selected).Round(0).ToInt64() : listed.to.value_or(0)));
     foundation_->setVisible(result.context.group);
     foundationValues_->setVisible(result.context.group);
 }
@@ -302,6 +307,7 @@ void PrintWindow::print() {
             notice_(windowTitle(), QString::fromUtf8(e.what()));
             return;
         }
+        emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(printer_->outputFileName()));
         emit printed();
         close();
         return;
@@ -332,7 +338,9 @@ void PrintWindow::preview() {
 void PrintWindow::savePdf() {
     if (!accepted())
         return;
-    const QString name = choosePdf_(this);
+    const QString name =
+        choosePdf_(this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                                          Utf8("wydruk"), QStringLiteral(".pdf")));
     if (name.isEmpty())
         return;
     try {
@@ -341,6 +349,7 @@ void PrintWindow::savePdf() {
         notice_(windowTitle(), QString::fromUtf8(e.what()));
         return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(name));
     close();
 }
 

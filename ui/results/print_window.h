@@ -5,8 +5,10 @@
 
 #include <QDialog>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
@@ -54,7 +56,8 @@ public:
     void setDefaults(const std::array<bool, 5>& ticked);
 
     // "Drukuj wyniki" of the results box: the group's boxes only for a group, "od" and "do"
-    // and the chart length from the first and last listed lengths; the boxes keep their state.
+    // from the first and last listed lengths, the chart length from the length selected in
+    // the results (the last listed one without a selection); the boxes keep their state.
     void showFor(const Project& project, const CalculationResult& result, int precision,
                  const DiameterCaptions& captions);
     // "Drukuj" of the detailed results window: as above, then only the intermediate values.
@@ -78,8 +81,17 @@ public:
     // Shows the current printer's name (after the printer changed).
     void showPrinterName();
 
-    using FileChooser = std::function<QString(QWidget* parent)>;
+    // Asks for the PDF's name, proposing `suggested`; empty when the user cancels.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     void setPdfFileChooser(FileChooser choose) { choosePdf_ = std::move(choose); }
+    // The total length of the row selected in the results, if any.
+    void setSelectedLength(std::function<std::optional<double>()> selected) {
+        selected_ = std::move(selected);
+    }
+    // The project file the PDF is named after and saved beside (empty for a new project).
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
+    }
     // Shows a failure of the printer or of the file; a message box unless the tests replace it.
     using FailureNotice = std::function<void(const QString& title, const QString& text)>;
     void setFailureNotice(FailureNotice notice) { notice_ = std::move(notice); }
@@ -97,6 +109,8 @@ public:
 signals:
     // Printing ended: the results grid is refreshed.
     void printed();
+    // The PDF was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,6 +140,8 @@ private:
     QLabel* printerName_ = nullptr;
     FileChooser choosePdf_;
     FailureNotice notice_;
+    std::function<std::filesystem::path()> projectFile_;
+    std::function<std::optional<double>()> selected_;
 };
 
 }  // namespace tervana

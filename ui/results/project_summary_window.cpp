@@ -17,6 +17,7 @@
 #include "reports/spreadsheet/xlsx_workbook.h"
 #include "reports/tables/summary_table.h"
 #include "ui/widgets/background_batch.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/report_table_model.h"
 
@@ -89,9 +90,9 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
         {"SummaryCsv", "Zapisz do pliku CSV ...", "Zapis zestawienia (CSV)", "Pliki CSV (*.csv)",
          ".csv"},
         {"SummaryXlsx", "Zapisz do pliku XLSX ...", "Zapis zestawienia (arkusz)",
-         "Arkusze (*.xlsx)", ".xlsx"},
+         "Pliki XLSX (*.xlsx)", ".xlsx"},
         {"SummaryPdf", "Zapisz do pliku PDF ...", "Zapis zestawienia (PDF)",
-         "Dokumenty PDF (*.pdf)", ".pdf"},
+         "Pliki PDF (*.pdf)", ".pdf"},
     };
     for (const auto& f : formats) {
         auto* button = new QPushButton(QString::fromUtf8(f.caption), this);
@@ -214,7 +215,9 @@ void ProjectSummaryWindow::showRows() {
 }
 
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
-    QString file = askSaveFileName(title, filter);
+    const QString folder = ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path());
+    QString file = askSaveFileName(
+        title, filter, folder + QStringLiteral("/zestawienie projektów") + QString::fromUtf8(suffix));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QString::fromUtf8(suffix), Qt::CaseInsensitive))
@@ -231,20 +234,26 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
         }
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));
+        return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(file));
 }
 
 QStringList ProjectSummaryWindow::askOpenFileNames() {
-    return QFileDialog::getOpenFileNames(this, QStringLiteral("Projekty do zestawienia"), QString(),
-                                         ProjectFilter());
+    return QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Projekty do zestawienia"),
+        ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path()), ProjectFilter());
 }
 
 QString ProjectSummaryWindow::askFolder() {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Folder z projektami"));
+    return QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Folder z projektami"),
+        ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path()));
 }
 
-QString ProjectSummaryWindow::askSaveFileName(const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, title, QString(), filter);
+QString ProjectSummaryWindow::askSaveFileName(const QString& title, const QString& filter,
+                                              const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
 }
 
 void ProjectSummaryWindow::showError(const QString& text) {

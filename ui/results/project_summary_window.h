@@ -32,6 +32,10 @@ public:
     // The project a file is read over (the state of a started program) and the decimals of
     // the capacities.
     void setFreshProject(std::function<Project()> fresh);
+    // The open project's file: the save dialogs start in its folder.
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
+    }
     void showWithPrecision(int precision);
 
     // Adds the files (a folder: its project files) at the end of the list and calculates them.
@@ -43,11 +47,17 @@ public:
     QTableView* grid() const { return grid_; }
     QProgressBar* progress() const { return progress_; }
 
+signals:
+    // A table was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
+
 protected:
     // File dialogs and message boxes; the tests answer them instead of the user.
     virtual QStringList askOpenFileNames();
     virtual QString askFolder();
-    virtual QString askSaveFileName(const QString& title, const QString& filter);
+    // `suggested`: the proposed path.
+    virtual QString askSaveFileName(const QString& title, const QString& filter,
+                                    const QString& suggested);
     virtual void showError(const QString& text);
     void hideEvent(QHideEvent* e) override;
 
@@ -72,6 +82,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QLabel* heading_ = nullptr;
     std::vector<QPushButton*> saveButtons_;
+    std::function<std::filesystem::path()> projectFile_;
 };
 
 }  // namespace tervana

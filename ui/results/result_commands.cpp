@@ -60,6 +60,8 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     cadInstructions_ = new CadInstructionsWindow(SettingsFile(options_.settingsPath), windowParent);
     detailed_->setProjectFile(options_.projectFile);
     fileDialog_->setProjectFile(options_.projectFile);
+    connect(fileDialog_, &ResultsFileDialog::fileSaved, this, &ResultCommands::fileSaved);
+    connect(detailed_, &DetailedResultsWindow::fileSaved, this, &ResultCommands::fileSaved);
     connect(current_, &CurrentLength::currentRowChanged, this, &ResultCommands::refreshPileDrawing);
 }
 
@@ -137,7 +139,10 @@ void ResultCommands::createCadProfile() {
 }
 
 void ResultCommands::saveCalculationSheet() {
-    SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
+    const QString written =
+        SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
+    if (!written.isEmpty())
+        emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(written));
 }
 
 void ResultCommands::showSubstituteFoundation() {

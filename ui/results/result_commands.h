@@ -85,6 +85,8 @@ signals:
     // "Drukuj wyniki" and "Oblicz sztywność pala" belong to windows of the main window.
     void printRequested();
     void stiffnessRequested();
+    // A results file, a workbook or a sheet was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 private:
     QPushButton* addButton(const char* name, const char* caption, const char* hint, int at);

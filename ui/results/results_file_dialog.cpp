@@ -28,10 +28,10 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString DefaultChooser(QWidget* parent) {
+QString DefaultChooser(QWidget* parent, const QString& suggested) {
     // The desktop's save dialog asks before it lets an existing file be overwritten.
-    return QFileDialog::getSaveFileName(parent, Utf8("Zapis wyników obliczeń"), QString(),
-                                        Utf8("Plik tekstowy (txt) (*.txt)"));
+    return QFileDialog::getSaveFileName(parent, Utf8("Zapis wyników obliczeń"), suggested,
+                                        Utf8("Pliki tekstowe (*.txt)"));
 }
 
 // A whole number of metres; nothing when the field is empty.
@@ -137,7 +137,9 @@ void ResultsFileDialog::save() {
 }
 
 void ResultsFileDialog::saveText(int from, int to) {
-    const QString chosen = choose_(this);
+    const QString chosen = choose_(
+        this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                               QStringLiteral("wyniki"), QStringLiteral(".txt")));
     if (chosen.isEmpty()) {
         close();
         return;
@@ -149,8 +151,10 @@ void ResultsFileDialog::saveText(int from, int to) {
     options.precision = precision_;
     options.separator = separator_;
     options.encoding = encoding_;
+    QString written;
     try {
-        SaveResultsText(chosen.toStdString(), project_, result_, options);
+        written = QString::fromStdString(
+            SaveResultsText(chosen.toStdString(), project_, result_, options));
     } catch (const FileError& e) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
         return;
@@ -158,14 +162,19 @@ void ResultsFileDialog::saveText(int from, int to) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
         return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(written));
     close();
 }
 
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
                             QStringLiteral("wyniki")};
-    if (OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to), name, this, chooseName_))
-        close();
+    const WorkbookOutcome outcome = OpenInSpreadsheet(
+        CapacityTableCells(project_, result_, from, to, precision_), name, this, chooseName_);
+    if (!outcome.done())
+        return;
+    emit fileSaved(outcome.confirmation());
+    close();
 }
 
 }  // namespace tervana

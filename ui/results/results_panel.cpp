@@ -183,7 +183,29 @@ void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool 
     grid_->resizeColumnsToContents();
     for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
         grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), OutputTableModel::columnWidth(c)));
+    fixAnalysisHeight();
     grid_->setFocus();
+}
+
+// NOTE: the verdict's box grew and shrank with the texts of the row, and the results table
+// above it moved under the pointer (two wrong clicks in a trial); it keeps the height the
+// longest texts of the calculation need, whichever row is current, and so does the box of
+// the group's comparison.
+void ResultsPanel::fixAnalysisHeight() {
+    for (QWidget* box : {static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_)}) {
+        box->setMinimumHeight(0);
+        box->setMaximumHeight(QWIDGETSIZE_MAX);
+        const int width = box->width() > 0 ? box->width() : this->width() - 12;
+        int tallest = 0;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            showRowTexts(*model_->row(r));
+            box->layout()->invalidate();
+            tallest = std::max(tallest, box->layout()->totalHeightForWidth(width));
+        }
+        if (tallest > 0)
+            box->setFixedHeight(tallest);
+    }
+    refreshCurrentRow();
 }
 
 void ResultsPanel::clearResults() {
@@ -220,17 +242,21 @@ void ResultsPanel::refreshCurrentRow() {
         unexplored_->hide();
         return;
     }
-    const LengthVerdict v = MakeLengthVerdict(*row, separator_);
+    showRowTexts(*row);
+}
+
+void ResultsPanel::showRowTexts(const OutputRow& row) {
+    const LengthVerdict v = MakeLengthVerdict(row, separator_);
     verdict_->setText(QString::fromStdString(v.text));
     verdict_->setStyleSheet(Colour(v.colour));
-    uwaga_->setText(QString::fromStdString(row->Uwaga.value_or("")));
-    uwaga2_->setText(QString::fromStdString(row->Uwaga2.value_or("")));
-    uwaga3_->setText(QString::fromStdString(row->Uwaga3.value_or("")));
-    uwaga3_->setStyleSheet(Colour(GroupLineColour(*row)));
+    uwaga_->setText(QString::fromStdString(row.Uwaga.value_or("")));
+    uwaga2_->setText(QString::fromStdString(row.Uwaga2.value_or("")));
+    uwaga3_->setText(QString::fromStdString(row.Uwaga3.value_or("")));
+    uwaga3_->setStyleSheet(Colour(GroupLineColour(row)));
     verdict_->show();
     for (QWidget* w : analysisItems_)
         w->show();
-    const auto note = UnexploredSoilNote(*row, separator_);
+    const auto note = UnexploredSoilNote(row, separator_);
     unexplored_->setText(QString::fromStdString(note.value_or("")));
     unexplored_->setVisible(note.has_value());
 }

@@ -65,6 +65,11 @@ public:
 private:
     // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2 and Uwaga3.
     void refreshCurrentRow();
+    // The verdict and the notes of a row in the analysis and comparison boxes.
+    void showRowTexts(const OutputRow& row);
+    // The analysis and comparison boxes as tall as the longest texts of the calculation's
+    // rows need.
+    void fixAnalysisHeight();
     QWidget* buildTableBox();
     QWidget* buildAnalysisBox();
     QWidget* buildComparisonBox();

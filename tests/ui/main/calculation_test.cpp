@@ -4,9 +4,11 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <set>
 
 #include "engine/numbers.h"
 #include "tests/ui/main_window_fixture.h"
@@ -177,6 +179,39 @@ TEST(ResultRowColours, ReachTheGridThroughTheModel) {
     EXPECT_EQ(model.index(1, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
               QColor(255, 0, 0));
     EXPECT_EQ(model.index(0, OutputTableModel::Nt).data().toString(), QStringLiteral("1234,5"));
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// NOTE: the verdict's box grew and shrank with the texts of the row, and the results table
+// moved under the pointer: two wrong clicks in a trial.
+TEST_P(WindowCalculation, TheResultsTableStaysWhereItIsWhicheverRowIsCurrent) {
+    for (const char* file : {"pal-prefabrykowany-40.pal", "grupa-cfa-torf.pal"}) {
+        const char* example = file;
+        ASSERT_TRUE(w().openFromCommandLine(MainWindowTest::example(file)));
+        w().calculate();
+        auto* grid = find<QTableView>("DBGrid3");
+        auto* analysis = find<QGroupBox>("AnalysisBox");
+        ASSERT_TRUE(analysis->isVisible()) << example;
+        const int rows = grid->model()->rowCount();
+        ASSERT_GT(rows, 3) << example;
+        std::set<int> gridHeights, boxHeights;
+        for (int r = 0; r < rows; ++r) {
+            grid->setCurrentIndex(grid->model()->index(r, 0));
+            QApplication::processEvents();
+            gridHeights.insert(grid->height());
+            boxHeights.insert(analysis->height());
+        }
+        EXPECT_EQ(gridHeights.size(), 1u) << example;
+        EXPECT_EQ(boxHeights.size(), 1u) << example;
+        // Every text of the box is read whole at that height.
+        EXPECT_GE(analysis->height(), analysis->layout()->totalHeightForWidth(analysis->width()))
+            << example;
+    }
 }
 
 }  // namespace

@@ -152,7 +152,13 @@ public:
     QString error;
 
 protected:
-    QString askSaveFileName(const QString&, const QString&) override { return target; }
+    QString askSaveFileName(const QString&, const QString&, const QString& s) override {
+        suggested = s;
+        return target;
+    }
+
+public:
+    QString suggested;
     void showError(const QString& text) override { error = text; }
 };
 
@@ -179,9 +185,18 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     testing::Type(s.grid(), QStringLiteral("p"));
     EXPECT_EQ(s.grid()->currentIndex().row(), 0);
 
+    // NOTE: the dialog started in the folder the program was started from, with no name,
+    // and nothing confirmed the file: it starts in the open project's folder.
+    s.setProjectFile([&dir] { return std::filesystem::path((dir.path() + "/hala.pal").toStdString()); });
+    QString confirmed;
+    QObject::connect(&s, &ProjectSummaryWindow::fileSaved,
+                     [&](const QString& c) { confirmed = c; });
     s.target = dir.path() + QStringLiteral("/zestawienie");
     s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
     EXPECT_EQ(s.error, "");
+    EXPECT_EQ(s.suggested, dir.path() + QStringLiteral("/zestawienie projektów.csv"));
+    EXPECT_EQ(confirmed, QStringLiteral("Zapisano plik ") + dir.path() +
+                             QStringLiteral("/zestawienie.csv."));
     QFile csv(dir.path() + QStringLiteral("/zestawienie.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readLine().startsWith("\xEF\xBB\xBFPlik;"));  // the mark spreadsheets need

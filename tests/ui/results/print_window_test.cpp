@@ -3,6 +3,9 @@
 // opens it and gives it the settings' defaults.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
@@ -60,7 +63,10 @@ protected:
             noticeTitle_ = title;
             notice_ = text;
         });
-        window_.setPdfFileChooser([this](QWidget*) { return chosen_; });
+        window_.setPdfFileChooser([this](QWidget*, const QString& suggested) {
+            suggested_ = suggested;
+            return chosen_;
+        });
         window_.showFor(calc_.project, calc_.result, 2, {});
     }
     QPushButton* button(const char* name) {
@@ -76,8 +82,27 @@ protected:
     MissingDataWindow missing_;
     PrintWindow window_{GetParam(), &missing_};
     QTemporaryDir dir_;
-    QString chosen_, notice_, noticeTitle_;
+    QString chosen_, notice_, noticeTitle_, suggested_;
 };
+
+// NOTE: the chart length was the longest listed whatever row the designer had selected; the
+// PDF's dialog started in the folder the program was started from, with no name, and nothing
+// confirmed the file.
+TEST_P(Print, ProposesTheSelectedLengthAndAPdfNamedAfterTheProjectBesideIt) {
+    window_.setSelectedLength([] { return std::optional<double>(9.0); });
+    const QString project = dir_.filePath(QStringLiteral("hala.pal"));
+    window_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
+    open("pal-prefabrykowany-40.pal");
+    EXPECT_EQ(window_.chartLengthField()->text(), QStringLiteral("9"));
+    QString confirmed;
+    QObject::connect(&window_, &PrintWindow::fileSaved,
+                     [&](const QString& c) { confirmed = c; });
+    window_.chartsBox()->setChecked(true);
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    button("PdfButton")->click();
+    EXPECT_EQ(suggested_, dir_.filePath(QStringLiteral("hala - wydruk.pdf")));
+    EXPECT_EQ(confirmed, QStringLiteral("Zapisano plik ") + chosen_ + QStringLiteral("."));
+}
 
 TEST_P(Print, OpensWithTheListedLengthsAndTheGroupsBoxesOnlyForAGroup) {
     open("pal-prefabrykowany-40.pal");

@@ -160,7 +160,8 @@ TEST_P(Commands, TheButtonsOpenTheDetailedWindowAndThePrefilledFileDialog) {
 TEST_P(Commands, TheResultsFileTakesTheEncodingOfTheSettings) {
     calculate("pal-prefabrykowany-40.pal");
     ResultsFileDialog* dialog = box_->resultsFileDialog();
-    dialog->setSaveFileChooser([this](QWidget*) { return dir_.filePath(QStringLiteral("w")); });
+    dialog->setSaveFileChooser(
+        [this](QWidget*, const QString&) { return dir_.filePath(QStringLiteral("w")); });
     const struct {
         const char* encoding;
         QByteArray first;
@@ -206,7 +207,9 @@ TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
     target = dir_.filePath(QStringLiteral("arkusz.pdf"));
     button->click();
     const QString six = GetParam() == ',' ? QStringLiteral("6,00") : QStringLiteral("6.00");
-    EXPECT_EQ(suggested.last(), QStringLiteral("arkusz-Lc-%1.pdf").arg(six));
+    // Beside the project, named after it (here the documents folder: no project file).
+    EXPECT_EQ(suggested.last(),
+              DocumentsFolder() + QStringLiteral("/arkusz Lc=%1 m.pdf").arg(six));
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
