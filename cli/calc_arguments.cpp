@@ -79,7 +79,7 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
             a.json = true;
         } else if (s == "--decimal-separator") {
             if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-                throw ArgumentError("Separator dziesiętny musi być \",\" albo \".\".");
+                throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
             a.separator = args[++i][0];
         } else if (s == "--sheet" || s == "--sheet-text" || s == "--length") {
             std::string& target = s == "--sheet"        ? a.sheet.pdf
@@ -90,7 +90,7 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
             a.encoding = ParseTextEncoding(valueOf(args, i));
             if (!a.encoding)
                 throw ArgumentError(
-                    "Kodowanie pliku wyników musi być \"windows-1250\" albo \"utf-8\".");
+                    "Kodowanie pliku wyników musi być „windows-1250” albo „utf-8”.");
         } else if (parseExportOption(args, i, a.exports)) {
             // consumed with its value
         } else if (!s.empty() && s[0] != '-' && a.file.empty()) {

@@ -34,7 +34,7 @@ FileArguments ParseFileArguments(const CommandEntry& command, const std::vector<
             if (separatorGiven)
                 throw ArgumentError("Opcja --decimal-separator została podana więcej niż raz.");
             if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-                throw ArgumentError("Separator dziesiętny musi być \",\" albo \".\".");
+                throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
             a.separator = args[++i][0];
             separatorGiven = true;
         } else if (!args[i].empty() && args[i][0] != '-' && a.files.size() < fileCount) {

@@ -20,7 +20,7 @@ StartupState ReadStartupState(char separator) {
 
 char DecimalSeparatorOption(const std::vector<std::string>& args, std::size_t& i) {
     if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-        throw std::invalid_argument("Separator dziesiętny musi być \",\" albo \".\".");
+        throw std::invalid_argument("Separator dziesiętny musi być „,” albo „.”.");
     return args[++i][0];
 }
 

@@ -20,8 +20,8 @@ enum class MessageCode {
     LayerBottomNotBelowPrevious,  // args: layer, its Z, the layer above, its Z (2 decimals)
     LayerIdilEmpty,               // arg: layer number
     LayerUnitWeightNotPositive,   // args: layer number, "γ" or "γ'"
-    SameDensityIndex,    // args: layer i, layer i + 1, ID with 2 decimals
-    SameLiquidityIndex,  // args: layer i, layer i + 1, IL with 2 decimals
+    SameDensityIndex,             // args: layer i, layer i + 1, ID with 2 decimals
+    SameLiquidityIndex,           // args: layer i, layer i + 1, IL with 2 decimals
     BadSoilProfile,
     LastLayerNotBearing,
     FreshFillNotChosen,

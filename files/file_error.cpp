@@ -80,8 +80,8 @@ std::string TooManyLayersMessage(std::string_view value) {
 FileError BadKeyValueError(std::string_view key, std::string_view value) {
     return FileError("Plik zawiera błędną wartość: " + ProjectKeyItem(key) + " („" +
                          ShownValue(value) + "” nie jest liczbą).",
-                     "Klucz " + std::string(key) + ": '" + ShownValue(value) +
-                         "' nie jest poprawną wartością liczbową.");
+                     "Klucz " + std::string(key) + ": „" + ShownValue(value) +
+                         "” nie jest poprawną wartością liczbową.");
 }
 
 FileError BadWholeNumberError(std::string_view key, std::string_view value, long long min,
@@ -89,8 +89,8 @@ FileError BadWholeNumberError(std::string_view key, std::string_view value, long
     const std::string range = "od " + std::to_string(min) + " do " + std::to_string(max);
     return FileError("Plik zawiera błędną wartość: " + ProjectKeyItem(key) + " („" +
                          ShownValue(value) + "” nie jest liczbą całkowitą " + range + ").",
-                     "Klucz " + std::string(key) + ": '" + ShownValue(value) +
-                         "' nie jest liczbą całkowitą " + range + ".");
+                     "Klucz " + std::string(key) + ": „" + ShownValue(value) +
+                         "” nie jest liczbą całkowitą " + range + ".");
 }
 
 FileError NotAProjectFileError(std::string_view importDetail, bool looksLikeCompanion) {

@@ -6,8 +6,8 @@
 #include <limits>
 
 #include "files/cp1250.h"
-#include "files/text_encoding.h"
 #include "files/file_error.h"
+#include "files/text_encoding.h"
 
 namespace tervana {
 

@@ -77,11 +77,12 @@ private:
     std::vector<FoldedIndex> keyIndex_;
 };
 
-// Reads Windows-1250 bytes (or UTF-8 ones, see FileTextToUtf8) with LF or CR LF line ends. A section line starts with "[" (blanks
-// before it are allowed) and names the section up to "]"; every other line of a section is
-// split at its first "=" into the key (blanks around it dropped) and the value (kept exactly).
-// Lines before the first section, lines without "=" and empty keys are ignored; a repeated
-// section continues the first one. Throws FileError for a file or a line beyond the limits.
+// Reads Windows-1250 bytes (or UTF-8 ones, see FileTextToUtf8) with LF or CR LF line ends. A
+// section line starts with "[" (blanks before it are allowed) and names the section up to "]";
+// every other line of a section is split at its first "=" into the key (blanks around it dropped)
+// and the value (kept exactly). Lines before the first section, lines without "=" and empty keys
+// are ignored; a repeated section continues the first one. Throws FileError for a file or a line
+// beyond the limits.
 IniDocument ParseIni(std::string_view bytes);
 
 // The Windows-1250 bytes of a document, with CR LF after every line.

@@ -1,8 +1,8 @@
 #include "files/project_document.h"
 
 #include "engine/numbers.h"
-#include "files/cp1250.h"
 #include "engine/program_info.h"
+#include "files/cp1250.h"
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/ini.h"

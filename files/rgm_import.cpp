@@ -21,8 +21,8 @@ std::string missingNumberMessage(std::size_t line, const char* item) {
 }
 
 std::string badNumberMessage(std::size_t line, std::string_view token, const char* item) {
-    return "Błąd w pliku programu Rigmont Hestora, wiersz " + std::to_string(line) + ": '" +
-           ShownValue(token) + "' nie jest poprawną liczbą (" + item + ").";
+    return "Błąd w pliku programu Rigmont Hestora, wiersz " + std::to_string(line) + ": „" +
+           ShownValue(token) + "” nie jest poprawną liczbą (" + item + ").";
 }
 
 // Lines and blank-separated numbers, read the way the companion program writes them: a

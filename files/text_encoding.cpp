@@ -64,9 +64,8 @@ std::optional<std::string_view> Utf8FileText(std::string_view bytes) {
     const bool marked = bytes.starts_with("\xEF\xBB\xBF");
     if (marked)
         bytes.remove_prefix(3);
-    const bool beyondAscii = std::any_of(bytes.begin(), bytes.end(), [](char c) {
-        return static_cast<unsigned char>(c) >= 0x80;
-    });
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
     if ((marked || beyondAscii) && IsUtf8(bytes))
         return bytes;
     return std::nullopt;

@@ -193,8 +193,8 @@ void LayOutTexts(ChartLayout& c, const ChartInput& in, Occupied& taken) {
                                    [](const GraphRow& g) { return g.P.value_or(1) == 2; });
     if (c.kind == ChartKind::Compression && pairs)
         c.legend.push_back(PlaceKept(
-            {{49, 514, "na granicy warstw: nad linią – podstawa wyżej, pod linią – niżej"}},
-            0, taken));
+            {{49, 514, "na granicy warstw: nad linią – podstawa wyżej, pod linią – niżej"}}, 0,
+            taken));
     const PileLevels levels = PlacePileLevels(
         kLevelTextX, 7, c.yTop, c.yHead,
         FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),

@@ -60,12 +60,12 @@ struct ChartLayout {
     std::vector<PixelPoint> curve;  // the dotted polyline, steps at soil boundaries included
     std::vector<PictureText> curveLabels;
     std::vector<CandidateSquare> squares;
-    std::vector<int> rowTickY;        // ticks on the depth axis at the listed lengths
-    std::vector<PictureText> texts;   // "z [m]", the force caption, the pile-top and cap levels
+    std::vector<int> rowTickY;       // ticks on the depth axis at the listed lengths
+    std::vector<PictureText> texts;  // "z [m]", the force caption, the pile-top and cap levels
     // The two legend captions, and a third line explaining the pairs of values at soil
     // boundaries when the compression chart has any.
     std::vector<PictureText> legend;
-    Occupied occupied;                // every text and the water line, for the marker
+    Occupied occupied;  // every text and the water line, for the marker
 };
 
 ChartLayout LayOutChart(ChartKind kind, const ChartInput& input);

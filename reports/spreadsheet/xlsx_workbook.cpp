@@ -48,7 +48,8 @@ public:
     explicit NumberFormats(lxw_workbook* book) {
         for (int d = 0; d <= kMost; ++d) {
             formats_[d] = workbook_add_format(book);
-            const std::string pattern = d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
+            const std::string pattern =
+                d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
             if (formats_[d])
                 format_set_num_format(formats_[d], pattern.c_str());
         }

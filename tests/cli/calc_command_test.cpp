@@ -138,8 +138,8 @@ TEST(CalcCommand, RefusesAnUnreadableNumberOrFileWithAMessageOnStderr) {
         int status;  // 1 a file that cannot be read, 2 refused input, as every command
     };
     const std::vector<Case> cases = {
-        {badRange.arg() + " --json", "RESULTS_LENGTH_RANGE_BEGIN: '6x'", 2},
-        {badCount.arg(), "PILE_GROUP_NO: '9,5'", 2},
+        {badRange.arg() + " --json", "RESULTS_LENGTH_RANGE_BEGIN: „6x”", 2},
+        {badCount.arg(), "PILE_GROUP_NO: „9,5”", 2},
         {badKey.arg() + " --json", "LAYER2_Z", 2},
         {"'" + (fs::temp_directory_path() / "no-such-project.pal").string() + "' --json",
          "no-such-project.pal", 1},

@@ -151,7 +151,7 @@ TEST(CheckCommand, ReportsAFileItCannotReadOrUnderstandOnStandardError) {
     const Outcome o = RunCheck("check " + Quoted(bad.path()));
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
-    EXPECT_NE(o.err.find("LAYER1_Z: '2,5x'"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("LAYER1_Z: „2,5x”"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("zly.pal"), std::string::npos) << o.err;
 }
 
@@ -177,7 +177,7 @@ TEST(FileCommands, ExitOneForAFileTheyCannotReadAndTwoForRefusedContent) {
         {large.path().string(), 1, "zbyt duży"},
         {empty.path().string(), 2, "nie jest plikiem projektu"},
         {garbage.path().string(), 2, "nie jest plikiem projektu"},
-        {badCount.path().string(), 2, "LAYERS_NO: '3.0'"},
+        {badCount.path().string(), 2, "LAYERS_NO: „3.0”"},
     };
     for (const std::string command : {"check ", "calc ", "calc --json ", "resave "}) {
         for (const Case& c : cases) {

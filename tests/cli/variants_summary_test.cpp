@@ -121,10 +121,10 @@ TEST(Summary, WritesCsvWithTheDecimalSeparatorAndTakesAFolder) {
     std::stringstream csv;
     csv << in.rdbuf();
     const std::string text = csv.str();
-    EXPECT_EQ(
-        text.substr(0, text.find("\r\n")),
-        "\xEF\xBB\xBFPlik;Tytuł;Rodzaj pala;Technologia;D [m];Spód zwieńczenia [m ppt];Lc [m];Nt [kN];Nw [kN];"
-        "Ntgr [kN];Nwgr [kN];NtFz [kN];NwFz [kN];Ocena");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              "\xEF\xBB\xBFPlik;Tytuł;Rodzaj pala;Technologia;D [m];Spód zwieńczenia [m ppt];Lc "
+              "[m];Nt [kN];Nw [kN];"
+              "Ntgr [kN];Nwgr [kN];NtFz [kN];NwFz [kN];Ocena");
     std::size_t lines = 0;
     for (std::size_t i = text.find("\r\n"); i != std::string::npos; i = text.find("\r\n", i + 2))
         ++lines;
@@ -197,7 +197,8 @@ TEST(Variants, WritesCsv) {
     std::string header;
     std::getline(in, header);
     EXPECT_EQ(header,
-              "\xEF\xBB\xBFRodzaj pala;Technologia;D [m];Db [m];Lc [m];Nt [kN];Nw [kN];Ntgr [kN];Nwgr [kN];"
+              "\xEF\xBB\xBFRodzaj pala;Technologia;D [m];Db [m];Lc [m];Nt [kN];Nw [kN];Ntgr "
+              "[kN];Nwgr [kN];"
               "NtFz [kN];NwFz [kN];V pala [m³];V grupy [m³];Uwagi\r");
     std::string first;
     std::getline(in, first);

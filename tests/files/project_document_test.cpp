@@ -261,7 +261,7 @@ TEST(OpenProjectFile, NamesTheFileTheKeyAndTheValueOfABadNumber) {
         const std::string m = e.what();
         EXPECT_NE(m.find("zly.pal"), std::string::npos) << m;
         EXPECT_NE(m.find("rzędna spodu zwieńczenia pala („abc”"), std::string::npos) << m;
-        EXPECT_NE(e.detail().find("PILE_HEAD_Z: 'abc'"), std::string::npos) << e.detail();
+        EXPECT_NE(e.detail().find("PILE_HEAD_Z: „abc”"), std::string::npos) << e.detail();
     }
     EXPECT_THROW(OpenProjectFile(dir / "brak.pal", NewProjectAtStartup(0.9, false), '.'),
                  FileError);

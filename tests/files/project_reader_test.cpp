@@ -146,18 +146,18 @@ TEST(PalReader, NamesABadValueInTheWordsOfTheWindowAndTheKeyInTheDetail) {
         {"[GROUND]\nLAYERS_NO=4\nLAYER4_GAM_USER=tak\n",
          "Plik zawiera błędną wartość: warstwa gruntu nr 4, znacznik wartości użytkownika γ "
          "(„tak” nie jest liczbą).",
-         "Klucz LAYER4_GAM_USER: 'tak' nie jest poprawną wartością liczbową."},
+         "Klucz LAYER4_GAM_USER: „tak” nie jest poprawną wartością liczbową."},
         {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n",
          "Plik zawiera błędną wartość: warstwa gruntu nr 2, nazwa gruntu („99” nie jest liczbą "
          "całkowitą od 1 do 25).",
-         "Klucz LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
+         "Klucz LAYER2_KEY: „99” nie jest liczbą całkowitą od 1 do 25."},
         {"[GROUND]\nLAYERS_NO=2\nLAYER2_GAM_P=x\n",
          "Plik zawiera błędną wartość: warstwa gruntu nr 2, ciężar objętościowy z uwzględnieniem "
          "wyporu wody γ' („x” nie jest liczbą).",
-         "Klucz LAYER2_GAM_P: 'x' nie jest poprawną wartością liczbową."},
+         "Klucz LAYER2_GAM_P: „x” nie jest poprawną wartością liczbową."},
         {"[PILE]\nPILE_HEAD_Z=abc\n",
          "Plik zawiera błędną wartość: rzędna spodu zwieńczenia pala („abc” nie jest liczbą).",
-         "Klucz PILE_HEAD_Z: 'abc' nie jest poprawną wartością liczbową."},
+         "Klucz PILE_HEAD_Z: „abc” nie jest poprawną wartością liczbową."},
     };
     for (const auto& c : cases) {
         try {
@@ -172,12 +172,12 @@ TEST(PalReader, NamesABadValueInTheWordsOfTheWindowAndTheKeyInTheDetail) {
 
 TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[GROUND]\nLAYERS_NO=2\nLAYER2_Q=12a\n", "LAYER2_Q: '12a'"},
-        {"[GROUND]\nLAYER1_T_USER=1.5\n", "LAYER1_T_USER: '1.5'"},
-        {"[GROUND]\nLAYER1_Sw_USER=tak\n", "LAYER1_Sw_USER: 'tak'"},
-        {"[PILE]\nPILE_DIAMETER=,\n", "PILE_DIAMETER: ','"},
-        {"[MAIN]\nGROUND_LEVEL=1.2.3\n", "GROUND_LEVEL: '1.2.3'"},
-        {"[RESULTS]\nRESULTS_MIN_NW_REQUIRED_VALUE=5,\n", "RESULTS_MIN_NW_REQUIRED_VALUE: '5,'"},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_Q=12a\n", "LAYER2_Q: „12a”"},
+        {"[GROUND]\nLAYER1_T_USER=1.5\n", "LAYER1_T_USER: „1.5”"},
+        {"[GROUND]\nLAYER1_Sw_USER=tak\n", "LAYER1_Sw_USER: „tak”"},
+        {"[PILE]\nPILE_DIAMETER=,\n", "PILE_DIAMETER: „,”"},
+        {"[MAIN]\nGROUND_LEVEL=1.2.3\n", "GROUND_LEVEL: „1.2.3”"},
+        {"[RESULTS]\nRESULTS_MIN_NW_REQUIRED_VALUE=5,\n", "RESULTS_MIN_NW_REQUIRED_VALUE: „5,”"},
     };
     for (auto [lines, named] : cases)
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << ErrorOf(lines);
@@ -187,30 +187,30 @@ TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
 // where it used to read as its default: LAYERS_NO=3.0 opened one layer of three.
 TEST(PalReader, RefusesAWholeNumberKeyThatHoldsAnythingElse) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[GROUND]\nLAYERS_NO=3.0\n", "LAYERS_NO: '3.0' nie jest liczbą całkowitą od 0 do 1000."},
-        {"[GROUND]\nLAYERS_NO=2.5e9\n", "LAYERS_NO: '2.5e9'"},
-        {"[GROUND]\nLAYERS_NO=-5\n", "LAYERS_NO: '-5'"},
+        {"[GROUND]\nLAYERS_NO=3.0\n", "LAYERS_NO: „3.0” nie jest liczbą całkowitą od 0 do 1000."},
+        {"[GROUND]\nLAYERS_NO=2.5e9\n", "LAYERS_NO: „2.5e9”"},
+        {"[GROUND]\nLAYERS_NO=-5\n", "LAYERS_NO: „-5”"},
         {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n",
-         "LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
-        {"[GROUND]\nLAYER1_KEY=-3\n", "LAYER1_KEY: '-3'"},
-        {"[GROUND]\nLAYER1_KEY=0\n", "LAYER1_KEY: '0'"},
-        {"[GROUND]\nLAYER1_KEY=abc\n", "LAYER1_KEY: 'abc'"},
-        {"[PILE]\nPILE_TYPE=99\n", "PILE_TYPE: '99' nie jest liczbą całkowitą od 0 do 15."},
-        {"[PILE]\nPILE_TYPE=-1\n", "PILE_TYPE: '-1'"},
-        {"[PILE]\nPILE_TYPE=abc\n", "PILE_TYPE: 'abc'"},
+         "LAYER2_KEY: „99” nie jest liczbą całkowitą od 1 do 25."},
+        {"[GROUND]\nLAYER1_KEY=-3\n", "LAYER1_KEY: „-3”"},
+        {"[GROUND]\nLAYER1_KEY=0\n", "LAYER1_KEY: „0”"},
+        {"[GROUND]\nLAYER1_KEY=abc\n", "LAYER1_KEY: „abc”"},
+        {"[PILE]\nPILE_TYPE=99\n", "PILE_TYPE: „99” nie jest liczbą całkowitą od 0 do 15."},
+        {"[PILE]\nPILE_TYPE=-1\n", "PILE_TYPE: „-1”"},
+        {"[PILE]\nPILE_TYPE=abc\n", "PILE_TYPE: „abc”"},
         {"[PILE]\nPILE_TYPE=3\nPILE_TECHNOLOGY=-1\n",
-         "PILE_TECHNOLOGY: '-1' nie jest liczbą całkowitą od 0 do 8."},
-        {"[PILE]\nPILE_TECHNOLOGY=x\n", "PILE_TECHNOLOGY: 'x'"},
+         "PILE_TECHNOLOGY: „-1” nie jest liczbą całkowitą od 0 do 8."},
+        {"[PILE]\nPILE_TECHNOLOGY=x\n", "PILE_TECHNOLOGY: „x”"},
         {"[GROUND]\nRECENT_SOIL_LAYER_NO=4294967297\n",
-         "RECENT_SOIL_LAYER_NO: '4294967297' nie jest liczbą całkowitą od 0 do 2147483647."},
+         "RECENT_SOIL_LAYER_NO: „4294967297” nie jest liczbą całkowitą od 0 do 2147483647."},
         {"[GROUND]\nNEGATIVE_FRICTION_NO=99999999999999999999\n",
-         "NEGATIVE_FRICTION_NO: '99999999999999999999'"},
-        {"[GROUND]\nNEGATIVE_FRICTION_NO=-2\n", "NEGATIVE_FRICTION_NO: '-2'"},
-        {"[PILE]\nPILE_GROUP_NO=2147483648\n", "PILE_GROUP_NO: '2147483648'"},
-        {"[PILE]\nPILE_GROUP_NO=4,5\n", "PILE_GROUP_NO: '4,5'"},
+         "NEGATIVE_FRICTION_NO: „99999999999999999999”"},
+        {"[GROUND]\nNEGATIVE_FRICTION_NO=-2\n", "NEGATIVE_FRICTION_NO: „-2”"},
+        {"[PILE]\nPILE_GROUP_NO=2147483648\n", "PILE_GROUP_NO: „2147483648”"},
+        {"[PILE]\nPILE_GROUP_NO=4,5\n", "PILE_GROUP_NO: „4,5”"},
         {"[RESULTS]\nRESULTS_LENGTH_RANGE_END=abc\n",
-         "RESULTS_LENGTH_RANGE_END: 'abc' nie jest poprawną wartością liczbową."},
-        {"[RESULTS]\nRESULTS_LENGTH_RANGE_BEGIN=1.2.3\n", "RESULTS_LENGTH_RANGE_BEGIN: '1.2.3'"},
+         "RESULTS_LENGTH_RANGE_END: „abc” nie jest poprawną wartością liczbową."},
+        {"[RESULTS]\nRESULTS_LENGTH_RANGE_BEGIN=1.2.3\n", "RESULTS_LENGTH_RANGE_BEGIN: „1.2.3”"},
     };
     for (auto [lines, named] : cases)
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << lines << ErrorOf(lines);
@@ -232,7 +232,7 @@ TEST(PalReader, KeepsCountsAndLengthsAsTextAndTakesEitherSeparatorInALength) {
 
 TEST(PalReader, ShowsAControlCharacterOfAValueEscapedInTheMessage) {
     const std::string message = ErrorOf(std::string("[PILE]\nPILE_DIAMETER=1\0x\n", 25));
-    EXPECT_NE(message.find("PILE_DIAMETER: '1\\x00x' nie jest poprawną wartością liczbową."),
+    EXPECT_NE(message.find("PILE_DIAMETER: „1\\x00x” nie jest poprawną wartością liczbową."),
               std::string::npos)
         << message;
 }
@@ -392,7 +392,8 @@ TEST(PalReader, HandsAFileWithoutProgramNameToTheCompanionImport) {
         ReadProject("Hala\n2\n1 7 2.0 0.5 18.5\n", kStartup, '.');
         FAIL();
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), "Plik nie jest poprawnym plikiem programu Rigmont Hestora.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Plik nie jest poprawnym plikiem programu Rigmont Hestora.");
         EXPECT_NE(e.detail().find("wierszu 4"), std::string::npos) << e.detail();
         EXPECT_EQ(e.kind(), FileError::Kind::Other);
     }
@@ -542,8 +543,8 @@ TEST(PalReader, ReadsAFileSavedAgainInUtf8AsUtf8AndSaysSo) {
         EXPECT_EQ(WriteProject(opened.project, {}, '.').bytes, cp1250);
     }
     // A mark before plain ASCII is UTF-8 too; the user is told all the same.
-    EXPECT_TRUE(ReadProject("\xEF\xBB\xBF[MAIN]\r\nPROGRAM_NAME=tervana\r\n", kStartup, '.')
-                    .readAsUtf8);
+    EXPECT_TRUE(
+        ReadProject("\xEF\xBB\xBF[MAIN]\r\nPROGRAM_NAME=tervana\r\n", kStartup, '.').readAsUtf8);
     EXPECT_EQ(Utf8FileMessage("/p/hala.pal"),
               "Plik „/p/hala.pal” był zapisany w kodowaniu UTF-8 i został odczytany jako UTF-8. "
               "Program zapisze go w kodowaniu Windows-1250, jak wszystkie swoje pliki.");

@@ -47,8 +47,8 @@ TEST(SummarizeProjectFile, CalculatesTheFileAsItIsOpened) {
 TEST(SummarizeProjectFile, MakesARowOfEveryFailure) {
     TempFolder dir;
     WriteText(dir / "zly.pal", "[MAIN]\nPROGRAM_NAME=tervana\n[GROUND]\nLAYERS_NO=x\n");
-    const std::string whole = ReadFileBytes(std::filesystem::path(TERVANA_EXAMPLES_DIR) /
-                                            "pal-prefabrykowany-40.pal");
+    const std::string whole =
+        ReadFileBytes(std::filesystem::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal");
     WriteText(dir / "uciety.pal", whole.substr(0, whole.size() / 2));
     const std::filesystem::path empty =
         std::filesystem::path(TERVANA_TESTS_DIR) / "files/data/pusty-projekt.pal";

@@ -197,11 +197,11 @@ TEST(Settings, AFileThatCannotBeReadIsKeptAsideNotWrittenOver) {
     EXPECT_EQ(ReadFileBytes(f.path()), damaged);
 
     const std::string message = f.KeepUnreadableAside();
-    EXPECT_NE(message.find("Nie można odczytać pliku ustawień \"" + f.path().string() + "\"."),
+    EXPECT_NE(message.find("Nie można odczytać pliku ustawień „" + f.path().string() + "”."),
               std::string::npos)
         << message;
     EXPECT_NE(message.find("Wiersz 3"), std::string::npos) << message;
-    EXPECT_NE(message.find("\"" + f.path().string() + ".bak\""), std::string::npos) << message;
+    EXPECT_NE(message.find("„" + f.path().string() + ".bak”"), std::string::npos) << message;
     EXPECT_EQ(ReadFileBytes(dir / "setup.ini.bak"), damaged);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"setup.ini.bak"});
     // Told once: the file is gone, the next write makes a new one.

@@ -212,7 +212,7 @@ TEST(LabelPlacement, ALineCrossesABoxItRunsThroughOrEndsIn) {
         PixelLine line;
         bool crosses;
     } cases[] = {
-        {{{0, 0}, {40, 30}}, true},    // through it, corner to corner
+        {{{0, 0}, {40, 30}}, true},      // through it, corner to corner
         {{{15, 15}, {100, 100}}, true},  // starting inside
         {{{0, 15}, {9, 15}}, false},     // stopping short of its left side
         {{{0, 20}, {40, 20}}, false},    // along the row under it

@@ -1,10 +1,12 @@
 #include "ui/desktop/desktop_documents.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -47,8 +49,12 @@ bool IsLibreOffice(const QString& entryFile) {
 
 }  // namespace
 
-DocumentLauncher DesktopLauncher() {
-    return [](const QUrl& url) -> QString {
+// NOTE: xdg-open was started and forgotten, so a browser that would not run (one that refuses
+// the system administrator's account, say) left OK on the new-version offer and the firm's
+// links doing nothing without a word. Its end is watched for a while: it waits for the
+// program it starts, and its status says whether that program opened the document.
+DocumentLauncher DesktopLauncher(QObject* context, LaunchFailure failed) {
+    return [watcher = QPointer<QObject>(context), failed](const QUrl& url) -> QString {
         if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
             return QStringLiteral("plik nie istnieje");
         const QString type = DesktopTypeOf(url);
@@ -57,14 +63,44 @@ DocumentLauncher DesktopLauncher() {
             return QDesktopServices::openUrl(url) ? QString() : NoProgramFor(type, url);
         if (entry->isEmpty())
             return NoProgramFor(type, url);
-        if (!StartProgram(QStringLiteral("xdg-open"), {OpenArgument(url)}))
+        const bool started =
+            StartWatchedProgram(QStringLiteral("xdg-open"), {OpenArgument(url)},
+                                kLaunchWatchMilliseconds, [watcher, failed, url](int status) {
+                                    if (watcher && failed)
+                                        failed(url, LaunchFailureReason(status, url));
+                                });
+        if (!started)
             return QStringLiteral("nie można uruchomić programu xdg-open");
         return {};
     };
 }
 
-DocumentOpener DesktopOpener() {
-    return [](const QUrl& url) { return DesktopLauncher()(url).isEmpty(); };
+DocumentLauncher DesktopLauncher(QWidget* parent) {
+    // The launcher outlives no window it reports to: a box over a window gone goes over none.
+    auto* context = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+    return DesktopLauncher(
+        context, [over = QPointer<QWidget>(parent)](const QUrl& url, const QString& reason) {
+            ShowErrorBox(over ? over->window() : nullptr, CannotOpenMessage(url, reason));
+        });
+}
+
+QString LaunchFailureReason(int exitStatus, const QUrl& url) {
+    const QString type = DesktopTypeOf(url);
+    // xdg-open's own statuses: 2 the file is not there, 3 no program for it.
+    if (exitStatus == 2)
+        return QStringLiteral("plik nie istnieje");
+    if (exitStatus == 3)
+        return NoProgramFor(type, url);
+    const std::optional<QString> entry = DefaultDesktopEntry(type);
+    QString program =
+        entry ? QFileInfo(DesktopEntryProgram(DesktopEntryFile(*entry))).fileName() : QString();
+    if (program.isEmpty() && entry)
+        program = QString(*entry).remove(QStringLiteral(".desktop"));
+    const QString named = program.isEmpty() ? QString() : u' ' + program;
+    if (!url.isLocalFile())
+        return QStringLiteral("przeglądarka internetowa") + named +
+               QStringLiteral(" zakończyła działanie z błędem");
+    return QStringLiteral("program") + named + QStringLiteral(" zakończył działanie z błędem");
 }
 
 QString CannotOpenMessage(const QUrl& url, const QString& reason) {
@@ -91,7 +127,7 @@ bool AskOkCancel(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramTitle), question,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     return box.exec() == QMessageBox::Ok;
 }
 
@@ -130,8 +166,9 @@ QString WorkbookOutcome::confirmation() const {
         case Opened:
             return path.isEmpty()
                        ? QStringLiteral("Wyniki otwarto w programie do arkuszy kalkulacyjnych.")
-                       : QStringLiteral("Zapisano plik %1 i otwarto go w programie do arkuszy "
-                                        "kalkulacyjnych.")
+                       : QStringLiteral(
+                             "Zapisano plik %1 i otwarto go w programie do arkuszy "
+                             "kalkulacyjnych.")
                              .arg(path);
         case NotWritten:
             break;

@@ -3,6 +3,7 @@
 // whether it has a program for the document, and says what failed when it has not.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <filesystem>
@@ -20,9 +21,24 @@ namespace tervana {
 // be opened.
 using DocumentLauncher = std::function<QString(const QUrl&)>;
 
+// A program of the desktop took a document and then ended in failure at once (a browser that
+// will not run for this user, a viewer that cannot read the file): called with the reason, in
+// the words that end CannotOpenMessage, after the launcher has returned.
+using LaunchFailure = std::function<void(const QUrl& url, const QString& reason)>;
+
+// How long a program started for a document is watched for such a failure.
+inline constexpr int kLaunchWatchMilliseconds = 10000;
+
 // The desktop's own: a local file must exist and the desktop must have a program for its type
-// (DefaultDesktopEntry); then xdg-open opens it. Without xdg-mime to ask, the toolkit's open.
-DocumentLauncher DesktopLauncher();
+// (DefaultDesktopEntry); then xdg-open opens it, and a failure of the program it started is
+// passed to `failed` while `context` lives. Without xdg-mime to ask, the toolkit's open.
+DocumentLauncher DesktopLauncher(QObject* context, LaunchFailure failed);
+// The same, such a failure shown in the error box over `parent`'s window, or over none once
+// it is gone.
+DocumentLauncher DesktopLauncher(QWidget* parent);
+
+// Why a program started for `url` failed, from xdg-open's exit status (-1: it crashed).
+QString LaunchFailureReason(int exitStatus, const QUrl& url);
 
 // "Nie można otworzyć pliku /…/Instrukcja.pdf: brak programu do przeglądania PDF." for a file,
 // "Nie można otworzyć strony https://…: brak przeglądarki internetowej." for an address.
@@ -30,12 +46,6 @@ QString CannotOpenMessage(const QUrl& url, const QString& reason);
 
 // Opens with `launch`; when nothing opens it, the message box over `parent`. True when opened.
 bool OpenOrTell(const DocumentLauncher& launch, const QUrl& url, QWidget* parent);
-
-// Opens a document with the desktop's default program; false when none could be started.
-using DocumentOpener = std::function<bool(const QUrl&)>;
-
-// DesktopLauncher, its reason dropped.
-DocumentOpener DesktopOpener();
 
 inline constexpr const char* kNoSpreadsheetMessage =
     "Nie znaleziono programu do arkuszy kalkulacyjnych.";
@@ -95,7 +105,7 @@ WorkbookOutcome OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& n
 // The box with the program's title and an OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
-// A question with the program's title and the buttons "OK" and "Cancel", named so whatever
+// A question with the program's title and the buttons "OK" and "Anuluj", named so whatever
 // the language of the toolkit's own texts, since the questions tell which one to press.
 // True for OK.
 bool AskOkCancel(QWidget* parent, const QString& question);

@@ -1,6 +1,7 @@
 #include "ui/desktop/desktop_programs.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -88,6 +89,38 @@ bool StartProgram(const QString& program, const QStringList& arguments) {
     if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
         return false;
     return QProcess::startDetached(program, arguments);
+}
+
+bool StartWatchedProgram(const QString& program, const QStringList& arguments,
+                         int watchMilliseconds, std::function<void(int exitStatus)> failed) {
+    if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
+        return false;
+    // No parent and no pipes: a viewer started through it outlives the windows that asked
+    // for it, and the program too (a QProcess deleted kills what it runs, so it is deleted
+    // only once its program has ended).
+    auto* process = new QProcess;
+    process->setProgram(program);
+    process->setArguments(arguments);
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, running, watchMilliseconds, failed = std::move(failed)](
+            int code, QProcess::ExitStatus status) {
+            const bool crashed = status != QProcess::NormalExit;
+            if (running.elapsed() < watchMilliseconds && (crashed || code != 0) && failed)
+                failed(crashed ? -1 : code);
+            process->deleteLater();
+        });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tervana

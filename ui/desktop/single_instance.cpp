@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QUrl>
-#include <QGuiApplication>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QUrl>
 #include <cstdio>
 
 #include "engine/program_info.h"
@@ -57,8 +57,7 @@ InstanceServer::InstanceServer(const QString& socketPath, QObject* parent)
                         socket->abort();
                     return;
                 }
-                const QString path =
-                    QUrl::fromPercentEncoding(socket->readLine().trimmed());
+                const QString path = QUrl::fromPercentEncoding(socket->readLine().trimmed());
                 socket->write("ok\n");
                 socket->flush();
                 if (!path.isEmpty())

@@ -53,7 +53,8 @@ private:
 
 // The second copy's end: hands `file` (made absolute) to the running copy and waits for its
 // word. False when no copy answers: the caller says that one runs, as before.
-bool HandOverToRunningCopy(const QString& file, const QString& socketPath = SingleInstanceSocketPath(),
+bool HandOverToRunningCopy(const QString& file,
+                           const QString& socketPath = SingleInstanceSocketPath(),
                            int timeoutMs = 5000);
 
 // "Program Tervana Molvik jest już uruchomiony. Należy zamknąć otwarty plik."

@@ -72,8 +72,7 @@ QStringList MissingDataWindow::messages() const {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void MissingDataWindow::showMessages(const std::vector<std::string>& messages,
-                                     RefusalKind kind) {
+void MissingDataWindow::showMessages(const std::vector<std::string>& messages, RefusalKind kind) {
     // NOTE: the window was titled "Niepełne dane" also for data that was given, but wrong.
     setWindowTitle(QString::fromUtf8(RefusalTitle(kind)));
     caption_->setText(QString::fromUtf8(RefusalCaption(kind)));

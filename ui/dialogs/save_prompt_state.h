@@ -86,7 +86,7 @@ private:
     bool promptVisible_ = false;
     std::string promptText_;
     OpenDialogKind openKind_ = OpenDialogKind::Project;
-    std::string namedPath_;  // the file of a pending OpenNamed
+    std::string namedPath_;        // the file of a pending OpenNamed
     bool chce_zamknac_ = false;    // close wanted
     bool pozwol_zamknac_ = false;  // close allowed: the only thing that lets the window close
     bool insideCloseRequest_ = false;

@@ -128,8 +128,7 @@ QWidget* SoilNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     for (const SoilEntry& e : SoilCatalogue())
-        box->addItem(QString::fromUtf8(e.name),
-                     QString::fromStdString(FoldedSoilText(e.name)));
+        box->addItem(QString::fromUtf8(e.name), QString::fromStdString(FoldedSoilText(e.name)));
     box->setMaxVisibleItems(kSoilCount);
     box->view()->installEventFilter(new TypingGoesToTheName(box));
     auto* completer = new FoldedNameCompleter(box);
@@ -152,12 +151,10 @@ QWidget* SoilNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     connect(box, &QComboBox::activated, this, post);
     // Enter while the offered names are open: the list hands the key to the field, not to
     // the grid's own handling of Enter, which posts the name when the list is closed.
-    connect(
-        box->lineEdit(), &QLineEdit::returnPressed, this,
-        [box, post] {
-            if (box->completer()->popup()->isVisible())
-                QTimer::singleShot(0, box, post);
-        });
+    connect(box->lineEdit(), &QLineEdit::returnPressed, this, [box, post] {
+        if (box->completer()->popup()->isVisible())
+            QTimer::singleShot(0, box, post);
+    });
     // NOTE: a typed first letter only opened the list and was lost, and the list searched
     // the rest on its own ("Piasek s" gave "Ił piaszczysty"); what is typed now goes into
     // the name, and the list offers the names it begins.

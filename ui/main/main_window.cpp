@@ -8,13 +8,13 @@
 #include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTabWidget>
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
@@ -392,7 +392,8 @@ void MainWindow::setCaption() {
 void MainWindow::askDeleteLayer() {
     if (!commitGridEdits())
         return;
-    const int row = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    const int row =
+        dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
     if (row == newLayerRow_) {
         deleteLayer();
         return;
@@ -438,14 +439,16 @@ void MainWindow::dropEvent(QDropEvent* e) {
         return;
     e->acceptProposedAction();
     // Opened once the drop is over: the save prompt must not run inside the drag.
-    QMetaObject::invokeMethod(this, [this, file] { openNamedFile(file); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, file] { openNamedFile(file); }, Qt::QueuedConnection);
 }
 
 QString DroppedProjectFile(const QMimeData* data) {
     if (!data || !data->hasUrls() || data->urls().size() != 1)
         return {};
     const QUrl url = data->urls().front();
-    if (!url.isLocalFile() || !url.toLocalFile().endsWith(QStringLiteral(".pal"), Qt::CaseInsensitive))
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".pal"), Qt::CaseInsensitive))
         return {};
     return url.toLocalFile();
 }

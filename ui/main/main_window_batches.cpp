@@ -16,9 +16,9 @@
 #include "ui/main/page_obliczenia.h"
 #include "ui/main/pile_box.h"
 #include "ui/results/current_length.h"
-#include "ui/results/result_commands.h"
 #include "ui/results/pile_variants_window.h"
 #include "ui/results/project_summary_window.h"
+#include "ui/results/result_commands.h"
 
 namespace tervana {
 
@@ -88,14 +88,15 @@ void MainWindow::adoptVariant(const VariantResult& chosen) {
         for (int i = 0; i < current->rowCount(); ++i)
             if (Dec(current->rows()[static_cast<std::size_t>(i)].Lc).Round(2) == lc)
                 current->setCurrentRow(i);
-        length = QStringLiteral(", Lc = %1 m").arg(QString::fromStdString(
-                     FormatNumber(2, lc, separator_)));
+        length = QStringLiteral(", Lc = %1 m")
+                     .arg(QString::fromStdString(FormatNumber(2, lc, separator_)));
     }
     const PileVariant& v = chosen.variant;
     QString pile = QString::fromStdString(PileTypeEntry(v.kind.pileType));
     if (v.kind.technology != 0)
         pile += QStringLiteral(", ") + QString::fromStdString(TechnologyName(v.kind.technology));
-    pile += QStringLiteral(", D = %1 m").arg(QString::fromStdString(FormatNumber(2, v.size, separator_)));
+    pile += QStringLiteral(", D = %1 m")
+                .arg(QString::fromStdString(FormatNumber(2, v.size, separator_)));
     if (v.baseSize)
         pile += QStringLiteral(", Db = %1 m")
                     .arg(QString::fromStdString(FormatNumber(2, *v.baseSize, separator_)));

@@ -4,12 +4,12 @@
 #include <QAction>
 #include <QTabWidget>
 
+#include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/grid_views.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/pile_box.h"
-#include "ui/dialogs/expanded_base_dialog.h"
 
 namespace tervana {
 

@@ -80,7 +80,8 @@ void MainWindow::deleteLayer() {
         return;
     // NOTE: the row is read before a new layer is dropped, which moves the current row up:
     // deleting the blank new layer must not take the real layer above it along.
-    deleteLayerAt(dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0);
+    deleteLayerAt(dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row()
+                                                          : 0);
 }
 
 void MainWindow::deleteLayerAt(int a) {

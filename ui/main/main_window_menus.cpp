@@ -129,7 +129,8 @@ void MainWindow::showRecentFiles() {
     int n = 0;
     for (const std::string& file : files) {
         const QString path = QString::fromStdString(file);
-        const QString name = QString::fromStdString(std::filesystem::path(file).filename().string());
+        const QString name =
+            QString::fromStdString(std::filesystem::path(file).filename().string());
         QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
         a->setToolTip(path);
         a->setStatusTip(path);
@@ -172,7 +173,8 @@ void MainWindow::openDocument(const char* relativePath) {
     // The document may be a firm's drawing added on site; ProgramDocumentPath finds it where
     // the site keeps it.
     const std::filesystem::path path = ProgramDocumentPath(options_.programFolder, relativePath);
-    OpenOrTell(DesktopLauncher(), QUrl::fromLocalFile(QString::fromStdString(path.string())), this);
+    OpenOrTell(DesktopLauncher(this), QUrl::fromLocalFile(QString::fromStdString(path.string())),
+               this);
 }
 
 void MainWindow::showAbout() {

@@ -44,8 +44,8 @@ void ProjectBinder::bindField(QLineEdit* edit, InputField field) {
             if (lost.empty() || edit->text() == noticedTitle_)
                 return;
             noticedTitle_ = edit->text();
-            emit notice(edit, QString::fromStdString(LostCharactersMessage(
-                                  FieldCaption(InputField::Edit11), lost)));
+            emit notice(edit, QString::fromStdString(
+                                  LostCharactersMessage(FieldCaption(InputField::Edit11), lost)));
         });
 }
 
@@ -96,8 +96,9 @@ void ProjectBinder::paste(QLineEdit* edit, InputField field) {
         text.remove(at, edit->selectedText().size());
     }
     const std::string pasted = QApplication::clipboard()->text().toStdString();
-    const std::optional<std::string> taken = PastedFieldText(
-        *project_, field, pasted, separator_, text.left(at).toStdString(), text.mid(at).toStdString());
+    const std::optional<std::string> taken =
+        PastedFieldText(*project_, field, pasted, separator_, text.left(at).toStdString(),
+                        text.mid(at).toStdString());
     if (!taken) {
         emit notice(edit, QString::fromStdString(RefusedPasteNotice(field, pasted)));
         return;

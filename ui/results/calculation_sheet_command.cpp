@@ -35,10 +35,9 @@ QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const O
         return {};
     }
     const QString lc = QString::fromStdString(FormatNumber(2, *current->Lc, source.separator));
-    const QString name =
-        choose(parent, ProposedFilePath(source.file ? source.file() : std::filesystem::path(),
-                                        QStringLiteral("arkusz Lc=%1 m").arg(lc),
-                                        QStringLiteral(".pdf")));
+    const QString name = choose(
+        parent, ProposedFilePath(source.file ? source.file() : std::filesystem::path(),
+                                 QStringLiteral("arkusz Lc=%1 m").arg(lc), QStringLiteral(".pdf")));
     if (name.isEmpty())
         return {};
     const SheetIdentity identity =

@@ -43,7 +43,7 @@ public:
     // "Pokaż wyniki szczegółowe": shows the window with the focus in the upper grid.
     void showWithFocus();
 
-    // "Zapisz do pliku XLS": the detailed tables into a workbook the spreadsheet opens.
+    // "Zapisz do pliku XLSX": the detailed tables into a workbook the spreadsheet opens.
     void exportToSpreadsheet();
     // The project file a workbook is named after (empty for a project never saved).
     void setProjectFile(std::function<std::filesystem::path()> file) {

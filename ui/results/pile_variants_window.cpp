@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/numbers.h"
@@ -24,6 +25,7 @@
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/page_widgets.h"
 #include "ui/widgets/report_table_model.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -50,7 +52,7 @@ std::optional<double> RequiredValue(bool ticked, const std::string& text, const 
         return std::nullopt;
     const std::optional<double> v = TypedNumber(text);
     if (!v || *v < 0)
-        error = std::string("Błędna wymagana nośność ") + symbol + ": \"" + text + "\".";
+        error = std::string("Błędna wymagana nośność ") + symbol + ": „" + text + "”.";
     return v;
 }
 
@@ -78,8 +80,8 @@ VariantForm ReadVariantForm(const VariantEntries& e) {
     if (e.expandedBase) {
         const std::optional<double> ratio = TypedNumber(e.baseRatio);
         if (!ratio || !(*ratio > 1)) {
-            f.error = "Błędny stosunek Db/D poszerzonej podstawy: \"" + e.baseRatio +
-                      "\" (liczba większa od 1).";
+            f.error = "Błędny stosunek Db/D poszerzonej podstawy: „" + e.baseRatio +
+                      "” (liczba większa od 1).";
             return f;
         }
         f.choice.baseRatio = Decimal::FromDouble(*ratio).RoundHalfAway(2);
@@ -114,6 +116,10 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("VariantsProgress"));
     progress_->setFormat(QStringLiteral("%v z %m"));
+    // NOTE: "0 z 100" stood there before anything was asked; the count shows once there is
+    // work to count.
+    progress_->setTextVisible(false);
+    progress_->setRange(0, 1);
     progress_->setValue(0);
     csv_ = new QPushButton(QStringLiteral("Zapisz do pliku CSV ..."), this);
     csv_->setObjectName(QStringLiteral("VariantsCsvButton"));
@@ -144,7 +150,8 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
         QStringLiteral("Warianty uszeregowano według objętości betonu (dla grupy pali: całej "
                        "grupy). Dwukrotne kliknięcie wiersza przenosi pal do projektu."),
         this));
-    resize(1100, 640);
+    resize(SizeWithinScreen(this, QSize(1100, 640)));
+    KeepWithinScreen(this);
 
     connect(calculate_, &QPushButton::clicked, this, &PileVariantsWindow::calculate);
     connect(csv_, &QPushButton::clicked, this, &PileVariantsWindow::saveCsv);
@@ -347,8 +354,10 @@ void PileVariantsWindow::calculate() {
     if (variants_.empty())
         notes << QStringLiteral("Żaden z podanych wymiarów nie pasuje do wybranych rodzajów pali.");
     notes_->setText(notes.join(QLatin1Char('\n')));
-    progress_->setRange(0, static_cast<int>(variants_.size()));
+    // No variant leaves an empty bar (a range of 0 to 0 would be one that never ends).
+    progress_->setRange(0, std::max<int>(1, static_cast<int>(variants_.size())));
     progress_->setValue(0);
+    progress_->setTextVisible(!variants_.empty());
     csv_->setEnabled(false);
     if (variants_.empty())
         return;
@@ -369,10 +378,10 @@ void PileVariantsWindow::progressed(std::size_t done) {
 }
 
 void PileVariantsWindow::saveCsv() {
-    const QString file = askSaveFileName(
-        QStringLiteral("Zapis wariantów pali"), QStringLiteral("Pliki CSV (*.csv)"),
-        ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
-                         QStringLiteral("dobór pala"), QStringLiteral(".csv")));
+    const QString file =
+        askSaveFileName(QStringLiteral("Zapis wariantów pali"), QStringLiteral("Pliki CSV (*.csv)"),
+                        ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                                         QStringLiteral("dobór pala"), QStringLiteral(".csv")));
     if (file.isEmpty())
         return;
     try {

@@ -1,6 +1,7 @@
 #include "ui/results/print_window.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -23,6 +24,7 @@
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/print_preview.h"
 #include "ui/widgets/metres_field.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -183,7 +185,8 @@ PrintWindow::PrintWindow(char separator, MissingDataWindow* missingData, QWidget
     connect(previewButton, &QPushButton::clicked, this, &PrintWindow::preview);
     connect(pdfButton, &QPushButton::clicked, this, &PrintWindow::savePdf);
     showPrinterName();
-    resize(465, 428);
+    resize(SizeWithinScreen(this, QSize(465, 428)));
+    KeepWithinScreen(this);
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -356,7 +359,11 @@ void PrintWindow::savePdf() {
 void PrintWindow::choosePrinter() {
     QPrintDialog dialog(printer_.get(), this);
     dialog.setWindowTitle(Utf8("Wybór drukarki"));
-    // The dialog only chooses the printer here; printing is the window's button.
+    // NOTE: the dialog only chooses the printer here (printing is the window's button), yet
+    // its button said "Wydrukuj": it says what it does.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* choose = buttons->button(QDialogButtonBox::Ok))
+            choose->setText(Utf8("Wybierz"));
     dialog.exec();
     showPrinterName();
 }

@@ -35,15 +35,15 @@ bool PrinterChosen(const QPrinter& printer);
 // What "Aktualna drukarka:" shows: the printer's caption, the file of the PDF printer, or
 // that there is no printer and the report can go to a PDF file.
 QString PrinterLabel(const QPrinter& printer, bool systemHasPrinters);
-inline constexpr const char* kNoPrinterLabel = "brak drukarki - użyj przycisku \"Zapisz do PDF\"";
+inline constexpr const char* kNoPrinterLabel = "brak drukarki - użyj przycisku „Zapisz do PDF”";
 inline constexpr const char* kNoPrinterChosenLabel =
-    "nie wybrano drukarki - użyj przycisku \"Zmień drukarkę\" lub \"Zapisz do PDF\"";
+    "nie wybrano drukarki - użyj przycisku „Zmień drukarkę” lub „Zapisz do PDF”";
 inline constexpr const char* kNoPrinterMessage =
     "W systemie nie ma żadnej drukarki. Wyniki można zapisać do pliku przyciskiem "
-    "\"Zapisz do PDF\".";
+    "„Zapisz do PDF”.";
 inline constexpr const char* kNoPrinterChosenMessage =
-    "Nie wybrano drukarki. Wybierz ją przyciskiem \"Zmień drukarkę\" albo zapisz wyniki do "
-    "pliku przyciskiem \"Zapisz do PDF\".";
+    "Nie wybrano drukarki. Wybierz ją przyciskiem „Zmień drukarkę” albo zapisz wyniki do "
+    "pliku przyciskiem „Zapisz do PDF”.";
 
 class PrintWindow : public QDialog {
     Q_OBJECT

@@ -16,10 +16,11 @@
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
 #include "reports/tables/summary_table.h"
-#include "ui/widgets/background_batch.h"
 #include "ui/desktop/desktop_documents.h"
+#include "ui/widgets/background_batch.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/report_table_model.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -56,6 +57,9 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("SummaryProgress"));
     progress_->setFormat(QStringLiteral("%v z %m"));
+    // NOTE: "0 z 1" stood there before any file was added; the count shows once there is
+    // work to count.
+    progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);
     commands->addWidget(files);
@@ -91,8 +95,8 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
          ".csv"},
         {"SummaryXlsx", "Zapisz do pliku XLSX ...", "Zapis zestawienia (arkusz)",
          "Pliki XLSX (*.xlsx)", ".xlsx"},
-        {"SummaryPdf", "Zapisz do pliku PDF ...", "Zapis zestawienia (PDF)",
-         "Pliki PDF (*.pdf)", ".pdf"},
+        {"SummaryPdf", "Zapisz do pliku PDF ...", "Zapis zestawienia (PDF)", "Pliki PDF (*.pdf)",
+         ".pdf"},
     };
     for (const auto& f : formats) {
         auto* button = new QPushButton(QString::fromUtf8(f.caption), this);
@@ -106,7 +110,8 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
         saveButtons_.push_back(button);
     }
     layout->addLayout(saves);
-    resize(1280, 560);
+    resize(SizeWithinScreen(this, QSize(1280, 560)));
+    KeepWithinScreen(this);
 
     connect(files, &QPushButton::clicked, this, [this] {
         std::vector<std::filesystem::path> paths;
@@ -168,6 +173,7 @@ void ProjectSummaryWindow::clear() {
     batchFiles_.clear();
     batchRows_.clear();
     rows_.clear();
+    progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);
     showRows();
@@ -182,6 +188,7 @@ void ProjectSummaryWindow::calculatePending() {
     freshProject_ = fresh_ ? fresh_() : NewProjectAtStartup(0.9, false);
     progress_->setRange(0, static_cast<int>(batchFiles_.size()));
     progress_->setValue(0);
+    progress_->setTextVisible(true);
     // Every file is read into a project of its own: the jobs share only the fresh project, which
     // they copy.
     batch_->start(batchFiles_.size(), [this](std::size_t i) {
@@ -217,7 +224,8 @@ void ProjectSummaryWindow::showRows() {
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
     const QString folder = ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path());
     QString file = askSaveFileName(
-        title, filter, folder + QStringLiteral("/zestawienie projektów") + QString::fromUtf8(suffix));
+        title, filter,
+        folder + QStringLiteral("/zestawienie projektów") + QString::fromUtf8(suffix));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QString::fromUtf8(suffix), Qt::CaseInsensitive))

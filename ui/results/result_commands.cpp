@@ -26,7 +26,7 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
       sheetNotice_([this](const QString& title, const QString& text) {
           QMessageBox::critical(window(), title, text);
       }),
-      open_(DesktopLauncher()) {
+      open_(DesktopLauncher(this)) {
     setObjectName(QStringLiteral("ResultCommands"));
     auto* g = new QGridLayout(this);
     g->setVerticalSpacing(3);
@@ -40,9 +40,8 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     drawingButton_ =
         addButton("PileDrawingButton", "Pokaż rysunek pala", "Rysunek pala w formacie PDF", 3);
     connect(drawingButton_, &QPushButton::clicked, this, &ResultCommands::openPileDrawing);
-    connect(
-        addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu AutoCAD", 4),
-        &QPushButton::clicked, this, &ResultCommands::createCadProfile);
+    connect(addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu CAD", 4),
+            &QPushButton::clicked, this, &ResultCommands::createCadProfile);
     connect(addButton("StiffnessButton", "Oblicz sztywność pala",
                       "Obliczenie sztywności pala programem Rigmont Hestora", 5),
             &QPushButton::clicked, this, &ResultCommands::stiffnessRequested);

@@ -19,6 +19,7 @@
 #include "reports/text/results_text.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/widgets/metres_field.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -75,7 +76,7 @@ ResultsFileDialog::ResultsFileDialog(char separator, MissingDataWindow* missingD
     auto* format = new QGroupBox(Utf8(" Format zapisu wyników "), this);
     txt_ = new QRadioButton(Utf8("Plik TXT (komplet wyników)"), format);
     txt_->setObjectName(QStringLiteral("FormatTxt"));
-    xls_ = new QRadioButton(Utf8("Plik XLS (wartości nośności pala)"), format);
+    xls_ = new QRadioButton(Utf8("Plik XLSX (wartości nośności pala)"), format);
     xls_->setObjectName(QStringLiteral("FormatXls"));
     xls_->setChecked(true);
     auto* formatBox = new QVBoxLayout(format);
@@ -99,7 +100,8 @@ ResultsFileDialog::ResultsFileDialog(char separator, MissingDataWindow* missingD
     layout->addWidget(format);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(442, 224);
+    resize(SizeWithinScreen(this, QSize(442, 224)));
+    KeepWithinScreen(this);
 }
 
 void ResultsFileDialog::showFor(const Project& project, const CalculationResult& result,
@@ -137,9 +139,9 @@ void ResultsFileDialog::save() {
 }
 
 void ResultsFileDialog::saveText(int from, int to) {
-    const QString chosen = choose_(
-        this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
-                               QStringLiteral("wyniki"), QStringLiteral(".txt")));
+    const QString chosen =
+        choose_(this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                                       QStringLiteral("wyniki"), QStringLiteral(".txt")));
     if (chosen.isEmpty()) {
         close();
         return;

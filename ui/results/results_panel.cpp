@@ -192,7 +192,8 @@ void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool 
 // longest texts of the calculation need, whichever row is current, and so does the box of
 // the group's comparison.
 void ResultsPanel::fixAnalysisHeight() {
-    for (QWidget* box : {static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_)}) {
+    for (QWidget* box :
+         {static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_)}) {
         box->setMinimumHeight(0);
         box->setMaximumHeight(QWIDGETSIZE_MAX);
         const int width = box->width() > 0 ? box->width() : this->width() - 12;

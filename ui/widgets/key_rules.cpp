@@ -169,7 +169,8 @@ std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
 
 std::string RefusedPasteNotice(InputField f, const std::string& pasted) {
     std::size_t cut = std::min<std::size_t>(pasted.size(), 40);
-    while (cut > 0 && cut < pasted.size() && (static_cast<unsigned char>(pasted[cut]) & 0xC0) == 0x80)
+    while (cut > 0 && cut < pasted.size() &&
+           (static_cast<unsigned char>(pasted[cut]) & 0xC0) == 0x80)
         --cut;  // never inside a letter of UTF-8
     std::string shown = pasted.substr(0, cut);
     for (char& c : shown)

@@ -14,7 +14,7 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text);
 
 // A message with the button "OK". A `detail` (what the program saw: a key of a file, a line)
 // waits behind the box's button that shows the details, so the message itself stays plain.
-void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                 const QString& text, const QString& detail = {});
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                 const QString& detail = {});
 
 }  // namespace tervana

@@ -402,9 +402,8 @@ std::string Session::SheetJson(int row) const {
     const SheetIdentity identity = IdentifySheetBytes(
         fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
         projectOfRun_, separator_, std::chrono::system_clock::now());
-    const std::vector<SheetLine> lines =
-        BuildCalculationSheet(projectOfRun_, outcome_->result, trace_,
-                              listed.index, separator_, identity);
+    const std::vector<SheetLine> lines = BuildCalculationSheet(
+        projectOfRun_, outcome_->result, trace_, listed.index, separator_, identity);
     static const char* const kKinds[] = {"title", "heading", "subheading", "text", "formula"};
     JsonWriter j;
     j.BeginObject();

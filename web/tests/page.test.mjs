@@ -103,7 +103,7 @@ test("a value that is no number and an incomplete project get their messages", a
   await cell.type("1.2.3x");
   await page.keyboard.press("Enter");
   await page.waitForFunction(() => document.querySelector("#messages-list").textContent.includes("nie jest"));
-  assert.equal(await page.$eval("#messages-list", (e) => e.textContent), "'1,2,3' nie jest poprawną wartością liczbową.");
+  assert.equal(await page.$eval("#messages-list", (e) => e.textContent), "„1,2,3” nie jest poprawną wartością liczbową.");
   assert.equal(await cell.evaluate((e) => e.value), "");
 });
 

@@ -63,11 +63,11 @@ TEST(SheetIdentity, TheSheetSaysWhatNamesItInTheWordsOfItsOwners) {
         SheetIdentity id{"hala 2.1.pal", std::string(64, 'a'), true, "2025-03-14 09:26"};
         const auto lines = BuildCalculationSheet(c.project, traced, trace, *row, separator, id);
         const std::string text = CalculationSheetText(lines);
-        for (const char* line : {"Plik projektu: hala 2.1.pal\n", "SHA-256 pliku: aaaa",
-                                 "Uwaga: dane projektu zmieniono po zapisie pliku",
-                                 "Data i godzina sporządzenia arkusza: 2025-03-14 09:26\n",
-                                 "Program: Tervana Molvik 3.0\n",
-                                 "Tytuł obliczeń: Hala 2.1, pale 0.40\n"})
+        for (const char* line :
+             {"Plik projektu: hala 2.1.pal\n", "SHA-256 pliku: aaaa",
+              "Uwaga: dane projektu zmieniono po zapisie pliku",
+              "Data i godzina sporządzenia arkusza: 2025-03-14 09:26\n",
+              "Program: Tervana Molvik 3.0\n", "Tytuł obliczeń: Hala 2.1, pale 0.40\n"})
             EXPECT_NE(text.find(line), std::string::npos) << line;
         const std::regex header(std::string("hala 2\\.1\\.pal, Lc = [0-9]+\\") + separator +
                                 "[0-9]{2} m");

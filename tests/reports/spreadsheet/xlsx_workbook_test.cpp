@@ -125,8 +125,8 @@ TEST(XlsxWorkbook, NumbersCarryTheFormatOfTheirDecimals) {
     const std::string xml = SheetXml(path);
     const std::regex styled(R"re(<c r="([A-C]1)" s="([0-9]+)")re");
     std::map<std::string, std::string> style;
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), styled); it != std::sregex_iterator();
-         ++it)
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), styled);
+         it != std::sregex_iterator(); ++it)
         style[(*it)[1]] = (*it)[2];
     ASSERT_EQ(style.size(), 3u) << xml;
     EXPECT_NE(style["A1"], style["B1"]);

@@ -4,8 +4,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableView>
 #include <set>
@@ -130,7 +130,7 @@ TEST_P(WindowCalculation, ANumberThatCannotBeReadIsNamedAndTheCommandStops) {
         w().project().*(c.field) = c.text;
         w().showProject();
         const QString text = messageBoxOf([&] { w().calculate(); });
-        EXPECT_TRUE(text.contains(QString::fromStdString("'" + c.text + "'")))
+        EXPECT_TRUE(text.contains(QString::fromStdString("„" + c.text + "”")))
             << text.toStdString();
         EXPECT_EQ(w().project().*(c.field), c.text);  // the user's text is kept
         EXPECT_EQ(w().project().layers.size(), before.layers.size());

@@ -5,8 +5,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
-#include <QTableView>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTest>
 
 #include "engine/validation.h"
@@ -135,7 +135,8 @@ TEST_P(InputFields, AKeyOrAPasteThatWouldChangeTheValueIsRefusedAndSaidSo) {
     EXPECT_EQ(w().project().pileHeadZ, "13");  // the digits typed, the letter refused
     EXPECT_EQ(status->currentMessage().toStdString(),
               "Pole „Rzędna spodu zwieńczenia pala” przyjmuje tylko cyfry i jeden separator "
-              "dziesiętny „" + sep + "”.");
+              "dziesiętny „" +
+                  sep + "”.");
     type("Edit5", QStringLiteral("1,2,3"));
     EXPECT_EQ(w().project().pileHeadInFoundation, "1" + sep + "23");
     EXPECT_EQ(status->currentMessage().toStdString(),
@@ -146,7 +147,7 @@ TEST_P(InputFields, AKeyOrAPasteThatWouldChangeTheValueIsRefusedAndSaidSo) {
         const char* field;
         const char* pasted;
     } refused[] = {{"Edit15", "1,2,3"}, {"Edit15", "1e3"}, {"Edit15", "-0,4"},
-                   {"Edit15", "0,4 m"}, {"Edit14", "4,5"},  {"Edit1", "1 200"}};
+                   {"Edit15", "0,4 m"}, {"Edit14", "4,5"}, {"Edit1", "1 200"}};
     for (const auto& c : refused) {
         auto* field = find<QLineEdit>(c.field);
         field->setFocus();
@@ -157,8 +158,8 @@ TEST_P(InputFields, AKeyOrAPasteThatWouldChangeTheValueIsRefusedAndSaidSo) {
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(field->text(), before) << c.pasted;
         EXPECT_EQ(w().project().pileGroup, group) << c.pasted;  // no coupling either
-        EXPECT_TRUE(status->currentMessage().startsWith(
-            QStringLiteral("Wklejony tekst „") + QString::fromUtf8(c.pasted)))
+        EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Wklejony tekst „") +
+                                                        QString::fromUtf8(c.pasted)))
             << status->currentMessage().toStdString();
     }
 }
@@ -179,7 +180,7 @@ TEST_P(InputFields, ASecondSeparatorIsRefusedAndABadNumberIsNamedByItsField) {
     const QString message = messageBoxOf([&] { w().calculate(); });
     EXPECT_TRUE(message.contains(QStringLiteral("Rzędna spodu zwieńczenia pala")))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("'0,0,4'"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("„0,0,4”"))) << message.toStdString();
 }
 
 TEST_P(InputFields, TnOfTheLastLayerAndOfLayersBelowTheFrictionCannotBeTyped) {

@@ -492,8 +492,8 @@ TEST_P(LayerCommands, ANameTypedIntoTheCellIsTheNameItBegins) {
     } cases[] = {
         {"Piasek s", "Piasek średni"},  // the marks of the Polish letters need not be typed
         {"piasek ś", "Piasek średni"},
-        {"Pył", "Pył"},                  // a whole name is that name, not a longer one
-        {"gl", "Glina"},                 // the first name it begins
+        {"Pył", "Pył"},   // a whole name is that name, not a longer one
+        {"gl", "Glina"},  // the first name it begins
         {"Glina pylasta z", "Glina pylasta zwięzła"},
         {"Il p", "Ił piaszczysty"},
     };

@@ -80,9 +80,8 @@ TEST_P(Undo, TakesEveryKindOfEditBackToTheBytesOfTheOpenedFile) {
     // the user's, but where the next one starts.
     w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
     states.back() = bytes();
-    step("a normative value typed", [&] {
-        typeIntoCell(w().pageObliczenia()->grid(), 0, 4, QStringLiteral("1234"));
-    });
+    step("a normative value typed",
+         [&] { typeIntoCell(w().pageObliczenia()->grid(), 0, 4, QStringLiteral("1234")); });
     w().notebook()->setCurrentIndex(MainWindow::Dane);
     step("a layer inserted", [&] { find<QPushButton>("InsertLayerButton")->click(); });
     step("a layer deleted", [&] {

@@ -6,10 +6,10 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
-#include <QStatusBar>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QUrl>
 #include <filesystem>
 
@@ -51,8 +51,9 @@ TEST_P(Conveniences, TheTitleMarksUnsavedChangesAndASaveIsConfirmed) {
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Tervana Molvik wersja 3.0 - a.pal*"));
     w().documentCommands()->save();
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Tervana Molvik wersja 3.0 - a.pal"));
-    EXPECT_EQ(w().statusBar()->currentMessage(),
-              QStringLiteral("Zapisano plik ") + QString::fromStdString(file) + QStringLiteral("."));
+    EXPECT_EQ(
+        w().statusBar()->currentMessage(),
+        QStringLiteral("Zapisano plik ") + QString::fromStdString(file) + QStringLiteral("."));
     // Typed back as it was: nothing unsaved.
     find<QLineEdit>("Edit11")->setFocus();
     keys::click(find<QLineEdit>("Edit11"), Qt::Key_Backspace);
@@ -83,10 +84,12 @@ TEST_P(Conveniences, TheFilesUsedLastOpenFromTheMenu) {
     EXPECT_FALSE(find<QMenu>("MenuOstatnie")->isEnabled());
     ASSERT_TRUE(w().openFromCommandLine(a));
     ASSERT_TRUE(w().openFromCommandLine(b));
-    EXPECT_EQ(recentEntries(), (QStringList{QStringLiteral("&1 b.pal"), QStringLiteral("&2 a.pal")}));
+    EXPECT_EQ(recentEntries(),
+              (QStringList{QStringLiteral("&1 b.pal"), QStringLiteral("&2 a.pal")}));
     find<QMenu>("MenuOstatnie")->actions().at(1)->trigger();  // unchanged: no question
     EXPECT_EQ(w().documentCommands()->currentFile(), std::filesystem::path(a));
-    EXPECT_EQ(recentEntries(), (QStringList{QStringLiteral("&1 a.pal"), QStringLiteral("&2 b.pal")}));
+    EXPECT_EQ(recentEntries(),
+              (QStringList{QStringLiteral("&1 a.pal"), QStringLiteral("&2 b.pal")}));
 
     // A file that is gone says so and leaves the list.
     std::filesystem::remove(b);

@@ -192,6 +192,9 @@ TEST_P(Pictures, TheCrossSectionFollowsEveryChangeOfTheLayers) {
 TEST_P(Pictures, TheResultCommandsOpenTheirWindowsForTheCalculation) {
     ResultCommands* commands = w().resultCommands();
     calculate("pal-prefabrykowany-40.pal");
+    // The heights are those of the framed window, which has its frame once on screen.
+    commands->detailedWindow()->show();
+    QApplication::processEvents();
     EXPECT_EQ(commands->detailedWindow()->frameGeometry().height(), kDetailedHeightSingle);
     // The drawing of the current length, beside the program: a precast pile's only.
     auto* drawing = find<QPushButton>("PileDrawingButton");

@@ -22,9 +22,9 @@
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
 #include "ui/results/current_length.h"
-#include "ui/results/result_commands.h"
 #include "ui/results/pile_variants_window.h"
 #include "ui/results/project_summary_window.h"
+#include "ui/results/result_commands.h"
 #include "ui/widgets/report_table_model.h"
 
 namespace tervana {
@@ -53,6 +53,8 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
     ASSERT_EQ(v->entries().kinds.size(), 1u);
     EXPECT_EQ(v->entries().kinds[0], (PileKind{2, 1}));
 
+    // NOTE: "0 z 100" stood under the form before anything was asked.
+    EXPECT_FALSE(v->progress()->isTextVisible());
     const QString sep(QChar::fromLatin1(GetParam()));
     v->sizes()->setText(QStringLiteral("0") + sep + QStringLiteral("30; 0") + sep +
                         QStringLiteral("40"));
@@ -60,6 +62,8 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
     WaitUntilDone([v] { return v->busy(); });
     ASSERT_EQ(v->shown().size(), 2u);
     EXPECT_EQ(v->progress()->value(), 2);
+    EXPECT_TRUE(v->progress()->isTextVisible());
+    EXPECT_EQ(v->progress()->text(), QStringLiteral("2 z 2"));
     EXPECT_EQ(v->grid()->model()->rowCount(), 2);
     // The project is untouched by the calculation of its variants.
     EXPECT_EQ(w().project().pileDiameter, "0" + std::string(1, GetParam()) + "40");
@@ -133,9 +137,9 @@ TEST(VariantForm, RefusesWhatCannotBeCalculated) {
         {"no base", [](VariantEntries& e) { e.plainBase = e.expandedBase = false; },
          "Zaznacz pal bez poszerzonej podstawy, z poszerzoną podstawą albo oba."},
         {"base not wider", [](VariantEntries& e) { e.baseRatio = "1"; },
-         "Błędny stosunek Db/D poszerzonej podstawy: \"1\" (liczba większa od 1)."},
+         "Błędny stosunek Db/D poszerzonej podstawy: „1” (liczba większa od 1)."},
         {"bad capacity", [](VariantEntries& e) { e.ntText = "dużo"; },
-         "Błędna wymagana nośność na wciskanie: \"dużo\"."},
+         "Błędna wymagana nośność na wciskanie: „dużo”."},
     };
     for (const auto& c : cases) {
         VariantEntries e = good;
@@ -167,12 +171,15 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     const std::string broken = (dir.path() + QStringLiteral("/zly.pal")).toStdString();
     std::ofstream(broken) << "[MAIN]\nPROGRAM_NAME=tervana\n[GROUND]\nLAYERS_NO=x\n";
     SummaryWindow s(',');
+    EXPECT_FALSE(s.progress()->isTextVisible()) << "no count before any work";
     s.addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR), broken});
     WaitUntilDone([&s] { return s.busy(); });
     const std::size_t examples =
         QDir(QStringLiteral(TERVANA_EXAMPLES_DIR)).entryList({QStringLiteral("*.pal")}).size();
     ASSERT_EQ(s.rows().size(), examples + 1);
     EXPECT_EQ(s.progress()->value(), static_cast<int>(examples + 1));
+    EXPECT_TRUE(s.progress()->isTextVisible());
+    EXPECT_EQ(s.progress()->text(), QStringLiteral("%1 z %1").arg(examples + 1));
     const SummaryRow& last = s.rows().back();
     EXPECT_EQ(last.failure, SummaryFailure::Refused);
     QAbstractItemModel* model = s.grid()->model();
@@ -187,7 +194,8 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
 
     // NOTE: the dialog started in the folder the program was started from, with no name,
     // and nothing confirmed the file: it starts in the open project's folder.
-    s.setProjectFile([&dir] { return std::filesystem::path((dir.path() + "/hala.pal").toStdString()); });
+    s.setProjectFile(
+        [&dir] { return std::filesystem::path((dir.path() + "/hala.pal").toStdString()); });
     QString confirmed;
     QObject::connect(&s, &ProjectSummaryWindow::fileSaved,
                      [&](const QString& c) { confirmed = c; });
@@ -195,8 +203,8 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
     EXPECT_EQ(s.error, "");
     EXPECT_EQ(s.suggested, dir.path() + QStringLiteral("/zestawienie projektów.csv"));
-    EXPECT_EQ(confirmed, QStringLiteral("Zapisano plik ") + dir.path() +
-                             QStringLiteral("/zestawienie.csv."));
+    EXPECT_EQ(confirmed,
+              QStringLiteral("Zapisano plik ") + dir.path() + QStringLiteral("/zestawienie.csv."));
     QFile csv(dir.path() + QStringLiteral("/zestawienie.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     EXPECT_TRUE(csv.readLine().startsWith("\xEF\xBB\xBFPlik;"));  // the mark spreadsheets need
@@ -204,6 +212,7 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     s.clear();
     EXPECT_TRUE(s.rows().empty());
     EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(s.progress()->isTextVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, PileVariants, ::testing::Values(',', '.'));
@@ -261,11 +270,10 @@ std::vector<std::string> CutTexts(QTableView* grid) {
     const QFontMetrics metrics(grid->font());
     for (int r = 0; r < model->rowCount(); ++r) {
         const QString text = model->index(r, column).data().toString();
-        const bool fits =
-            grid->wordWrap()
-                ? metrics.boundingRect(QRect(0, 0, width, 100000), Qt::TextWordWrap, text)
-                          .height() <= grid->rowHeight(r)
-                : metrics.horizontalAdvance(text) <= width;
+        const bool fits = grid->wordWrap() ? metrics.boundingRect(QRect(0, 0, width, 100000),
+                                                                  Qt::TextWordWrap, text)
+                                                     .height() <= grid->rowHeight(r)
+                                           : metrics.horizontalAdvance(text) <= width;
         if (!fits)
             cut.push_back(text.toStdString());
     }
@@ -277,6 +285,9 @@ TEST_P(PileVariants, TheNotesAndTheVerdictsAreNotCut) {
     ASSERT_TRUE(w().openFromCommandLine(example("pal-wiercony-namul.pal")));
     w().showPileVariants();
     PileVariantsWindow* v = w().pileVariantsWindow();
+    // At the size they open with on a designer's screen (the test's screen is smaller, and
+    // the windows keep within it).
+    v->resize(1100, 640);
     v->sizes()->setText(QStringLiteral("0,40; 0,60"));
     v->calculate();
     WaitUntilDone([v] { return v->busy(); });
@@ -285,6 +296,7 @@ TEST_P(PileVariants, TheNotesAndTheVerdictsAreNotCut) {
 
     ProjectSummaryWindow* s = w().projectSummaryWindow();
     s->showWithPrecision(2);
+    s->resize(1280, 560);
     s->addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR)});
     WaitUntilDone([s] { return s->busy(); });
     ASSERT_GT(s->grid()->model()->rowCount(), 0);

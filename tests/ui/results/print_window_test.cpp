@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -95,8 +98,7 @@ TEST_P(Print, ProposesTheSelectedLengthAndAPdfNamedAfterTheProjectBesideIt) {
     open("pal-prefabrykowany-40.pal");
     EXPECT_EQ(window_.chartLengthField()->text(), QStringLiteral("9"));
     QString confirmed;
-    QObject::connect(&window_, &PrintWindow::fileSaved,
-                     [&](const QString& c) { confirmed = c; });
+    QObject::connect(&window_, &PrintWindow::fileSaved, [&](const QString& c) { confirmed = c; });
     window_.chartsBox()->setChecked(true);
     chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
     button("PdfButton")->click();
@@ -355,6 +357,33 @@ TEST_P(Print, WithoutAPrinterTheWindowSaysSoAndPointsToThePdf) {
     EXPECT_FALSE(notice_.contains(QStringLiteral("Drukarka  ")));
     EXPECT_FALSE(noticeTitle_.isEmpty());
     EXPECT_TRUE(window_.isVisible());
+}
+
+// NOTE: the printer choice only chooses, yet its button said "Wydrukuj". It says "Wybierz"
+// for every printer of the list.
+TEST_P(Print, ThePrinterChoiceSaysItChooses) {
+    open("grupa-cfa-torf.pal");
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        seen << buttons->button(QDialogButtonBox::Ok)->text();
+        for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+            if (!list->isVisible())
+                continue;
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                seen << buttons->button(QDialogButtonBox::Ok)->text();
+            }
+        }
+        dialog->reject();
+    });
+    button("ChangePrinterButton")->click();
+    ASSERT_FALSE(seen.isEmpty());
+    for (const QString& text : seen)
+        EXPECT_EQ(text, QStringLiteral("Wybierz"));
 }
 
 // The PDF printer of the system's dialog is used like any printer: "Drukuj wyniki" writes the

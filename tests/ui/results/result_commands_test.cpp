@@ -95,8 +95,8 @@ TEST_P(Commands, ThePileDrawingFollowsTheCurrentLengthAndOpensWithTheDesktop) {
 
 // NOTE: the button showed for a bored pile and then failed on "PP0x0.pdf".
 TEST_P(Commands, ThePileDrawingShowsOnlyForAPrecastSectionThatHasOne) {
-    for (const char* example : {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal",
-                                "pal-uzytkownika-poszerzony.pal"}) {
+    for (const char* example :
+         {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal", "pal-uzytkownika-poszerzony.pal"}) {
         calculate(example);
         EXPECT_FALSE(drawingButton()->isVisible()) << example;
     }
@@ -208,8 +208,7 @@ TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
     button->click();
     const QString six = GetParam() == ',' ? QStringLiteral("6,00") : QStringLiteral("6.00");
     // Beside the project, named after it (here the documents folder: no project file).
-    EXPECT_EQ(suggested.last(),
-              DocumentsFolder() + QStringLiteral("/arkusz Lc=%1 m.pdf").arg(six));
+    EXPECT_EQ(suggested.last(), DocumentsFolder() + QStringLiteral("/arkusz Lc=%1 m.pdf").arg(six));
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));
