@@ -137,7 +137,8 @@ describe("refused files", () => {
       // The native message names the file as given: here its bare name, as the page gives it.
       const native = run(tervanaCli, ["check", basename(file)], { cwd: dirname(file) });
       const outcome = open(readFileSync(file), basename(file), { startup: false });
-      if (native.stderr.startsWith("Nie można otworzyć pliku")) {
+      // Not opened: the file cannot be read, or it is no project at all.
+      if (/^(Nie można otworzyć pliku|Plik „[^”]*” nie jest plikiem projektu)/.test(native.stderr)) {
         assert.equal(outcome.ok, false);
         assert.equal(outcome.message, native.stderr.trim());
       } else {
