@@ -37,7 +37,7 @@ DocumentLauncher DesktopLauncher(QObject* context, LaunchFailure failed);
 // it is gone.
 DocumentLauncher DesktopLauncher(QWidget* parent);
 
-// Why a program started for `url` failed, from xdg-open's exit status (-1: it crashed).
+// Why a program started for `url` failed, from xdg-open's exit status.
 QString LaunchFailureReason(int exitStatus, const QUrl& url);
 
 // "Nie można otworzyć pliku /…/Instrukcja.pdf: brak programu do przeglądania PDF." for a file,

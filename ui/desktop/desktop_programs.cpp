@@ -1,5 +1,6 @@
 #include "ui/desktop/desktop_programs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,7 +8,9 @@
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 namespace tervana {
@@ -27,6 +30,55 @@ QStringList ApplicationFolders() {
         folders << d + QStringLiteral("/applications");
     return folders;
 }
+
+// Watches a program started through a shell that writes its exit status into a file: the
+// file is looked for until the watch ends; a status other than 0 is a failure.
+class StatusWatch : public QObject {
+public:
+    StatusWatch(int milliseconds, std::function<void(int)> failed)
+        : QObject(QCoreApplication::instance()),
+          milliseconds_(milliseconds),
+          failed_(std::move(failed)) {}
+
+    bool start(const QString& program, const QStringList& arguments) {
+        if (!folder_.isValid())
+            return QProcess::startDetached(program, arguments);  // started, not watched
+        // The status is written whole under another name first, so that it is never read
+        // half written.
+        const QString script = QStringLiteral(
+            "status=\"$1\"; shift; \"$@\" </dev/null >/dev/null 2>&1; "
+            "echo $? > \"$status.part\" && mv \"$status.part\" \"$status\"");
+        QStringList shell{QStringLiteral("-c"), script, QStringLiteral("sh"),
+                          folder_.filePath(QStringLiteral("status")), program};
+        shell += arguments;
+        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), shell))
+            return false;
+        since_.start();
+        connect(&poll_, &QTimer::timeout, this, &StatusWatch::look);
+        poll_.start(50);
+        return true;
+    }
+
+private:
+    void look() {
+        QFile file(folder_.filePath(QStringLiteral("status")));
+        if (file.open(QIODevice::ReadOnly)) {
+            bool number = false;
+            const int status = file.readAll().trimmed().toInt(&number);
+            if (!number || status != 0)
+                failed_(number ? status : -1);
+            deleteLater();
+        } else if (since_.elapsed() >= milliseconds_) {
+            deleteLater();
+        }
+    }
+
+    int milliseconds_;
+    std::function<void(int)> failed_;
+    QTemporaryDir folder_;
+    QTimer poll_;
+    QElapsedTimer since_;
+};
 
 }  // namespace
 
@@ -95,29 +147,12 @@ bool StartWatchedProgram(const QString& program, const QStringList& arguments,
                          int watchMilliseconds, std::function<void(int exitStatus)> failed) {
     if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
         return false;
-    // No parent and no pipes: a viewer started through it outlives the windows that asked
-    // for it, and the program too (a QProcess deleted kills what it runs, so it is deleted
-    // only once its program has ended).
-    auto* process = new QProcess;
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer running;
-    running.start();
-    QObject::connect(
-        process, &QProcess::finished, process,
-        [process, running, watchMilliseconds, failed = std::move(failed)](
-            int code, QProcess::ExitStatus status) {
-            const bool crashed = status != QProcess::NormalExit;
-            if (running.elapsed() < watchMilliseconds && (crashed || code != 0) && failed)
-                failed(crashed ? -1 : code);
-            process->deleteLater();
-        });
-    process->start();
-    if (!process->waitForStarted()) {
-        delete process;
+    // Started detached, as StartProgram starts it, so that a viewer outlives this program; a
+    // shell around it leaves the status in a file of a folder of its own, read while the
+    // watch lasts. A status written later finds the folder gone and is lost, as it is meant.
+    auto* watch = new StatusWatch(watchMilliseconds, std::move(failed));
+    if (!watch->start(program, arguments)) {
+        delete watch;
         return false;
     }
     return true;
