@@ -3,7 +3,6 @@
 // folder.
 #include "reports/sheet/calculation_sheet.h"
 
-#include <algorithm>
 #include <ctime>
 
 #include "engine/geometry.h"
@@ -193,7 +192,7 @@ void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w
     if (id.fileName.empty()) {
         w.Text("Plik projektu: projekt nie został zapisany w pliku");
     } else {
-        w.Verbatim(SheetLine::Kind::Text, "Plik projektu: " + id.fileName);
+        w.Text("Plik projektu: " + id.fileName);
         if (!id.sha256.empty())
             w.Text("SHA-256 pliku: " + id.sha256);
         if (id.changedSinceSaved)
@@ -202,20 +201,17 @@ void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w
                 "zawartości pliku.");
     }
     w.Text("Data i godzina sporządzenia arkusza: " + id.madeAt);
-    // NOTE: the version and the file name are not numbers: "3.0" stays as the program's
-    // name has it and "hala 2.1.pal" as the file is named, whatever the separator.
-    w.Verbatim(SheetLine::Kind::Text,
-               std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
-    w.Verbatim(SheetLine::Kind::PageHeader,
-               (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
-                   ", Lc = " + WithSeparator(Num(in.out.Lc, 2), in.separator) + " m");
+    w.Text(std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
+    w.Add(SheetLine::Kind::PageHeader,
+          (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
+              ", Lc = " + Num(in.out.Lc, 2) + " m");
 }
 
 void WriteData(const SheetInput& in, SheetWriter& w) {
     const Project& p = in.project;
     const CalculationContext& c = in.result.context;
     w.Heading("Dane");
-    w.Verbatim(SheetLine::Kind::Text, "Tytuł obliczeń: " + p.fileTitle);
+    w.Text("Tytuł obliczeń: " + p.fileTitle);
     for (const InputRow& l : p.layers) {
         const int kod = SoilClassCode(LayerName(l));
         const std::string idil = IdilIsDensityIndex(kod) ? "ID " : "IL ";
@@ -452,16 +448,10 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     WriteVerdict(in, w);
     w.Add(SheetLine::Kind::Signatures, "Opracował:|Sprawdził:");
     // The numbers are written with a point and given the separator of the window at the end.
-    w.UseSeparator(separator);
+    if (separator != '.')
+        for (SheetLine& line : w.lines())
+            line.text = WithSeparator(line.text, separator);
     return std::move(w.lines());
-}
-
-void SheetWriter::UseSeparator(char separator) {
-    if (separator == '.')
-        return;
-    for (std::size_t i = 0; i < lines_.size(); ++i)
-        if (std::find(verbatim_.begin(), verbatim_.end(), i) == verbatim_.end())
-            lines_[i].text = WithSeparator(lines_[i].text, separator);
 }
 
 std::string CalculationSheetText(const std::vector<SheetLine>& lines) {

@@ -44,19 +44,10 @@ public:
     }
     void Title(const std::string& text) { lines_.push_back({SheetLine::Kind::Title, text, {}}); }
     void Add(SheetLine::Kind kind, const std::string& text) { lines_.push_back({kind, text, {}}); }
-    // A line whose text is the user's or the program's own (a file name, the title, the
-    // version): the window's separator is not put into its digits.
-    void Verbatim(SheetLine::Kind kind, const std::string& text) {
-        verbatim_.push_back(lines_.size());
-        Add(kind, text);
-    }
     std::vector<SheetLine>& lines() { return lines_; }
-    // The lines' numbers written with a point are given `separator`, the verbatim lines kept.
-    void UseSeparator(char separator);
 
 private:
     std::vector<SheetLine> lines_;
-    std::vector<std::size_t> verbatim_;
     int heading_ = 0;
 };
 

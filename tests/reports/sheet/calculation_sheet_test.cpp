@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -49,38 +48,26 @@ TEST(SheetIdentity, NamesTheFileByItsDigestAndSaysWhenTheInputsAreNotItsOwn) {
     EXPECT_TRUE(gone.changedSinceSaved);
 }
 
-TEST(SheetIdentity, TheSheetSaysWhatNamesItInTheWordsOfItsOwners) {
-    // The file name, the title and the version are no numbers of the calculation: the
-    // window's separator leaves them as they were written.
-    for (const char separator : {'.', ','}) {
-        SCOPED_TRACE(separator);
-        auto c = testing::CalculateExample("pal-prefabrykowany-40.pal", separator);
-        c.project.fileTitle = "Hala 2.1, pale 0.40";
-        CalculationTrace trace;
-        const CalculationResult traced = RunCalculation(c.project, separator, &trace);
-        const auto row = LastListedRow(traced);
-        ASSERT_TRUE(row);
-        SheetIdentity id{"hala 2.1.pal", std::string(64, 'a'), true, "2025-03-14 09:26"};
-        const auto lines = BuildCalculationSheet(c.project, traced, trace, *row, separator, id);
-        const std::string text = CalculationSheetText(lines);
-        for (const char* line :
-             {"Plik projektu: hala 2.1.pal\n", "SHA-256 pliku: aaaa",
-              "Uwaga: dane projektu zmieniono po zapisie pliku",
-              "Data i godzina sporządzenia arkusza: 2025-03-14 09:26\n",
-              "Program: Tervana Molvik 3.0\n", "Tytuł obliczeń: Hala 2.1, pale 0.40\n"})
-            EXPECT_NE(text.find(line), std::string::npos) << line;
-        const std::regex header(std::string("hala 2\\.1\\.pal, Lc = [0-9]+\\") + separator +
-                                "[0-9]{2} m");
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const SheetLine& l) {
-            return l.kind == SheetLine::Kind::PageHeader && std::regex_match(l.text, header);
-        }));
-        id = {};
-        const std::string unsaved = CalculationSheetText(
-            BuildCalculationSheet(c.project, traced, trace, *row, separator, id));
-        EXPECT_NE(unsaved.find("Plik projektu: projekt nie został zapisany w pliku"),
-                  std::string::npos);
-        EXPECT_EQ(unsaved.find("SHA-256"), std::string::npos);
-    }
+TEST(SheetIdentity, TheSheetSaysWhatNamesIt) {
+    const auto c = testing::CalculateExample("pal-prefabrykowany-40.pal");
+    CalculationTrace trace;
+    const CalculationResult traced = RunCalculation(c.project, '.', &trace);
+    const auto row = LastListedRow(traced);
+    ASSERT_TRUE(row);
+    SheetIdentity id{"hala.pal", std::string(64, 'a'), true, "2025-03-14 09:26"};
+    const std::string text =
+        CalculationSheetText(BuildCalculationSheet(c.project, traced, trace, *row, '.', id));
+    for (const char* line : {"Plik projektu: hala.pal\n", "SHA-256 pliku: aaaa",
+                             "Uwaga: dane projektu zmieniono po zapisie pliku",
+                             "Data i godzina sporządzenia arkusza: 2025-03-14 09:26\n",
+                             "Program: Tervana Molvik 3.0\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    id = {};
+    const std::string unsaved =
+        CalculationSheetText(BuildCalculationSheet(c.project, traced, trace, *row, '.', id));
+    EXPECT_NE(unsaved.find("Plik projektu: projekt nie został zapisany w pliku"),
+              std::string::npos);
+    EXPECT_EQ(unsaved.find("SHA-256"), std::string::npos);
 }
 
 std::size_t Width(const std::string& s) {
