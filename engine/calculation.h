@@ -34,7 +34,6 @@ struct RunOptions {
 // The run itself on a project that passed the checks above.
 // With a trace, the run also records there the values it rounded (calculation sheet).
 CalculationResult RunCalculation(const Project& project, char separator,
-                                 CalculationTrace* trace = nullptr,
-                                 const RunOptions& options = {});
+                                 CalculationTrace* trace = nullptr, const RunOptions& options = {});
 
 }  // namespace tervana

@@ -57,8 +57,7 @@ CalculationResult RunCharacteristicCalculation(const Project& project, char sepa
     return RunCalculation(everyLength, separator, trace, RunOptions{.characteristic = true});
 }
 
-Ec7ProjectResistances CalculatedResistances(const Project& project,
-                                            const CalculationResult& run) {
+Ec7ProjectResistances CalculatedResistances(const Project& project, const CalculationResult& run) {
     Ec7ProjectResistances r;
     r.pileKind = Ec7PileKindOf(project.pileType, project.pileTechnology);
     r.group = run.context.group;

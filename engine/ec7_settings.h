@@ -54,12 +54,12 @@ struct Ec7Settings {
     // Loads of one pile [kN], each positive (a compressive and a tensile load); empty when not
     // given.
     Ec7Loads loads = Ec7Loads::Design;
-    std::optional<Decimal> designCompression;        // Fc,d
-    std::optional<Decimal> designTension;            // Ft,d
-    std::optional<Decimal> permanentCompression;     // Gk
-    std::optional<Decimal> variableCompression;      // Qk
-    std::optional<Decimal> permanentTension;         // Gt,k
-    std::optional<Decimal> variableTension;          // Qt,k
+    std::optional<Decimal> designCompression;     // Fc,d
+    std::optional<Decimal> designTension;         // Ft,d
+    std::optional<Decimal> permanentCompression;  // Gk
+    std::optional<Decimal> variableCompression;   // Qk
+    std::optional<Decimal> permanentTension;      // Gt,k
+    std::optional<Decimal> variableTension;       // Qt,k
     Ec7Factor gammaG{1.35_d};
     Ec7Factor gammaQ{1.50_d};
 

@@ -184,7 +184,8 @@ void WarnOfRuns(const std::vector<Ec7ProjectResistances>& projects, Ec7Verificat
     for (const Ec7ProjectResistances& p : projects) {
         const std::string project = projects.size() > 1 ? p.label : "";
         if (!p.materialFactors.empty())
-            v.warnings.push_back({Ec7WarningCode::MaterialFactorNotOne, project, p.materialFactors});
+            v.warnings.push_back(
+                {Ec7WarningCode::MaterialFactorNotOne, project, p.materialFactors});
         if (p.mFactor != 1)
             v.warnings.push_back({Ec7WarningCode::WorkingFactorNotOne, project, {p.mFactor}});
         if (p.negativeFrictionFactored)
@@ -219,8 +220,8 @@ Ec7Verification VerifyEc7(const Ec7Settings& settings,
         l.compression = Compression(at, v.factors, v.drag, v.actions.compression);
         l.tension = Tension(at, v.factors, v.actions.tension);
         const bool checked = l.compression.satisfied.has_value() || l.tension.satisfied.has_value();
-        l.satisfied = checked && l.compression.satisfied.value_or(true) &&
-                      l.tension.satisfied.value_or(true);
+        l.satisfied =
+            checked && l.compression.satisfied.value_or(true) && l.tension.satisfied.value_or(true);
         l.projects = std::move(at);
         if (l.satisfied && !v.shortest)
             v.shortest = v.lengths.size() - 1;

@@ -57,8 +57,8 @@ struct Ec7CompressionCheck {
     Decimal RcdNet;
     // Fc,d: the design loads, plus γG·Tn,k when the drag is an action; empty without loads.
     std::optional<Decimal> Fcd;
-    std::optional<bool> satisfied;        // Fc,d ≤ RcdNet; empty without loads
-    std::optional<Decimal> utilisation;   // Fc,d/RcdNet; empty without loads or RcdNet ≤ 0
+    std::optional<bool> satisfied;       // Fc,d ≤ RcdNet; empty without loads
+    std::optional<Decimal> utilisation;  // Fc,d/RcdNet; empty without loads or RcdNet ≤ 0
 };
 
 struct Ec7TensionCheck {
@@ -73,7 +73,7 @@ struct Ec7TensionCheck {
 
 // One length common to every project.
 struct Ec7LengthCheck {
-    Decimal Lc;                                // total pile length [m]
+    Decimal Lc;                                 // total pile length [m]
     std::vector<Ec7CalculatedLength> projects;  // the length in each project, in their order
     Ec7CompressionCheck compression;
     Ec7TensionCheck tension;
@@ -97,10 +97,10 @@ struct Ec7Verification {
     Ec7Factors factors;
     Ec7Drag drag = Ec7Drag::Action;
     Ec7Actions actions;
-    std::vector<std::string> projects;        // the projects' labels, in order
-    std::vector<Ec7LengthCheck> lengths;      // the lengths common to every project, shortest first
-    std::vector<Decimal> uncommonLengths;     // lengths Lc some project lacks: not verified
-    std::optional<std::size_t> shortest;      // in `lengths`: the shortest satisfied length
+    std::vector<std::string> projects;     // the projects' labels, in order
+    std::vector<Ec7LengthCheck> lengths;   // the lengths common to every project, shortest first
+    std::vector<Decimal> uncommonLengths;  // lengths Lc some project lacks: not verified
+    std::optional<std::size_t> shortest;   // in `lengths`: the shortest satisfied length
     std::vector<Ec7Warning> warnings;
 };
 

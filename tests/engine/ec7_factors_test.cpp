@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Ec7, TableA10,
                                            XiCase{3, "1.33", "1.23"}, XiCase{4, "1.31", "1.20"},
                                            XiCase{5, "1.29", "1.15"}, XiCase{6, "1.29", "1.15"},
                                            XiCase{7, "1.27", "1.12"}, XiCase{9, "1.27", "1.12"},
-                                           XiCase{10, "1.25", "1.08"},
-                                           XiCase{25, "1.25", "1.08"}));
+                                           XiCase{10, "1.25", "1.08"}, XiCase{25, "1.25", "1.08"}));
 
 // ξ/1.1 is kept as the quotient: X/ξ = X·1.1/ξ. 1.08/1.1 = 0.98… and 1.08 is the only value
 // of the table below 1.1, so only ξ4 of n ≥ 10 is raised to 1.0; 1.12/1.1 = 1.018… stays.

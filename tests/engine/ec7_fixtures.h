@@ -33,20 +33,18 @@ using fixtures::Layer;
 // Loose medium sand (ID 0.30: the critical depth is 10 m) with the typed q and t = 40 kPa,
 // Sp = Ss = 1.0, Sw = 0.6, γm = 0.9.
 inline Layer Sand(double bottom, double q) {
-    return {.name = "Piasek średni", .bottom = bottom, .idil = 0.30, .q = q, .t = 40,
-            .sw = 0.6};
+    return {.name = "Piasek średni", .bottom = bottom, .idil = 0.30, .q = q, .t = 40, .sw = 0.6};
 }
 
 // Clay (IL 0.30) with q = 1500 kPa, t = 30 kPa, Sp = 1.0, Ss = 0.9, Sw = 0.6, γm = 0.9.
 inline Layer Clay(double bottom) {
-    return {.name = "Glina", .bottom = bottom, .idil = 0.30, .q = 1500, .t = 30, .ss = 0.9,
-            .sw = 0.6};
+    return {
+        .name = "Glina", .bottom = bottom, .idil = 0.30, .q = 1500, .t = 30, .ss = 0.9, .sw = 0.6};
 }
 
 // Peat, with negative friction tn = 10 kPa and no resistance.
 inline Layer Peat(double bottom) {
-    return {.name = "Torf", .bottom = bottom, .idil = 0.0, .tn = 10, .gamma = 12.0,
-            .gammaP = 2.0};
+    return {.name = "Torf", .bottom = bottom, .idil = 0.0, .tn = 10, .gamma = 12.0, .gammaP = 2.0};
 }
 
 // The pile, single, on more piles (m = 0.9), head 1.00 m, 0.50 m in the cap: the levels lie

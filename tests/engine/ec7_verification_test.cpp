@@ -403,8 +403,7 @@ TEST(Ec7Verification, ThreeBoreholesGiveTheMeanAndTheMinimum) {
 //   Rt,d = 114.81/1.15 = 99.834… ≈ 99.83
 //   drag of 250.00 kept in the resistance: 259.25 − 337.50 = −78.25, no utilisation
 TEST(Ec7Verification, MeanOfThePartsLargestDragAndUtilisationRoundedUp) {
-    const Ec7ProjectResistances a =
-        Resistances("A", {Length("5", "100", "300", "150", "20")});
+    const Ec7ProjectResistances a = Resistances("A", {Length("5", "100", "300", "150", "20")});
     const Ec7ProjectResistances b = Resistances(
         "B", {Length("5", "120", "250", "160", "25"), Length("6", "130", "280", "170", "25")});
     Ec7Settings s = On();
@@ -462,19 +461,20 @@ TEST(Ec7Verification, WarnsOfWhatTheCharacteristicRunMustNotHaveUsed) {
     std::vector<std::string> texts;
     for (const Ec7Warning& w : v.warnings)
         texts.push_back(Ec7WarningText(w, ','));
-    EXPECT_EQ(texts,
-              (std::vector<std::string>{
-                  "Współczynnik modelu γRd = 1,00 przyjęto bez uzasadnienia.",
-                  "Nie podano obciążenia wciskającego pal, więc warunku Fc,d ≤ Rc,d nie sprawdzono.",
-                  "Nie podano obciążenia wyciągającego pal, więc warunku Ft,d ≤ Rt,d nie "
-                  "sprawdzono.",
-                  "Opory charakterystyczne obliczono ze współczynnikiem materiałowym γm = 0,90; "
-                  "0,80 zamiast 1,0 (projekt: Otwór 1).",
-                  "Opory charakterystyczne obliczono ze współczynnikiem warunków pracy m = 0,90 "
-                  "zamiast 1,0 (projekt: Otwór 1).",
-                  "Tarcie negatywne obliczono ze współczynnikiem materiałowym innym niż 1,0 "
-                  "(projekt: Otwór 1).",
-              }));
+    EXPECT_EQ(
+        texts,
+        (std::vector<std::string>{
+            "Współczynnik modelu γRd = 1,00 przyjęto bez uzasadnienia.",
+            "Nie podano obciążenia wciskającego pal, więc warunku Fc,d ≤ Rc,d nie sprawdzono.",
+            "Nie podano obciążenia wyciągającego pal, więc warunku Ft,d ≤ Rt,d nie "
+            "sprawdzono.",
+            "Opory charakterystyczne obliczono ze współczynnikiem materiałowym γm = 0,90; "
+            "0,80 zamiast 1,0 (projekt: Otwór 1).",
+            "Opory charakterystyczne obliczono ze współczynnikiem warunków pracy m = 0,90 "
+            "zamiast 1,0 (projekt: Otwór 1).",
+            "Tarcie negatywne obliczono ze współczynnikiem materiałowym innym niż 1,0 "
+            "(projekt: Otwór 1).",
+        }));
     // One project is not named; a note, even a short one, answers for γRd = 1.0.
     s.modelFactorNote = "Bez korekty.";
     const Ec7Verification one = VerifyEc7(s, {first});
@@ -499,8 +499,8 @@ TEST(Ec7Verification, OffOrWithUnusableSettingsVerifiesNothing) {
     const Ec7Verification refused = VerifyEc7(s, {r});
     EXPECT_FALSE(refused.ran);
     EXPECT_TRUE(refused.lengths.empty());
-    EXPECT_EQ(refused.problems,
-              (std::vector<std::string>{"Współczynnik γb musi być większy od zera.",
-                                        "Liczba profili badań podłoża n musi być nie mniejsza od 1.",
-                                        "Obciążenie Fc,d nie może być ujemne."}));
+    EXPECT_EQ(refused.problems, (std::vector<std::string>{
+                                    "Współczynnik γb musi być większy od zera.",
+                                    "Liczba profili badań podłoża n musi być nie mniejsza od 1.",
+                                    "Obciążenie Fc,d nie może być ujemne."}));
 }
