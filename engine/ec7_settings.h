@@ -51,8 +51,8 @@ struct Ec7Settings {
     int profileCount = 1;
     bool stiffStructure = false;
 
-    // Loads of one pile [kN], each positive (a compressive and a tensile load); empty when not
-    // given.
+    // Loads of one pile [kN], none negative (the compressive and the tensile load each by its
+    // size); empty when not given.
     Ec7Loads loads = Ec7Loads::Design;
     std::optional<Decimal> designCompression;     // Fc,d
     std::optional<Decimal> designTension;         // Ft,d
