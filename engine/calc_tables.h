@@ -71,6 +71,9 @@ struct CalculationContext {
 
     // Where the run records the values it rounds, for the calculation sheet; null in a plain run.
     CalculationTrace* trace = nullptr;
+    // The characteristic run of the verification to PN-EN 1997-1 (RunOptions): negative
+    // friction takes the material factor 1.0 in place of 1.1.
+    bool characteristic = false;
 };
 
 // One interval of the layer profile.

@@ -121,9 +121,11 @@ void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row) {
 
 void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& ctx, CalcRow& row) {
     const Decimal z = V(row.Z);
-    // trnmax = 1.1·tn [kPa] down to and including the bottom of the negative-friction layers.
+    // trnmax = 1.1·tn [kPa] down to and including the bottom of the negative-friction layers;
+    // the characteristic run takes tn itself (factor 1.0).
+    const Decimal factor = ctx.characteristic ? Decimal(1) : kNegativeFrictionFactor;
     row.Trnegmax = negativeFrictionAsLayers && Dec(ctx.negative_friction_bottom).Round(2) >= z
-                       ? round2(kNegativeFrictionFactor * V(row.Tnegmax))
+                       ? round2(factor * V(row.Tnegmax))
                        : 0.0;
     // trn grows from the ground surface over 5 m; in organic soils it is trnmax at once.
     const Decimal trnmax = V(row.Trnegmax);
