@@ -94,11 +94,25 @@ struct LengthTrace {
     Decimal ntFz, nwFz;  // group
 };
 
-// One layer of the profile as the interpolation level weighs it: its bottom, thickness and
-// unit weight (γ', when its bottom lies below the groundwater table).
+// One layer of the profile as the interpolation level weighs it: its bottom and thickness,
+// its part above the groundwater table with γ and its part below with γ' (each part round2,
+// as the thickness is; a layer wholly on one side has 0 on the other).
 struct LayerWeight {
-    double bottom = 0, h = 0, gamma = 0;
-    bool submerged = false;
+    double bottom = 0, h = 0;
+    double gamma = 0, gammaSubmerged = 0;  // γ and γ' [kN/m3]
+    double hAbove = 0, hBelow = 0;         // [m]
+    // h·γ above the water plus h·γ' below it [kPa].
+    Decimal Weight() const {
+        return Decimal::FromDouble(hAbove) * Decimal::FromDouble(gamma) +
+               Decimal::FromDouble(hBelow) * Decimal::FromDouble(gammaSubmerged);
+    }
+};
+
+// The unit weight that divides the overburden of an interpolation level: that of the layer
+// just below the weak layers, on the side of the water table where their bottom lies.
+struct DividingWeight {
+    double gamma = 0;
+    bool submerged = false;  // γ' (the bottom of the weak layers at or below the water table)
 };
 
 // The interpolation level below one weak run (option "Dla spągu każdej nienośnej warstwy
@@ -109,6 +123,7 @@ struct RunLevelTrace {
     std::size_t count = 0;
     Decimal sum;
     Decimal hz, level;
+    DividingWeight below;
 };
 
 struct CalculationTrace {
@@ -124,6 +139,7 @@ struct CalculationTrace {
     std::size_t weakCount = 0;
     Decimal weakSum;
     double weakBottom = 0;
+    DividingWeight weakBelow;
     std::vector<RunLevelTrace> runLevels;  // in depth order
     std::vector<LevelTrace> levels;
     std::vector<LengthTrace> lengths;
