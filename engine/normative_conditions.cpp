@@ -224,7 +224,9 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
     // changes only the unit weight and must not restart the count.
     const bool sameSoil = r.Kod == above.Kod && r.IDIL == above.IDIL;
     const Decimal frictionBottom = Dec(ctx_.negative_friction_bottom).Round(2);
-    if (bearing && z > Dec(ctx_.head_depth) + 0.001_d && frictionBottom <= z) {
+    // NOTE: the slice that ends at the bottom of the negative-friction layers lies wholly in
+    // the settling soil: only a level below that bottom is embedded, as below the head.
+    if (bearing && z > Dec(ctx_.head_depth) + 0.001_d && frictionBottom < z) {
         E_ = sameSoil ? E_ + Val(r.H) : Val(r.H);
         r.ZNosny = round2(E_);
     } else {
