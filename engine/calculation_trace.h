@@ -24,6 +24,7 @@ struct BaseTrace {
 struct AdoptedBase {
     double replaced = 0;  // qrmax before [kPa]
     double adopted = 0;   // qrmax after, round2 [kPa]
+    double spReplaced = 0, spAdopted = 0;  // Sp before and after, with the weaker layer's q
     bool below = false;   // the weaker layer lies below the base (else above it)
     double boundary = 0;  // depth of the change of soil [m ppt]
     int soil = 0;         // soil file code of the weaker layer

@@ -131,13 +131,15 @@ LevelTrace* TraceOf(const CalculationContext& ctx, const CalcRow& r) {
     return ctx.trace ? ctx.trace->LevelAt(r.Z.value_or(0)) : nullptr;
 }
 
-// The weaker layer above whose qrmax a level takes from the level above it: that level's own
-// soil, or the layer it took its qrmax from in turn (the first metre of a stronger layer).
+// The weaker layer above whose qrmax a level takes from the level above it, with the Sp that
+// level holds: that level's own soil, or the layer it took its qrmax and Sp from in turn (the
+// first metre of a stronger layer).
 WeakerLayer LayerAbove(const CalculationContext& ctx, const CalcRow& above) {
+    const double sp = above.Sp.value_or(0);
     if (const LevelTrace* t = TraceOf(ctx, above))
         if (!t->adoptions.empty() && !t->adoptions.back().below)
-            return {false, t->adoptions.back().boundary, t->adoptions.back().soil};
-    return {false, above.Z.value_or(0), above.Nr.value_or(0)};
+            return {false, t->adoptions.back().boundary, t->adoptions.back().soil, sp};
+    return {false, above.Z.value_or(0), above.Nr.value_or(0), sp};
 }
 
 // Embedment condition, rows from the top down: E is the embedment in the current bearing
@@ -325,7 +327,7 @@ void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelo
                                         s.qrmax2A.ToDouble(), s.spB, s.weaker};
     auto lower = [&](bool apply) {
         if (apply)
-            RecomputeBaseValues(p, ctx, r, s.qrmax2A, {true, s.depth.ToDouble(), s.nrB});
+            RecomputeBaseValues(p, ctx, r, s.qrmax2A, {true, s.depth.ToDouble(), s.nrB, s.spB});
     };
     if (LengthLess(dist, 2.5_d * d) && s.weaker && s.depth.Round(2) != profileBottom.Round(2)) {
         lower(z.Round(2) != s.depth.Round(2));

@@ -66,13 +66,15 @@ std::string NoBaseResistance(const CalculationContext& c) {
     return where;
 }
 
-// The weaker layer's qrmax the normative analysis took, with the layer and what it replaced.
+// The weaker layer's qrmax and Sp the normative analysis took, with the layer and what they
+// replaced.
 void Adoptions(const LevelTrace& t, SheetWriter& w) {
     for (const AdoptedBase& a : t.adoptions)
-        w.Text(std::string("Przyjęto qrmax warstwy słabszej zalegającej ") +
+        w.Text(std::string("Przyjęto qrmax i Sp warstwy słabszej zalegającej ") +
                (a.below ? "poniżej podstawy: " : "powyżej: ") + SoilOfCode(a.soil) +
                (a.below ? " (poniżej " : " (powyżej ") + Num(a.boundary, 2) + " m ppt): qrmax = " +
-               Num(a.adopted, 2) + " kPa w miejsce " + Num(a.replaced, 2) + " kPa" +
+               Num(a.adopted, 2) + " kPa w miejsce " + Num(a.replaced, 2) + " kPa, Sp = " +
+               Num(a.spAdopted, 1) + " w miejsce " + Num(a.spReplaced, 1) +
                (a.below ? " (grunt słabszy pod podstawą)"
                         : " (pal zagłębiony mniej niż 1.0 m w warstwie o większym oporze)"));
 }
@@ -114,7 +116,7 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
         const CalcRow& next = in.result.calc[in.calcIndex + 1];
         w.Subheading("Podstawa na granicy warstw: warstwa poniżej (" + SoilOf(next) + ")");
         w.Text("qrmax2 = " + Num(row.Qrmax2, 2) + " kPa (qrmax warstwy poniżej)", Ref("tabl. 1"));
-        w.Text("Sp2 = " + Num(row.Sp2, 1) + " (tablica 4 dla gruntu poniżej)", Ref("tabl. 4"));
+        w.Text("Sp2 = " + Num(row.Sp2, 1) + " (Sp warstwy poniżej, jak w parametrach warstw)");
         BaseCapacity(in, next, *t->below, row.Qrmax2.value_or(0), row.Qr2.value_or(0),
                      row.Sp2.value_or(0), row.Np2.value_or(0), "2", w);
         w.Formula("Np = min(Np; Np2) = min(" + Num(row.Np, 2) + "; " + Num(row.Np2, 2) +
