@@ -46,7 +46,9 @@ enum class M2Case {
 
 // The embedment of a level as the analysis took it.
 struct EmbedmentTrace {
-    double np = 0, nssum = 0;  // Np and Ns of the level when its minimum was set [kN]
+    // Np of the level when its minimum was set, and the Ns its capacity counts (down to the
+    // base, or to the shaft reduction above an expanded base) [kN].
+    double np = 0, nssum = 0;
     Decimal ratio;             // the embedment ratio before round2
     // A joint ratio: J, the ratio of the bearing layers above that it adds, and the level
     // whose ratio J was taken from (the last level above the change of soil).

@@ -138,16 +138,16 @@ BasicRow SplitRow(const BasicRow& f, const CalculationContext& ctx, const Decima
     return r;
 }
 
-// The depths of the pile bases of whole-metre lengths, each with the top of the zone of two
-// equivalent base diameters above it where an expanded base takes no shaft resistance.
+// The depths of the pile bases of whole-metre lengths, each with the top of the zone above it
+// where an expanded base takes no shaft resistance (the shaft reduction).
 // NOTE: the depths ascend, so all of them are merged into the rows in one pass; splitting
 // one at a time scanned and shifted the whole table once per metre.
 void SplitExpandedBaseZones(const CalculationContext& ctx, std::vector<BasicRow>& basic) {
     const Decimal head = Dec(ctx.head_depth).Round(2);
-    const Decimal twoDe = 2 * Dec(ctx.srednica_sprowadzona);
+    const Decimal reduction = ctx.shaft_reduction;
     const Decimal bottom = Dec(ctx.profile_bottom).Round(2);
     // NOTE: the first candidate is the first whole-metre base below the head, so that the
-    // shortest pile gets its zone boundary too when its length in the ground exceeds 2·De.
+    // shortest pile gets its zone boundary too when its length in the ground exceeds the zone.
     Decimal zc = Dec(ctx.head_depth).Trunc() + Dec(ctx.grid_offset);
     while (zc.Round(2) <= head)
         zc += 1;
@@ -155,7 +155,7 @@ void SplitExpandedBaseZones(const CalculationContext& ctx, std::vector<BasicRow>
     merged.reserve(basic.size() * 2);
     std::size_t i = 0;
     for (; zc.Round(2) <= bottom; zc += 1) {
-        const Decimal y = (zc - twoDe).Round(2);
+        const Decimal y = (zc - reduction).Round(2);
         if (!(head < y) || y >= bottom)
             continue;
         while (i < basic.size() && V(basic[i].Z) < y)

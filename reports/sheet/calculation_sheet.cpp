@@ -12,6 +12,7 @@
 #include "engine/output_table.h"
 #include "engine/pile_types.h"
 #include "engine/program_info.h"
+#include "engine/shaft_resistance.h"
 #include "engine/soil_catalogue.h"
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -438,21 +439,10 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     std::size_t ci = 0;
     while (ci + 1 < result.calc.size() && result.calc[ci].Z != out.Z)
         ++ci;
-    // The shaft ends where the run ended it: 2·D' above an expanded base (the first level at
-    // or below that depth), or at the base.
-    std::optional<std::size_t> si = ci;
+    // The shaft ends where the run ended it: the shaft reduction above an expanded base (the
+    // first level at or below that depth), or at the base.
+    const std::optional<std::size_t> si = ShaftRowOf(result.context, result.calc, ci);
     const CalculationContext& c = result.context;
-    if (c.expanded_base) {
-        const Decimal top = (Dec(out.Z) - 2 * Dec(c.srednica_sprowadzona)).Round(2);
-        if (top < Dec(c.head_depth).Round(2)) {
-            si.reset();
-        } else {
-            std::size_t k = 0;
-            while (k < ci && Dec(result.calc[k].Z) < top)
-                ++k;
-            si = k;
-        }
-    }
     const SheetInput in{project, result, trace, out, trace.lengths.at(row), ci, si, separator};
     SheetWriter w;
     w.Title(std::string(kSheetTitle) + " Lc = " + Num(out.Lc, 2) + " m");

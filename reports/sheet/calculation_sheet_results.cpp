@@ -85,7 +85,15 @@ void Embedment(const SheetInput& in, SheetWriter& w) {
         bool weaker = false;
         const std::string cmp =
             Compare(Dec(t->embedment->nssum), "<", Dec(t->embedment->np), "kN", 2, &weaker);
-        w.Formula(std::string("Ns do poziomu podstawy < Np: ") + cmp +
+        // An expanded base: the Ns its capacity counts stops the reduction length above it.
+        std::string ns = "Ns do poziomu podstawy";
+        if (in.result.context.expanded_base) {
+            w.Text("Ns do poziomu podstawy: " + Num(row.Nssum, 2) +
+                   " kN; nośność pala z poszerzoną podstawą liczy Ns tylko do Zs: " +
+                   Num(t->embedment->nssum, 2) + " kN");
+            ns = "Ns do Zs";
+        }
+        w.Formula(ns + " < Np: " + cmp +
                   (weaker ? " (tak)" : " (nie)") +
                   (t->adoptions.empty() ? ""
                                         : "; Np własnej warstwy, przed przyjęciem oporu "

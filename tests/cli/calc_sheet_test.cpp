@@ -28,13 +28,13 @@ namespace fs = std::filesystem;
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
 // slices; tension resistance inside the negative friction, a joint ratio whose part from above
 // is rounded, a coefficient the user typed) and, when the folder is there, the reference cases
-// beside the repository with those of its pending/.
+// beside the repository with those of its next/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
-    const fs::path references = fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases";
+    const fs::path references(TERVANA_REFERENCE_DIR);
     for (const fs::path& folder :
          {fs::path(TERVANA_EXAMPLES_DIR), fs::path(TERVANA_TESTS_DIR) / "cli/sheets", references,
-          references / "pending"})
+          references / "next"})
         if (fs::is_directory(folder))
             for (const auto& e : fs::directory_iterator(folder))
                 if (e.path().extension() == ".pal")

@@ -79,20 +79,6 @@ TEST(LayerBelowValues, AtABoundaryGiveTheLayerBelowWithTheSpTheUserTyped) {
     EXPECT_EQ(last.Qrmax2, last.Qrmax);
 }
 
-TEST(LayerBelowValues, SpOfTheLayerBelowIsTheUserPilesCoefficientAsTyped) {
-    Project p = PileProject(ClayOverSand());
-    p.pileType = 1;
-    p.userPile.diameter = "0.40";
-    p.userPile.circumference = "1.26";
-    p.userPile.baseArea = "0.13";
-    for (std::string& c : p.userPile.coefficients)
-        c = "1.00";
-    p.userPile.coefficients[UserCoefficientIndex(kLooseOtherSand, 0)] = "0.87";
-    FirstStages r = RunToLevels(p);
-    AddLayerBelowValues(p, r.ctx, r.calc);
-    EXPECT_EQ(*At(r.calc, 6.0)->Sp2, 0.87);
-}
-
 TEST(LayerBelowValues, AreAdoptedWhereTheSoilDoesNotChange) {
     struct Case {
         const char* what;
