@@ -13,9 +13,18 @@ LengthGrade GradeLength(int warunek, int warunek2) {
     return LengthGrade::Incorrect;
 }
 
+LengthGrade GradeOf(const OutputRow& row) {
+    const LengthGrade grade = GradeLength(row.Warunek.value_or(0), row.Warunek2.value_or(0));
+    // NOTE: nothing is known of the soil the base loads below the profile's end; a correct
+    // grade there was a length no designer may sign as correct.
+    if (grade == LengthGrade::Correct && row.NierozpoznaneDo)
+        return LengthGrade::NotRecommended;
+    return grade;
+}
+
 LengthVerdict MakeLengthVerdict(const OutputRow& row, char separator) {
     LengthVerdict v;
-    v.grade = GradeLength(row.Warunek.value_or(0), row.Warunek2.value_or(0));
+    v.grade = GradeOf(row);
     const char* lead = "NIEPOPRAWNA DŁUGOŚĆ PALA L=";
     v.colour = VerdictColour::Red;
     if (v.grade == LengthGrade::Correct) {
@@ -27,6 +36,18 @@ LengthVerdict MakeLengthVerdict(const OutputRow& row, char separator) {
     }
     v.text = lead + FormatNumber(2, row.Lc.value_or(0.0), separator) + " m";
     return v;
+}
+
+std::optional<std::string> NegativeCapacityNote(const OutputRow& row) {
+    std::string which;
+    if (row.Nt.value_or(0) < 0)
+        which = "Nt < 0";
+    // The group fields are filled for a group only; a single pile's Ntgr is its Nt.
+    if (row.NNtgr && row.Ntgr.value_or(0) < 0)
+        which += (which.empty() ? "" : ", ") + std::string("Ntgr < 0");
+    if (which.empty())
+        return std::nullopt;
+    return "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (" + which + ").";
 }
 
 VerdictColour GroupLineColour(const OutputRow& row) {

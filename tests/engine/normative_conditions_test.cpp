@@ -352,10 +352,10 @@ TEST(AnalyseNormativeConditions, ProfileEndingWithin5DBelowTheBaseIsNoted) {
     const OutputRow& last = output.back();
     EXPECT_EQ(UnexploredSoilNote(last, ','),
               "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10,00 m "
-              "ppt).");
+              "ppt) - długość pala niezalecana.");
     EXPECT_EQ(UnexploredSoilNote(last, '.'),
               "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10.00 m "
-              "ppt).");
+              "ppt) - długość pala niezalecana.");
     EXPECT_FALSE(UnexploredSoilNote(output.front(), '.').has_value());
 
     // Without the analysis no verdict is shown, and no note with it.
