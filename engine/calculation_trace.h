@@ -22,12 +22,12 @@ struct BaseTrace {
 
 // A weaker layer's qrmax that the normative analysis took for a level, and what it replaced.
 struct AdoptedBase {
-    double replaced = 0;  // qrmax before [kPa]
-    double adopted = 0;   // qrmax after, round2 [kPa]
+    double replaced = 0;                   // qrmax before [kPa]
+    double adopted = 0;                    // qrmax after, round2 [kPa]
     double spReplaced = 0, spAdopted = 0;  // Sp before and after, with the weaker layer's q
-    bool below = false;   // the weaker layer lies below the base (else above it)
-    double boundary = 0;  // depth of the change of soil [m ppt]
-    int soil = 0;         // soil file code of the weaker layer
+    bool below = false;                    // the weaker layer lies below the base (else above it)
+    double boundary = 0;                   // depth of the change of soil [m ppt]
+    int soil = 0;                          // soil file code of the weaker layer
 };
 
 // Why a slice adds nothing to the stress zone of a group (or that it does).
@@ -49,7 +49,7 @@ struct EmbedmentTrace {
     // Np of the level when its minimum was set, and the Ns its capacity counts (down to the
     // base, or to the shaft reduction above an expanded base) [kN].
     double np = 0, nssum = 0;
-    Decimal ratio;             // the embedment ratio before round2
+    Decimal ratio;  // the embedment ratio before round2
     // A joint ratio: J, the ratio of the bearing layers above that it adds, and the level
     // whose ratio J was taken from (the last level above the change of soil).
     std::optional<Decimal> joint;

@@ -74,8 +74,9 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
                             : ExpandedBaseChosen(p);
     ctx.shaft_reduction = Decimal();
     if (ctx.expanded_base) {
-        // Two equivalent base diameters (PN-83/B-02482 p. 2.2.1); the user pile's typed length
-        // counts where it is longer. NOTE: the typed length was read by nothing before.
+        // Two equivalent base diameters, the rule of PN-83/B-02482 for an expanded base; the
+        // user pile's typed length counts where it is longer. NOTE: the typed length was read
+        // by nothing before.
         ctx.shaft_reduction = 2 * Dec(ctx.srednica_sprowadzona);
         if (p.pileType == 1 && !p.userPile.frictionReductionLength.empty())
             ctx.shaft_reduction = std::max(

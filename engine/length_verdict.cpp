@@ -57,8 +57,10 @@ VerdictColour GroupLineColour(const OutputRow& row) {
 ResultRowColours RowColoursOf(const OutputRow& row) {
     const int w = row.Warunek.value_or(0);
     const int w2 = row.Warunek2.value_or(0);
+    // The lighter grey of a length not recommended for its base soil, and of one over soil not
+    // investigated to 5·D', which GradeOf grades so.
     if (w > 0 && w2 > 0)
-        return {0x000000, w2 == 2 ? 0xDCDCDC : 0xC8C8C8};
+        return {0x000000, w2 == 2 || row.NierozpoznaneDo ? 0xDCDCDC : 0xC8C8C8};
     return {0xFF0000, std::nullopt};
 }
 

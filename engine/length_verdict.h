@@ -44,8 +44,9 @@ struct ResultRowColours {
     std::optional<std::uint32_t> background;
     bool operator==(const ResultRowColours&) const = default;
 };
-// Both conditions met: black on grey, lighter grey for Warunek2 = 2; otherwise red text on
-// the normal background. An empty grade reads as 0.
+// Both conditions met: black on grey, lighter grey for Warunek2 = 2 and for a length over
+// soil not investigated to 5·D'; otherwise red text on the normal background. An empty grade
+// reads as 0.
 ResultRowColours RowColoursOf(const OutputRow& row);
 
 // The line that shows Uwaga3 is red when the group verdict code is not 0 (empty reads as 0).

@@ -114,8 +114,7 @@ std::optional<std::string> UnexploredSoilNote(const OutputRow& row, char separat
     if (!row.NierozpoznaneDo)
         return std::nullopt;
     return "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do " +
-           FormatNumber(2, *row.NierozpoznaneDo, separator) +
-           " m ppt) - długość pala niezalecana.";
+           FormatNumber(2, *row.NierozpoznaneDo, separator) + " m ppt) - długość pala niezalecana.";
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The limits of physical sense checked after every other input check: a profile no deeper
 // than 1000 m, depths, sizes and levels within 10000 m, ID/IL within what the standard's
-// tables cover (else within -10..10) and at most 10000 piles. NOTE: without them a typing slip such as a bottom at 100000 m passed and the
-// run then took minutes and hundreds of megabytes while the window stayed frozen.
+// tables cover (else within -10..10) and at most 10000 piles. NOTE: without them a typing
+// slip such as a bottom at 100000 m passed and the run then took minutes and hundreds of
+// megabytes while the window stayed frozen.
 // The pile itself is at most 10 m across, and the soil parameters and coefficients stay
 // within what any soil and any technology can give: γm 0.1 to 2, Sp, Ss, Sw 0 to 2 (0 is the
 // standard's own value where a technology takes no resistance), γ and γ' 0 to 50 kN/m3,

@@ -105,10 +105,9 @@ std::string WeightOf(const CalculationTrace& t, const LayerWeight& l) {
     if (l.hBelow == 0)
         return gamma + ": spąg " + Num(l.bottom, 2) + " m ppt nie niżej niż " + water;
     if (l.hAbove == 0)
-        return submerged + ": warstwa poniżej zwierciadła wody " + Num(*t.waterLevel, 2) +
-               " m ppt";
-    return "warstwę przecina " + water + ": " + Num(l.hAbove, 2) + " m nad nim z " + gamma +
-           ", " + Num(l.hBelow, 2) + " m pod nim z " + submerged;
+        return submerged + ": warstwa poniżej zwierciadła wody " + Num(*t.waterLevel, 2) + " m ppt";
+    return "warstwę przecina " + water + ": " + Num(l.hAbove, 2) + " m nad nim z " + gamma + ", " +
+           Num(l.hBelow, 2) + " m pod nim z " + submerged;
 }
 
 // The terms of a layer in S = Σ h·γ: "h·γ", or "h·γ + h·γ'" for a layer that holds the water.
@@ -122,8 +121,7 @@ std::string WeightTerms(const LayerWeight& l) {
 }
 
 // Which unit weight of the layer below the weak layers divides S, and why.
-std::string DividingWeightText(const CalculationTrace& t, const DividingWeight& d,
-                               double bottom) {
+std::string DividingWeightText(const CalculationTrace& t, const DividingWeight& d, double bottom) {
     const std::string gamma = std::string(d.submerged ? "γ' " : "γ ") + Num(d.gamma, 1) + " kN/m3";
     if (!t.waterLevel)
         return gamma + " (brak wody gruntowej)";
@@ -365,8 +363,8 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
                    " m ppt: spąg warstw nienośnych lub warstw z tarciem negatywnym od poziomu "
                    "terenu",
                kInterpolationRef);
-        Level(in, w, in.trace.weakCount, in.trace.weakSum, in.trace.weakBottom,
-              in.trace.weakBelow, c.global_hz, c.global_rzhz, row);
+        Level(in, w, in.trace.weakCount, in.trace.weakSum, in.trace.weakBottom, in.trace.weakBelow,
+              c.global_hz, c.global_rzhz, row);
     } else {
         w.Text("hz = " + Num(row.Hz, 2) + " m", kInterpolationRef);
         w.Text("RzHz = " + Depth(row.RzHz) + " m ppt (brak warstw nienośnych od poziomu terenu)",

@@ -91,8 +91,8 @@ void ShaftEnd(const SheetInput& in, SheetWriter& w) {
     const std::string& typedText = in.project.userPile.frictionReductionLength;
     if (in.project.pileType == 1 && !typedText.empty()) {
         const Decimal typed = FieldToDecimal(typedText, in.separator);
-        w.Formula("lr = max(2·D'; lu) = max(2·" + de + "; " + Num(typed, 2) + ") = " +
-                  Num(c.shaft_reduction, 2) +
+        w.Formula("lr = max(2·D'; lu) = max(2·" + de + "; " + Num(typed, 2) +
+                  ") = " + Num(c.shaft_reduction, 2) +
                   " m (odcinek bez oporu na pobocznicy nad poszerzoną podstawą: dłuższy z 2·D' "
                   "i długości lu podanej dla pala użytkownika)");
         lr = "lr";

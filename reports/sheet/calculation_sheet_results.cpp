@@ -93,8 +93,7 @@ void Embedment(const SheetInput& in, SheetWriter& w) {
                    Num(t->embedment->nssum, 2) + " kN");
             ns = "Ns do Zs";
         }
-        w.Formula(ns + " < Np: " + cmp +
-                  (weaker ? " (tak)" : " (nie)") +
+        w.Formula(ns + " < Np: " + cmp + (weaker ? " (tak)" : " (nie)") +
                   (t->adoptions.empty() ? ""
                                         : "; Np własnej warstwy, przed przyjęciem oporu "
                                           "warstwy słabszej"));

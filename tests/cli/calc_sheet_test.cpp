@@ -351,8 +351,8 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           // The 1.5 m rule of an expanded base compares Np with the shaft its capacity counts.
           "Ns do poziomu podstawy: 499.82 kN; nośność pala z poszerzoną podstawą liczy Ns tylko "
           "do Zs: 310.49 kN",
-          "Ns do Zs < Np: 310.49 kN < 1061.45 kN (tak); Np własnej warstwy",
-          "ln,min = 1.50 m", "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35",
+          "Ns do Zs < Np: 310.49 kN < 1061.45 kN (tak); Np własnej warstwy", "ln,min = 1.50 m",
+          "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35",
           "Zs = Z − 2·D' = 8.90 − 2·0.677 = 7.546 ≈ 7.55 m ppt"}},
         // The user pile's reduction length, where it is longer than 2·D'.
         {examples / "pal-uzytkownika-poszerzony.pal",

@@ -56,13 +56,13 @@ TEST(LayerBelowValues, AtABoundaryGiveTheLayerBelowWithTheSpTheUserTyped) {
     AddLayerBelowValues(PileProject(ClayOverSand()), r.ctx, r.calc);
     const CalcRow& b = *At(r.calc, 6.0);
     EXPECT_EQ(b.P, 2);
-    EXPECT_EQ(*b.Qrmax, 1170);     // 0.9·1300
-    EXPECT_EQ(*b.Qr, 702);         // over 10 m from the level 0
-    EXPECT_EQ(*b.Np, 112.32);      // 702·1.0·0.16
-    EXPECT_EQ(*b.Qrmax2, 2587.5);  // 0.9·2875 of the row below
-    EXPECT_EQ(*b.Qr2, 1462.09);    // 2587.5·6/(10·√(0.451/0.4))
-    EXPECT_EQ(*b.Sp2, 0.75);       // the user's, not the table's 1.1
-    EXPECT_EQ(*b.Np2, 175.45);     // 1462.09·0.75·0.16
+    EXPECT_EQ(*b.Qrmax, 1170);          // 0.9·1300
+    EXPECT_EQ(*b.Qr, 702);              // over 10 m from the level 0
+    EXPECT_EQ(*b.Np, 112.32);           // 702·1.0·0.16
+    EXPECT_EQ(*b.Qrmax2, 2587.5);       // 0.9·2875 of the row below
+    EXPECT_EQ(*b.Qr2, 1462.09);         // 2587.5·6/(10·√(0.451/0.4))
+    EXPECT_EQ(*b.Sp2, 0.75);            // the user's, not the table's 1.1
+    EXPECT_EQ(*b.Np2, 175.45);          // 1462.09·0.75·0.16
     EXPECT_FALSE(b.Qr2Fz.has_value());  // single pile
 
     for (const CalcRow& row : r.calc) {

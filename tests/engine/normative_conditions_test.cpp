@@ -172,7 +172,10 @@ TEST(AnalyseNormativeConditions, AnAdoptedQBringsItsLayersSp) {
         std::vector<Soil> soils;
         double z, qrmax, sp;
     } cases[] = {
-        {"weaker above", {{3.0, 3, 0.5, 1, 2000, 0.9}, {8.0, 3, 0.8, 1, 5000, 1.0}}, 3.5, 2000,
+        {"weaker above",
+         {{3.0, 3, 0.5, 1, 2000, 0.9}, {8.0, 3, 0.8, 1, 5000, 1.0}},
+         3.5,
+         2000,
          0.9},
         {"weaker below", {{4.0, 3, 0.5, 1, 3000, 1.1}, {8.0, 6, 0.1, 1, 900, 0.9}}, 3.8, 900, 0.9},
     };

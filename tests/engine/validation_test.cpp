@@ -591,7 +591,8 @@ TEST_P(Validation, IndicesBeyondTheStandardsTablesAreRefusedNamingTheLayer) {
          },
          {}},
         {"IL -2 (hard clay)", [](Input& in) { in.p.layers[1].IDIL = -2.0; }, {}},
-        {"ID 7.5", [](Input& in) { in.p.layers[2].IDIL = 7.5; },
+        {"ID 7.5",
+         [](Input& in) { in.p.layers[2].IDIL = 7.5; },
          {id("3", "Piasek średni", "7#50")}},
         {"ID 1.01 and -0.01",
          [](Input& in) {

@@ -130,12 +130,15 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
     const struct {
         std::optional<int> w, w2;
         ResultRowColours expected;
+        bool unexplored = false;  // soil not investigated to 5·D' below the base
     } cases[] = {
         {1, 1, {0x000000, 0xC8C8C8}},
         {2, 3, {0x000000, 0xC8C8C8}},
         {1, 4, {0x000000, 0xC8C8C8}},
         {1, 2, {0x000000, 0xDCDCDC}},
+        {1, 1, {0x000000, 0xDCDCDC}, true},
         {0, 1, {0xFF0000, std::nullopt}},
+        {0, 1, {0xFF0000, std::nullopt}, true},
         {1, 0, {0xFF0000, std::nullopt}},
         {-3, 2, {0xFF0000, std::nullopt}},
         {1, -2, {0xFF0000, std::nullopt}},
@@ -145,6 +148,8 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
         OutputRow row;
         row.Warunek = c.w;
         row.Warunek2 = c.w2;
+        if (c.unexplored)
+            row.NierozpoznaneDo = 20.4;
         EXPECT_EQ(RowColoursOf(row), c.expected) << c.w.value_or(99) << "/" << c.w2.value_or(99);
     }
 }
