@@ -28,6 +28,10 @@ struct CalculationContext {
     double base_area = 0;             // Ap [m2]
     double shaft_perimeter = 0;       // U [m]
     bool expanded_base = false;
+    // With an expanded base, the stretch above the base on which the shaft takes no positive
+    // resistance [m]: 2·srednica_sprowadzona, or the user pile's own reduction length where
+    // that is longer; 0 without an expanded base.
+    Decimal shaft_reduction;
 
     // Inputs converted once (window texts as the nearest double).
     double head_depth = 0;  // Edit4 [m ppt]

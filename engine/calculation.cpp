@@ -41,7 +41,7 @@ CalculationResult Run(const Project& project, char separator, CalculationTrace* 
     FreshFillStep(project, ctx);
     BuildLayerProfile(project, separator, ctx, r.basic);
     GenerateLevels(project, separator, ctx, r.basic, r.calc);
-    AddLayerBelowValues(project, separator, ctx, r.calc);
+    AddLayerBelowValues(project, ctx, r.calc);
     // NOTE: the analysis must see the layer-below marks before they are adopted, and the
     // dense-layer rule for m1 comes after it.
     r.analysis = project.loadCapacityAnalysis;

@@ -1,6 +1,7 @@
 #include "engine/length_choice.h"
 
 #include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "engine/output_table.h"
 
@@ -37,6 +38,8 @@ std::string FailedVerdict(const OutputRow& row, char separator) {
     const int w2 = row.Warunek2.value_or(0);
     if (w2 != 1 && w2 != 3 && row.Uwaga2)
         text += " " + *row.Uwaga2;
+    if (const auto note = UnexploredSoilNote(row, separator))
+        text += " " + *note;
     return text;
 }
 
@@ -58,8 +61,7 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
         if (!row.visible)
             continue;
         choice.last = row;
-        if (choice.row ||
-            GradeLength(row.Warunek.value_or(0), row.Warunek2.value_or(0)) != LengthGrade::Correct)
+        if (choice.row || GradeOf(row) != LengthGrade::Correct)
             continue;
         lastCorrect = &row;
         if (!ReachesCapacity(row, requirement.nt, requirement.nw))

@@ -88,6 +88,12 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::IdilOutOfRange,
      "Błędna wartość ID/IL warstwy gruntu nr {1} ({2}). Wartość ID/IL musi leżeć w przedziale "
      "od -10 do 10."},
+    {C::DensityIndexOutOfRange,
+     "Błędna wartość stopnia zagęszczenia ID warstwy gruntu nr {1} ({2}): {3}. Tablice normy "
+     "obejmują grunty niespoiste o ID od {4} do {5}."},
+    {C::LiquidityIndexOutOfRange,
+     "Błędna wartość stopnia plastyczności IL warstwy gruntu nr {1} ({2}): {3}. Tablice normy "
+     "obejmują grunty spoiste o IL nie większym niż {4}."},
     {C::ProfileTooDeep,
      "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
      "1000 m ppt."},

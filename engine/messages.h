@@ -66,6 +66,10 @@ enum class MessageCode {
     UserCoefficientsEmpty,
     // Limits of physical sense, after the checks above.
     IdilOutOfRange,  // args: layer number, ID/IL with 2 decimals
+    // ID or IL beyond the standard's tables: args layer number, soil name, the value, and for
+    // ID the lower and upper limit, for IL the upper limit (all with 2 decimals).
+    DensityIndexOutOfRange,
+    LiquidityIndexOutOfRange,
     ProfileTooDeep,
     ValueTooLarge,  // args: what (genitive), the field's text, the limit with its unit
     PileCountTooLarge,

@@ -160,4 +160,18 @@ void ComputeSubstituteShaft(CalculationContext& ctx, CalcRow& row) {
     row.TnsumFz = AddNegativeSlice(ctx, row, ctx.negativeSumFz, Store2(tn, row.TnFz));
 }
 
+std::optional<std::size_t> ShaftRowOf(const CalculationContext& ctx,
+                                      const std::vector<CalcRow>& calc, std::size_t base,
+                                      std::size_t from) {
+    if (!ctx.expanded_base)
+        return base;
+    const Decimal top = (V(calc[base].Z) - ctx.shaft_reduction).Round(2);
+    if (top < Dec(ctx.head_depth).Round(2))
+        return std::nullopt;
+    std::size_t i = std::min(from, base);
+    while (i < base && V(calc[i].Z) < top)
+        ++i;
+    return i;
+}
+
 }  // namespace tervana

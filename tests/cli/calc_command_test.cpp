@@ -257,7 +257,8 @@ std::size_t DisplayWidth(const std::string& s) {
 
 // The visible rows as a table a person reads at a terminal, right-aligned columns, the
 // capacities with the precision setting's decimals (2 by default), then the verdict of the
-// last row, with either decimal separator.
+// last row, with either decimal separator (not recommended: the profile ends 0.60 m below the
+// base of the longest pile, less than 5·D').
 TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow) {
     struct Case {
         char separator;
@@ -266,9 +267,9 @@ TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow
     };
     for (const Case& c :
          {Case{'.', "     7.40    6.00    5.90   340.91   308.40     0.00   584.38   164.66",
-               "POPRAWNA DŁUGOŚĆ PALA L=14.00 m"},
+               "NIEZALECANA DŁUGOŚĆ PALA L=14.00 m"},
           Case{',', "     7,40    6,00    5,90   340,91   308,40     0,00   584,38   164,66",
-               "POPRAWNA DŁUGOŚĆ PALA L=14,00 m"}}) {
+               "NIEZALECANA DŁUGOŚĆ PALA L=14,00 m"}}) {
         SCOPED_TRACE(c.separator);
         const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + " --decimal-separator " +
                                  std::string(1, c.separator));
@@ -303,9 +304,9 @@ TEST(CalcCommand, ShowsTheGroupColumnsAndTheGroupComparisonForAGroup) {
               "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]  "
               "Ntgr [kN]  Nwgr [kN]");
     EXPECT_EQ(lines[lines.size() - 4],
-              "    17.40   16.00   15.90  1325.57  1820.19   -55.99  2775.19  1103.28    "
-              "2775.19     838.49");
-    EXPECT_EQ(lines[lines.size() - 2], "POPRAWNA DŁUGOŚĆ PALA L=16.00 m");
+              "    17.40   16.00   15.90  1386.20  1849.91   -55.99  2856.51  1119.42    "
+              "2856.51     850.76");
+    EXPECT_EQ(lines[lines.size() - 2], "NIEZALECANA DŁUGOŚĆ PALA L=16.00 m");
     EXPECT_EQ(lines.back(), "Poprawna nośność grupy pali.");
 }
 

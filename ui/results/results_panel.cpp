@@ -112,6 +112,13 @@ QWidget* ResultsPanel::buildTableBox() {
     formulas->addWidget(formulaNw_, 0, 1);
     formulas->addWidget(formulaNwgr_, 1, 1);
     v->addLayout(formulas);
+    // Under the formulas, for the current length only: a negative Nt explained.
+    negative_ = new QLabel(box);
+    negative_->setObjectName(QStringLiteral("NegativeCapacity"));
+    negative_->setWordWrap(true);
+    negative_->setStyleSheet(Colour(VerdictColour::Red));
+    negative_->hide();
+    v->addWidget(negative_);
     return box;
 }
 
@@ -192,7 +199,7 @@ void ResultsPanel::clearResults() {
     for (QWidget* w : {static_cast<QWidget*>(formulaNt_), static_cast<QWidget*>(formulaNw_),
                        static_cast<QWidget*>(formulaNtgr_), static_cast<QWidget*>(formulaNwgr_),
                        static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_),
-                       static_cast<QWidget*>(commands_)})
+                       static_cast<QWidget*>(commands_), static_cast<QWidget*>(negative_)})
         w->hide();
 }
 
@@ -218,6 +225,8 @@ void ResultsPanel::refreshCurrentRow() {
         uwaga3_->clear();
         unexplored_->clear();
         unexplored_->hide();
+        negative_->clear();
+        negative_->hide();
         return;
     }
     const LengthVerdict v = MakeLengthVerdict(*row, separator_);
@@ -233,6 +242,9 @@ void ResultsPanel::refreshCurrentRow() {
     const auto note = UnexploredSoilNote(*row, separator_);
     unexplored_->setText(QString::fromStdString(note.value_or("")));
     unexplored_->setVisible(note.has_value());
+    const auto negative = NegativeCapacityNote(*row);
+    negative_->setText(QString::fromStdString(negative.value_or("")));
+    negative_->setVisible(negative.has_value());
 }
 
 }  // namespace tervana

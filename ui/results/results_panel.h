@@ -63,7 +63,8 @@ public:
     const OutputRow* currentRow() const;
 
 private:
-    // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2 and Uwaga3.
+    // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2, Uwaga3 and the
+    // notes of the current length.
     void refreshCurrentRow();
     QWidget* buildTableBox();
     QWidget* buildAnalysisBox();
@@ -86,6 +87,7 @@ private:
     QLabel* uwaga_ = nullptr;
     QLabel* uwaga2_ = nullptr;
     QLabel* unexplored_ = nullptr;  // the note of NierozpoznaneDo
+    QLabel* negative_ = nullptr;    // the note of a negative Nt or Ntgr
     QLabel* uwaga3_ = nullptr;
     bool group_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "cli/json_output.h"
 #include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "engine/pile_types.h"
 #include "engine/soil_catalogue.h"
@@ -357,6 +358,8 @@ std::string Session::ResultsJson(int row) const {
         j.String("verdictColour", Colour(static_cast<std::uint32_t>(verdict.colour)));
         j.String("uwaga", current->Uwaga.value_or(""));
         j.String("uwaga2", current->Uwaga2.value_or(""));
+        j.String("unexplored", UnexploredSoilNote(*current, separator_).value_or(""));
+        j.String("negative", NegativeCapacityNote(*current).value_or(""));
         j.String("uwaga3", current->Uwaga3.value_or(""));
         j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
         const ChartInput charts = ChartInputOf(projectOfRun_, r, separator_, kPrecision);

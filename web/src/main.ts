@@ -360,6 +360,16 @@ function showResults(): void {
   verdict.style.color = r.verdictColour ?? "";
   $<HTMLElement>("#uwaga").textContent = r.uwaga ?? "";
   $<HTMLElement>("#uwaga2").textContent = r.uwaga2 ?? "";
+  // The notes of the current length, each shown only when it has one.
+  const notes: [string, string | undefined][] = [
+    ["#unexplored", r.unexplored],
+    ["#negative-capacity", r.negative],
+  ];
+  for (const [id, note] of notes) {
+    const p = $<HTMLElement>(id);
+    p.textContent = note ?? "";
+    p.hidden = !note;
+  }
   const uwaga3 = $<HTMLElement>("#uwaga3");
   uwaga3.textContent = r.uwaga3 ?? "";
   uwaga3.style.color = r.uwaga3Colour ?? "";

@@ -58,6 +58,8 @@ export interface ResultsView {
   verdictColour?: string;
   uwaga?: string;
   uwaga2?: string;
+  unexplored?: string;
+  negative?: string;
   uwaga3?: string;
   uwaga3Colour?: string;
   compression?: string;

@@ -79,7 +79,6 @@ test("an example calculated shows the table of tervana-cli, the verdict and the 
   // The rows the normative conditions refuse are red, the last length's verdict is shown.
   const colours = await page.$$eval("#results-table tbody tr", (rows) => rows.map((tr) => tr.style.color));
   assert.ok(colours.includes("rgb(255, 0, 0)") && colours.includes("rgb(0, 0, 0)"));
-  assert.match(await page.$eval("#verdict", (e) => e.textContent), /DŁUGOŚĆ PALA L=16,00 m/);
   for (const id of ["#picture-profile", "#picture-compression", "#picture-tension"])
     assert.ok(await page.$(`${id} svg text`), id);
   if (process.env.TERVANA_SCREENSHOTS) {
@@ -87,6 +86,20 @@ test("an example calculated shows the table of tervana-cli, the verdict and the 
     const results = await page.$("#results");
     await results.screenshot({ path: join(process.env.TERVANA_SCREENSHOTS, "przegladarka.png") });
   }
+  // The longest pile stands less than 5·D' above the profile's end: not recommended, and why.
+  assert.equal(await page.$eval("#verdict", (e) => e.textContent), "NIEZALECANA DŁUGOŚĆ PALA L=16,00 m");
+  assert.match(
+    await page.$eval("#unexplored", (e) => (e.hidden ? "" : e.textContent)),
+    /nie rozpoznano podłoża na głębokość 5D \(do 20,40 m ppt\) - długość pala niezalecana\./,
+  );
+  assert.ok(await page.$eval("#negative-capacity", (e) => e.hidden));
+  // The shortest pile carries less than the negative friction: the note under the formulas.
+  await page.click("#results-table tbody tr:first-child");
+  await page.waitForFunction(() => !document.querySelector("#negative-capacity").hidden);
+  assert.equal(
+    await page.$eval("#negative-capacity", (e) => e.textContent),
+    "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0, Ntgr < 0).",
+  );
 });
 
 test("a value that is no number and an incomplete project get their messages", async () => {

@@ -72,11 +72,29 @@ TEST_P(ResultsViews, TheAnalysisBoxNotesAProfileEndingWithin5DBelowTheBase) {
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text().toStdString(),
               "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do " +
-                  FormatNumber(2, 17.66, GetParam()) + " m ppt).");
+                  FormatNumber(2, 17.66, GetParam()) + " m ppt) - długość pala niezalecana.");
     QLayout* box = find<QGroupBox>("AnalysisBox")->layout();  // under the base-soil text
     EXPECT_EQ(box->indexOf(note), box->indexOf(find<QLabel>("Uwaga2")) + 1);
     Wheel(grid->viewport(), 120);
     Wheel(grid->viewport(), 120);  // Lc 12.00: 2.60 m of profile below the base
+    EXPECT_FALSE(note->isVisible());
+}
+
+// A length whose Nt is negative is explained under the formulas, in red, for the current
+// length only: the group example's shortest piles carry less than the negative friction.
+TEST_P(ResultsViews, ANegativeNtIsExplainedUnderTheFormulas) {
+    ASSERT_TRUE(w().openFromCommandLine(example("grupa-cfa-torf.pal")));
+    w().calculate();
+    auto* grid = find<QTableView>("DBGrid3");
+    auto* note = find<QLabel>("NegativeCapacity");
+    EXPECT_FALSE(note->isVisible());  // the longest pile: Nt 2856.51 kN
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    ASSERT_LT(*w().resultsPanel()->model()->row(0)->Nt, 0.0);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text().toStdString(),
+              "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0, Ntgr "
+              "< 0).");
+    grid->setCurrentIndex(grid->model()->index(3, 0));  // Lc 4.00: Nt 61.08 kN
     EXPECT_FALSE(note->isVisible());
 }
 
