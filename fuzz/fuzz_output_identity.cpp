@@ -1,9 +1,9 @@
 // Fuzz target of the check that keeps a command's outputs apart from its inputs and from each
 // other: the bytes are an argument list (each argument ended by a NUL byte), the names before
-// an argument "|" the inputs and those after it the outputs, all taken in a folder of files,
+// an argument "|" the inputs and those after it the outputs, each taken in a folder of files,
 // folders and links of every kind (to a file, to a folder, to a missing file, in a loop, a hard
-// link). The check only looks at the disk. What it answers agrees with SameFile pair by pair,
-// never passes a name written twice, and is the same when asked again.
+// link) unless it is absolute. The check only looks at the disk. What it answers agrees with
+// SameFile pair by pair, never passes a name written twice, and is the same when asked again.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,9 +19,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folder of this fuzzing process, made once and made current.
-void EnterScratchFolder() {
-    static const bool entered = [] {
+// The folder of this fuzzing process, made once. (Not made current: libFuzzer reads its corpus
+// and writes its findings by names relative to the folder it started in.)
+const fs::path& ScratchFolder() {
+    static const fs::path folder = [] {
         const fs::path dir =
             fs::temp_directory_path() / ("tervana-fuzz-identity-" + std::to_string(getpid()));
         fs::remove_all(dir);
@@ -37,16 +38,15 @@ void EnterScratchFolder() {
         fs::create_symlink("nowhere/x.pdf", dir / "dangling");
         fs::create_symlink(dir / "b.txt", dir / "absolute");
         fs::create_hard_link(dir / "a.pal", dir / "h");
-        fs::current_path(dir);
-        return true;
+        return dir;
     }();
-    (void)entered;
+    return folder;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    EnterScratchFolder();
+    const fs::path& folder = ScratchFolder();
     constexpr std::size_t kMaxNames = 12, kMaxName = 300;
     std::vector<fs::path> inputs, outputs;
     bool toOutputs = false;
@@ -55,7 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (current == "|")
             toOutputs = true;
         else if (current.size() <= kMaxName && inputs.size() + outputs.size() < kMaxNames)
-            (toOutputs ? outputs : inputs).emplace_back(current);
+            (toOutputs ? outputs : inputs)
+                .push_back(current.empty() ? fs::path() : folder / current);
         current.clear();
     };
     for (std::size_t i = 0; i < size; ++i) {
