@@ -106,6 +106,9 @@ TEST(VariantForm, RefusesWhatCannotBeCalculated) {
          "Zaznacz pal bez poszerzonej podstawy, z poszerzoną podstawą albo oba."},
         {"base not wider", [](VariantEntries& e) { e.baseRatio = "1"; },
          "Błędny stosunek Db/D poszerzonej podstawy: \"1\" (liczba większa od 1)."},
+        // Taken to two decimals, as it is used: once 1.00, a base as wide as the shaft.
+        {"base not wider once rounded", [](VariantEntries& e) { e.baseRatio = "1,004"; },
+         "Błędny stosunek Db/D poszerzonej podstawy: \"1,004\" (liczba większa od 1)."},
         {"bad capacity", [](VariantEntries& e) { e.ntText = "dużo"; },
          "Błędna wymagana nośność na wciskanie: \"dużo\"."},
     };
