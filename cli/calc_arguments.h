@@ -25,11 +25,11 @@ struct CalcArguments {
     std::optional<TextEncoding> encoding;  // --encoding: of the --txt file
 };
 
-// Reads the arguments; it takes the options of the entry "calc" of CommandEntries()
-// (cli/command_options.h). Throws ArgumentError (cli/commands.h) with a Polish message for an
-// unknown argument, an option given twice, a missing or malformed value, and an option that no
-// requested output uses (--from, --to and --fz need --txt, --xlsx or --pdf as they apply;
-// --parts and --chart-length need --pdf; --length needs a sheet; --encoding needs --txt).
+// Reads the arguments as ReadArguments (cli/command_options.h) reads them by the entry "calc"
+// of CommandEntries(). Throws ArgumentError (cli/commands.h) with a Polish message for what
+// ReadArguments refuses, a second file, a malformed value, and an option that no requested
+// output uses (--from, --to and --fz need --txt, --xlsx or --pdf as they apply; --parts and
+// --chart-length need --pdf; --length needs a sheet; --encoding needs --txt).
 CalcArguments ParseCalcArguments(const std::vector<std::string>& args);
 
 // The length range of the text file and the capacity table: as given, else the listed

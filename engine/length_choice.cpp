@@ -73,7 +73,7 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
     if (choice.row) {
         choice.verdict = MakeLengthVerdict(*choice.row, separator).text;
     } else if (!choice.last) {
-        choice.verdict = "Brak długości pala w zakresie obliczeń.";
+        choice.verdict = kNoListedLength;
     } else if (!result.analysis) {
         choice.verdict =
             "Nie wykonano analizy warunków normowych, więc żadnej długości pala nie oceniono.";

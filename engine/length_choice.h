@@ -22,6 +22,9 @@ struct CapacityRequirement {
 // with a box checked; none otherwise. A text that is no number throws ConversionError.
 CapacityRequirement RequirementOf(const Project& project, char separator);
 
+// Why no length is taken when no length is listed at all.
+inline constexpr const char* kNoListedLength = "Brak długości pala w zakresie obliczeń.";
+
 struct LengthChoice {
     std::optional<OutputRow> row;   // the shortest correct length; empty when there is none
     std::optional<OutputRow> last;  // the last listed length (the one the verdict shows)

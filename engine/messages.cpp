@@ -97,6 +97,18 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::ProfileTooDeep,
      "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
      "1000 m ppt."},
+    {C::LayerBottomTooDeep,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy gruntu nie może leżeć "
+     "głębiej niż 1000 m ppt."},
+    {C::LayerBottomNotBelowGround,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy musi leżeć poniżej "
+     "poziomu terenu."},
+    {C::LayerBottomNotBelowUpper,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy musi leżeć głębiej niż "
+     "spąg warstwy nr {3} ({4} m ppt)."},
+    {C::LayerBottomNotAboveLower,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy musi leżeć płycej niż "
+     "spąg warstwy nr {3} ({4} m ppt)."},
     {C::ValueTooLarge, "Błędna wartość {1} ({2}). Wartość bezwzględna nie może przekraczać {3}."},
     {C::PileCountTooLarge,
      "Błędna liczba pali w grupie. Liczba pali w grupie nie może przekraczać 10000."},

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/layer_cells.h"
 #include "engine/messages.h"
 #include "engine/numbers.h"
 #include "engine/project.h"
@@ -28,7 +29,7 @@ struct Checker {
 };
 
 // The limits of physical sense.
-inline constexpr double kMaxProfileDepth = 1000.0;  // m ppt, the bottom of the last layer
+inline constexpr double kMaxProfileDepth = kMaxLayerBottom;  // m ppt, any layer's bottom
 inline constexpr double kMaxMagnitude = 10000.0;    // m, any other depth, size or level
 inline constexpr double kMaxIdil = 10.0;
 // ID and IL as far as the standard's tables go (non-cohesive and cohesive soils).

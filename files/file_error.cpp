@@ -44,6 +44,10 @@ std::string CannotReadFileMessage(std::string_view path) {
     return "Nie można odczytać pliku " + quoted(path) + ".";
 }
 
+std::string CannotReadFileMessage(std::string_view path, std::string_view reason) {
+    return "Nie można odczytać pliku " + quoted(path) + " (" + std::string(reason) + ").";
+}
+
 std::string CannotWriteFileMessage(std::string_view path) {
     return "Nie można zapisać pliku " + quoted(path) +
            ". Poprzednia zawartość pliku nie została "
@@ -79,6 +83,13 @@ std::string TooManyLayersMessage(std::string_view key, std::string_view value) {
 std::string BadKeyValueMessage(std::string_view key, std::string_view value) {
     return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
            "' nie jest poprawną wartością liczbową.";
+}
+
+std::string BadLayerValueMessage(std::string_view key, int layer, std::string_view field,
+                                 std::string_view value) {
+    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
+           "' nie jest poprawną wartością liczbową (warstwa gruntu nr " + std::to_string(layer) +
+           ", " + std::string(field) + ").";
 }
 
 std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,

@@ -31,6 +31,8 @@ std::string ShownValue(std::string_view value);
 
 // Message texts.
 std::string CannotReadFileMessage(std::string_view path);
+// The same with the reason in brackets after the file's name.
+std::string CannotReadFileMessage(std::string_view path, std::string_view reason);
 std::string CannotWriteFileMessage(std::string_view path);
 // The same with the reason in brackets after the file's name.
 std::string CannotWriteFileMessage(std::string_view path, std::string_view reason);
@@ -40,6 +42,9 @@ std::string LineTooLongMessage(std::size_t lineNumber);
 std::string TooManyLayersMessage(std::string_view key, std::string_view value);
 // The value is shown as ShownValue shows it.
 std::string BadKeyValueMessage(std::string_view key, std::string_view value);
+// The same for a key of a soil layer, naming the layer and its field ("q", "ID/IL").
+std::string BadLayerValueMessage(std::string_view key, int layer, std::string_view field,
+                                 std::string_view value);
 std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
                                   long long max);
 // A file without the program name that the companion-file import could not read either.

@@ -182,8 +182,13 @@ private:
             key.resize(prefix);
             key += k.suffix;
             const std::string& v = value(kGround, key);
-            if (!v.empty())
-                row.*k.field = number(key, v);
+            if (v.empty())
+                continue;
+            try {
+                row.*k.field = ParseNumber(v, sep_);
+            } catch (const ConversionError&) {
+                throw FileError(BadLayerValueMessage(key, n, k.symbol, v));
+            }
         }
         for (const auto& k : kLayerFlagKeys) {
             key.resize(prefix);

@@ -146,6 +146,29 @@ TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << ErrorOf(lines);
 }
 
+// A number of a layer written by hand as "12 500" or "1e4" once read as 12.5 or 1.4 kPa; it
+// refuses the file naming the key, the layer and the field.
+TEST(PalReader, RefusesANumberWithAnyOtherCharacterNamingTheLayerAndTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[GROUND]\nLAYERS_NO=5\nLAYER5_Q=12 500\nLAYER5_Q_USER=1\n",
+         "Błędna wartość klucza LAYER5_Q: '12 500' nie jest poprawną wartością liczbową "
+         "(warstwa gruntu nr 5, q)."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_IDIL=1e4\n",
+         "LAYER2_IDIL: '1e4' nie jest poprawną wartością liczbową (warstwa gruntu nr 2, ID/IL)."},
+        {"[GROUND]\nLAYER1_Z=12_500\n", "(warstwa gruntu nr 1, Z)."},
+        {"[GROUND]\nLAYER1_GAM_P=12'5\n", "(warstwa gruntu nr 1, γ')."},
+        {"[PILE]\nPILE_DIAMETER=0 40\n", "PILE_DIAMETER: '0 40'"},
+    };
+    for (auto [lines, named] : cases)
+        for (char sep : {'.', ','})
+            try {
+                Read(lines, sep);
+                ADD_FAILURE() << "accepted: " << lines;
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+            }
+}
+
 // A key that holds a whole number (or a count kept as text) refuses anything else by name,
 // where it used to read as its default: LAYERS_NO=3.0 opened one layer of three.
 TEST(PalReader, RefusesAWholeNumberKeyThatHoldsAnythingElse) {

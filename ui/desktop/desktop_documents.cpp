@@ -11,6 +11,7 @@
 
 #include "engine/program_info.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
 #include "ui/desktop/desktop_programs.h"
 
@@ -121,13 +122,19 @@ namespace {
 
 // NOTE: with no program for workbooks the results were lost; the user may keep them in a
 // file of their choice instead and open it later.
-bool SaveWorkbookWhereChosen(const SheetCells& cells, QWidget* parent,
-                             const WorkbookNameChooser& chooseName) {
+bool SaveWorkbookWhereChosen(const SheetCells& cells, const std::filesystem::path& projectFile,
+                             QWidget* parent, const WorkbookNameChooser& chooseName) {
     QString chosen = chooseName ? chooseName(parent) : QString();
     if (chosen.isEmpty())
         return false;
     if (!chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".xlsx");
+    // The open project's own file is never replaced by its results.
+    const std::string clash = OutputClash({projectFile}, {chosen.toStdString()});
+    if (!clash.empty()) {
+        ShowErrorBox(parent, QString::fromStdString(clash));
+        return false;
+    }
     try {
         WriteXlsxWorkbook(chosen.toStdString(), cells);
     } catch (const FileError& e) {
@@ -179,7 +186,7 @@ bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidge
     const bool known = entry.has_value();
     if (known && entry->isEmpty()) {
         ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-        return SaveWorkbookWhereChosen(cells, parent, chooseName);
+        return SaveWorkbookWhereChosen(cells, name.projectFile, parent, chooseName);
     }
     const QString entryFile = known ? DesktopEntryFile(*entry) : QString();
     if (known && IsLibreOffice(entryFile)) {
@@ -204,7 +211,7 @@ bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidge
         QFile::remove(path);
     }
     ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-    return SaveWorkbookWhereChosen(cells, parent, chooseName);
+    return SaveWorkbookWhereChosen(cells, name.projectFile, parent, chooseName);
 }
 
 }  // namespace tervana

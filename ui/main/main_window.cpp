@@ -69,6 +69,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     });
     printWindow_ = new PrintWindow(separator_, missingData_, this);
     printWindow_->setDefaults(ReadPrintDefaults(settings));
+    printWindow_->setOpenProjectFile([this] { return documents_->currentFile(); });
     StiffnessExport::Hooks exportHooks;
     exportHooks.saveAs = [this] { return documents_->saveAs(); };
     exportHooks.currentFile = [this] { return documents_->currentFile(); };

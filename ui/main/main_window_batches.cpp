@@ -8,6 +8,7 @@
 #include "engine/pile_variants.h"
 #include "files/settings.h"
 #include "ui/dialogs/expanded_base_dialog.h"
+#include "ui/main/document_commands.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/page_obliczenia.h"
@@ -25,11 +26,13 @@ void MainWindow::buildBatchWindows() {
         cancelNewLayer();
         return project_;
     });
+    variants_->setOpenProjectFile([this] { return documents_->currentFile(); });
     connect(variants_, &PileVariantsWindow::variantChosen, this, &MainWindow::adoptVariant);
     connect(obliczenia_->variantsButton(), &QPushButton::clicked, this,
             &MainWindow::showPileVariants);
 
     summary_ = new ProjectSummaryWindow(separator_, this);
+    summary_->setOpenProjectFile([this] { return documents_->currentFile(); });
     // A file is read as the program reads the file named on its command line.
     summary_->setFreshProject([this] {
         return NewProjectAtStartup(

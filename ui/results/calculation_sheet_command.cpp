@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/print/calculation_sheet_pdf.h"
 #include "reports/sheet/calculation_sheet.h"
 
@@ -37,6 +38,12 @@ bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const Outp
     const QString name = choose(parent, QStringLiteral("arkusz-Lc-%1.pdf").arg(lc));
     if (name.isEmpty())
         return false;
+    const std::string clash = OutputClash(
+        {source.openFile ? source.openFile() : std::filesystem::path()}, {name.toStdString()});
+    if (!clash.empty()) {
+        notice(title, QString::fromStdString(clash));
+        return false;
+    }
     const SheetIdentity identity =
         IdentifySheet(source.file ? source.file() : std::filesystem::path(), source.project,
                       source.separator, std::chrono::system_clock::now());

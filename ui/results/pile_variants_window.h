@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -54,6 +55,10 @@ public:
     // The project to vary, as it stands when "Oblicz warianty" is pressed; nullopt when it
     // cannot be had (an edit the main window refused).
     void setProjectProvider(std::function<std::optional<Project>()> provider);
+    // The open project's file, which a saved table never replaces.
+    void setOpenProjectFile(std::function<std::filesystem::path()> file) {
+        openFile_ = std::move(file);
+    }
     // Shows the window for the project: its pile is ticked, its required capacities ("Oblicz
     // długość pala dla określonej nośności") are taken, its expanded base gives Db/D.
     void showFor(const Project& project, int precision);
@@ -93,6 +98,7 @@ private:
     int precision_ = 2;
     bool group_ = false;
     std::function<std::optional<Project>()> provider_;
+    std::function<std::filesystem::path()> openFile_;
     Project project_;  // the copy being varied
     CapacityRequirement requirement_;
     std::vector<PileVariant> variants_;

@@ -18,6 +18,7 @@
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/length_range.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/print_preview.h"
@@ -335,6 +336,12 @@ void PrintWindow::savePdf() {
     const QString name = choosePdf_(this);
     if (name.isEmpty())
         return;
+    const std::string clash =
+        OutputClash({openFile_ ? openFile_() : std::filesystem::path()}, {name.toStdString()});
+    if (!clash.empty()) {
+        notice_(windowTitle(), QString::fromStdString(clash));
+        return;
+    }
     try {
         WriteReportPdf(name, project_, result_, selection(), style());
     } catch (const FileError& e) {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -83,6 +84,10 @@ public:
     // Shows a failure of the printer or of the file; a message box unless the tests replace it.
     using FailureNotice = std::function<void(const QString& title, const QString& text)>;
     void setFailureNotice(FailureNotice notice) { notice_ = std::move(notice); }
+    // The open project's file, which a saved PDF never replaces.
+    void setOpenProjectFile(std::function<std::filesystem::path()> file) {
+        openFile_ = std::move(file);
+    }
 
     QCheckBox* textBox() const { return text_; }
     QCheckBox* foundationBox() const { return foundation_; }
@@ -126,6 +131,7 @@ private:
     QLabel* printerName_ = nullptr;
     FileChooser choosePdf_;
     FailureNotice notice_;
+    std::function<std::filesystem::path()> openFile_;
 };
 
 }  // namespace tervana

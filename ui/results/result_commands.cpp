@@ -79,7 +79,7 @@ QPushButton* ResultCommands::button(const char* objectName) const {
 void ResultCommands::showCalculation(const CalculationResult& result, int precision,
                                      const CalculationTrace& trace) {
     result_ = result;
-    sheet_ = {*project_, result, trace, options_.separator, projectFile_};
+    sheet_ = {*project_, result, trace, options_.separator, projectFile_, options_.projectFile};
     precision_ = precision;
     detailed_->showCalculation(result);
     foundation_->showCalculation(result.context, precision);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/json_output.h"
+#include "engine/layer_cells.h"
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
@@ -209,12 +210,11 @@ char32_t Session::LayerKey(int column, char32_t key) const {
 std::string Session::SetLayerCell(int row, std::string_view field, std::string_view text) {
     if (row < 0 || row >= static_cast<int>(project_.layers.size()))
         return {};
-    try {
-        SetLayerText(project_.layers[static_cast<std::size_t>(row)], field, text, separator_);
-    } catch (const ConversionError& e) {
-        return e.what();
-    }
-    return {};
+    const auto index = static_cast<std::size_t>(row);
+    std::string refusal = LayerCellRefusal(project_, index, field, text, separator_);
+    if (refusal.empty())
+        SetLayerText(project_.layers[index], field, text, separator_);
+    return refusal;
 }
 
 void Session::LayerCommand(std::string_view command, int row) {

@@ -110,9 +110,13 @@ TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
     keys::click(grid, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
     const QString sep(QChar::fromLatin1(GetParam()));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2") + sep + QStringLiteral("5"));
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(p.layers[1].IDIL, 2.5);
+    // A bottom that cannot stand under the layer above is refused as a typed one is.
     grid->setCurrentIndex(grid->model()->index(1, 2));
     keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(p.layers[1].H, 2.5);
+    EXPECT_EQ(p.layers[1].H, 1.0);
 
     // A pasted name that is not in the catalogue is stored; a pasted text that is no number
     // leaves a number cell as it was, without a message.
@@ -122,7 +126,7 @@ TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
     EXPECT_EQ(p.layers[1].Nazwa, "Skała");
     grid->setCurrentIndex(grid->model()->index(1, 2));
     keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(p.layers[1].H, 2.5);
+    EXPECT_EQ(p.layers[1].H, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ResultsViews, ::testing::Values('.', ','));
