@@ -58,6 +58,7 @@ await page.goto(pathToFileURL(join(webOut, "index.html")).href);
 await page.waitForSelector("body.ready");
 const ready = Date.now() - opened;
 await page.select("#examples", "grupa-cfa-torf.pal");
+await page.click("#open-example");
 await page.click("#calculate");
 await page.waitForSelector("#results:not([hidden]) #picture-tension svg");
 const result = Date.now() - opened;

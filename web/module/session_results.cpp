@@ -171,7 +171,8 @@ std::string Session::ResultsJson(int row) const {
         j.String("text", Colour(colours.text));
         j.Raw("background",
               colours.background ? cli::JsonString(Colour(*colours.background)) : "null");
-        j.String("grade", GradeName(GradeOf(o)));
+        // Without the normative analysis no length is graded, though the grid paints it red.
+        j.String("grade", r.analysis ? GradeName(GradeOf(o)) : "notGraded");
         j.EndObject();
     }
     j.EndArray();

@@ -68,7 +68,9 @@ async function mayReplace(): Promise<boolean> {
 
 function opened(outcome: Outcome): void {
   if (!outcome.ok) {
-    showError(outcome.message ?? "", true);
+    // The file layer's words, and what the program saw in the file behind "Szczegóły".
+    const lines = (text?: string) => (text ?? "").split("\n").filter((line) => line);
+    showMessages("Pliku nie otwarto", lines(outcome.message), { focus: true, detail: lines(outcome.detail) });
     return;
   }
   app.currentRow = -1;

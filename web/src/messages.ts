@@ -6,11 +6,21 @@ import { $, el } from "./dom";
 let returnFocus: HTMLElement | null = null;
 
 // `focus`: the panel takes the focus (a list the user must read, as the desktop's window
-// "Niepełne dane"); otherwise the focus stays where the user types.
-export function showMessages(title: string, lines: string[], options: { focus?: boolean; notice?: boolean } = {}): void {
+// "Niepełne dane"); otherwise the focus stays where the user types. `detail`: what the
+// program saw, behind "Szczegóły" for whoever wants it.
+export function showMessages(
+  title: string,
+  lines: string[],
+  options: { focus?: boolean; notice?: boolean; detail?: string[] } = {},
+): void {
   const box = $<HTMLElement>("#messages");
   $<HTMLElement>("#messages-title").textContent = title;
-  $<HTMLUListElement>("#messages-list").replaceChildren(...lines.map((line) => el("li", { textContent: line })));
+  const items = lines.map((line) => el("li", { textContent: line }));
+  if (options.detail?.length) {
+    items.push(el("li", { className: "detail" },
+      el("details", {}, el("summary", { textContent: "Szczegóły" }), ...options.detail.map((d) => el("p", { textContent: d })))));
+  }
+  $<HTMLUListElement>("#messages-list").replaceChildren(...items);
   box.classList.toggle("notice", !!options.notice);
   box.hidden = lines.length === 0;
   if (lines.length && options.focus) {

@@ -70,7 +70,7 @@ export interface ResultRow {
   [field: string]: string | null;
   text: string;
   background: string | null;
-  grade: "correct" | "notRecommended" | "incorrect";
+  grade: "correct" | "notRecommended" | "incorrect" | "notGraded";
 }
 
 export interface ResultsView {
@@ -114,6 +114,8 @@ export interface SheetView {
 export interface Outcome {
   ok: boolean;
   message?: string;
+  // What the program saw in a refused file (a key and its value), when the file layer says it.
+  detail?: string;
   warning?: string;
   messages?: string[];
   ran?: boolean;

@@ -8,7 +8,7 @@ import { showCharts } from "./pictures";
 import { app } from "./state";
 
 const COLUMNS = ["Z", "Lc", "L", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr"];
-const GRADES = { correct: "poprawna", notRecommended: "niezalecana", incorrect: "niepoprawna" };
+const GRADES = { correct: "poprawna", notRecommended: "niezalecana", incorrect: "niepoprawna", notGraded: "bez oceny" };
 
 let results: ResultsView = { results: false };
 const body = (): HTMLTableSectionElement => $<HTMLTableSectionElement>("#results-table tbody");
@@ -67,7 +67,6 @@ export function showResults(): void {
   $<HTMLElement>("#result-commands").hidden = !r.results;
   $<HTMLElement>("#normative-of-run").hidden = !r.results;
   document.body.classList.toggle("group", !!r.results && !!r.group);
-  document.body.classList.toggle("analysis", !!r.results && !!r.analysis);
   $<HTMLElement>("#text-foundation-row").hidden = !r.group;
   if (r.results) app.currentRow = r.current ?? -1;
   showTable(r);

@@ -1,7 +1,8 @@
 // The page by keyboard alone, and its layout: a file opened, a layer edited, the project
 // calculated, a result read and the sheet printed without the mouse; no sideways scroll down
-// to an 800 px window, where the pictures move below the cards.
+// to an 800 px window, where the pictures move below the cards; the whole page printed.
 import assert from "node:assert/strict";
+import { spawnSync } from "node:child_process";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
@@ -138,4 +139,24 @@ test("the substitute foundation's box shows for a pile group only", async () => 
   await calculate(page);
   assert.equal(await page.$eval("#group-box", (e) => getComputedStyle(e).display), "none");
   assert.equal(await page.$eval("#text-foundation-row", (e) => e.hidden), true);
+});
+
+test("the whole page printed keeps each chart on the page of its caption", async () => {
+  const { page } = await newPage(browser);
+  await openPage(page);
+  await openExample(page, "grupa-cfa-torf.pal");
+  await calculate(page);
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
+  const printed = spawnSync("pdftotext", ["-layout", "-", "-"], { input: pdf, encoding: "utf8" });
+  if (printed.status !== 0) return;  // no pdftotext: the PDF itself is all there is to see
+  const pages = printed.stdout.split("\f");
+  // Each caption with its chart's own axis label, and every card printed.
+  for (const [caption, axis] of [["Przyrost nośności na wciskanie", "Nt [kN]"], ["Przyrost nośności na wyciąganie", "Nw [kN]"]]) {
+    const on = pages.findIndex((p) => p.includes(caption));
+    assert.ok(on >= 0, caption);
+    assert.ok(pages[on].includes(axis), `${caption} and ${axis} on page ${on + 1}`);
+  }
+  for (const text of ["Parametry podłoża gruntowego", "Zakres obliczeń", "Tabela wyników", "Przekrój geotechniczny"])
+    assert.ok(printed.stdout.includes(text), text);
+  assert.doesNotMatch(printed.stdout, /Otwórz przykład/);
 });
