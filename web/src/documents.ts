@@ -97,6 +97,7 @@ async function newProject(): Promise<void> {
 
 function bindExamples(): void {
   const examples = $<HTMLSelectElement>("#examples");
+  examples.append(new Option("— wybierz —", ""));
   for (const name of Object.keys(EXAMPLES)) examples.append(new Option(name, name));
   // Choosing in the list loads nothing: the button does, after the question.
   $<HTMLButtonElement>("#open-example").addEventListener("click", async () => {
