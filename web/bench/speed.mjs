@@ -60,7 +60,7 @@ const ready = Date.now() - opened;
 await page.select("#examples", "grupa-cfa-torf.pal");
 await page.click("#open-example");
 await page.click("#calculate");
-await page.waitForSelector("#results:not([hidden]) #picture-tension svg");
+await page.waitForFunction(() => !document.querySelector("#results").hidden && document.querySelector("#picture-tension svg"));
 const result = Date.now() - opened;
 await close();
 console.log(`strona gotowa po ${ready} ms, pierwszy wynik po ${result} ms od otwarcia (cel: 1000 ms)`);

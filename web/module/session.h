@@ -37,7 +37,8 @@ public:
     std::string Open(std::string_view bytes, std::string_view name, bool startup, bool analysis);
     // The project file of the current inputs and the listed results: Windows-1250, CR LF. The
     // bytes become the file the project compares with and the sheet names, under the name
-    // DocumentJson gives. Throws ConversionError naming the field whose text is no number.
+    // DocumentJson gives. Throws std::runtime_error naming the field whose text is no number,
+    // or FileError for a project the reader would not take back (nothing changes then).
     std::string Save(std::string& warning);
     // The caption, the names of the downloads, whether the project differs from its file as
     // the desktop's modified check finds it, and the question asked before it is replaced.

@@ -129,8 +129,9 @@ std::string Session::DocumentJson() const {
     j.String("name", fileName_);
     j.String("saveName", SaveName());
     j.Bool("modified", Modified());
+    // A companion file is asked about by the name "Tak" saves it under.
     j.String("question", fileName_.empty() ? std::string(kNewFileQuestion)
-                                           : ChangesQuestion(fileName_));
+                                           : ChangesQuestion(imported_ ? SaveName() : fileName_));
     j.String("questionTitle", kSavePromptTitle);
     j.EndObject();
     return j.Text();

@@ -13,7 +13,7 @@ import { bindNormativeGrid, postPendingNormativeCell, showCalculationPage } from
 import { bindPictures, showCrossSection } from "./pictures";
 import { bindResults, showResults } from "./results";
 import { bindSheet } from "./sheet";
-import { app, readProject } from "./state";
+import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
 import { bindTextFile, fillLengthRange } from "./text_file";
 
@@ -39,7 +39,11 @@ function showProject(focus: "title" | "layers"): void {
 
 function bindCards(): void {
   bindTabs(".work [role=tablist]", (tab) => {
-    if (tab === "tab-obliczenia") showCalculationPage();
+    // Entering "Obliczenia" refreshes the normative values, which may change the project.
+    if (tab === "tab-obliczenia") {
+      showCalculationPage();
+      changed("input");
+    }
     if (tab === "tab-dane") showLayers();
   });
 }
