@@ -23,12 +23,17 @@ export function setDocumentHooks(hooks: { postPending: () => boolean; showProjec
 let draftsReady = false;
 let draftTimer = 0;
 
-// The mark of a changed project and the window's caption, and the draft of the inputs.
-function noteChange(): void {
+// The project's name, the mark of a changed project and the window's caption.
+function showDocument(): void {
   const doc = app.tv.document();
   $<HTMLElement>("#file-name").textContent = doc.name || "nowy projekt";
   $<HTMLElement>("#modified-mark").hidden = !doc.modified;
-  document.title = doc.caption + (doc.modified ? " (zmieniony)" : "");
+  document.title = doc.caption + (doc.modified ? " (niezapisane zmiany)" : "");
+}
+
+// The document as it stands, and the draft of the inputs.
+function noteChange(): void {
+  showDocument();
   if (!draftsReady) return;
   const { view, draft, baseline } = app.tv.draft();
   if (!view.ok) return;  // a field's text that is no number: the last draft stays
@@ -76,6 +81,7 @@ function opened(outcome: Outcome): void {
   app.currentRow = -1;
   readProject();
   showProject("layers");
+  showDocument();
   changed("project");
   if (outcome.warning) showMessages("Uwaga", [outcome.warning]);
   else clearMessages();
@@ -92,6 +98,7 @@ async function newProject(): Promise<void> {
   readProject();
   clearMessages();
   showProject("title");
+  showDocument();
   changed("project");
 }
 

@@ -53,7 +53,8 @@ async function start(): Promise<void> {
   try {
     app.tv = await Tervana.load();
   } catch {
-    document.body.classList.add("ready");
+    // The commands stay hidden: without the module none of them could work.
+    document.body.classList.add("failed");
     showError(MODULE_MISSING);
     return;
   }

@@ -12,7 +12,7 @@ import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
 import {
-  assertSameTable, calculate, cliTable, newPage, openExample, openFile, openPage, tableTexts, waitForDownload,
+  assertSameTable, calculate, cliTable, newPage, openExample, openFile, openPage, pageUrl, tableTexts, waitForDownload,
 } from "./page_helpers.mjs";
 import { examplesDir, webOut } from "./paths.mjs";
 
@@ -213,7 +213,9 @@ test("without its module the page says so in Polish", async () => {
   const { page } = await newPage(browser);
   await page.setRequestInterception(true);
   page.on("request", (r) => (r.url().endsWith("tervana.js") ? r.abort() : r.continue()));
-  await openPage(page);
+  await page.goto(pageUrl());
+  await page.waitForSelector("body.failed");
+  assert.equal(await page.$eval("#calculate", (b) => getComputedStyle(b).visibility), "hidden");
   assert.match(await page.$eval("#messages-list", (e) => e.textContent), /^Nie można uruchomić modułu obliczeniowego\./);
   assert.equal(await page.$eval("noscript", (e) => e.textContent.includes("JavaScript")), true);
 });
