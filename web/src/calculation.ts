@@ -20,7 +20,7 @@ export function calculate(): void {
   const outcome = app.tv.calculate();
   readProject();
   if (!outcome.ok && outcome.message) return showError(outcome.message);
-  if (selectedTab(".work [role=tablist]") === "tab-obliczenia") showCalculationPage();
+  if (selectedTab("#cards") === "tab-obliczenia") showCalculationPage();
   if (!outcome.ran) {
     showMessages("Niepełne dane — należy uzupełnić następujące dane:", outcome.messages ?? [], { focus: true });
     return;

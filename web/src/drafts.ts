@@ -33,7 +33,7 @@ const asBytes = (text: string): Uint8Array => Uint8Array.from(text, (c) => c.cha
 function tabId(): string {
   let id = sessionStorage.getItem("tervana-tab");
   if (!id) {
-    id = `${Date.now().toString(36)}-${Math.random().toString(36).slice(2, 10)}`;
+    id = Date.now().toString(36) + "-" + Math.random().toString(36).slice(2, 10);
     sessionStorage.setItem("tervana-tab", id);
   }
   return id;
@@ -131,7 +131,8 @@ export function offerDrafts(drafts: { key: string; draft: Draft }[], restore: (d
             drafts.splice(i, 1);
             show();
           };
-          return el("li", {}, `„${d.draft.name || "nowy projekt"}”, zmieniony ${when} `, restoreButton, " ", dropButton);
+          const name = d.draft.name || "nowy projekt";
+          return el("li", {}, "„" + name + "”, zmieniony " + when + " ", restoreButton, " ", dropButton);
         }),
       );
       list.querySelector("button")?.focus();

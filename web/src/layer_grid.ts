@@ -19,7 +19,7 @@ let appended: { row: number; gm: string } | null = null;
 function cellElement(at: Position): HTMLElement | null {
   const cell = body().rows[at.row]?.cells[at.column];
   if (!cell) return null;
-  return cell.querySelector<HTMLElement>("input, select") ?? cell;
+  return cell.querySelector<HTMLElement>("input,select") ?? cell;
 }
 
 function input(at: Position): HTMLInputElement | null {
@@ -61,7 +61,7 @@ function revert(at: Position): void {
 function numberCell(r: number, column: number): HTMLTableCellElement {
   const field = FIELDS[column];
   const cell = el("input", { inputMode: "decimal", tabIndex: -1, dataset: { cell: field } });
-  cell.setAttribute("aria-label", `warstwa ${r + 1}, ${CAPTIONS[column]}`);
+  cell.setAttribute("aria-label", "warstwa " + (r + 1) + ", " + CAPTIONS[column]);
   bindTyping(cell, {
     key: (key) => app.tv.layerKey(column, key),
     paste: (pasted) => app.tv.pasteCell(false, r, column, pasted),
@@ -81,7 +81,7 @@ function numberCell(r: number, column: number): HTMLTableCellElement {
 function nameCell(r: number): HTMLTableCellElement {
   const names = app.view.soilNames;
   const list = el("select", { tabIndex: -1, dataset: { cell: "Nazwa" } });
-  list.setAttribute("aria-label", `warstwa ${r + 1}, Nazwa gruntu`);
+  list.setAttribute("aria-label", "warstwa " + (r + 1) + ", Nazwa gruntu");
   list.append(new Option("", ""), ...names.map((n) => new Option(n, n)));
   list.addEventListener("change", () => {
     app.tv.setLayerCell(r, "Nazwa", list.value);

@@ -18,9 +18,9 @@ import { bindTabs, selectTab } from "./tabs";
 import { bindTextFile, fillLengthRange } from "./text_file";
 
 const MODULE_MISSING =
-  "Nie można uruchomić modułu obliczeniowego. Plik tervana.js musi leżeć obok strony index.html, " +
-  "a przeglądarka musi obsługiwać WebAssembly (każda aktualna przeglądarka je obsługuje). " +
-  "Pobierz wersję przeglądarkową programu ponownie i otwórz stronę index.html z jej folderu.";
+  "Nie można uruchomić modułu obliczeniowego. Plik tervana.js musi leżeć w tym samym folderze co " +
+  "ta strona, a przeglądarka musi obsługiwać WebAssembly (każda aktualna przeglądarka je " +
+  "obsługuje). Pobierz program dla przeglądarki ponownie i otwórz stronę z jego folderu.";
 
 const postPending = (): boolean => postPendingCell() && postPendingNormativeCell();
 
@@ -34,11 +34,11 @@ function showProject(focus: "title" | "layers"): void {
   selectTab("tab-dane");
   selectTab("tab-profile");
   if (focus === "title") $<HTMLInputElement>("#title").focus();
-  else $<HTMLElement>("#layers tbody select")?.focus();
+  else $<HTMLElement>("select", $<HTMLElement>("#layers")).focus();
 }
 
 function bindCards(): void {
-  bindTabs(".work [role=tablist]", (tab) => {
+  bindTabs("#cards", (tab) => {
     // Entering "Obliczenia" refreshes the normative values, which may change the project.
     if (tab === "tab-obliczenia") {
       showCalculationPage();

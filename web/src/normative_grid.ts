@@ -81,7 +81,7 @@ function showValues(): void {
       td.classList.toggle("user", user);
       td.title = user ? USER_HINT : "";
       const cell = td.querySelector("input");
-      const label = `warstwa ${r + 1}, ${CAPTIONS[c]}${user ? " (wartość użytkownika)" : ""}`;
+      const label = "warstwa " + (r + 1) + ", " + CAPTIONS[c] + (user ? " (wartość użytkownika)" : "");
       if (!cell) {
         td.textContent = layer.cells[field].shown;
         td.setAttribute("aria-label", label);

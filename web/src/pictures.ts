@@ -25,7 +25,7 @@ export function showCharts(r: ResultsView): void {
 }
 
 export function bindPictures(): void {
-  bindTabs(".pictures [role=tablist]");
+  bindTabs("#picture-tabs");
   onChange((kind) => {
     if (kind === "layers" || kind === "project") {
       showCrossSection();

@@ -12,11 +12,8 @@ import { app } from "./state";
 let sheet: SheetView | null = null;
 let returnFocus: HTMLElement | null = null;
 
-// The page margins of the printer: none for the sheet, whose pages draw their own.
-function usePageMargins(sheetPages: boolean): void {
-  let style = document.getElementById("page-style");
-  if (!style) document.head.append((style = el("style", { id: "page-style" })));
-  style.textContent = `@page { size: A4 portrait; margin: ${sheetPages ? "0" : "15mm"}; }`;
+// While the sheet is open, printing prints its pages (which carry their own margins).
+function printsSheet(sheetPages: boolean): void {
   document.body.classList.toggle("printing-sheet", sheetPages);
 }
 
@@ -30,7 +27,7 @@ function lineElement(line: SheetLine, signatureCaption: string): HTMLElement {
   }
   return el(
     "div",
-    { className: `sheet-line ${line.kind}` },
+    { className: "sheet-line " + line.kind },
     el("span", { className: "text", textContent: line.text }),
     el("span", { className: "ref", textContent: line.reference }),
   );
@@ -64,7 +61,7 @@ function newPage(view: SheetView, running: string): HTMLElement {
 // Lays the blocks out page by page, measured as the browser sets them.
 function layOut(view: SheetView): void {
   const header = view.lines.find((l) => l.kind === "pageHeader");
-  const running = header ? `${view.title}: ${header.text}` : view.title;
+  const running = header ? view.title + ": " + header.text : view.title;
   const pages = $<HTMLElement>("#sheet-pages");
   pages.replaceChildren();
   let page = newPage(view, running);
@@ -80,12 +77,12 @@ function layOut(view: SheetView): void {
     }
   }
   const numbers = pages.querySelectorAll(".page-number");
-  numbers.forEach((n, i) => (n.textContent = `Strona ${i + 1} z ${numbers.length}`));
+  numbers.forEach((n, i) => (n.textContent = "Strona " + (i + 1) + " z " + numbers.length));
 }
 
 // While the sheet's window is open, the page under it takes no focus.
 function coverPage(covered: boolean): void {
-  for (const part of all<HTMLElement>("body > header, body > main, body > footer")) part.inert = covered;
+  for (const part of all<HTMLElement>("body>header,body>main,body>footer")) part.inert = covered;
 }
 
 // "Arkusz obliczeniowy": the sheet of the current length, or why there is none.
@@ -96,7 +93,7 @@ export function openSheet(): void {
   returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
   $<HTMLElement>("#sheet").hidden = false;
   coverPage(true);
-  usePageMargins(true);
+  printsSheet(true);
   layOut(view);
   $<HTMLButtonElement>("#print-sheet").focus();
 }
@@ -104,12 +101,12 @@ export function openSheet(): void {
 export function closeSheet(): void {
   $<HTMLElement>("#sheet").hidden = true;
   coverPage(false);
-  usePageMargins(false);
+  printsSheet(false);
   if (returnFocus?.isConnected) returnFocus.focus();
 }
 
 export function bindSheet(): void {
-  usePageMargins(false);
+  printsSheet(false);
   $<HTMLButtonElement>("#show-sheet").addEventListener("click", openSheet);
   $<HTMLButtonElement>("#print-sheet").addEventListener("click", () => window.print());
   $<HTMLButtonElement>("#download-sheet").addEventListener("click", () => {

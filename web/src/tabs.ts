@@ -24,7 +24,7 @@ export function selectTab(id: string, focus = false): void {
 }
 
 export function selectedTab(listSelector: string): string {
-  return $<HTMLElement>(`${listSelector} [role=tab][aria-selected=true]`).id;
+  return $<HTMLElement>("[role=tab][aria-selected=true]", $<HTMLElement>(listSelector)).id;
 }
 
 export function bindTabs(listSelector: string, onEnter: Entered = () => {}): void {
