@@ -5,6 +5,7 @@ import { $, el } from "./dom";
 import { CellGrid, Position } from "./grid_cells";
 import { clearMessages, showError } from "./messages";
 import { app, changed, readProject } from "./state";
+import { selectTab } from "./tabs";
 import { bindTyping } from "./typing";
 
 const FIELDS = ["Nr", "Nazwa", "H", "IDIL", "Gm"];
@@ -138,9 +139,20 @@ export function resetLayers(): void {
 }
 
 // Posts the cell being edited, as the desktop does before the project is used; false when
-// the cell refuses its text.
+// the cell refuses its text. A refused text left in a cell is offered again: the project is
+// not used while a cell shows what it does not hold.
 export function postPendingCell(): boolean {
-  return grid.holdsFocus() ? post(grid.current) : true;
+  if (grid.holdsFocus() && !post(grid.current)) return false;
+  const refused = body().querySelector<HTMLInputElement>("input[aria-invalid=true]");
+  if (!refused) return true;
+  selectTab("tab-dane");
+  grid.focus(gridPosition(refused));
+  return post(grid.current);
+}
+
+function gridPosition(cell: HTMLElement): Position {
+  const td = cell.closest("td")!;
+  return { row: (td.parentElement as HTMLTableRowElement).sectionRowIndex, column: td.cellIndex };
 }
 
 function blank(row: number, gm: string): boolean {

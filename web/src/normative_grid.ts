@@ -7,6 +7,7 @@ import { CellGrid, Position } from "./grid_cells";
 import { clearMessages, showError } from "./messages";
 import { CalculationPageView } from "./module";
 import { app, changed, readProject } from "./state";
+import { selectTab } from "./tabs";
 import { bindTyping } from "./typing";
 
 const FIELDS = ["Nr", "Nazwa", "Gamma", "Gamma_p", "Q", "T", "Tn", "Sp", "Ss", "Sw"];
@@ -124,8 +125,15 @@ export function showCalculationPage(): void {
   if (layers.length) grid.mark(grid.current);
 }
 
+// As the soil-layer grid's: the cell being edited, or a refused text left in a cell.
 export function postPendingNormativeCell(): boolean {
-  return grid.holdsFocus() ? post(grid.current) : true;
+  if (grid.holdsFocus() && !post(grid.current)) return false;
+  const refused = body().querySelector<HTMLInputElement>("input[aria-invalid=true]");
+  if (!refused) return true;
+  selectTab("tab-obliczenia");
+  const td = refused.closest("td")!;
+  grid.focus({ row: (td.parentElement as HTMLTableRowElement).sectionRowIndex, column: td.cellIndex });
+  return post(grid.current);
 }
 
 export function bindNormativeGrid(): void {

@@ -92,6 +92,13 @@ test("values that are no number, pastes that would lose characters and an incomp
   assert.equal(await page.evaluate(() => window.scrollY), scrolled);
   assert.equal(await cell.evaluate((e) => e === document.activeElement), true);
   assert.equal(await cell.evaluate((e) => e.value), "5,,8");
+  // Left with the mouse, the refused text stays in its cell, and the project is not used
+  // while the cell shows what the project does not hold.
+  await page.click("#title");
+  await page.click("#calculate");
+  assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
+    "warstwa 3, Z: '5,,8' nie jest poprawną wartością liczbową.");
+  assert.equal(await cell.evaluate((e) => e === document.activeElement), true);
   await page.keyboard.press("Escape");
   assert.equal(await cell.evaluate((e) => e.value), "");
   // A paste is taken whole or refused whole: "12,5<Tab>7" was once taken as 12,57.
