@@ -42,9 +42,9 @@ std::optional<Message> LayerBottomRefusal(const Project& p, std::size_t row, dou
 
 std::string LayerColumnCaption(std::string_view field) {
     static constexpr std::pair<const char*, const char*> kCaptions[] = {
-        {"H", "Z"},       {"IDIL", "ID / IL"}, {"Gm", "γm"}, {"Gamma", "γ"}, {"Gamma_p", "γ'"},
-        {"Q", "q"},       {"T", "t"},          {"Tn", "tn"}, {"Sp", "Sp"},   {"Ss", "Ss"},
-        {"Sw", "Sw"},     {"Nazwa", "Nazwa gruntu"},
+        {"H", "Z"},        {"IDIL", "ID / IL"}, {"Gm", "γm"}, {"Gamma", "γ"},
+        {"Gamma_p", "γ'"}, {"Q", "q"},          {"T", "t"},   {"Tn", "tn"},
+        {"Sp", "Sp"},      {"Ss", "Ss"},        {"Sw", "Sw"}, {"Nazwa", "Nazwa gruntu"},
     };
     for (const auto& [name, caption] : kCaptions)
         if (SameFieldName(field, name))

@@ -228,7 +228,8 @@ void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w
                 "zawartości pliku.");
     }
     w.Text("Data i godzina sporządzenia arkusza: " + id.madeAt);
-    w.Verbatim(SheetLine::Kind::Text, std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
+    w.Verbatim(SheetLine::Kind::Text,
+               std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
     w.Verbatim(SheetLine::Kind::PageHeader,
                (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
                    ", Lc = " + WithSeparator(Num(in.out.Lc, 2), in.separator) + " m");

@@ -374,16 +374,17 @@ TEST(CalcCommand, AnUnreachedRequiredCapacityGivesAnEmptyTableWithItsReasonAndSu
         "Nt = 99999.00 kN i Nw = 600.00 kN.";
     const CliRun text = RunCalc(file.arg());
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(Lines(text.out),
-              (std::vector<std::string>{
-                  "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]", "",
-                  reason}));
+    EXPECT_EQ(
+        Lines(text.out),
+        (std::vector<std::string>{
+            "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]", "", reason}));
     const CliRun json = RunCalc(file.arg() + " --json");
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find("\"output\":[],"), std::string::npos);
     EXPECT_EQ(json.out.find("\"output_all\":[],"), std::string::npos);
 
-    const fs::path out = fs::temp_directory_path() / ("brak_dlugosci_" + std::to_string(getpid()) + ".txt");
+    const fs::path out =
+        fs::temp_directory_path() / ("brak_dlugosci_" + std::to_string(getpid()) + ".txt");
     for (const std::string option : {" --txt ", " --sheet-text "}) {
         const CliRun refused = RunCalc(file.arg() + option + "'" + out.string() + "'");
         EXPECT_EQ(refused.status, 2) << option;

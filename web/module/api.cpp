@@ -9,8 +9,8 @@
 
 #include "engine/calculation.h"
 #include "engine/numbers.h"
-#include "ui/widgets/grid_keys.h"
 #include "files/file_error.h"
+#include "ui/widgets/grid_keys.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
 #include "web/module/typed_text.h"
@@ -115,8 +115,8 @@ TERVANA_API const char* tv_restore(const char* draft, int draftLength, const cha
                                    int baseLength, const char* name, int imported) {
     return Guarded([&] {
         return session->Restore(std::string_view(draft, static_cast<std::size_t>(draftLength)),
-                                std::string_view(base, static_cast<std::size_t>(baseLength)),
-                                name, imported != 0);
+                                std::string_view(base, static_cast<std::size_t>(baseLength)), name,
+                                imported != 0);
     });
 }
 
@@ -187,8 +187,9 @@ TERVANA_API int tv_metres_key(int key) {
 
 TERVANA_API const char* tv_paste_metres(const char* caption, const char* pasted) {
     return Guarded([&] {
-        const auto taken = tervana::web::TakenWhole(
-            pasted, [](char32_t key, const std::string&) { return tervana::IntegerKeyFilter(key); });
+        const auto taken = tervana::web::TakenWhole(pasted, [](char32_t key, const std::string&) {
+            return tervana::IntegerKeyFilter(key);
+        });
         JsonWriter j;
         j.BeginObject().Bool("ok", taken.has_value());
         if (taken)

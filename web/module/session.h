@@ -166,8 +166,8 @@ private:
     // The project the file was read over (start-up or "Nowy"), as the desktop keeps it for
     // the modified check.
     Project openedOver_;
-    bool imported_ = false;    // the file is a companion-program file
-    bool incomplete_ = false;  // the file lacked keys: the project counts as changed
+    bool imported_ = false;        // the file is a companion-program file
+    bool incomplete_ = false;      // the file lacked keys: the project counts as changed
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
 };
 

@@ -20,8 +20,10 @@ namespace {
 bool EndsWithNoCase(std::string_view text, std::string_view end) {
     return text.size() >= end.size() &&
            std::equal(end.begin(), end.end(), text.end() - static_cast<std::ptrdiff_t>(end.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) ==
+                                 std::tolower(static_cast<unsigned char>(b));
+                      });
 }
 
 }  // namespace
@@ -49,8 +51,7 @@ std::optional<std::string> Session::ReadFile(std::string_view bytes, std::string
         incomplete_ = !opened.missingKeys.empty();
         restoreVisible_ = opened.restoreButtonVisible;
         outcome_.reset();
-        warning = opened.missingKeys.empty() ? ""
-                                             : IncompleteFileMessage(name, opened.missingKeys);
+        warning = opened.missingKeys.empty() ? "" : IncompleteFileMessage(name, opened.missingKeys);
         return std::nullopt;
     } catch (const std::exception& e) {  // FileError, or a limit of the memory
         return OpenFailedMessage(name, e.what());
@@ -144,12 +145,14 @@ std::string Session::Draft(std::string& draft, std::string& baseline) const {
         draft = WriteProject(project_, {}, separator_).bytes;
         baseline = fileBytes_;
         // Only inputs are kept: a draft of a file merely calculated is the file itself.
-        const bool worth = fileName_.empty()
-                               ? DiffersFromNewProject(project_, {}, analysisDefault_, separator_)
-                               : incomplete_ || IsModified(project_, {}, fileBytes_, openedOver_,
-                                                           separator_);
-        j.Bool("ok", true).Bool("worth", worth).String("name", fileName_).Bool("imported",
-                                                                                imported_);
+        const bool worth =
+            fileName_.empty()
+                ? DiffersFromNewProject(project_, {}, analysisDefault_, separator_)
+                : incomplete_ || IsModified(project_, {}, fileBytes_, openedOver_, separator_);
+        j.Bool("ok", true)
+            .Bool("worth", worth)
+            .String("name", fileName_)
+            .Bool("imported", imported_);
     } catch (const std::exception&) {  // a field's text that is no number, too many layers
         j.Bool("ok", false);
     }

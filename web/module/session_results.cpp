@@ -204,10 +204,11 @@ std::string Session::SheetJson(int row) const {
     const Listed listed = ListedRow(row);
     if (!listed.row) {
         j.Bool("ok", false);
-        j.String("message", outcome_ ? NoListedLengthMessage(projectOfRun_, outcome_->result,
-                                                             separator_)
-                                           .value_or("")
-                                     : std::string("Brak wyników obliczeń."));
+        j.String(
+            "message",
+            outcome_
+                ? NoListedLengthMessage(projectOfRun_, outcome_->result, separator_).value_or("")
+                : std::string("Brak wyników obliczeń."));
         j.EndObject();
         return j.Text();
     }
@@ -239,8 +240,8 @@ std::string Session::SheetJson(int row) const {
     }
     j.EndArray();
     j.String("text", CalculationSheetText(lines));
-    j.String("fileName", BaseName() + "-arkusz-Lc" + GeneralNumber(*listed.row->Lc, separator_) +
-                             ".txt");
+    j.String("fileName",
+             BaseName() + "-arkusz-Lc" + GeneralNumber(*listed.row->Lc, separator_) + ".txt");
     j.EndObject();
     return j.Text();
 }

@@ -75,7 +75,8 @@ std::string Session::PasteIntoField(std::string_view field, std::string_view pas
         });
     if (taken)
         project_ = std::move(coupled);
-    return PasteAnswer(taken, RefusedPasteMessage(caption.empty() ? FieldCaption(*f) : caption, pasted));
+    return PasteAnswer(taken,
+                       RefusedPasteMessage(caption.empty() ? FieldCaption(*f) : caption, pasted));
 }
 
 char32_t Session::LayerKey(int column, char32_t key) const {
@@ -90,10 +91,11 @@ std::string Session::PasteIntoCell(bool normative, int row, int column,
     const int columns = normative ? 10 : 5;
     if (column < 0 || column >= columns)
         return PasteAnswer(std::nullopt, "");
-    const std::optional<std::string> taken = TakenWhole(pasted, [&](char32_t key, const std::string&) {
-        return normative ? NormativeGridKeyPress(project_, row, column, key, separator_)
-                         : LayerGridKeyPress(column, key, separator_);
-    });
+    const std::optional<std::string> taken =
+        TakenWhole(pasted, [&](char32_t key, const std::string&) {
+            return normative ? NormativeGridKeyPress(project_, row, column, key, separator_)
+                             : LayerGridKeyPress(column, key, separator_);
+        });
     const char* field = normative ? kNormativeFields[column] : kLayerFields[column];
     return PasteAnswer(taken, RefusedCellPasteMessage(row, LayerColumnCaption(field), pasted));
 }

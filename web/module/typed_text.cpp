@@ -44,8 +44,8 @@ std::string RefusedPasteMessage(std::string_view field, std::string_view pasted)
 }
 
 std::string RefusedCellPasteMessage(int row, std::string_view column, std::string_view pasted) {
-    return "warstwa " + std::to_string(row + 1) + ", " + std::string(column) +
-           ": wklejony tekst " + Quoted(pasted) +
+    return "warstwa " + std::to_string(row + 1) + ", " + std::string(column) + ": wklejony tekst " +
+           Quoted(pasted) +
            " nie jest liczbą, którą przyjmuje ta komórka; komórka pozostała bez zmian.";
 }
 
