@@ -5,6 +5,7 @@
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "engine/length_choice.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "reports/sheet/calculation_sheet.h"
@@ -144,10 +145,15 @@ std::optional<std::size_t> SheetRowOf(const SheetOptions& o, const CalculationRe
     return row;
 }
 
-std::vector<std::string> RefusedOptionValues(const CalcArguments& a,
+std::vector<std::string> RefusedOptionValues(const CalcArguments& a, const Project& project,
                                              const CalculationResult& result) {
     const ExportOptions& o = a.exports;
     std::vector<std::string> lines;
+    // NOTE: with no listed length the range and the sheet were refused with messages about
+    // their own values ("Błędny przedział długości pala."), which named no cause.
+    if (const auto none = NoListedLengthMessage(project, result, a.separator);
+        none && (!o.txt.empty() || !o.xlsx.empty() || a.sheet.any()))
+        return {*none};
     if (!o.txt.empty() || !o.xlsx.empty())
         lines = ValidateLengthRange(result, ExportRange(o, result));
     const auto& parts = o.pdf.parts;

@@ -36,11 +36,13 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args);
 // lengths.
 LengthRange ExportRange(const ExportOptions& o, const CalculationResult& result);
 
-// The lines for stderr that refuse option values against the results (empty accepts them):
-// the length range of the text file and the capacity table, the part "posrednie-fz" of a
-// single pile's report, the length of the sheet. The printed report's own lengths are
-// checked where it is painted (cli/calc_pdf.h), also before any file is touched.
-std::vector<std::string> RefusedOptionValues(const CalcArguments& a,
+// The lines for stderr that refuse option values against the results of `project` (empty
+// accepts them): the length range of the text file and the capacity table, the part
+// "posrednie-fz" of a single pile's report, the length of the sheet; with no length listed,
+// only why none is, for any of the text file, the capacity table and the sheet. The printed
+// report's own lengths are checked where it is painted (cli/calc_pdf.h), also before any file
+// is touched.
+std::vector<std::string> RefusedOptionValues(const CalcArguments& a, const Project& project,
                                              const CalculationResult& result);
 
 // The Output row of the sheet: of --length, or of the last listed length. Without one,

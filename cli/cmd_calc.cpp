@@ -79,8 +79,8 @@ std::size_t DisplayWidth(std::string_view s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-void PrintResultsTable(std::ostream& out, const CalculationResult& result, int precision,
-                       char separator) {
+void PrintResultsTable(std::ostream& out, const Project& project, const CalculationResult& result,
+                       int precision, char separator) {
     const auto columns = ResultColumns(result.context.group);
     const std::size_t n = columns.size();
     // The cells' texts one after another in one string, each ending where `ends` says.
@@ -132,7 +132,7 @@ void PrintResultsTable(std::ostream& out, const CalculationResult& result, int p
     // NOTE: with no listed length (none reaches the required capacity, or the profile ends
     // within a metre of the pile head) the header stood alone, and nothing said why.
     if (!last) {
-        out << '\n' << kNoListedLength << '\n';
+        out << '\n' << NoListedLengthMessage(project, result, separator).value_or("") << '\n';
         return;
     }
     // The verdict sits in the box of the normative analysis, which the program shows only
@@ -149,7 +149,7 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
                  const CalculationTrace& trace, std::ostream& err) {
     if (!a.exports.any() && !a.sheet.any())
         return kExitOk;
-    const auto refused = RefusedOptionValues(a, result);
+    const auto refused = RefusedOptionValues(a, in.project, result);
     for (const std::string& line : refused)
         err << line << '\n';
     if (!refused.empty())
@@ -216,7 +216,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         for (const std::string& m : outcome.messages)
             out << m << '\n';
     } else {
-        PrintResultsTable(out, outcome.result, opened.precision, a.separator);
+        PrintResultsTable(out, opened.project, outcome.result, opened.precision, a.separator);
     }
     if (!outcome.ran)
         return kExitRefused;

@@ -1,5 +1,7 @@
 #include "engine/layer_cells.h"
 
+#include <utility>
+
 #include "engine/numbers.h"
 #include "engine/table.h"
 
@@ -38,6 +40,18 @@ std::optional<Message> LayerBottomRefusal(const Project& p, std::size_t row, dou
     return std::nullopt;
 }
 
+std::string LayerColumnCaption(std::string_view field) {
+    static constexpr std::pair<const char*, const char*> kCaptions[] = {
+        {"H", "Z"},        {"IDIL", "ID / IL"}, {"Gm", "γm"}, {"Gamma", "γ"},
+        {"Gamma_p", "γ'"}, {"Q", "q"},          {"T", "t"},   {"Tn", "tn"},
+        {"Sp", "Sp"},      {"Ss", "Ss"},        {"Sw", "Sw"}, {"Nazwa", "Nazwa gruntu"},
+    };
+    for (const auto& [name, caption] : kCaptions)
+        if (SameFieldName(field, name))
+            return caption;
+    return std::string(field);
+}
+
 std::string LayerCellRefusal(const Project& p, std::size_t row, std::string_view field,
                              std::string_view text, char separator) {
     if (row >= p.layers.size())
@@ -46,7 +60,10 @@ std::string LayerCellRefusal(const Project& p, std::size_t row, std::string_view
     try {
         SetLayerText(typed, field, text, separator);
     } catch (const ConversionError& e) {
-        return e.what();
+        // NOTE: the message named the text alone; in a grid of many layers the user could
+        // not tell which cell it came from.
+        return "warstwa " + std::to_string(row + 1) + ", " + LayerColumnCaption(field) + ": " +
+               e.what();
     }
     if (SameFieldName(field, "H") && typed.H)
         if (const auto refusal = LayerBottomRefusal(p, row, *typed.H, separator))

@@ -23,8 +23,13 @@ inline constexpr double kMaxLayerBottom = 1000.0;
 std::optional<Message> LayerBottomRefusal(const Project& p, std::size_t row, double bottom,
                                           char separator);
 
+// The caption of a layer's field as the grids head its column ("Z", "ID / IL", "γm", "q" …);
+// the field's own name for a field no grid shows.
+std::string LayerColumnCaption(std::string_view field);
+
 // The message refusing `text` for the cell `field` of layer `row`, as SetLayerText would take
-// it, or "" when the cell may take it: a text that is no number, or a bottom H that
+// it, or "" when the cell may take it: a text that is no number, named by its layer and
+// column ("warstwa 3, Z: '5,,8' nie jest poprawną wartością liczbową."), or a bottom H that
 // LayerBottomRefusal refuses. Nothing changes.
 std::string LayerCellRefusal(const Project& p, std::size_t row, std::string_view field,
                              std::string_view text, char separator);

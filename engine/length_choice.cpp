@@ -13,15 +13,17 @@ bool PassesGroupCheck(const CalculationResult& result, const OutputRow& row) {
     return !result.context.group || row.Warunek3.value_or(0) == 0;
 }
 
-// "Nt ≥ 800.00 kN i Nw ≥ 150.00 kN", with the group's symbols for a group.
-std::string RequirementText(const CapacityRequirement& req, bool group, char separator) {
+// "Nt ≥ 800.00 kN i Nw ≥ 150.00 kN" (or with `relation` " = "), with the group's symbols for
+// a group.
+std::string RequirementText(const CapacityRequirement& req, bool group, char separator,
+                            const char* relation = " ≥ ") {
     std::string text;
     const auto add = [&](const char* symbol, const std::optional<double>& value) {
         if (!value)
             return;
         if (!text.empty())
             text += " i ";
-        text += std::string(symbol) + (group ? "gr" : "") + " ≥ " +
+        text += std::string(symbol) + (group ? "gr" : "") + relation +
                 FormatNumber(2, *value, separator) + " kN";
     };
     add("Nt", req.nt);
@@ -50,6 +52,18 @@ CapacityRequirement RequirementOf(const Project& project, char separator) {
     if (s.scope != 3)
         return {};
     return {s.requiredNt, s.requiredNw};
+}
+
+std::optional<std::string> NoListedLengthMessage(const Project& project,
+                                                 const CalculationResult& result, char separator) {
+    for (const OutputRow& row : result.output)
+        if (row.visible)
+            return std::nullopt;
+    const CapacityRequirement required = RequirementOf(project, separator);
+    if (!required.nt && !required.nw)
+        return kNoListedLength;
+    return "Żadna długość pala w zdefiniowanym podłożu gruntowym nie osiąga wymaganej nośności " +
+           RequirementText(required, result.context.group, separator, " = ") + ".";
 }
 
 LengthChoice ShortestCorrectLength(const CalculationResult& result,

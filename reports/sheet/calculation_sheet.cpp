@@ -214,10 +214,12 @@ std::string SliceTitle(const SheetInput& in, std::size_t i) {
 }
 
 void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w) {
+    // NOTE: the file's name and the program's version are no numbers of the sheet: with the
+    // decimal comma "Tervana Molvik 3.0" was printed "3,0", and "hala-2.1.pal" "hala-2,1.pal".
     if (id.fileName.empty()) {
         w.Text("Plik projektu: projekt nie został zapisany w pliku");
     } else {
-        w.Text("Plik projektu: " + id.fileName);
+        w.Verbatim(SheetLine::Kind::Text, "Plik projektu: " + id.fileName);
         if (!id.sha256.empty())
             w.Text("SHA-256 pliku: " + id.sha256);
         if (id.changedSinceSaved)
@@ -226,17 +228,18 @@ void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w
                 "zawartości pliku.");
     }
     w.Text("Data i godzina sporządzenia arkusza: " + id.madeAt);
-    w.Text(std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
-    w.Add(SheetLine::Kind::PageHeader,
-          (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
-              ", Lc = " + Num(in.out.Lc, 2) + " m");
+    w.Verbatim(SheetLine::Kind::Text,
+               std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
+    w.Verbatim(SheetLine::Kind::PageHeader,
+               (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
+                   ", Lc = " + WithSeparator(Num(in.out.Lc, 2), in.separator) + " m");
 }
 
 void WriteData(const SheetInput& in, SheetWriter& w) {
     const Project& p = in.project;
     const CalculationContext& c = in.result.context;
     w.Heading("Dane");
-    w.Text("Tytuł obliczeń: " + p.fileTitle);
+    w.Verbatim(SheetLine::Kind::Text, "Tytuł obliczeń: " + p.fileTitle);
     for (const InputRow& l : p.layers) {
         const int kod = SoilClassCode(LayerName(l));
         const std::string idil = IdilIsDensityIndex(kod) ? "ID " : "IL ";
@@ -463,8 +466,9 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     w.Add(SheetLine::Kind::Signatures, "Opracował:|Sprawdził:");
     // The numbers are written with a point and given the separator of the window at the end.
     if (separator != '.')
-        for (SheetLine& line : w.lines())
-            line.text = WithSeparator(line.text, separator);
+        for (std::size_t i = 0; i < w.lines().size(); ++i)
+            if (!w.IsVerbatim(i))
+                w.lines()[i].text = WithSeparator(w.lines()[i].text, separator);
     return std::move(w.lines());
 }
 
@@ -480,9 +484,8 @@ std::string CalculationSheetText(const std::vector<SheetLine>& lines) {
             text +=
                 "\nOpracował: ..............................     "
                 "Sprawdził: ..............................\n";
-            text +=
-                "           (imię i nazwisko, data, podpis)          "
-                "(imię i nazwisko, data, podpis)\n";
+            text += std::string("           (") + kSignatureCaption + ")          (" +
+                    kSignatureCaption + ")\n";
             continue;
         }
         const bool indented = l.kind == SheetLine::Kind::Formula || l.kind == SheetLine::Kind::Text;

@@ -364,20 +364,33 @@ TEST(CalcCommand, ShowsTheGroupColumnsAndTheGroupComparisonForAGroup) {
 }
 
 // A required capacity that no length reaches leaves no visible row: a normal result, so the
-// command succeeds; under the header a line says that no length is listed, where the header
-// once stood alone.
+// command succeeds; under the header a line says which capacity no length reaches, where the
+// header once stood alone. The results file and the sheet are refused with the same words
+// (they once got "Błędny przedział długości pala.").
 TEST(CalcCommand, AnUnreachedRequiredCapacityGivesAnEmptyTableWithItsReasonAndSucceeds) {
     ChangedExample file("dlugosc-dla-nosnosci", {{"RESULTS_MIN_NT_REQUIRED_VALUE", "99999.00"}});
+    const std::string reason =
+        "Żadna długość pala w zdefiniowanym podłożu gruntowym nie osiąga wymaganej nośności "
+        "Nt = 99999.00 kN i Nw = 600.00 kN.";
     const CliRun text = RunCalc(file.arg());
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(Lines(text.out),
-              (std::vector<std::string>{
-                  "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]", "",
-                  "Brak długości pala w zakresie obliczeń."}));
+    EXPECT_EQ(
+        Lines(text.out),
+        (std::vector<std::string>{
+            "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]", "", reason}));
     const CliRun json = RunCalc(file.arg() + " --json");
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find("\"output\":[],"), std::string::npos);
     EXPECT_EQ(json.out.find("\"output_all\":[],"), std::string::npos);
+
+    const fs::path out =
+        fs::temp_directory_path() / ("brak_dlugosci_" + std::to_string(getpid()) + ".txt");
+    for (const std::string option : {" --txt ", " --sheet-text "}) {
+        const CliRun refused = RunCalc(file.arg() + option + "'" + out.string() + "'");
+        EXPECT_EQ(refused.status, 2) << option;
+        EXPECT_EQ(refused.err, reason + "\n") << option;
+        EXPECT_FALSE(fs::exists(out)) << option;
+    }
 }
 
 }  // namespace
