@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <clocale>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +22,10 @@
 #include "ui/main/main_window.h"
 
 int main(int argc, char** argv) {
+    // NOTE: a save beyond the file-size limit (ulimit -f) ended the program without a word and
+    // the unsaved edit with it. Ignored, the write fails with EFBIG, which the file layer
+    // reports as it reports a full disk, and the window and the project stay.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Answered before the window system is touched: they work without a display.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << tervana::DesktopUsageText();

@@ -1,10 +1,11 @@
 #include "cli/calc_arguments.h"
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 #include "cli/command_options.h"
 #include "cli/commands.h"
+#include "engine/length_choice.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "reports/sheet/calculation_sheet.h"
@@ -13,45 +14,37 @@ namespace tervana::cli {
 
 namespace {
 
-const std::string& valueOf(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size() || args[i + 1].empty())
-        throw ArgumentError("Brak wartości opcji " + args[i] + ".");
-    return args[++i];
-}
-
 // A whole number of metres as the dialogs' digits-only fields take it.
-int wholeMetres(const std::vector<std::string>& args, std::size_t& i) {
-    const std::string& option = args[i];
-    const std::string& text = valueOf(args, i);
-    if (text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos)
-        throw ArgumentError("Błędna wartość opcji " + option + ": " + text +
+int wholeMetres(const ParsedArgument& a) {
+    if (a.value.size() > 6 || a.value.find_first_not_of("0123456789") != std::string::npos)
+        throw ArgumentError("Błędna wartość opcji " + a.option + ": " + a.value +
                             " (liczba całkowita metrów).");
-    return std::stoi(text);
+    return std::stoi(a.value);
 }
 
-// Consumes the export option at args[i] with its value; false when args[i] is none.
-bool parseExportOption(const std::vector<std::string>& args, std::size_t& i, ExportOptions& o) {
-    const std::string& s = args[i];
+// Takes the export option `a`; false when it is none.
+bool parseExportOption(const ParsedArgument& a, ExportOptions& o) {
+    const std::string& s = a.option;
     if (s == "--txt")
-        o.txt = valueOf(args, i);
+        o.txt = a.value;
     else if (s == "--from")
-        o.from = wholeMetres(args, i);
+        o.from = wholeMetres(a);
     else if (s == "--to")
-        o.to = wholeMetres(args, i);
+        o.to = wholeMetres(a);
     else if (s == "--fz")
         o.fz = true;
     else if (s == "--xlsx")
-        o.xlsx = valueOf(args, i);
+        o.xlsx = a.value;
     else if (s == "--xlsx-detailed")
-        o.xlsxDetailed = valueOf(args, i);
+        o.xlsxDetailed = a.value;
     else if (s == "--cad")
-        o.cad = valueOf(args, i);
+        o.cad = a.value;
     else if (s == "--pdf")
-        o.pdf.file = valueOf(args, i);
+        o.pdf.file = a.value;
     else if (s == "--parts")
-        o.pdf.parts = ParsePdfParts(valueOf(args, i));
+        o.pdf.parts = ParsePdfParts(a.value);
     else if (s == "--chart-length")
-        o.pdf.chartLength = wholeMetres(args, i);
+        o.pdf.chartLength = wholeMetres(a);
     else
         return false;
     return true;
@@ -67,35 +60,31 @@ void requireOutput(bool given, bool used, const std::string& refusal) {
 }  // namespace
 
 CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
-    const CommandEntry& command = CommandEntryOf("calc");
     CalcArguments a;
-    std::set<std::string> given;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        RequireKnownOption(command, s);
-        if (s.size() > 1 && s[0] == '-' && !given.insert(s).second)
-            throw ArgumentError("Opcja " + s + " została podana więcej niż raz.");
-        if (s == "--json") {
+    for (const ParsedArgument& p : ReadArguments(CommandEntryOf("calc"), args)) {
+        const std::string& s = p.option;
+        if (s.empty()) {
+            if (!a.file.empty())
+                throw ArgumentError("Nieznany argument: " + p.value);
+            a.file = p.value;
+        } else if (s == "--json") {
             a.json = true;
         } else if (s == "--decimal-separator") {
-            if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
+            if (p.value != "," && p.value != ".")
                 throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
-            a.separator = args[++i][0];
-        } else if (s == "--sheet" || s == "--sheet-text" || s == "--length") {
-            std::string& target = s == "--sheet"        ? a.sheet.pdf
-                                  : s == "--sheet-text" ? a.sheet.text
-                                                        : a.sheet.length;
-            target = valueOf(args, i);
+            a.separator = p.value[0];
+        } else if (s == "--sheet") {
+            a.sheet.pdf = p.value;
+        } else if (s == "--sheet-text") {
+            a.sheet.text = p.value;
+        } else if (s == "--length") {
+            a.sheet.length = p.value;
         } else if (s == "--encoding") {
-            a.encoding = ParseTextEncoding(valueOf(args, i));
+            a.encoding = ParseTextEncoding(p.value);
             if (!a.encoding)
                 throw ArgumentError(
                     "Kodowanie pliku wyników musi być „windows-1250” albo „utf-8”.");
-        } else if (parseExportOption(args, i, a.exports)) {
-            // consumed with its value
-        } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
-            a.file = s;
-        } else {
+        } else if (!parseExportOption(p, a.exports)) {
             throw ArgumentError("Nieznany argument: " + s);
         }
     }
@@ -103,8 +92,9 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
         throw ArgumentError("Podaj plik projektu (.pal).");
     const ExportOptions& o = a.exports;
     const bool pdf = !o.pdf.file.empty();
-    for (const char* range : {"--from", "--to"})
-        requireOutput(given.count(range), !o.txt.empty() || !o.xlsx.empty() || pdf,
+    for (const auto& [range, given] :
+         {std::pair{"--from", o.from.has_value()}, {"--to", o.to.has_value()}})
+        requireOutput(given, !o.txt.empty() || !o.xlsx.empty() || pdf,
                       std::string("Opcja ") + range +
                           " wybiera przedział długości pala pliku tekstowego, arkusza nośności i "
                           "wydruku (--txt, --xlsx, --pdf).");
@@ -155,10 +145,15 @@ std::optional<std::size_t> SheetRowOf(const SheetOptions& o, const CalculationRe
     return row;
 }
 
-std::vector<std::string> RefusedOptionValues(const CalcArguments& a,
+std::vector<std::string> RefusedOptionValues(const CalcArguments& a, const Project& project,
                                              const CalculationResult& result) {
     const ExportOptions& o = a.exports;
     std::vector<std::string> lines;
+    // NOTE: with no listed length the range and the sheet were refused with messages about
+    // their own values ("Błędny przedział długości pala."), which named no cause.
+    if (const auto none = NoListedLengthMessage(project, result, a.separator);
+        none && (!o.txt.empty() || !o.xlsx.empty() || a.sheet.any()))
+        return {*none};
     if (!o.txt.empty() || !o.xlsx.empty())
         lines = ValidateLengthRange(result, ExportRange(o, result));
     const auto& parts = o.pdf.parts;

@@ -3,12 +3,14 @@
 // the visible results as a table for a person, or everything as JSON for a tool.
 #include <algorithm>
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "cli/calc_arguments.h"
+#include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
 #include "cli/json_output.h"
@@ -16,11 +18,13 @@
 #include "cli/program_folder.h"
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
+#include "engine/length_choice.h"
 #include "engine/length_verdict.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
 #include "files/settings.h"
+#include "reports/text/results_text.h"
 
 namespace tervana::cli {
 
@@ -38,6 +42,7 @@ struct CalcInput {
 // with no new-project reset.
 int OpenForCalculation(const std::string& path, char separator, CalcInput& in, std::ostream& err) {
     const SettingsFile settings(SettingsPath(ProgramFolder()));
+    WarnOfUnreadableSettings(settings, err);
     in.precision = ReadPrecision(settings, settings::kStartupPrecision);
     in.encoding = ReadResultsEncoding(settings);
     const Project startup = NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator),
@@ -74,8 +79,8 @@ std::size_t DisplayWidth(std::string_view s) {
         std::count_if(s.begin(), s.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-void PrintResultsTable(std::ostream& out, const CalculationResult& result, int precision,
-                       char separator) {
+void PrintResultsTable(std::ostream& out, const Project& project, const CalculationResult& result,
+                       int precision, char separator) {
     const auto columns = ResultColumns(result.context.group);
     const std::size_t n = columns.size();
     // The cells' texts one after another in one string, each ending where `ends` says.
@@ -124,8 +129,12 @@ void PrintResultsTable(std::ostream& out, const CalculationResult& result, int p
             *p++ = '\n';
     }
     out << text;
-    if (!last)
+    // NOTE: with no listed length (none reaches the required capacity, or the profile ends
+    // within a metre of the pile head) the header stood alone, and nothing said why.
+    if (!last) {
+        out << '\n' << NoListedLengthMessage(project, result, separator).value_or("") << '\n';
         return;
+    }
     // The verdict sits in the box of the normative analysis, which the program shows only
     // when the analysis ran; the group line in the box of the substitute foundation.
     if (result.analysis)
@@ -140,7 +149,7 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
                  const CalculationTrace& trace, std::ostream& err) {
     if (!a.exports.any() && !a.sheet.any())
         return kExitOk;
-    const auto refused = RefusedOptionValues(a, result);
+    const auto refused = RefusedOptionValues(a, in.project, result);
     for (const std::string& line : refused)
         err << line << '\n';
     if (!refused.empty())
@@ -163,10 +172,25 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
     return WriteOutputFiles(files, err);
 }
 
+// The files the options name, as they will be written: the text file with its ".txt".
+std::vector<std::filesystem::path> OutputTargets(const CalcArguments& a) {
+    const ExportOptions& o = a.exports;
+    std::vector<std::filesystem::path> targets;
+    if (!o.txt.empty())
+        targets.emplace_back(ResultsTextFileName(o.txt));
+    for (const std::string* t :
+         {&o.xlsx, &o.xlsxDetailed, &o.cad, &o.pdf.file, &a.sheet.pdf, &a.sheet.text})
+        if (!t->empty())
+            targets.emplace_back(*t);
+    return targets;
+}
+
 }  // namespace
 
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CalcArguments a = ParseCalcArguments(args);
+    if (int rc = CheckOutputIdentity({a.file}, OutputTargets(a), err))
+        return rc;
     if (a.exports.needsFullProgram() || !a.sheet.pdf.empty()) {
         std::vector<std::string> command = {"calc"};
         command.insert(command.end(), args.begin(), args.end());
@@ -192,7 +216,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
         for (const std::string& m : outcome.messages)
             out << m << '\n';
     } else {
-        PrintResultsTable(out, outcome.result, opened.precision, a.separator);
+        PrintResultsTable(out, opened.project, outcome.result, opened.precision, a.separator);
     }
     if (!outcome.ran)
         return kExitRefused;

@@ -27,21 +27,13 @@ struct FileArguments {
 FileArguments ParseFileArguments(const CommandEntry& command, const std::vector<std::string>& args,
                                  std::size_t fileCount) {
     FileArguments a;
-    bool separatorGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        RequireKnownOption(command, args[i]);
-        if (args[i] == "--decimal-separator") {
-            if (separatorGiven)
-                throw ArgumentError("Opcja --decimal-separator została podana więcej niż raz.");
-            if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-                throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
-            a.separator = args[++i][0];
-            separatorGiven = true;
-        } else if (!args[i].empty() && args[i][0] != '-' && a.files.size() < fileCount) {
-            a.files.push_back(args[i]);
-        } else {
-            throw ArgumentError("Nieznany argument: " + args[i]);
-        }
+    for (const ParsedArgument& p : ReadArguments(command, args)) {
+        if (p.option == "--decimal-separator")
+            a.separator = DecimalSeparatorOption(p);
+        else if (p.option.empty() && a.files.size() < fileCount)
+            a.files.push_back(p.value);
+        else
+            throw ArgumentError("Nieznany argument: " + (p.option.empty() ? p.value : p.option));
     }
     if (a.files.size() != fileCount)
         throw ArgumentError(fileCount == 1 ? "Podaj plik projektu (.pal)."
@@ -86,7 +78,7 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
     // As the desktop program opens the file named on its command line: over the state of a
     // freshly started program.
     if (int status =
-            OpenForCommand(file, ReadStartupState(separator).project, separator, opened, err);
+            OpenForCommand(file, ReadStartupState(separator, err).project, separator, opened, err);
         status != kExitOk)
         return status;
     std::vector<std::string> messages;

@@ -6,6 +6,7 @@
 
 #include "cli/command_project.h"
 #include "cli/commands.h"
+#include "cli/output_files.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
@@ -19,9 +20,11 @@ std::vector<std::string> FileCommandArguments(const std::string& command,
 int RunResaveCommand(const std::vector<std::string>& args, std::ostream&, std::ostream& err) {
     char separator = '.';
     const std::vector<std::string> files = FileCommandArguments("resave", args, 2, separator);
+    if (int rc = CheckOutputIdentity({files[0]}, {files[1]}, err))
+        return rc;
     OpenedProject opened;
-    if (int status =
-            OpenForCommand(files[0], ReadStartupState(separator).project, separator, opened, err);
+    if (int status = OpenForCommand(files[0], ReadStartupState(separator, err).project, separator,
+                                    opened, err);
         status != kExitOk)
         return status;
     try {

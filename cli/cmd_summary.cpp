@@ -13,6 +13,7 @@
 #include "cli/commands.h"
 #include "cli/full_exports.h"
 #include "cli/json_output.h"
+#include "cli/output_files.h"
 #include "cli/summary_documents.h"
 #include "engine/pile_types.h"
 #include "files/disk.h"
@@ -34,27 +35,25 @@ struct SummaryArguments {
 
 SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
     SummaryArguments a;
-    const CommandEntry& command = CommandEntryOf("summary");
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        RequireKnownOption(command, s);
-        if (s == "--json")
+    for (const ParsedArgument& p : ReadArguments(CommandEntryOf("summary"), args)) {
+        const std::string& s = p.option;
+        if (s.empty())
+            a.paths.emplace_back(p.value);
+        else if (s == "--json")
             a.json = true;
         else if (s == "--csv")
-            a.csv = OptionValue(args, i);
+            a.csv = p.value;
         else if (s == "--xlsx")
-            a.documents.xlsx = OptionValue(args, i);
+            a.documents.xlsx = p.value;
         else if (s == "--pdf")
-            a.documents.pdf = OptionValue(args, i);
+            a.documents.pdf = p.value;
         else if (s == "--decimal-separator")
-            a.separator = DecimalSeparatorOption(args, i);
-        else if (!s.empty() && s[0] != '-')
-            a.paths.emplace_back(s);
+            a.separator = DecimalSeparatorOption(p);
         else
-            throw std::invalid_argument("Nieznany argument: " + s);
+            throw ArgumentError("Nieznany argument: " + s);
     }
     if (a.paths.empty())
-        throw std::invalid_argument("Podaj pliki projektów (.pal) albo folder z nimi.");
+        throw ArgumentError("Podaj pliki projektów (.pal) albo folder z nimi.");
     return a;
 }
 
@@ -123,21 +122,27 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
         if (int rc = HandOverToFullProgram(command, err); rc >= 0)
             return rc;
     }
-    try {
-        // Every target is checked before a file is read, so a refused one wastes no batch.
-        for (const std::string& target : {a.csv, a.documents.xlsx, a.documents.pdf})
-            if (!target.empty())
-                CheckReplaceableTarget(target);
-    } catch (const FileError& e) {
-        err << e.what() << '\n';
-        return kExitError;
-    }
     const std::vector<std::filesystem::path> files = CollectProjectFiles(a.paths);
     if (files.empty()) {
         err << "Brak plików projektów (.pal) w podanych folderach.\n";
         return kExitRefused;
     }
-    const StartupState startup = ReadStartupState(a.separator);
+    std::vector<std::filesystem::path> targets;
+    for (const std::string& target : {a.csv, a.documents.xlsx, a.documents.pdf})
+        if (!target.empty())
+            targets.emplace_back(target);
+    // Every target is checked before a file is read, so a refused one wastes no batch: none may
+    // be a file of the batch, nor another target.
+    if (int rc = CheckOutputIdentity(files, targets, err))
+        return rc;
+    try {
+        for (const std::filesystem::path& target : targets)
+            CheckReplaceableTarget(target);
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    const StartupState startup = ReadStartupState(a.separator, err);
     std::vector<SummaryRow> rows;
     rows.reserve(files.size());
     for (const std::filesystem::path& file : files)

@@ -11,6 +11,7 @@
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/json_output.h"
+#include "cli/output_files.h"
 #include "engine/numbers.h"
 #include "engine/pile_types.h"
 #include "engine/pile_variants.h"
@@ -35,9 +36,8 @@ struct VariantsArguments {
     char separator = '.';
 };
 
-std::vector<int> CodeList(const std::vector<std::string>& args, std::size_t& i) {
-    const std::string& option = args[i];
-    const std::string& text = OptionValue(args, i);
+std::vector<int> CodeList(const ParsedArgument& a) {
+    const std::string& text = a.value;
     std::vector<int> codes;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -45,56 +45,67 @@ std::vector<int> CodeList(const std::vector<std::string>& args, std::size_t& i) 
         const std::string item = text.substr(start, end - start);
         if (item.empty() || item.size() > 2 ||
             item.find_first_not_of("0123456789") != std::string::npos)
-            throw std::invalid_argument("Błędna wartość opcji " + option + ": " + text +
-                                        " (kody oddzielone przecinkami).");
+            throw ArgumentError("Błędna wartość opcji " + a.option + ": " + text +
+                                " (kody oddzielone przecinkami).");
         codes.push_back(std::stoi(item));
         start = end + 1;
     }
     return codes;
 }
 
+// A required capacity as the window's field takes it: a number of kN, not below zero.
+double CapacityOption(const ParsedArgument& a) {
+    const double v = NumberOption(a);
+    // NOTE: "--nt -5" was taken, which the window's field, that takes no minus sign, never
+    // lets the user type.
+    if (v < 0)
+        throw ArgumentError("Błędna wartość opcji " + a.option + ": " + a.value +
+                            " (wymagana nośność nie może być ujemna).");
+    return v;
+}
+
 VariantsArguments ParseVariantsArguments(const std::vector<std::string>& args) {
     VariantsArguments a;
-    const CommandEntry& command = CommandEntryOf("variants");
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& s = args[i];
-        RequireKnownOption(command, s);
-        if (s == "--types") {
-            a.types = CodeList(args, i);
+    for (const ParsedArgument& p : ReadArguments(CommandEntryOf("variants"), args)) {
+        const std::string& s = p.option;
+        if (s.empty()) {
+            if (!a.file.empty())
+                throw ArgumentError("Nieznany argument: " + p.value);
+            a.file = p.value;
+        } else if (s == "--types") {
+            a.types = CodeList(p);
         } else if (s == "--technologies") {
-            a.technologies = CodeList(args, i);
+            a.technologies = CodeList(p);
         } else if (s == "--diameters") {
-            a.diameters = OptionValue(args, i);
+            a.diameters = p.value;
         } else if (s == "--expanded") {
             a.expanded = true;
         } else if (s == "--base-ratio") {
-            a.baseRatio = NumberOption(args, i);
-            if (!(*a.baseRatio > 1))
-                throw std::invalid_argument(
-                    "Podstawa poszerzona musi być większa od trzonu (--base-ratio > 1).");
+            a.baseRatio = NumberOption(p);
         } else if (s == "--nt") {
-            a.nt = NumberOption(args, i);
+            a.nt = CapacityOption(p);
         } else if (s == "--nw") {
-            a.nw = NumberOption(args, i);
+            a.nw = CapacityOption(p);
         } else if (s == "--json") {
             a.json = true;
         } else if (s == "--csv") {
-            a.csv = OptionValue(args, i);
+            a.csv = p.value;
         } else if (s == "--decimal-separator") {
-            a.separator = DecimalSeparatorOption(args, i);
-        } else if (!s.empty() && s[0] != '-' && a.file.empty()) {
-            a.file = s;
+            a.separator = DecimalSeparatorOption(p);
         } else {
-            throw std::invalid_argument("Nieznany argument: " + s);
+            throw ArgumentError("Nieznany argument: " + s);
         }
     }
     if (a.file.empty())
-        throw std::invalid_argument("Podaj plik projektu (.pal).");
+        throw ArgumentError("Podaj plik projektu (.pal).");
     if (a.diameters.empty())
-        throw std::invalid_argument("Podaj średnice lub szerokości boku pali (--diameters).");
+        throw ArgumentError("Podaj średnice lub szerokości boku pali (--diameters).");
     if (a.baseRatio && !a.expanded)
-        throw std::invalid_argument(
-            "Opcja --base-ratio dotyczy pali z poszerzoną podstawą (--expanded).");
+        throw ArgumentError("Opcja --base-ratio dotyczy pali z poszerzoną podstawą (--expanded).");
+    // NOTE: the ratio is taken to two decimals, so 1.001 passed a check made before the
+    // rounding and became 1.00, a base no wider than the shaft; it is checked as it is used.
+    if (a.baseRatio && !(RoundedBaseRatio(*a.baseRatio) > 1_d))
+        throw ArgumentError("Podstawa poszerzona musi być większa od trzonu (--base-ratio > 1).");
     return a;
 }
 
@@ -143,7 +154,10 @@ int RunVariantsCommand(const std::vector<std::string>& args, std::ostream& out, 
         err << e.what() << '\n' << RefusalUsage(CommandEntryOf("variants"));
         return kExitRefused;
     }
-    StartupState startup = ReadStartupState(a.separator);
+    if (!a.csv.empty())
+        if (int rc = CheckOutputIdentity({a.file}, {a.csv}, err))
+            return rc;
+    StartupState startup = ReadStartupState(a.separator, err);
     OpenedProject opened;
     if (int status = OpenForCommand(a.file, startup.project, a.separator, opened, err);
         status != kExitOk)
@@ -158,8 +172,8 @@ int RunVariantsCommand(const std::vector<std::string>& args, std::ostream& out, 
         return kExitRefused;
     }
     choice.expandedBase = a.expanded;
-    choice.baseRatio = a.baseRatio ? Decimal::FromDouble(*a.baseRatio).RoundHalfAway(2)
-                                   : BaseRatioOf(project, a.separator);
+    choice.baseRatio =
+        a.baseRatio ? RoundedBaseRatio(*a.baseRatio) : BaseRatioOf(project, a.separator);
     const VariantSet set = GenerateVariants(choice, a.separator);
     for (const std::string& line : set.skipped)
         err << line << '\n';
@@ -186,6 +200,12 @@ int RunVariantsCommand(const std::vector<std::string>& args, std::ostream& out, 
             return kExitError;
         }
     }
+    // NOTE: a batch whose every variant the calculation refused (a diameter of 11 m) ended
+    // with 0 as if it had found piles; a refused variant says so, as a refused file of the
+    // summary does.
+    for (const VariantResult& r : results)
+        if (!r.messages.empty())
+            return kExitRefused;
     return kExitOk;
 }
 

@@ -1,5 +1,6 @@
 #include "cli/command_options.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "cli/commands.h"
@@ -86,13 +87,59 @@ const CommandEntry& CommandEntryOf(std::string_view name) {
     throw std::out_of_range("no command " + std::string(name));
 }
 
-void RequireKnownOption(const CommandEntry& command, const std::string& argument) {
-    if (argument.size() < 2 || argument[0] != '-')
-        return;
+namespace {
+
+const OptionEntry* FindOption(const CommandEntry& command, std::string_view name) {
     for (const OptionEntry& o : command.options)
-        if (o.name == argument)
-            return;
-    throw ArgumentError("Nieznany argument: " + argument);
+        if (o.name == name)
+            return &o;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<ParsedArgument> ReadArguments(const CommandEntry& command,
+                                          const std::vector<std::string>& args) {
+    std::vector<ParsedArgument> read;
+    std::vector<std::string_view> given;
+    bool operandsOnly = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& s = args[i];
+        if (operandsOnly || s.empty() || s[0] != '-') {
+            read.push_back({"", s});
+            continue;
+        }
+        if (s == "--") {
+            operandsOnly = true;
+            continue;
+        }
+        const std::size_t equals = s.find('=');
+        const std::string name = s.substr(0, equals);
+        const OptionEntry* option = FindOption(command, name);
+        if (!option)
+            throw ArgumentError("Nieznany argument: " + s);
+        if (std::find(given.begin(), given.end(), option->name) != given.end())
+            throw ArgumentError("Opcja " + name + " została podana więcej niż raz.");
+        given.push_back(option->name);
+        ParsedArgument a{name, ""};
+        if (option->value.empty()) {
+            if (equals != std::string::npos)
+                throw ArgumentError("Opcja " + name + " nie przyjmuje wartości.");
+        } else if (equals != std::string::npos) {
+            a.value = s.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            a.value = args[++i];
+            // NOTE: "--txt --json" wrote a file named "--json.txt" and printed no JSON.
+            if (a.value.rfind("--", 0) == 0)
+                throw ArgumentError("Brak wartości opcji " + name +
+                                    ". Wartość zaczynającą się od \"--\" podaj jako " + name + "=" +
+                                    a.value + ".");
+        }
+        if (!option->value.empty() && a.value.empty())
+            throw ArgumentError("Brak wartości opcji " + name + ".");
+        read.push_back(std::move(a));
+    }
+    return read;
 }
 
 std::string UsageSynopsis(const CommandEntry& command) {
@@ -112,9 +159,12 @@ std::string RefusalUsage(const CommandEntry& command) {
 }
 
 bool AsksForHelp(const std::vector<std::string>& args) {
-    for (const std::string& a : args)
+    for (const std::string& a : args) {
+        if (a == "--")
+            return false;
         if (a == "--help" || a == "-h")
             return true;
+    }
     return false;
 }
 

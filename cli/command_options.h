@@ -31,10 +31,22 @@ const std::vector<CommandEntry>& CommandEntries();
 // The entry of the command `name`; throws std::out_of_range for a name that is none.
 const CommandEntry& CommandEntryOf(std::string_view name);
 
-// Refuses (ArgumentError "Nieznany argument: …") an argument that starts like an option
-// ("-" and more) and is no option of the command. Every parser calls it first for each
-// argument it is not reading as a value, so that it accepts nothing its table does not list.
-void RequireKnownOption(const CommandEntry& command, const std::string& argument);
+// One argument of a command as its table reads it.
+struct ParsedArgument {
+    std::string option;  // "--txt"; empty for an operand (a file or a folder)
+    std::string value;   // the option's value ("" for a flag), or the operand
+};
+
+// Reads a command's arguments by its table, the one reading every command's parser starts
+// from, so that it accepts nothing its table does not list: an option of the table, with its
+// value as the next argument or after "=" ("--txt=wyniki.txt"); every other argument is an
+// operand, and after "--" every argument is. Throws ArgumentError with a Polish message for an
+// argument that starts with "-" and is no option of the table, an option given twice, a
+// missing or empty value, a value given to an option that takes none, and a value that starts
+// with "--" given as the next argument (an option's name taken for a value: such a value is
+// given as "--txt=--nazwa").
+std::vector<ParsedArgument> ReadArguments(const CommandEntry& command,
+                                          const std::vector<std::string>& args);
 
 // The synopsis after the command's name: "PLIK [--json] [--decimal-separator ZNAK] …", with
 // every option of the table.
@@ -50,7 +62,8 @@ std::string ProgramHelp();
 // `tervana-cli COMMAND --help`: the command, its options and its example.
 std::string CommandHelp(const CommandEntry& command);
 
-// True when the arguments after a command's name ask for its help (--help or -h anywhere).
+// True when the arguments after a command's name ask for its help (--help or -h anywhere
+// before a "--").
 bool AsksForHelp(const std::vector<std::string>& args);
 
 }  // namespace tervana::cli

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "cli/commands.h"
 #include "cli/json_output.h"
 #include "cli/program_folder.h"
 #include "engine/numbers.h"
@@ -11,32 +12,32 @@
 
 namespace tervana::cli {
 
-StartupState ReadStartupState(char separator) {
+void WarnOfUnreadableSettings(const SettingsFile& settings, std::ostream& err) {
+    // NOTE: an unreadable setup.ini was passed over without a word, and the command ran with
+    // other settings than the user had chosen.
+    for (const std::string& warning : settings.UnreadableWarnings())
+        err << warning << '\n';
+}
+
+StartupState ReadStartupState(char separator, std::ostream& err) {
     const SettingsFile settings(SettingsPath(ProgramFolder()));
+    WarnOfUnreadableSettings(settings, err);
     return {NewProjectAtStartup(ReadDefaultMaterialFactor(settings, separator),
                                 settings.ReadFlag(settings::kAnalysis)),
             ReadPrecision(settings, settings::kStartupPrecision)};
 }
 
-char DecimalSeparatorOption(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size() || (args[i + 1] != "," && args[i + 1] != "."))
-        throw std::invalid_argument("Separator dziesiętny musi być „,” albo „.”.");
-    return args[++i][0];
+char DecimalSeparatorOption(const ParsedArgument& a) {
+    if (a.value != "," && a.value != ".")
+        throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
+    return a.value[0];
 }
 
-const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 >= args.size() || args[i + 1].empty())
-        throw std::invalid_argument("Brak wartości opcji " + args[i] + ".");
-    return args[++i];
-}
-
-double NumberOption(const std::vector<std::string>& args, std::size_t& i) {
-    const std::string& option = args[i];
-    const std::string& text = OptionValue(args, i);
+double NumberOption(const ParsedArgument& a) {
     try {
-        return FieldToNumber(text, text.find(',') != std::string::npos ? ',' : '.');
+        return FieldToNumber(a.value, a.value.find(',') != std::string::npos ? ',' : '.');
     } catch (const ConversionError&) {
-        throw std::invalid_argument("Błędna wartość opcji " + option + ": " + text + ".");
+        throw ArgumentError("Błędna wartość opcji " + a.option + ": " + a.value + ".");
     }
 }
 

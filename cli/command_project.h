@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_options.h"
 #include "engine/calc_tables.h"
-
 #include "engine/project.h"
+#include "files/settings.h"
 
 namespace tervana::cli {
 
@@ -19,19 +20,20 @@ struct StartupState {
     int precision = 2;  // dokladnosc: decimals of the capacities (setting PRECISION)
 };
 
-StartupState ReadStartupState(char separator);
+// The settings as the program finds them; a settings file that exists but cannot be read is
+// named on `err` (its keys take their defaults).
+StartupState ReadStartupState(char separator, std::ostream& err);
 
-// The decimal separator of --decimal-separator at args[i] (its value consumed): "," or ".";
-// anything else throws std::invalid_argument with a Polish message.
-char DecimalSeparatorOption(const std::vector<std::string>& args, std::size_t& i);
+// Writes a warning on `err` for each settings file that exists but cannot be read.
+void WarnOfUnreadableSettings(const SettingsFile& settings, std::ostream& err);
 
-// The value of the option at args[i] (args[i + 1], consumed); a missing one throws
-// std::invalid_argument with a Polish message.
-const std::string& OptionValue(const std::vector<std::string>& args, std::size_t& i);
+// The decimal separator of --decimal-separator: "," or "."; anything else throws
+// ArgumentError with a Polish message.
+char DecimalSeparatorOption(const ParsedArgument& a);
 
-// A number option's value (args[i + 1], consumed): either decimal separator; a missing value or
-// one that is no number throws std::invalid_argument with a Polish message.
-double NumberOption(const std::vector<std::string>& args, std::size_t& i);
+// A number option's value: either decimal separator; one that is no number throws
+// ArgumentError with a Polish message.
+double NumberOption(const ParsedArgument& a);
 
 // The values of a chosen length as JSON members, each after a comma: Z, Lc, Nt, Nw, Ntgr, Nwgr,
 // NtFz, NwFz, all null without a length.

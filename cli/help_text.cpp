@@ -72,7 +72,8 @@ std::string ProgramHelp() {
         s += "\nPolecenie " + std::string(c.name) + ":\n  " + Synopsis(c) + '\n' + OptionLines(c);
     s += "\nOpcje ogólne:\n" + OptionLine("--version", "", "wypisuje nazwę i wersję programu") +
          OptionLine("-h, --help", "", "wypisuje ten opis (po nazwie polecenia: jego opis)") +
-         "\nPrzykłady:\n";
+         OptionLine("--OPCJA=WARTOŚĆ", "", "wartość opcji, także zaczynająca się od \"--\"") +
+         OptionLine("--", "", "koniec opcji: dalej tylko pliki") + "\nPrzykłady:\n";
     for (const CommandEntry& c : CommandEntries())
         s += "  " + std::string(c.example) + '\n';
     s += "\n"

@@ -3,15 +3,38 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
 #include <system_error>
 
 #include "cli/commands.h"
 #include "cli/full_exports.h"
 
 namespace tervana::cli {
+
+namespace {
+
+// Why the second program could not be started. NOTE: the system's own text (strerror) is
+// English whatever the user's language, and stood inside the Polish message.
+std::string StartFailureReason(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return "brak pliku programu";
+        case EACCES:
+        case EPERM:
+            return "brak uprawnień do uruchomienia";
+        case ENOEXEC:
+            return "plik nie jest programem tego systemu";
+        case ENOMEM:
+            return "brak pamięci";
+        default:
+            return "błąd systemu nr " + std::to_string(error);
+    }
+}
+
+}  // namespace
 
 int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream& err) {
     // The program beside this one, never one found through PATH or the working folder: when
@@ -31,8 +54,9 @@ int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream&
     argv.push_back(nullptr);
     std::cout.flush();
     execv(full.c_str(), argv.data());
+    const int error = errno;
     err << "Nie można uruchomić programu " << full << ", który zapisuje arkusze i wydruk PDF ("
-        << std::strerror(errno) << "). Zainstaluj program ponownie.\n";
+        << StartFailureReason(error) << "). Zainstaluj program ponownie.\n";
     return kExitError;
 }
 

@@ -5,8 +5,18 @@
 #include "cli/commands.h"
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 
 namespace tervana::cli {
+
+int CheckOutputIdentity(const std::vector<std::filesystem::path>& inputs,
+                        const std::vector<std::filesystem::path>& outputs, std::ostream& err) {
+    const std::string clash = OutputClash(inputs, outputs);
+    if (clash.empty())
+        return kExitOk;
+    err << clash << '\n';
+    return kExitRefused;
+}
 
 OutputFile BytesFile(const std::string& target, std::string bytes) {
     return {target, [target, bytes = std::move(bytes)] { WriteFileAtomically(target, bytes); }};

@@ -3,6 +3,7 @@
 // was, and each file is put in place whole or not at all (files/disk.h).
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -14,6 +15,12 @@ struct OutputFile {
     std::string target;           // as the user named it
     std::function<void()> write;  // writes the prepared bytes there; throws FileError
 };
+
+// Refuses, before anything is written, an output that stands for one of the inputs or for
+// another output of the same command (files/output_identity.h): the message goes to `err` and
+// kExitRefused is returned; kExitOk when every output is a file of its own.
+int CheckOutputIdentity(const std::vector<std::filesystem::path>& inputs,
+                        const std::vector<std::filesystem::path>& outputs, std::ostream& err);
 
 // A file whose bytes are ready, written with WriteFileAtomically.
 OutputFile BytesFile(const std::string& target, std::string bytes);

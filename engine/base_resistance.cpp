@@ -104,9 +104,12 @@ void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRo
     const LevelSettings s = BaseSettings(p, ctx);
     LevelTrace* t = TraceOf(ctx, row);
     if (t)
-        t->adoptions.push_back(
-            {row.Qrmax.value_or(0), round2(newQrmax), from.below, from.boundary, from.soil});
+        t->adoptions.push_back({row.Qrmax.value_or(0), round2(newQrmax), row.Sp.value_or(0),
+                                from.sp, from.below, from.boundary, from.soil});
     row.Qrmax = round2(newQrmax);
+    // NOTE: the weaker layer's q is taken with its own Sp; the level's Sp with another
+    // layer's q made a product of neither layer, up to a quarter above the weaker one's.
+    row.Sp = from.sp;
     row.Qr = DesignBaseResistance(s, row, V(row.Qrmax), row.Kod.value_or(0), V(row.IDIL),
                                   t ? &t->base : nullptr);
     ComputeBaseCapacity(ctx, row);
@@ -114,11 +117,10 @@ void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRo
         ComputeSubstituteBaseCapacity(s, ctx, row);
 }
 
-void AddLayerBelowValues(const Project& p, char separator, const CalculationContext& ctx,
+void AddLayerBelowValues(const Project& p, const CalculationContext& ctx,
                          std::vector<CalcRow>& calc) {
     if (p.layers.empty() || calc.empty())
         return;
-    const PileForCoefficients pile = PileForCoefficientsOf(p, separator);
     const LevelSettings s = BaseSettings(p, ctx);
     const Decimal bottom = V(p.layers.back().H).Round(2);
     std::size_t layer = 0;
@@ -138,9 +140,9 @@ void AddLayerBelowValues(const Project& p, char separator, const CalculationCont
         LevelTrace* t = TraceOf(ctx, row);
         BaseTrace belowTrace;
         row.Qr2 = DesignBaseResistance(s, row, V(row.Qrmax2), k2, x2, t ? &belowTrace : nullptr);
-        // NOTE: Sp of the layer below is computed afresh from its soil, one decimal, so a
-        // value the user typed over that layer's normative Sp does not enter here.
-        row.Sp2 = round1(CoefficientSp(k2, x2, pile));
+        // NOTE: Sp of the layer below as the project holds it, a value the user typed over
+        // the normative one included; the table's value afresh overrode the user's choice.
+        row.Sp2 = below.Sp;
         const Decimal np2 = V(row.Qr2) * V(row.Sp2) * Dec(ctx.base_area);
         if (t) {
             belowTrace.np = np2;

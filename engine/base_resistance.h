@@ -25,23 +25,25 @@ void ComputeBaseCapacity(const CalculationContext& ctx, CalcRow& row);
 void ComputeSubstituteBaseCapacity(const LevelSettings& s, const CalculationContext& ctx,
                                    CalcRow& row);
 
-// The weaker layer whose qrmax a level takes, for the calculation sheet: above or below the
-// base, the depth of the change of soil and the layer's soil file code.
+// The weaker layer whose qrmax a level takes: its Sp, which comes with its q, and for the
+// calculation sheet whether it lies above or below the base, the depth of the change of soil
+// and the layer's soil file code.
 struct WeakerLayer {
     bool below = false;
     double boundary = 0;
     int soil = 0;
+    double sp = 0;
 };
 
-// Recomputes the base values of a level with a new Qrmax: Qrmax = round2(newQrmax), then Qr,
-// Np and, for a group, QrFz and NpFz from it. Used by the normative conditions analysis.
+// Recomputes the base values of a level with a new Qrmax and the Sp of the layer it comes
+// from: Qrmax = round2(newQrmax), Sp = from.sp, then Qr, Np and, for a group, QrFz and NpFz.
+// Used by the normative conditions analysis.
 void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRow& row,
                          const Decimal& newQrmax, const WeakerLayer& from);
 
 // Marks every boundary between input layers with P = 2 and gives it the values of the layer
 // below (Qrmax2, Qr2, Sp2, Np2, group: Qr2Fz, Np2Fz); the last row copies its own values.
-// Throws ConversionError when a user-pile coefficient is no number.
-void AddLayerBelowValues(const Project& p, char separator, const CalculationContext& ctx,
+void AddLayerBelowValues(const Project& p, const CalculationContext& ctx,
                          std::vector<CalcRow>& calc);
 
 // At a boundary (P = 2) whose next row shows the same soil (Kod, IDIL, Gamma, Nosny) the

@@ -28,6 +28,10 @@ struct CalculationContext {
     double base_area = 0;             // Ap [m2]
     double shaft_perimeter = 0;       // U [m]
     bool expanded_base = false;
+    // With an expanded base, the stretch above the base on which the shaft takes no positive
+    // resistance [m]: 2·srednica_sprowadzona, or the user pile's own reduction length where
+    // that is longer; 0 without an expanded base.
+    Decimal shaft_reduction;
 
     // Inputs converted once (window texts as the nearest double).
     double head_depth = 0;  // Edit4 [m ppt]
@@ -71,6 +75,9 @@ struct CalculationContext {
 
     // Where the run records the values it rounds, for the calculation sheet; null in a plain run.
     CalculationTrace* trace = nullptr;
+    // The characteristic run of the verification to PN-EN 1997-1 (RunOptions): negative
+    // friction takes the material factor 1.0 in place of 1.1.
+    bool characteristic = false;
 };
 
 // One interval of the layer profile.

@@ -16,17 +16,32 @@
 
 namespace tervana {
 
-CalculationResult RunCalculation(const Project& project, char separator, CalculationTrace* trace) {
+namespace {
+
+// The project as the characteristic run takes it: every layer's material factor γm and the
+// working-conditions factor m ("m=1.0") at 1.0, as if the user had typed them, so that every
+// stage reads them where it reads the user's.
+Project WithUnitFactors(const Project& project) {
+    Project unit = project;
+    for (InputRow& layer : unit.layers)
+        layer.Gm = 1.0;
+    unit.pileNoInFoundation = 4;
+    return unit;
+}
+
+CalculationResult Run(const Project& project, char separator, CalculationTrace* trace,
+                      bool characteristic) {
     CalculationResult r;
     CalculationContext& ctx = r.context;
     if (trace)
         *trace = {};  // a trace describes one run
     ctx.trace = trace;
+    ctx.characteristic = characteristic;
     SetUpGeometry(project, separator, ctx);  // a single pile takes the spacing 100 m
     FreshFillStep(project, ctx);
     BuildLayerProfile(project, separator, ctx, r.basic);
     GenerateLevels(project, separator, ctx, r.basic, r.calc);
-    AddLayerBelowValues(project, separator, ctx, r.calc);
+    AddLayerBelowValues(project, ctx, r.calc);
     // NOTE: the analysis must see the layer-below marks before they are adopted, and the
     // dense-layer rule for m1 comes after it.
     r.analysis = project.loadCapacityAnalysis;
@@ -40,6 +55,15 @@ CalculationResult RunCalculation(const Project& project, char separator, Calcula
     SelectLengths(LengthSelectionOf(project, separator), ctx, r.output);
     ctx.trace = nullptr;  // the result outlives the caller's trace
     return r;
+}
+
+}  // namespace
+
+CalculationResult RunCalculation(const Project& project, char separator, CalculationTrace* trace,
+                                 const RunOptions& options) {
+    if (options.characteristic)
+        return Run(WithUnitFactors(project), separator, trace, true);
+    return Run(project, separator, trace, false);
 }
 
 CalculationOutcome Calculate(Project& project, char separator, CalculationTrace* trace) {

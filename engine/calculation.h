@@ -25,9 +25,17 @@ struct CalculationOutcome {
 // A window text that is no number throws ConversionError, which the caller shows.
 CalculationOutcome Calculate(Project& project, char separator, CalculationTrace* trace = nullptr);
 
+// How a run takes the standard's factors.
+struct RunOptions {
+    // The characteristic run of the verification to PN-EN 1997-1: every layer with γm = 1.0,
+    // m = 1.0 and the material factor of negative friction 1.0 in place of 1.1; the
+    // technology coefficients, m1, m1w, m2, mn and the substitute foundation as usual.
+    bool characteristic = false;
+};
+
 // The run itself on a project that passed the checks above.
 // With a trace, the run also records there the values it rounded (calculation sheet).
 CalculationResult RunCalculation(const Project& project, char separator,
-                                 CalculationTrace* trace = nullptr);
+                                 CalculationTrace* trace = nullptr, const RunOptions& options = {});
 
 }  // namespace tervana

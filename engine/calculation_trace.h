@@ -22,11 +22,12 @@ struct BaseTrace {
 
 // A weaker layer's qrmax that the normative analysis took for a level, and what it replaced.
 struct AdoptedBase {
-    double replaced = 0;  // qrmax before [kPa]
-    double adopted = 0;   // qrmax after, round2 [kPa]
-    bool below = false;   // the weaker layer lies below the base (else above it)
-    double boundary = 0;  // depth of the change of soil [m ppt]
-    int soil = 0;         // soil file code of the weaker layer
+    double replaced = 0;                   // qrmax before [kPa]
+    double adopted = 0;                    // qrmax after, round2 [kPa]
+    double spReplaced = 0, spAdopted = 0;  // Sp before and after, with the weaker layer's q
+    bool below = false;                    // the weaker layer lies below the base (else above it)
+    double boundary = 0;                   // depth of the change of soil [m ppt]
+    int soil = 0;                          // soil file code of the weaker layer
 };
 
 // Why a slice adds nothing to the stress zone of a group (or that it does).
@@ -45,8 +46,10 @@ enum class M2Case {
 
 // The embedment of a level as the analysis took it.
 struct EmbedmentTrace {
-    double np = 0, nssum = 0;  // Np and Ns of the level when its minimum was set [kN]
-    Decimal ratio;             // the embedment ratio before round2
+    // Np of the level when its minimum was set, and the Ns its capacity counts (down to the
+    // base, or to the shaft reduction above an expanded base) [kN].
+    double np = 0, nssum = 0;
+    Decimal ratio;  // the embedment ratio before round2
     // A joint ratio: J, the ratio of the bearing layers above that it adds, and the level
     // whose ratio J was taken from (the last level above the change of soil).
     std::optional<Decimal> joint;
@@ -94,11 +97,25 @@ struct LengthTrace {
     Decimal ntFz, nwFz;  // group
 };
 
-// One layer of the profile as the interpolation level weighs it: its bottom, thickness and
-// unit weight (γ', when its bottom lies below the groundwater table).
+// One layer of the profile as the interpolation level weighs it: its bottom and thickness,
+// its part above the groundwater table with γ and its part below with γ' (each part round2,
+// as the thickness is; a layer wholly on one side has 0 on the other).
 struct LayerWeight {
-    double bottom = 0, h = 0, gamma = 0;
-    bool submerged = false;
+    double bottom = 0, h = 0;
+    double gamma = 0, gammaSubmerged = 0;  // γ and γ' [kN/m3]
+    double hAbove = 0, hBelow = 0;         // [m]
+    // h·γ above the water plus h·γ' below it [kPa].
+    Decimal Weight() const {
+        return Decimal::FromDouble(hAbove) * Decimal::FromDouble(gamma) +
+               Decimal::FromDouble(hBelow) * Decimal::FromDouble(gammaSubmerged);
+    }
+};
+
+// The unit weight that divides the overburden of an interpolation level: that of the layer
+// just below the weak layers, on the side of the water table where their bottom lies.
+struct DividingWeight {
+    double gamma = 0;
+    bool submerged = false;  // γ' (the bottom of the weak layers at or below the water table)
 };
 
 // The interpolation level below one weak run (option "Dla spągu każdej nienośnej warstwy
@@ -109,6 +126,7 @@ struct RunLevelTrace {
     std::size_t count = 0;
     Decimal sum;
     Decimal hz, level;
+    DividingWeight below;
 };
 
 struct CalculationTrace {
@@ -124,6 +142,7 @@ struct CalculationTrace {
     std::size_t weakCount = 0;
     Decimal weakSum;
     double weakBottom = 0;
+    DividingWeight weakBelow;
     std::vector<RunLevelTrace> runLevels;  // in depth order
     std::vector<LevelTrace> levels;
     std::vector<LengthTrace> lengths;

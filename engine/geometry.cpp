@@ -72,6 +72,16 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
     ctx.expanded_base = p.pileType == 1
                             ? p.userPile.shaftVariable == 1 && p.userPile.frictionReduction
                             : ExpandedBaseChosen(p);
+    ctx.shaft_reduction = Decimal();
+    if (ctx.expanded_base) {
+        // Two equivalent base diameters, the rule of PN-83/B-02482 for an expanded base; the
+        // user pile's typed length counts where it is longer. NOTE: the typed length was read
+        // by nothing before.
+        ctx.shaft_reduction = 2 * Dec(ctx.srednica_sprowadzona);
+        if (p.pileType == 1 && !p.userPile.frictionReductionLength.empty())
+            ctx.shaft_reduction = std::max(
+                ctx.shaft_reduction, FieldToDecimal(p.userPile.frictionReductionLength, separator));
+    }
 }
 
 Decimal PileConcreteVolume(int pileType, const CalculationContext& ctx,

@@ -2,6 +2,7 @@
 
 #include "engine/geometry.h"
 #include "engine/numbers.h"
+#include "engine/shaft_resistance.h"
 
 namespace tervana {
 
@@ -28,23 +29,31 @@ std::vector<double> PointDepths(const Project& p, const CalculationContext& ctx,
     return z;
 }
 
-const CalcRow* CalcRowAt(const std::vector<CalcRow>& calc, double z) {
-    for (const CalcRow& c : calc)
-        if (c.Z == z)
-            return &c;
-    return nullptr;
+// Index of the Calc row at exactly depth z; calc.size() when there is none.
+std::size_t CalcRowAt(const std::vector<CalcRow>& calc, double z) {
+    for (std::size_t i = 0; i < calc.size(); ++i)
+        if (calc[i].Z == z)
+            return i;
+    return calc.size();
 }
 
 // Nt = m·(Np + Ns) + mn·Tn and, where two soils meet, the same with the layer below's Np2.
-GraphRow PointAt(const CalculationContext& ctx, const CalcRow& c, double z) {
+// Ns and Nw as the Output table takes them (an expanded base counts the shaft only down to
+// the shaft reduction above it), so the curve and the table agree at every depth they share.
+// The points ascend, so the search for the end of the shaft starts at the last one's.
+GraphRow PointAt(const CalculationContext& ctx, const std::vector<CalcRow>& calc, std::size_t ci,
+                 double z, std::size_t& shaftFrom) {
+    const CalcRow& c = calc[ci];
     const Decimal m = Dec(ctx.m_factor), mn = Val(c.Mn);
+    const std::optional<std::size_t> shaft = ShaftRowOf(ctx, calc, ci, shaftFrom);
+    shaftFrom = shaft.value_or(shaftFrom);
     GraphRow g;
     g.Z = z;
     g.Np = Dec(ctx.head_depth).Round(2) >= Dec(z) ? 0.0 : c.Np.value_or(0.0);
-    g.Ns = c.Nssum.value_or(0.0);
+    g.Ns = shaft ? calc[*shaft].Nssum.value_or(0.0) : 0.0;
     g.Tn = c.Tnsum.value_or(0.0);
     g.Nt = round2((Val(g.Ns) + Val(g.Np)) * m + Val(g.Tn) * mn);
-    g.Nw = round2(Val(c.Nwsum) * m);
+    g.Nw = shaft ? round2(Val(calc[*shaft].Nwsum) * m) : 0.0;
     g.P = c.P.value_or(0) == 2 ? 2 : 1;
     g.Np2 = c.Np2;
     g.Nt2 = round2((Val(g.Np2) - Val(g.Np)) * m + Val(g.Nt));
@@ -64,10 +73,11 @@ std::vector<GraphRow> BuildGraphTable(const Project& p, const CalculationContext
                                       const std::vector<CalcRow>& calc,
                                       const std::vector<OutputRow>& output) {
     std::vector<GraphRow> graph;
+    std::size_t shaftFrom = 0;
     for (double z : PointDepths(p, ctx, calc, output)) {
-        const CalcRow* c = CalcRowAt(calc, z);
-        if (c) {
-            graph.push_back(PointAt(ctx, *c, z));
+        const std::size_t ci = CalcRowAt(calc, z);
+        if (ci < calc.size()) {
+            graph.push_back(PointAt(ctx, calc, ci, z, shaftFrom));
         } else {
             GraphRow g;  // no level at that depth: an empty point rather than a guess
             g.Z = z;

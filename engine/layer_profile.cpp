@@ -24,12 +24,33 @@ void ResetRunningSums(CalculationContext& ctx) {
     ctx.stressZoneZ = 0;
 }
 
+// How the interpolation level weighs a layer from `top` to `bottom`: the part above the water
+// table w with γ, the part below with γ', each part round2 as a thickness is.
+LayerWeight WeightOf(const InputRow& in, const Decimal& top, const Decimal& bottom,
+                     const std::optional<Decimal>& w) {
+    LayerWeight l;
+    l.bottom = bottom.ToDouble();
+    l.h = round2(bottom - top);
+    l.gamma = Value(in.Gamma);
+    l.gammaSubmerged = Value(in.Gamma_p);
+    if (!w || bottom.Round(2) <= *w)
+        l.hAbove = l.h;
+    else if (top.Round(2) >= *w)
+        l.hBelow = l.h;
+    else {
+        l.hAbove = round2(*w - top);
+        l.hBelow = round2(bottom - *w);
+    }
+    return l;
+}
+
 // One Basic row per soil layer, the unit weight by the water table, the bearing and
-// negative-friction flags.
-void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
-                    std::vector<BasicRow>& basic) {
+// negative-friction flags; returns how the interpolation level weighs each layer.
+std::vector<LayerWeight> RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
+                                        std::vector<BasicRow>& basic) {
     const bool water = p.groundWater == 1;
     const Decimal w = water ? FieldToDecimal(p.groundWaterZ, separator).Round(2) : Decimal();
+    const std::optional<Decimal> waterLevel = water ? std::optional<Decimal>(w) : std::nullopt;
     const bool negative = NegativeFrictionAsLayers(p);
     const int negativeCount = negative ? FieldToInteger(p.negativeFrictionNo) : 0;
     bool submergedSeen = false;
@@ -37,6 +58,8 @@ void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
     ctx.negative_friction_bottom = 0;
     ctx.water_layer_gamma = 0;
     basic.clear();
+    std::vector<LayerWeight> weights;
+    weights.reserve(p.layers.size());
     for (std::size_t i = 0; i < p.layers.size(); ++i) {
         const InputRow& in = p.layers[i];
         const int number = static_cast<int>(i) + 1;
@@ -67,13 +90,25 @@ void RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
             ctx.negative_friction_bottom = *r.Z;
         // NOTE: StropNie and SpagNie stay empty (read as 0) until a pass of the weak runs or
         // a split writes them, so the tables show which rows the passes reached.
+        weights.push_back(WeightOf(in, previous, V(r.Z), waterLevel));
         previous = V(r.Z);
-        if (ctx.trace)
-            ctx.trace->layers.push_back({*r.Z, *r.H, Value(r.Gamma), submerged});
         basic.push_back(r);
     }
-    if (ctx.trace && water)
-        ctx.trace->waterLevel = w.ToDouble();
+    if (ctx.trace) {
+        ctx.trace->layers = weights;
+        if (water)
+            ctx.trace->waterLevel = w.ToDouble();
+    }
+    return weights;
+}
+
+// The unit weight that divides the overburden of the weak layers down to `bottom`: that of
+// the layer below them, γ' when their bottom lies at or below the water table, else γ. The
+// part of that layer right under the bottom is what carries the level.
+DividingWeight DividingWeightOf(const LayerWeight& below, const Decimal& bottom,
+                                const std::optional<double>& water) {
+    const bool submerged = water && bottom.Round(2) >= Decimal::FromDouble(*water);
+    return {submerged ? below.gammaSubmerged : below.gamma, submerged};
 }
 
 // The row Split inserts at depth k (round2) into the interval of the found row f.
@@ -103,16 +138,16 @@ BasicRow SplitRow(const BasicRow& f, const CalculationContext& ctx, const Decima
     return r;
 }
 
-// The depths of the pile bases of whole-metre lengths, each with the top of the zone of two
-// equivalent base diameters above it where an expanded base takes no shaft resistance.
+// The depths of the pile bases of whole-metre lengths, each with the top of the zone above it
+// where an expanded base takes no shaft resistance (the shaft reduction).
 // NOTE: the depths ascend, so all of them are merged into the rows in one pass; splitting
 // one at a time scanned and shifted the whole table once per metre.
 void SplitExpandedBaseZones(const CalculationContext& ctx, std::vector<BasicRow>& basic) {
     const Decimal head = Dec(ctx.head_depth).Round(2);
-    const Decimal twoDe = 2 * Dec(ctx.srednica_sprowadzona);
+    const Decimal reduction = ctx.shaft_reduction;
     const Decimal bottom = Dec(ctx.profile_bottom).Round(2);
     // NOTE: the first candidate is the first whole-metre base below the head, so that the
-    // shortest pile gets its zone boundary too when its length in the ground exceeds 2·De.
+    // shortest pile gets its zone boundary too when its length in the ground exceeds the zone.
     Decimal zc = Dec(ctx.head_depth).Trunc() + Dec(ctx.grid_offset);
     while (zc.Round(2) <= head)
         zc += 1;
@@ -120,7 +155,7 @@ void SplitExpandedBaseZones(const CalculationContext& ctx, std::vector<BasicRow>
     merged.reserve(basic.size() * 2);
     std::size_t i = 0;
     for (; zc.Round(2) <= bottom; zc += 1) {
-        const Decimal y = (zc - twoDe).Round(2);
+        const Decimal y = (zc - reduction).Round(2);
         if (!(head < y) || y >= bottom)
             continue;
         while (i < basic.size() && V(basic[i].Z) < y)
@@ -188,7 +223,9 @@ void MarkWeakRuns(std::vector<BasicRow>& basic) {
 }
 
 void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
-                                 const std::vector<BasicRow>& basic) {
+                                 const std::vector<BasicRow>& basic,
+                                 const std::vector<LayerWeight>& weights,
+                                 const std::optional<double>& water) {
     ctx.global_hz = ctx.global_rzhz = Decimal();
     std::size_t k = 0;
     Decimal b;
@@ -202,24 +239,31 @@ void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
         return;
     // Substitute thickness hz = 0.65·Σ(h·γ) / γ of the layer below [m] (PN-83/B-02482
     // point 2.2.4); the interpolation level lies hz above the bottom of the weak layers.
+    // NOTE: a layer that holds the water table weighs with γ above it and γ' below, as the
+    // overburden σ of the levels does; weighing the whole layer by where its bottom lies made
+    // the level depend on whether the user had split the layer at the water.
     Decimal sum;
     for (std::size_t i = 0; i < k; ++i)
-        sum += V(basic[i].H) * V(basic[i].Gamma);
+        sum += weights[i].Weight();
+    const DividingWeight below = DividingWeightOf(weights[k], b, water);
     if (ctx.trace) {
         ctx.trace->weakCount = k;
         ctx.trace->weakSum = sum;
         ctx.trace->weakBottom = b.ToDouble();
+        ctx.trace->weakBelow = below;
     }
-    ctx.global_hz = 0.65_d * sum / V(basic[k].Gamma);
+    ctx.global_hz = 0.65_d * sum / Dec(below.gamma);
     const Decimal level = b - ctx.global_hz;
     ctx.global_rzhz = level.Sign() < 0 ? Decimal() : level;
 }
 
-void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicRow>& basic) {
+void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicRow>& basic,
+                               const std::vector<LayerWeight>& weights,
+                               const std::optional<double>& water) {
     if (basic.empty())
         return;
     Decimal a = ctx.global_hz, c = ctx.global_rzhz;
-    Decimal sum = V(basic[0].H) * V(basic[0].Gamma);
+    Decimal sum = weights[0].Weight();
     basic[0].Hz = round2(a);
     basic[0].RzHz = round2(c);
     for (std::size_t i = 1; i < basic.size(); ++i) {
@@ -227,15 +271,16 @@ void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicR
         r.Hz = round2(a);
         r.RzHz = round2(c);
         const bool lowestOfRun = V(r.SpagNie) == V(r.Z);
-        sum += V(r.H) * V(r.Gamma);
+        sum += weights[i].Weight();
         if (lowestOfRun && i + 1 < basic.size()) {
             // hz = 0.65·Σ(h·γ) / γ of the layer below the run [m], PN-83/B-02482 point 2.2.4.
-            a = 0.65_d * sum / V(basic[i + 1].Gamma);
+            const DividingWeight below = DividingWeightOf(weights[i + 1], V(r.Z), water);
+            a = 0.65_d * sum / Dec(below.gamma);
             c = V(r.Z) - a;
             if (c.Sign() < 0)
                 c = Decimal();
             if (ctx.trace)
-                ctx.trace->runLevels.push_back({*r.Z, i + 1, sum, a, c});
+                ctx.trace->runLevels.push_back({*r.Z, i + 1, sum, a, c, below});
         }
     }
 }
@@ -272,13 +317,17 @@ void BuildLayerProfile(const Project& p, char separator, CalculationContext& ctx
                        std::vector<BasicRow>& basic) {
     SetFactorAndGroupValues(p, separator, ctx);
     ResetRunningSums(ctx);
-    RowsFromLayers(p, separator, ctx, basic);
+    const std::vector<LayerWeight> weights = RowsFromLayers(p, separator, ctx, basic);
     if (basic.empty())
         return;
     ctx.profile_bottom = *basic.back().Z;
     MarkWeakRuns(basic);
-    SetGlobalInterpolationLevel(p, ctx, basic);
-    SetRowInterpolationLevels(ctx, basic);
+    const std::optional<double> water =
+        p.groundWater == 1
+            ? std::optional<double>(round2(FieldToDecimal(p.groundWaterZ, separator)))
+            : std::nullopt;
+    SetGlobalInterpolationLevel(p, ctx, basic, weights, water);
+    SetRowInterpolationLevels(ctx, basic, weights, water);
     ctx.grid_offset = GridOffset(ctx.head_depth, ctx.cap_length);
     if (p.groundWater == 1)
         Split(basic, ctx, FieldToDecimal(p.groundWaterZ, separator), true);

@@ -4,9 +4,11 @@
 // top of the zone next to an expanded base).
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/calculation_trace.h"
 #include "engine/numbers.h"
 #include "engine/project.h"
 
@@ -29,11 +31,16 @@ inline int BearingFlag(const Project& p, int kod, int layerNumber, double idil) 
 void MarkWeakRuns(std::vector<BasicRow>& basic);
 
 // global_hz, global_rzhz of the option "Gdy występuje tarcie negatywne lub warstwy nienośne
-// bezpośrednio od poziomu terenu".
+// bezpośrednio od poziomu terenu", from the rows of the layers (before any split), their
+// weights and the water table (round2; none without groundwater).
 void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
-                                 const std::vector<BasicRow>& basic);
+                                 const std::vector<BasicRow>& basic,
+                                 const std::vector<LayerWeight>& weights,
+                                 const std::optional<double>& water);
 // Hz and RzHz of every row for the option "Dla spągu każdej nienośnej warstwy gruntu".
-void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicRow>& basic);
+void SetRowInterpolationLevels(const CalculationContext& ctx, std::vector<BasicRow>& basic,
+                               const std::vector<LayerWeight>& weights,
+                               const std::optional<double>& water);
 
 // Depth offset of the whole-metre pile lengths below the ground (0.00 .. 0.99).
 double GridOffset(double headDepth, double capLength);

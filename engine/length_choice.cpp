@@ -1,6 +1,7 @@
 #include "engine/length_choice.h"
 
 #include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "engine/output_table.h"
 
@@ -12,15 +13,17 @@ bool PassesGroupCheck(const CalculationResult& result, const OutputRow& row) {
     return !result.context.group || row.Warunek3.value_or(0) == 0;
 }
 
-// "Nt ≥ 800.00 kN i Nw ≥ 150.00 kN", with the group's symbols for a group.
-std::string RequirementText(const CapacityRequirement& req, bool group, char separator) {
+// "Nt ≥ 800.00 kN i Nw ≥ 150.00 kN" (or with `relation` " = "), with the group's symbols for
+// a group.
+std::string RequirementText(const CapacityRequirement& req, bool group, char separator,
+                            const char* relation = " ≥ ") {
     std::string text;
     const auto add = [&](const char* symbol, const std::optional<double>& value) {
         if (!value)
             return;
         if (!text.empty())
             text += " i ";
-        text += std::string(symbol) + (group ? "gr" : "") + " ≥ " +
+        text += std::string(symbol) + (group ? "gr" : "") + relation +
                 FormatNumber(2, *value, separator) + " kN";
     };
     add("Nt", req.nt);
@@ -37,6 +40,8 @@ std::string FailedVerdict(const OutputRow& row, char separator) {
     const int w2 = row.Warunek2.value_or(0);
     if (w2 != 1 && w2 != 3 && row.Uwaga2)
         text += " " + *row.Uwaga2;
+    if (const auto note = UnexploredSoilNote(row, separator))
+        text += " " + *note;
     return text;
 }
 
@@ -49,6 +54,18 @@ CapacityRequirement RequirementOf(const Project& project, char separator) {
     return {s.requiredNt, s.requiredNw};
 }
 
+std::optional<std::string> NoListedLengthMessage(const Project& project,
+                                                 const CalculationResult& result, char separator) {
+    for (const OutputRow& row : result.output)
+        if (row.visible)
+            return std::nullopt;
+    const CapacityRequirement required = RequirementOf(project, separator);
+    if (!required.nt && !required.nw)
+        return kNoListedLength;
+    return "Żadna długość pala w zdefiniowanym podłożu gruntowym nie osiąga wymaganej nośności " +
+           RequirementText(required, result.context.group, separator, " = ") + ".";
+}
+
 LengthChoice ShortestCorrectLength(const CalculationResult& result,
                                    const CapacityRequirement& requirement, char separator) {
     LengthChoice choice;
@@ -58,8 +75,7 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
         if (!row.visible)
             continue;
         choice.last = row;
-        if (choice.row ||
-            GradeLength(row.Warunek.value_or(0), row.Warunek2.value_or(0)) != LengthGrade::Correct)
+        if (choice.row || GradeOf(row) != LengthGrade::Correct)
             continue;
         lastCorrect = &row;
         if (!ReachesCapacity(row, requirement.nt, requirement.nw))
@@ -71,7 +87,7 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
     if (choice.row) {
         choice.verdict = MakeLengthVerdict(*choice.row, separator).text;
     } else if (!choice.last) {
-        choice.verdict = "Brak długości pala w zakresie obliczeń.";
+        choice.verdict = kNoListedLength;
     } else if (!result.analysis) {
         choice.verdict =
             "Nie wykonano analizy warunków normowych, więc żadnej długości pala nie oceniono.";

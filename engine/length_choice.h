@@ -22,6 +22,17 @@ struct CapacityRequirement {
 // with a box checked; none otherwise. A text that is no number throws ConversionError.
 CapacityRequirement RequirementOf(const Project& project, char separator);
 
+// Why no length is taken when no length is listed at all.
+inline constexpr const char* kNoListedLength = "Brak długości pala w zakresie obliczeń.";
+
+// What the results say in place of an empty table, when a run of `project` listed no length:
+// for a required capacity "Żadna długość pala w zdefiniowanym podłożu gruntowym nie osiąga
+// wymaganej nośności Nt = 1200,00 kN." (the group's symbols for a group), otherwise
+// kNoListedLength. nullopt when a length is listed. The window, the page and the command line
+// all say it, and the sheet and the results file give it as the reason they cannot be made.
+std::optional<std::string> NoListedLengthMessage(const Project& project,
+                                                 const CalculationResult& result, char separator);
+
 struct LengthChoice {
     std::optional<OutputRow> row;   // the shortest correct length; empty when there is none
     std::optional<OutputRow> last;  // the last listed length (the one the verdict shows)

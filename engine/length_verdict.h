@@ -24,9 +24,18 @@ struct LengthVerdict {
 // Grade of the codes W (embedment) and W2 (base soil).
 LengthGrade GradeLength(int warunek, int warunek2);
 
-// The verdict line of an Output row; Lc with two decimals and the given separator. An empty
-// code reads as 0.
+// Grade of an Output row, the one every product shows and chooses by: that of its codes (an
+// empty code reads as 0), except that a length whose soil under the base was not investigated
+// to 5·D' (NierozpoznaneDo) is not recommended rather than correct. The codes stay as they are.
+LengthGrade GradeOf(const OutputRow& row);
+
+// The verdict line of an Output row, by GradeOf; Lc with two decimals and the given separator.
 LengthVerdict MakeLengthVerdict(const OutputRow& row, char separator);
+
+// The note every view that shows a length's capacities shows with a negative Nt or Ntgr:
+// "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0)." naming the
+// capacities below zero; nullopt when neither is.
+std::optional<std::string> NegativeCapacityNote(const OutputRow& row);
 
 // Colours of a results-grid row that is not selected, as 0xRRGGBB; no background means the
 // grid's own.
@@ -35,8 +44,9 @@ struct ResultRowColours {
     std::optional<std::uint32_t> background;
     bool operator==(const ResultRowColours&) const = default;
 };
-// Both conditions met: black on grey, lighter grey for Warunek2 = 2; otherwise red text on
-// the normal background. An empty grade reads as 0.
+// Both conditions met: black on grey, lighter grey for Warunek2 = 2 and for a length over
+// soil not investigated to 5·D'; otherwise red text on the normal background. An empty grade
+// reads as 0.
 ResultRowColours RowColoursOf(const OutputRow& row);
 
 // The line that shows Uwaga3 is red when the group verdict code is not 0 (empty reads as 0).

@@ -103,9 +103,27 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::IdilOutOfRange,
      "Błędna wartość ID/IL warstwy gruntu nr {1} ({2}). Wartość ID/IL musi leżeć w przedziale "
      "od -10 do 10."},
+    {C::DensityIndexOutOfRange,
+     "Błędna wartość stopnia zagęszczenia ID warstwy gruntu nr {1} ({2}): {3}. Tablice normy "
+     "obejmują grunty niespoiste o ID od {4} do {5}."},
+    {C::LiquidityIndexOutOfRange,
+     "Błędna wartość stopnia plastyczności IL warstwy gruntu nr {1} ({2}): {3}. Tablice normy "
+     "obejmują grunty spoiste o IL nie większym niż {4}."},
     {C::ProfileTooDeep,
      "Błędna głębokość podłoża gruntowego. Spąg warstwy gruntu nie może leżeć głębiej niż "
      "1000 m ppt."},
+    {C::LayerBottomTooDeep,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy gruntu nie może leżeć "
+     "głębiej niż 1000 m ppt."},
+    {C::LayerBottomNotBelowGround,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy musi leżeć poniżej "
+     "poziomu terenu."},
+    {C::LayerBottomNotBelowUpper,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy musi leżeć głębiej niż "
+     "spąg warstwy nr {3} ({4} m ppt)."},
+    {C::LayerBottomNotAboveLower,
+     "Błędna rzędna spągu warstwy gruntu nr {1} ({2} m ppt). Spąg warstwy musi leżeć płycej niż "
+     "spąg warstwy nr {3} ({4} m ppt)."},
     {C::ValueTooLarge, "Błędna wartość {1} ({2}). Wartość bezwzględna nie może przekraczać {3}."},
     {C::PileCountTooLarge,
      "Błędna liczba pali w grupie. Liczba pali w grupie nie może przekraczać 10000."},

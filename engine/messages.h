@@ -73,8 +73,17 @@ enum class MessageCode {
     UserCoefficientsEmpty,
     // Limits of physical sense, after the checks above.
     IdilOutOfRange,  // args: layer number, ID/IL with 2 decimals
+    // ID or IL beyond the standard's tables: args layer number, soil name, the value, and for
+    // ID the lower and upper limit, for IL the upper limit (all with 2 decimals).
+    DensityIndexOutOfRange,
+    LiquidityIndexOutOfRange,
     ProfileTooDeep,
-    ValueTooLarge,  // args: what (genitive), the field's text, the limit with its unit
+    // A layer bottom typed into a grid, refused as it is typed (engine/layer_cells.h).
+    LayerBottomTooDeep,         // args: layer number, the bottom with 2 decimals
+    LayerBottomNotBelowGround,  // args: layer number, the bottom
+    LayerBottomNotBelowUpper,   // args: layer number, the bottom, the upper layer and its bottom
+    LayerBottomNotAboveLower,   // args: layer number, the bottom, the lower layer and its bottom
+    ValueTooLarge,              // args: what (genitive), the field's text, the limit with its unit
     PileCountTooLarge,
     LayerValueOutOfRange,       // args: what (genitive), layer number, value, lower and upper limit
     UserCoefficientOutOfRange,  // args: Sp/Ss/Sw, soil group, the field's text, both limits

@@ -6,6 +6,7 @@
 #include "engine/calculation_trace.h"
 #include "engine/geometry.h"
 #include "engine/numbers.h"
+#include "engine/shaft_resistance.h"
 
 namespace tervana {
 
@@ -113,7 +114,7 @@ std::optional<std::string> UnexploredSoilNote(const OutputRow& row, char separat
     if (!row.NierozpoznaneDo)
         return std::nullopt;
     return "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do " +
-           FormatNumber(2, *row.NierozpoznaneDo, separator) + " m ppt).";
+           FormatNumber(2, *row.NierozpoznaneDo, separator) + " m ppt) - długość pala niezalecana.";
 }
 
 namespace {
@@ -131,13 +132,15 @@ LevelTrace* TraceOf(const CalculationContext& ctx, const CalcRow& r) {
     return ctx.trace ? ctx.trace->LevelAt(r.Z.value_or(0)) : nullptr;
 }
 
-// The weaker layer above whose qrmax a level takes from the level above it: that level's own
-// soil, or the layer it took its qrmax from in turn (the first metre of a stronger layer).
+// The weaker layer above whose qrmax a level takes from the level above it, with the Sp that
+// level holds: that level's own soil, or the layer it took its qrmax and Sp from in turn (the
+// first metre of a stronger layer).
 WeakerLayer LayerAbove(const CalculationContext& ctx, const CalcRow& above) {
+    const double sp = above.Sp.value_or(0);
     if (const LevelTrace* t = TraceOf(ctx, above))
         if (!t->adoptions.empty() && !t->adoptions.back().below)
-            return {false, t->adoptions.back().boundary, t->adoptions.back().soil};
-    return {false, above.Z.value_or(0), above.Nr.value_or(0)};
+            return {false, t->adoptions.back().boundary, t->adoptions.back().soil, sp};
+    return {false, above.Z.value_or(0), above.Nr.value_or(0), sp};
 }
 
 // Embedment condition, rows from the top down: E is the embedment in the current bearing
@@ -145,7 +148,8 @@ WeakerLayer LayerAbove(const CalculationContext& ctx, const CalcRow& above) {
 class EmbedmentPass {
 public:
     EmbedmentPass(const Project& p, const CalculationContext& ctx) : project_(p), ctx_(ctx) {}
-    void Row(CalcRow& r, const CalcRow& above);
+    // `shaft`: the shaft capacity Ns the capacity of a pile with its base at r counts.
+    void Row(CalcRow& r, const CalcRow& above, double shaft);
 
 private:
     void SetOwnRatio(CalcRow& r, const Decimal& R) {
@@ -161,7 +165,7 @@ private:
     void Lower(CalcRow& r, const CalcRow& above) {
         RecomputeBaseValues(project_, ctx_, r, Val(above.Qrmax), LayerAbove(ctx_, above));
     }
-    void Record(const CalcRow& r, double np, const Decimal& R) const;
+    void Record(const CalcRow& r, double np, double shaft, const Decimal& R) const;
 
     const Project& project_;
     const CalculationContext& ctx_;
@@ -171,13 +175,13 @@ private:
 
 // What the calculation sheet shows of the embedment: the Np and Ns the minimum was set by,
 // and the joint ratio's part from above.
-void EmbedmentPass::Record(const CalcRow& r, double np, const Decimal& R) const {
+void EmbedmentPass::Record(const CalcRow& r, double np, double shaft, const Decimal& R) const {
     LevelTrace* t = TraceOf(ctx_, r);
     if (!t)
         return;
     EmbedmentTrace e;
     e.np = np;
-    e.nssum = r.Nssum.value_or(0);
+    e.nssum = shaft;
     e.ratio = R;
     if (r.Wspolnie.value_or(0) == 1) {
         e.joint = J_;
@@ -217,22 +221,26 @@ void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, c
     }
 }
 
-void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
+void EmbedmentPass::Row(CalcRow& r, const CalcRow& above, double shaft) {
     const Decimal z = Val(r.Z);
     const bool bearing = r.Nosny.value_or(0) == 1;
     // The same soil for the embedment: class and index; a water-table split inside a layer
     // changes only the unit weight and must not restart the count.
     const bool sameSoil = r.Kod == above.Kod && r.IDIL == above.IDIL;
     const Decimal frictionBottom = Dec(ctx_.negative_friction_bottom).Round(2);
-    if (bearing && z > Dec(ctx_.head_depth) + 0.001_d && frictionBottom <= z) {
+    // NOTE: the slice that ends at the bottom of the negative-friction layers lies wholly in
+    // the settling soil: only a level below that bottom is embedded, as below the head.
+    if (bearing && z > Dec(ctx_.head_depth) + 0.001_d && frictionBottom < z) {
         E_ = sameSoil ? E_ + Val(r.H) : Val(r.H);
         r.ZNosny = round2(E_);
     } else {
         E_ = Decimal();
         r.ZNosny = 0.0;
     }
+    // NOTE: the shaft the capacity counts, which stops the shaft reduction above an expanded
+    // base; the sum down to the base made the shaft look stronger than the pile uses it.
     r.MinZagl = round2(MinimumEmbedment(r.Kod.value_or(0), r.IDIL.value_or(0.0), bearing,
-                                        r.Np.value_or(0.0), r.Nssum.value_or(0.0)));
+                                        r.Np.value_or(0.0), shaft));
     const double np = r.Np.value_or(0.0);  // the Np the minimum was set by
     Decimal R;
     r.Wspolnie = 0;
@@ -274,7 +282,7 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above) {
     if (r.Kod == 9 || r.Kod == 10)
         r.Warunek = -3;
     if (ctx_.trace)
-        Record(r, np, R);
+        Record(r, np, shaft, R);
 }
 
 // The soil under the base: the nearest change of soil below a level (a), the soil under it
@@ -323,7 +331,7 @@ void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelo
                                         s.qrmax2A.ToDouble(), s.spB, s.weaker};
     auto lower = [&](bool apply) {
         if (apply)
-            RecomputeBaseValues(p, ctx, r, s.qrmax2A, {true, s.depth.ToDouble(), s.nrB});
+            RecomputeBaseValues(p, ctx, r, s.qrmax2A, {true, s.depth.ToDouble(), s.nrB, s.spB});
     };
     if (LengthLess(dist, 2.5_d * d) && s.weaker && s.depth.Round(2) != profileBottom.Round(2)) {
         lower(z.Round(2) != s.depth.Round(2));
@@ -384,8 +392,12 @@ void ClearEmbedmentNotes(std::vector<CalcRow>& calc) {
 void AnalyseNormativeConditions(const Project& p, const CalculationContext& ctx,
                                 std::vector<CalcRow>& calc) {
     EmbedmentPass embedment(p, ctx);
-    for (std::size_t i = 0; i < calc.size(); ++i)
-        embedment.Row(calc[i], calc[i == 0 ? 0 : i - 1]);
+    std::size_t shaftFrom = 0;
+    for (std::size_t i = 0; i < calc.size(); ++i) {
+        const std::optional<std::size_t> s = ShaftRowOf(ctx, calc, i, shaftFrom);
+        shaftFrom = s.value_or(shaftFrom);
+        embedment.Row(calc[i], calc[i == 0 ? 0 : i - 1], s ? calc[*s].Nssum.value_or(0.0) : 0.0);
+    }
     BaseSoilPass(p, ctx, calc);
     ClearEmbedmentNotes(calc);
 }

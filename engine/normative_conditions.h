@@ -37,8 +37,9 @@ double MinimumEmbedment(int kod, double idil, bool bearing, double np, double ns
 // they are: the Output row keeps the depth (NierozpoznaneDo) beside them.
 std::optional<Decimal> UnexploredSoilDepth(const CalculationContext& ctx, const Decimal& z);
 // The note every view that shows the base-soil verdict shows with it: "Uwaga - poniżej
-// podstawy pala nie rozpoznano podłoża na głębokość 5D (do … m ppt)." with the depth of the
-// row written with two decimals and `separator`; nullopt for a row without it.
+// podstawy pala nie rozpoznano podłoża na głębokość 5D (do … m ppt) - długość pala
+// niezalecana." with the depth of the row written with two decimals and `separator` (such a
+// length is graded not recommended, GradeOf); nullopt for a row without it.
 std::optional<std::string> UnexploredSoilNote(const OutputRow& row, char separator);
 
 // Sets ZNosny, MinZagl, ZNosnyWsp, Wspolnie, Warunek, PNosny and Warunek2 on every level and

@@ -131,10 +131,24 @@ double ParseNumber(std::string_view text, char separator) {
     if (separator != '.')
         if (const auto v = PlainNumber(text, '.'))
             return *v;
-    std::string s(text);
+    std::size_t b = 0, e = text.size();
+    while (b < e && (text[b] == ' ' || text[b] == '\t'))
+        ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t'))
+        --e;
+    std::string s(text.substr(b, e - b));
+    // NOTE: the first other character was taken for the writer's decimal separator whatever
+    // it was, so "12 500" read as 12.5, "1e4" as 1.4 and "+5" as 0.5. Only a comma or a point
+    // is a separator, and a sign stands first; anything else refuses the text.
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (!isDigit(c) && c != '-' && c != ',' && c != '.' && !(i == 0 && c == '+'))
+            throw ConversionError(std::string(text));
+    }
+    // The other separator, where it comes before the last character, was the writer's.
     for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-        char c = s[i];
-        if (isDigit(c) || c == '-' || c == separator)
+        const char c = s[i];
+        if (isDigit(c) || c == '-' || c == separator || c == '+')
             continue;
         for (char& d : s)
             if (d == c)

@@ -28,9 +28,11 @@ double FieldToNumber(std::string_view text, char separator);
 // Whole number of a digits-only field (counts, lengths in whole metres).
 int FieldToInteger(std::string_view text);
 
-// Reads a number from a settings or project file: the first character of the text (the
-// last one excluded) that is neither a digit, "-" nor the separator is taken for the
-// writer's separator and replaced everywhere, so "1,5" and "1.5" both read on any system.
+// Reads a number from a settings or project file: blanks around it dropped, an optional sign
+// first, digits, and a comma or a point as the writer's separator: the first of them (the last
+// character excluded) that is not `separator` is replaced everywhere by it, so "1,5" and "1.5"
+// both read on any system. Any other character ("12 500", "1e4", "12_500") throws
+// ConversionError naming the text.
 double ParseNumber(std::string_view text, char separator);
 
 // Fixed-point text with n decimals: rounded to 4 decimals first (halves to even), then to

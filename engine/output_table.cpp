@@ -7,6 +7,7 @@
 #include "engine/geometry.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
+#include "engine/shaft_resistance.h"
 
 namespace tervana {
 
@@ -66,34 +67,27 @@ struct TableWalk {
           m(Dec(c.m_factor)),
           head(Dec(c.head_depth).Round(2)),
           cap(Dec(c.cap_length).Round(2)),
-          twoD(2 * Dec(c.srednica_sprowadzona)),
           headDepth(Dec(c.head_depth)),
           n(c.pile_count) {}
     const CalculationContext& ctx;
-    Decimal m, head, cap, twoD, headDepth, n;
+    Decimal m, head, cap, headDepth, n;
     std::size_t shaftRow = 0;
 };
 
-// Shaft values: with an expanded base the shaft ends 2·D above the base (the zone next to
-// the base carries no friction), and the whole shaft is lost when that zone reaches the head.
+// Shaft values: with an expanded base the positive resistance ends the shaft reduction above
+// the base (the zone next to the base carries no friction), and none counts when that zone
+// reaches the head. The negative friction acts down to the base whatever the base.
 void SetShaft(TableWalk& w, const std::vector<CalcRow>& calc, std::size_t ci, OutputRow& o,
               Decimal& nw) {
-    const CalcRow* s = &calc[ci];
-    if (w.ctx.expanded_base) {
-        const Decimal top = (Val(calc[ci].Z) - w.twoD).Round(2);
-        if (top < w.head) {
-            o.Ns = o.Tn = o.Nw = 0.0;
-            return;
-        }
-        // The first row at or below the top of the shaft.
-        while (w.shaftRow < calc.size() && Val(calc[w.shaftRow].Z) < top)
-            ++w.shaftRow;
-        if (w.shaftRow < calc.size())
-            s = &calc[w.shaftRow];
+    o.Tn = calc[ci].Tnsum.value_or(0.0);
+    const std::optional<std::size_t> s = ShaftRowOf(w.ctx, calc, ci, w.shaftRow);
+    if (!s) {
+        o.Ns = o.Nw = 0.0;
+        return;
     }
-    o.Ns = s->Nssum.value_or(0.0);
-    o.Tn = s->Tnsum.value_or(0.0);
-    nw = Val(s->Nwsum) * w.m;
+    w.shaftRow = *s;
+    o.Ns = calc[*s].Nssum.value_or(0.0);
+    nw = Val(calc[*s].Nwsum) * w.m;
     o.Nw = round2(nw);
 }
 

@@ -105,6 +105,10 @@ VariantSet GenerateVariants(const VariantChoice& choice, char separator) {
     return set;
 }
 
+Decimal RoundedBaseRatio(double ratio) {
+    return Decimal::FromDouble(ratio).RoundHalfAway(2);
+}
+
 Decimal BaseRatioOf(const Project& project, char separator) {
     const ExpandedBase& b = project.expandedBase;
     if (b.withExpandedBase == 1) {

@@ -56,6 +56,10 @@ struct VariantSet {
 // The variants of a choice; a size a type is not made in is left out (and named in `skipped`).
 VariantSet GenerateVariants(const VariantChoice& choice, char separator);
 
+// A ratio Db/D as typed, as a variant takes it: to 2 decimals, halves away from zero. A base
+// is wider than its shaft only when this is above 1 (1.001 gives 1.00).
+Decimal RoundedBaseRatio(double ratio);
+
 // The ratio Db/D of the project's expanded base (2 decimals), or 1.5 without one.
 Decimal BaseRatioOf(const Project& project, char separator);
 

@@ -121,9 +121,11 @@ void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row) {
 
 void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& ctx, CalcRow& row) {
     const Decimal z = V(row.Z);
-    // trnmax = 1.1·tn [kPa] down to and including the bottom of the negative-friction layers.
+    // trnmax = 1.1·tn [kPa] down to and including the bottom of the negative-friction layers;
+    // the characteristic run takes tn itself (factor 1.0).
+    const Decimal factor = ctx.characteristic ? Decimal(1) : kNegativeFrictionFactor;
     row.Trnegmax = negativeFrictionAsLayers && Dec(ctx.negative_friction_bottom).Round(2) >= z
-                       ? round2(kNegativeFrictionFactor * V(row.Tnegmax))
+                       ? round2(factor * V(row.Tnegmax))
                        : 0.0;
     // trn grows from the ground surface over 5 m; in organic soils it is trnmax at once.
     const Decimal trnmax = V(row.Trnegmax);
@@ -156,6 +158,20 @@ void ComputeSubstituteShaft(CalculationContext& ctx, CalcRow& row) {
     row.NssumFz = AddCompressionSlice(ctx, row, ctx.shaftSumFz, Store2(ns, row.NsFz));
     row.NwsumFz = AddTensionSlice(ctx, row, ctx.tensionSumFz, Store2(nw, row.NwFz));
     row.TnsumFz = AddNegativeSlice(ctx, row, ctx.negativeSumFz, Store2(tn, row.TnFz));
+}
+
+std::optional<std::size_t> ShaftRowOf(const CalculationContext& ctx,
+                                      const std::vector<CalcRow>& calc, std::size_t base,
+                                      std::size_t from) {
+    if (!ctx.expanded_base)
+        return base;
+    const Decimal top = (V(calc[base].Z) - ctx.shaft_reduction).Round(2);
+    if (top < Dec(ctx.head_depth).Round(2))
+        return std::nullopt;
+    std::size_t i = std::min(from, base);
+    while (i < base && V(calc[i].Z) < top)
+        ++i;
+    return i;
 }
 
 }  // namespace tervana

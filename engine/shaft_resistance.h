@@ -3,6 +3,10 @@
 // for the substitute foundation of a group.
 #pragma once
 
+#include <cstddef>
+#include <optional>
+#include <vector>
+
 #include "engine/calc_tables.h"
 
 namespace tervana {
@@ -21,5 +25,15 @@ void ComputeTensionShaft(CalculationContext& ctx, CalcRow& row);
 void ComputeNegativeFriction(bool negativeFrictionAsLayers, CalculationContext& ctx, CalcRow& row);
 // Group only: NsFz, NssumFz, NwFz, NwsumFz, TnFz, TnsumFz with the substitute perimeter.
 void ComputeSubstituteShaft(CalculationContext& ctx, CalcRow& row);
+
+// The Calc row whose shaft sums (Nssum, Nwsum) a pile with its base at calc[base] counts: the
+// base itself, or with an expanded base the first level at or below round2(Z − the shaft
+// reduction), which the layer profile made a level; nullopt when that depth lies above the
+// head and the shaft takes no positive resistance at all. The search starts at `from` (the
+// levels ascend, so a walk down the table passes its last answer). Negative friction is not
+// cut short: it acts down to the base.
+std::optional<std::size_t> ShaftRowOf(const CalculationContext& ctx,
+                                      const std::vector<CalcRow>& calc, std::size_t base,
+                                      std::size_t from = 0);
 
 }  // namespace tervana

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/layer_cells.h"
 #include "engine/messages.h"
 #include "engine/numbers.h"
 #include "engine/project.h"
@@ -31,9 +32,13 @@ struct Checker {
 };
 
 // The limits of physical sense.
-inline constexpr double kMaxProfileDepth = 1000.0;  // m ppt, the bottom of the last layer
+inline constexpr double kMaxProfileDepth = kMaxLayerBottom;  // m ppt, any layer's bottom
 inline constexpr double kMaxMagnitude = 10000.0;    // m, any other depth, size or level
 inline constexpr double kMaxIdil = 10.0;
+// ID and IL as far as the standard's tables go (non-cohesive and cohesive soils).
+inline constexpr double kMinDensityIndex = 0.0;
+inline constexpr double kMaxDensityIndex = 1.0;
+inline constexpr double kMaxLiquidityIndex = 1.0;
 inline constexpr long long kMaxPileCount = 10000;
 inline constexpr double kMaxPileSize = 10.0;       // m, diameter or side of a pile or its base
 inline constexpr double kMaxPilePerimeter = 40.0;  // m, the perimeter of a 10 m square

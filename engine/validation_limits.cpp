@@ -1,7 +1,8 @@
 // The limits of physical sense checked after every other input check: a profile no deeper
-// than 1000 m, depths, sizes and levels within 10000 m, ID/IL within -10..10 and at most
-// 10000 piles. NOTE: without them a typing slip such as a bottom at 100000 m passed and the
-// run then took minutes and hundreds of megabytes while the window stayed frozen.
+// than 1000 m, depths, sizes and levels within 10000 m, ID/IL within what the standard's
+// tables cover (else within -10..10) and at most 10000 piles. NOTE: without them a typing
+// slip such as a bottom at 100000 m passed and the run then took minutes and hundreds of
+// megabytes while the window stayed frozen.
 // The pile itself is at most 10 m across, and the soil parameters and coefficients stay
 // within what any soil and any technology can give: γm 0.1 to 2, Sp, Ss, Sw 0 to 2 (0 is the
 // standard's own value where a technology takes no resistance), γ and γ' 0 to 50 kN/m3,
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "engine/pile_types.h"
+#include "engine/soil_catalogue.h"
 #include "engine/validation_checks.h"
 
 namespace tervana::validation {
@@ -98,15 +100,37 @@ void CheckLayerParameters(Checker& c, std::size_t i) {
             CheckLayerValue(c, i, k.value, k.what, kCoefficient);
 }
 
+// ID or IL within what the standard's tables cover: ID from 0 to 1 for a non-cohesive soil,
+// IL up to 1 (the liquid limit, where the tables of the unit weights and of tgα end) for a
+// cohesive one, whose "IL < 0" column has no lower end; any other soil only within the limits
+// of physical sense. NOTE: outside them q and t came out 0 and a length could still be graded
+// correct.
+void CheckIndex(Checker& c, std::size_t i) {
+    const InputRow& r = c.p.layers[i];
+    if (!r.IDIL)
+        return;
+    const double x = *r.IDIL;
+    const std::string number = std::to_string(i + 1), name = r.Nazwa.value_or("");
+    const std::string value = FormatNumber(2, x, c.separator);
+    const SoilCategory category = SoilCategoryOf(SoilClassCode(name));
+    if (category == SoilCategory::NonCohesive && !(x >= kMinDensityIndex && x <= kMaxDensityIndex))
+        c.Add(MessageCode::DensityIndexOutOfRange,
+              {number, name, value, FormatNumber(2, kMinDensityIndex, c.separator),
+               FormatNumber(2, kMaxDensityIndex, c.separator)});
+    else if (category == SoilCategory::Cohesive && !(x <= kMaxLiquidityIndex))
+        c.Add(MessageCode::LiquidityIndexOutOfRange,
+              {number, name, value, FormatNumber(2, kMaxLiquidityIndex, c.separator)});
+    else if (!(std::fabs(x) <= kMaxIdil))
+        c.Add(MessageCode::IdilOutOfRange, {number, value});
+}
+
 void CheckLayerLimits(Checker& c) {
     bool tooDeep = false;
     for (std::size_t i = 0; i < c.p.layers.size(); ++i) {
         const InputRow& r = c.p.layers[i];
         if (r.H && !(round2(*r.H) <= kMaxProfileDepth))
             tooDeep = true;
-        if (r.IDIL && !(std::fabs(*r.IDIL) <= kMaxIdil))
-            c.Add(MessageCode::IdilOutOfRange,
-                  {std::to_string(i + 1), FormatNumber(2, *r.IDIL, c.separator)});
+        CheckIndex(c, i);
         CheckLayerParameters(c, i);
     }
     if (tooDeep)

@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
-#include <fstream>
 #include <vector>
 
 #include "files/file_error.h"
@@ -17,22 +17,93 @@ namespace tervana {
 
 namespace fs = std::filesystem;
 
-std::string ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::error_code ec;
-    if (!in || fs::is_directory(path, ec))
-        throw FileError(CannotReadFileMessage(path.string()));
-    const auto size = fs::file_size(path, ec);
-    if (!ec && size > kMaxFileBytes)
-        throw FileError(OpenFailedMessage(path.string(), FileTooLargeMessage()));
+namespace {
+
+// Why an existing file of the type in `mode` is no place for the program's file.
+std::string notARegularFileReason(mode_t mode) {
+    if (S_ISDIR(mode))
+        return "w tym miejscu jest folder";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "w tym miejscu jest plik urządzenia";
+    if (S_ISFIFO(mode))
+        return "w tym miejscu jest potok nazwany (FIFO)";
+    if (S_ISSOCK(mode))
+        return "w tym miejscu jest gniazdo";
+    return "w tym miejscu nie ma zwykłego pliku";
+}
+
+// Why `path` cannot be opened for reading, for errno `error` of stat or open.
+std::string readFailureReason(int error, const fs::path& path) {
+    switch (error) {
+        case ENOENT: {
+            std::error_code ec;
+            return fs::is_symlink(path, ec) ? "dowiązanie symboliczne wskazuje plik, którego nie ma"
+                                            : "plik nie istnieje";
+        }
+        case ENOTDIR:
+            return "folder nie istnieje";
+        case ELOOP:
+            return "dowiązania symboliczne tworzą pętlę";
+        case EACCES:
+        case EPERM:
+            return "brak uprawnień do odczytu";
+        case ENAMETOOLONG:
+            return "nazwa pliku jest zbyt długa";
+        default:
+            return "błąd odczytu";
+    }
+}
+
+// The bytes of the open regular file `fd`, at most one byte past the limit (a file that grew
+// is refused too); "" or the reason of a failure in `reason`.
+std::string readAll(int fd, const fs::path& path, std::string& reason) {
     std::string bytes;
     char buffer[65536];
-    // Read at most one byte past the limit: a file that grew, or a device, is refused too.
-    while (bytes.size() <= kMaxFileBytes && in.read(buffer, sizeof buffer).gcount() > 0)
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        throw FileError(CannotReadFileMessage(path.string()));
-    if (bytes.size() > kMaxFileBytes)
+    while (bytes.size() <= kMaxFileBytes) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            reason = readFailureReason(errno, path);
+        if (n <= 0)
+            break;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+}  // namespace
+
+std::string ReadFileBytes(const fs::path& path) {
+    const auto refused = [&path](const std::string& reason) {
+        return FileError(CannotReadFileMessage(path.string(), reason));
+    };
+    // NOTE: a named pipe was opened as a file, and the open waited for a writer for ever.
+    // Anything but a regular file is refused before it is opened; what was opened (without
+    // waiting) is checked once more, as the name may stand for another file by then.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        throw refused(readFailureReason(errno, path));
+    if (!S_ISREG(st.st_mode))
+        throw refused(notARegularFileReason(st.st_mode));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw refused(readFailureReason(errno, path));
+    std::string reason;
+    std::string bytes;
+    bool tooLarge = false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        reason = notARegularFileReason(st.st_mode);
+    } else {
+        tooLarge = static_cast<std::uintmax_t>(st.st_size) > kMaxFileBytes;
+        if (!tooLarge)
+            bytes = readAll(fd, path, reason);
+        tooLarge = tooLarge || bytes.size() > kMaxFileBytes;
+    }
+    ::close(fd);
+    if (!reason.empty())
+        throw refused(reason);
+    if (tooLarge)
         throw FileError(OpenFailedMessage(path.string(), FileTooLargeMessage()));
     return bytes;
 }
@@ -60,25 +131,43 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes through a symbolic link to the file it names, as an editor does.
-fs::path resolvedTarget(const fs::path& path) {
-    std::error_code ec;
-    if (fs::is_symlink(path, ec)) {
-        fs::path target = fs::canonical(path, ec);
-        if (!ec)
-            return target;
-    }
-    return path;
-}
-
 fs::path folderOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
+// Writes through a symbolic link to the file it names, as an editor does, also to a file the
+// link names that does not exist yet. NOTE: a link to a missing file, and a loop of links, were
+// replaced by a regular file; a loop is refused now.
+fs::path resolvedTarget(const fs::path& path) {
+    constexpr int kMaxLinks = 40;  // as the system follows them
+    fs::path target = path;
+    for (int link = 0; link < kMaxLinks; ++link) {
+        std::error_code ec;
+        if (!fs::is_symlink(target, ec))
+            return target;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return target;
+        target = next.is_absolute() ? next : folderOf(target) / next;
+    }
+    throw FileError(CannotWriteFileMessage(path.string(), "dowiązania symboliczne tworzą pętlę"));
+}
+
 // The temporary files of a target are ".NAME.XXXXXX" beside it: mkstemp's six letters or
-// digits after the name.
+// digits after the name. NOTE: the file system takes names of at most 255 bytes, and the
+// temporary name of a target near that limit was longer, so the target could not be written
+// at all; the target's name is cut short in it (never within a character).
 std::string temporaryPrefix(const fs::path& target) {
-    return "." + target.filename().string() + ".";
+    constexpr std::size_t kMaxName = 255;
+    constexpr std::size_t kRoom = kMaxName - 8;  // ".", "." and the six letters
+    std::string name = target.filename().string();
+    if (name.size() > kRoom) {
+        std::size_t cut = kRoom;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut;
+        name.resize(cut);
+    }
+    return "." + name + ".";
 }
 
 bool isTemporaryOf(const std::string& name, const std::string& prefix) {
@@ -165,19 +254,6 @@ std::string commit(const std::string& temporary, const fs::path& target) {
         ::close(dir);
     }
     return {};
-}
-
-// Why an existing file of the type in `mode` is no place for the program's file.
-std::string notARegularFileReason(mode_t mode) {
-    if (S_ISDIR(mode))
-        return "w tym miejscu jest folder";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "w tym miejscu jest plik urządzenia";
-    if (S_ISFIFO(mode))
-        return "w tym miejscu jest potok nazwany (FIFO)";
-    if (S_ISSOCK(mode))
-        return "w tym miejscu jest gniazdo";
-    return "w tym miejscu nie ma zwykłego pliku";
 }
 
 }  // namespace

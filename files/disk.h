@@ -9,16 +9,19 @@
 
 namespace tervana {
 
-// The bytes of a file. Throws FileError naming the file when it cannot be read, and refuses
-// a file larger than kMaxFileBytes without reading it.
+// The bytes of a file. Throws FileError naming the file and the reason when it cannot be
+// read; anything but a regular file (a named pipe, a device, a folder) is refused before it is
+// opened, and a file larger than kMaxFileBytes without reading it.
 std::string ReadFileBytes(const std::filesystem::path& path);
 
 // Writes the bytes to a temporary file in the same folder, flushes it to the disk and then
 // renames it over `path`. On any failure the temporary file is removed, the old file stays as
 // it was, and FileError naming the file is thrown. A new file gets the permissions the user's
-// umask allows; a replaced file keeps its own. A target refused by CheckReplaceableTarget is
-// never touched. After a successful write the temporary files of the same target that a
-// killed write left (".NAME.XXXXXX", unlocked and unchanged for ten minutes) are removed.
+// umask allows; a replaced file keeps its own. A symbolic link is written through to the file
+// it names, also one that does not exist yet; a loop of links is refused. A target refused by
+// CheckReplaceableTarget is never touched. After a successful write the temporary files of the
+// same target that a killed write left (".NAME.XXXXXX", unlocked and unchanged for ten
+// minutes) are removed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // Throws FileError naming the file when the program may not put a file at `path`: its folder

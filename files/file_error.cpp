@@ -45,6 +45,10 @@ std::string CannotReadFileMessage(std::string_view path) {
     return "Nie można odczytać pliku " + quoted(path) + ".";
 }
 
+std::string CannotReadFileMessage(std::string_view path, std::string_view reason) {
+    return "Nie można odczytać pliku " + quoted(path) + " (" + std::string(reason) + ").";
+}
+
 std::string CannotWriteFileMessage(std::string_view path) {
     return "Nie można zapisać pliku " + quoted(path) +
            ". Poprzednia zawartość pliku nie została "

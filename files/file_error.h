@@ -48,6 +48,8 @@ std::string ShownValue(std::string_view value);
 
 // Message texts.
 std::string CannotReadFileMessage(std::string_view path);
+// The same with the reason in brackets after the file's name.
+std::string CannotReadFileMessage(std::string_view path, std::string_view reason);
 std::string CannotWriteFileMessage(std::string_view path);
 // The same with the reason in brackets after the file's name.
 std::string CannotWriteFileMessage(std::string_view path, std::string_view reason);

@@ -86,6 +86,17 @@ SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project
     return row;
 }
 
+namespace {
+
+// ".pal" in any case of its letters, as a disk of a Windows machine gives the names.
+bool HasProjectExtension(const std::filesystem::path& p) {
+    const std::string e = p.extension().string();
+    return e.size() == 4 && e[0] == '.' && (e[1] | 0x20) == 'p' && (e[2] | 0x20) == 'a' &&
+           (e[3] | 0x20) == 'l';
+}
+
+}  // namespace
+
 std::vector<std::filesystem::path> CollectProjectFiles(
     const std::vector<std::filesystem::path>& paths) {
     std::vector<std::filesystem::path> files;
@@ -100,12 +111,14 @@ std::vector<std::filesystem::path> CollectProjectFiles(
             files.push_back(path);
             continue;
         }
+        // NOTE: only regular files were taken, so a broken link, a named pipe or a loop of
+        // links named ".pal" was left out without a word; every entry so named is a row now,
+        // and the reading says what it is.
         std::vector<std::filesystem::path> inFolder;
         for (; it != std::filesystem::directory_iterator(); it.increment(ec)) {
             if (ec)
                 break;
-            std::error_code fileEc;
-            if (it->path().extension() == ".pal" && it->is_regular_file(fileEc))
+            if (HasProjectExtension(it->path()))
                 inFolder.push_back(it->path());
         }
         std::sort(inFolder.begin(), inFolder.end());

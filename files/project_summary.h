@@ -39,8 +39,10 @@ struct SummaryRow {
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
                                 char separator);
 
-// The files of a list as given; a folder stands for the project files (".pal") directly in it,
-// by name. A path that is neither is kept, so that its row says why it cannot be read.
+// The files of a list as given; a folder stands for the entries directly in it whose names end
+// in ".pal" (in any case), by name, whatever they are: an entry that is no readable project
+// file (a broken link, a named pipe, a folder) is kept, as is a given path that is neither a
+// file nor a folder, so that its row says why it cannot be read.
 std::vector<std::filesystem::path> CollectProjectFiles(
     const std::vector<std::filesystem::path>& paths);
 

@@ -3,6 +3,7 @@
 #include "engine/numbers.h"
 #include "engine/program_info.h"
 #include "engine/soil_catalogue.h"
+#include "files/file_error.h"
 #include "files/project_keys.h"
 
 namespace tervana {
@@ -161,6 +162,10 @@ IniDocument ProjectToIni(const Project& project, std::span<const OutputRow> resu
 }
 
 IniBytes WriteProject(const Project& project, std::span<const OutputRow> results, char separator) {
+    // NOTE: a project of more layers than the reader takes (1200 of them, added one by one in
+    // the browser) was saved, and the file then could not be opened.
+    if (project.layers.size() > static_cast<std::size_t>(kMaxLayers))
+        throw FileError(TooManyLayersMessage(std::to_string(project.layers.size())));
     return WriteIni(ProjectToIni(project, results, separator));
 }
 

@@ -18,7 +18,8 @@ namespace tervana {
 IniDocument ProjectToIni(const Project& project, std::span<const OutputRow> results,
                          char separator);
 
-// The same as the bytes of the file (Windows-1250, CR LF).
+// The same as the bytes of the file (Windows-1250, CR LF). A project of more layers than the
+// reader takes (kMaxLayers) throws FileError with the reader's own message.
 IniBytes WriteProject(const Project& project, std::span<const OutputRow> results, char separator);
 
 }  // namespace tervana

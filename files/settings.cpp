@@ -169,6 +169,30 @@ std::string SettingsFile::KeepUnreadableAside() const {
            "”; program przyjmuje ustawienia domyślne i zapisze je w nowym pliku.";
 }
 
+std::vector<std::string> SettingsFile::UnreadableWarnings() const {
+    std::vector<std::string> warnings;
+    for (const fs::path& file : {path_, system_}) {
+        std::error_code ec;
+        // A missing file is no fault; one that is there and cannot be read is named.
+        if (file.empty() || (!fs::exists(file, ec) && !fs::is_symlink(file, ec)))
+            continue;
+        std::string bytes;
+        try {
+            bytes = ReadFileBytes(file);
+        } catch (const FileError& e) {
+            warnings.push_back("Uwaga: przyjęto ustawienia domyślne. " + std::string(e.what()));
+            continue;
+        }
+        try {
+            (void)ParseIni(bytes);
+        } catch (const FileError& e) {
+            const std::string what = "Nie można odczytać pliku ustawień \"" + file.string() + "\".";
+            warnings.push_back("Uwaga: przyjęto ustawienia domyślne. " + what + " " + e.what());
+        }
+    }
+    return warnings;
+}
+
 int ReadPrecision(const SettingsFile& file, int fallback) {
     const long long p = file.ReadInteger(settings::kSection, settings::kPrecision, fallback);
     return static_cast<int>(std::clamp(p, 0LL, 2LL));

@@ -107,6 +107,11 @@ public:
     // missing.
     std::string KeepUnreadableAside() const;
 
+    // For a program that writes no settings (the command line): the warning about each file,
+    // the user's and the system-wide one, that exists but cannot be read, whose keys then
+    // take their defaults; empty when both are readable or missing.
+    std::vector<std::string> UnreadableWarnings() const;
+
 private:
     // The user's value, else the system-wide one.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;

@@ -80,8 +80,13 @@ void PlaceBandTexts(CrossSectionLayout& layout, const CrossSectionInput& input) 
     for (std::size_t i = 0; i < input.layers.size(); ++i) {
         SoilBand& band = layout.bands[i];
         const CrossSectionLayer& layer = input.layers[i];
-        const int textY = RoundPixel((band.yTop + band.yBottom) / 2.0L - 8);
-        const int reach = std::max(0, (band.yBottom - band.yTop - kTextHeight) / 2);
+        // NOTE: a bottom far below the profile's last one (a hand-edited file) made a band
+        // millions of pixels high, and the search for its labels' place took minutes; the band
+        // is taken as far as the picture shows it, so the search never reaches past it.
+        const int top = std::clamp(band.yTop, 0, kPictureHeight);
+        const int bottom = std::clamp(band.yBottom, 0, kPictureHeight);
+        const int textY = RoundPixel((top + bottom) / 2.0L - 8);
+        const int reach = std::max(0, (bottom - top - kTextHeight) / 2);
         band.number = PlaceFree({{kNumberX, textY, std::to_string(layer.nr)}}, reach, taken);
         if (input.labels)
             band.label =

@@ -57,7 +57,12 @@ std::string FixedDecimal(int decimals, double value) {
 }
 
 std::string FixedField(int width, int decimals, double value) {
-    return PadLeft(FixedDecimal(decimals, value), static_cast<std::size_t>(width));
+    const std::string text = FixedDecimal(decimals, value);
+    // NOTE: a number that filled its field, or one longer, stood against the column before
+    // it ("1000.0010000000.00" at the largest capacities); it keeps one blank before it.
+    if (text.size() >= static_cast<std::size_t>(width))
+        return ' ' + text;
+    return PadLeft(text, static_cast<std::size_t>(width));
 }
 
 std::string FileDecimal2(double value) {

@@ -12,7 +12,8 @@ namespace tervana {
 // stored 0.15 written with one decimal gives "0.2", as the user reads it.
 std::string FixedDecimal(int decimals, double value);
 
-// FixedDecimal right-aligned in a field of `width` characters; a longer text widens it.
+// FixedDecimal right-aligned in a field of `width` characters; a text that fills the field or
+// is longer widens it, one blank before it, so that it never runs into the field before.
 std::string FixedField(int width, int decimals, double value);
 
 // The shared two-decimal format with a point whatever the system separator: "0.70".

@@ -14,7 +14,7 @@ arm="$ARM_DIR/cli/runner/tervana-json"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 checked=0
-for f in examples/*.pal ../shared/reference-cases/*.pal; do
+for f in examples/*.pal ../shared/reference-cases/*.pal ../shared/reference-cases/next/*.pal; do
   [ -f "$f" ] || continue
   "$native" "$f" > "$work/native.json" || true
   qemu-aarch64 -L /usr/aarch64-linux-gnu "$arm" "$f" > "$work/arm.json" || true

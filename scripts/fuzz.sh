@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (the file readers and the options of `tervana-cli calc`) with
-# clang into build-fuzz/ and runs each for the given number of seconds (default 60), one after
-# another, starting from the seeds in fuzz/corpus/<target>/ (hostile files included); the
-# project-file target also starts from the examples and the test projects. Further arguments
-# choose the targets (default: all four).
+# Builds the libFuzzer targets (the file readers, the check that keeps a command's outputs apart
+# from its inputs, and the options of `tervana-cli calc`) with clang into build-fuzz/ and runs
+# each for the given number of seconds (default 60), one after another, starting from the seeds
+# in fuzz/corpus/<target>/ (hostile files included); the project-file target also starts from
+# the examples and the test projects. Further arguments choose the targets (default: all five).
 # New inputs go to build-fuzz/corpus/; a crash, leak or sanitizer report stops the script with
 # the reproducer in build-fuzz/.
 set -euo pipefail
@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 SECONDS_PER_TARGET=${1:-60}
 shift || true
 TARGETS=("$@")
-if [ ${#TARGETS[@]} -eq 0 ]; then TARGETS=(project_file settings_file rgm_file calc_options); fi
+if [ ${#TARGETS[@]} -eq 0 ]; then
+  TARGETS=(project_file settings_file rgm_file output_identity calc_options)
+fi
 BUILD=build-fuzz
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DTERVANA_FUZZ=ON -DTERVANA_WITH_QT=OFF -DTERVANA_TESTS=OFF

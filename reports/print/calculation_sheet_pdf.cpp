@@ -151,7 +151,7 @@ void PaintSignatures(PageCanvas& page, const SheetLine& line, double y) {
                                 page.Y(y + 1.5));
         page.useFont("Tahoma", 7);
         page.useColour(QColor(90, 90, 90));
-        page.text(xs[i], y + 1.6, QStringLiteral("imię i nazwisko, data, podpis"));
+        page.text(xs[i], y + 1.6, QString::fromUtf8(kSignatureCaption));
         page.useFont("Tahoma", 8, true);
         page.useColour(Qt::black);
     }

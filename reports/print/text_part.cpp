@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
@@ -221,6 +222,21 @@ private:
             page_.text(3.5, flow_.y(), QStringLiteral("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
             page_.text(9, flow_.y(), QStringLiteral("Nwgr = m·m1·m2·Nsw"));
         }
+        negativeCapacities();
+    }
+
+    // Under the formulas, a line for each length of the table whose Nt or Ntgr is negative.
+    void negativeCapacities() {
+        for (const OutputRow* r : walk()) {
+            const auto note = NegativeCapacityNote(*r);
+            if (!note)
+                continue;
+            flow_.advance(0.45, 0.45);
+            page_.useFont("Tahoma", 8);
+            page_.useColour(kFailingRed);
+            page_.text(3.5, flow_.y(), "Lc = " + number(2, r->Lc) + " m: " + Q(*note));
+        }
+        body();
     }
 
     void textsHeader(double y, const char* first, const char* second) {

@@ -12,6 +12,7 @@
 #include "engine/output_table.h"
 #include "engine/pile_types.h"
 #include "engine/program_info.h"
+#include "engine/shaft_resistance.h"
 #include "engine/soil_catalogue.h"
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -93,34 +94,58 @@ void Coefficients(const SheetInput& in, const InputRow& l, int kod, SheetWriter&
         w.Text(own + kOwnValue);
 }
 
-// Why a layer weighs with γ or γ' in the interpolation level: its bottom against the water.
+// How a layer weighs in the interpolation level: with γ above the water table, with γ' below
+// it, and in two parts when it holds the water table.
 std::string WeightOf(const CalculationTrace& t, const LayerWeight& l) {
-    const std::string gamma = std::string(l.submerged ? "γ'" : "γ") + " " + Num(l.gamma, 1);
+    const std::string gamma = "γ " + Num(l.gamma, 1) + " kN/m3";
+    const std::string submerged = "γ' " + Num(l.gammaSubmerged, 1) + " kN/m3";
     if (!t.waterLevel)
-        return gamma + " kN/m3 (brak wody gruntowej)";
-    const std::string water = Num(*t.waterLevel, 2);
-    return gamma + (l.submerged ? " kN/m3: spąg " + Num(l.bottom, 2) +
-                                      " m ppt poniżej zwierciadła wody " + water + " m ppt"
-                                : " kN/m3: spąg " + Num(l.bottom, 2) +
-                                      " m ppt nie niżej niż zwierciadło wody " + water + " m ppt");
+        return gamma + " (brak wody gruntowej)";
+    const std::string water = "zwierciadło wody " + Num(*t.waterLevel, 2) + " m ppt";
+    if (l.hBelow == 0)
+        return gamma + ": spąg " + Num(l.bottom, 2) + " m ppt nie niżej niż " + water;
+    if (l.hAbove == 0)
+        return submerged + ": warstwa poniżej zwierciadła wody " + Num(*t.waterLevel, 2) + " m ppt";
+    return "warstwę przecina " + water + ": " + Num(l.hAbove, 2) + " m nad nim z " + gamma + ", " +
+           Num(l.hBelow, 2) + " m pod nim z " + submerged;
+}
+
+// The terms of a layer in S = Σ h·γ: "h·γ", or "h·γ + h·γ'" for a layer that holds the water.
+std::string WeightTerms(const LayerWeight& l) {
+    std::string terms;
+    if (l.hAbove != 0 || l.hBelow == 0)
+        terms = Num(l.hAbove, 2) + "·" + Num(l.gamma, 1);
+    if (l.hBelow != 0)
+        terms += (terms.empty() ? "" : " + ") + Num(l.hBelow, 2) + "·" + Num(l.gammaSubmerged, 1);
+    return terms;
+}
+
+// Which unit weight of the layer below the weak layers divides S, and why.
+std::string DividingWeightText(const CalculationTrace& t, const DividingWeight& d, double bottom) {
+    const std::string gamma = std::string(d.submerged ? "γ' " : "γ ") + Num(d.gamma, 1) + " kN/m3";
+    if (!t.waterLevel)
+        return gamma + " (brak wody gruntowej)";
+    return gamma + ": spąg warstw nad nią " + Num(bottom, 2) + " m ppt " +
+           (d.submerged ? "nie wyżej niż" : "powyżej") + " zwierciadła wody " +
+           Num(*t.waterLevel, 2) + " m ppt";
 }
 
 // hz = 0.65·Σ h·γ / γ below and RzHz = hw − hz of the first `count` layers of the profile.
 void Level(const SheetInput& in, SheetWriter& w, std::size_t count, const Decimal& sum,
-           double bottom, const Decimal& hz, const Decimal& level, const CalcRow& row) {
+           double bottom, const DividingWeight& below, const Decimal& hz, const Decimal& level,
+           const CalcRow& row) {
     const CalculationTrace& t = in.trace;
     std::string terms;
     for (std::size_t i = 0; i < count && i < t.layers.size(); ++i) {
         const LayerWeight& l = t.layers[i];
         w.Text("Warstwa " + std::to_string(i + 1) + " (" + LayerName(in.project.layers[i]) +
                "): h " + Num(l.h, 2) + " m, " + WeightOf(t, l));
-        terms += (terms.empty() ? "" : " + ") + Num(l.h, 2) + "·" + Num(l.gamma, 1);
+        terms += (terms.empty() ? "" : " + ") + WeightTerms(l);
     }
     if (count >= t.layers.size())
         return;
-    const LayerWeight& below = t.layers[count];
     w.Text("Warstwa " + std::to_string(count + 1) + " (" + LayerName(in.project.layers[count]) +
-           ") pod nimi: " + WeightOf(t, below));
+           ") pod nimi: " + DividingWeightText(t, below, bottom));
     w.Formula("S = Σ h·γ = " + terms + " = " + Exact(sum, 2) + " kPa", kInterpolationRef);
     w.Formula("hz = 0.65·S/γ = 0.65·" + Exact(sum, 2) + "/" + Num(below.gamma, 1) + " = " +
                   Rounded(hz, row.Hz.value_or(0), 2) + " m",
@@ -189,10 +214,12 @@ std::string SliceTitle(const SheetInput& in, std::size_t i) {
 }
 
 void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w) {
+    // NOTE: the file's name and the program's version are no numbers of the sheet: with the
+    // decimal comma "Tervana Molvik 3.0" was printed "3,0", and "hala-2.1.pal" "hala-2,1.pal".
     if (id.fileName.empty()) {
         w.Text("Plik projektu: projekt nie został zapisany w pliku");
     } else {
-        w.Text("Plik projektu: " + id.fileName);
+        w.Verbatim(SheetLine::Kind::Text, "Plik projektu: " + id.fileName);
         if (!id.sha256.empty())
             w.Text("SHA-256 pliku: " + id.sha256);
         if (id.changedSinceSaved)
@@ -201,17 +228,18 @@ void WriteIdentity(const SheetInput& in, const SheetIdentity& id, SheetWriter& w
                 "zawartości pliku.");
     }
     w.Text("Data i godzina sporządzenia arkusza: " + id.madeAt);
-    w.Text(std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
-    w.Add(SheetLine::Kind::PageHeader,
-          (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
-              ", Lc = " + Num(in.out.Lc, 2) + " m");
+    w.Verbatim(SheetLine::Kind::Text,
+               std::string("Program: ") + kProgramTitle + " " + kProgramVersion);
+    w.Verbatim(SheetLine::Kind::PageHeader,
+               (id.fileName.empty() ? std::string("projekt niezapisany") : id.fileName) +
+                   ", Lc = " + WithSeparator(Num(in.out.Lc, 2), in.separator) + " m");
 }
 
 void WriteData(const SheetInput& in, SheetWriter& w) {
     const Project& p = in.project;
     const CalculationContext& c = in.result.context;
     w.Heading("Dane");
-    w.Text("Tytuł obliczeń: " + p.fileTitle);
+    w.Verbatim(SheetLine::Kind::Text, "Tytuł obliczeń: " + p.fileTitle);
     for (const InputRow& l : p.layers) {
         const int kod = SoilClassCode(LayerName(l));
         const std::string idil = IdilIsDensityIndex(kod) ? "ID " : "IL ";
@@ -332,14 +360,14 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     if (run) {
         w.Text("hw = " + Depth(run->bottom) + " m ppt: spąg warstwy nienośnej nad podstawą",
                kInterpolationRef);
-        Level(in, w, run->count, run->sum, run->bottom, run->hz, run->level, row);
+        Level(in, w, run->count, run->sum, run->bottom, run->below, run->hz, run->level, row);
     } else if (in.trace.weakCount > 0) {
         w.Text("hw = " + Depth(in.trace.weakBottom) +
                    " m ppt: spąg warstw nienośnych lub warstw z tarciem negatywnym od poziomu "
                    "terenu",
                kInterpolationRef);
-        Level(in, w, in.trace.weakCount, in.trace.weakSum, in.trace.weakBottom, c.global_hz,
-              c.global_rzhz, row);
+        Level(in, w, in.trace.weakCount, in.trace.weakSum, in.trace.weakBottom, in.trace.weakBelow,
+              c.global_hz, c.global_rzhz, row);
     } else {
         w.Text("hz = " + Num(row.Hz, 2) + " m", kInterpolationRef);
         w.Text("RzHz = " + Depth(row.RzHz) + " m ppt (brak warstw nienośnych od poziomu terenu)",
@@ -412,21 +440,10 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     std::size_t ci = 0;
     while (ci + 1 < result.calc.size() && result.calc[ci].Z != out.Z)
         ++ci;
-    // The shaft ends where the run ended it: 2·D' above an expanded base (the first level at
-    // or below that depth), or at the base.
-    std::optional<std::size_t> si = ci;
+    // The shaft ends where the run ended it: the shaft reduction above an expanded base (the
+    // first level at or below that depth), or at the base.
+    const std::optional<std::size_t> si = ShaftRowOf(result.context, result.calc, ci);
     const CalculationContext& c = result.context;
-    if (c.expanded_base) {
-        const Decimal top = (Dec(out.Z) - 2 * Dec(c.srednica_sprowadzona)).Round(2);
-        if (top < Dec(c.head_depth).Round(2)) {
-            si.reset();
-        } else {
-            std::size_t k = 0;
-            while (k < ci && Dec(result.calc[k].Z) < top)
-                ++k;
-            si = k;
-        }
-    }
     const SheetInput in{project, result, trace, out, trace.lengths.at(row), ci, si, separator};
     SheetWriter w;
     w.Title(std::string(kSheetTitle) + " Lc = " + Num(out.Lc, 2) + " m");
@@ -449,8 +466,9 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     w.Add(SheetLine::Kind::Signatures, "Opracował:|Sprawdził:");
     // The numbers are written with a point and given the separator of the window at the end.
     if (separator != '.')
-        for (SheetLine& line : w.lines())
-            line.text = WithSeparator(line.text, separator);
+        for (std::size_t i = 0; i < w.lines().size(); ++i)
+            if (!w.IsVerbatim(i))
+                w.lines()[i].text = WithSeparator(w.lines()[i].text, separator);
     return std::move(w.lines());
 }
 
@@ -466,9 +484,8 @@ std::string CalculationSheetText(const std::vector<SheetLine>& lines) {
             text +=
                 "\nOpracował: ..............................     "
                 "Sprawdził: ..............................\n";
-            text +=
-                "           (imię i nazwisko, data, podpis)          "
-                "(imię i nazwisko, data, podpis)\n";
+            text += std::string("           (") + kSignatureCaption + ")          (" +
+                    kSignatureCaption + ")\n";
             continue;
         }
         const bool indented = l.kind == SheetLine::Kind::Formula || l.kind == SheetLine::Kind::Text;

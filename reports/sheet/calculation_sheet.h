@@ -37,6 +37,8 @@ struct SheetLine {
 };
 
 inline constexpr const char* kSheetTitle = "Arkusz obliczeniowy nośności pala";
+// What is written under each line to sign of the block "Opracował: … Sprawdził: …".
+inline constexpr const char* kSignatureCaption = "imię i nazwisko, data, podpis";
 
 // What names the sheet: the project file it was calculated from and when the sheet was made.
 struct SheetIdentity {

@@ -66,15 +66,42 @@ std::string NoBaseResistance(const CalculationContext& c) {
     return where;
 }
 
-// The weaker layer's qrmax the normative analysis took, with the layer and what it replaced.
+// The weaker layer's qrmax and Sp the normative analysis took, with the layer and what they
+// replaced.
 void Adoptions(const LevelTrace& t, SheetWriter& w) {
-    for (const AdoptedBase& a : t.adoptions)
+    for (const AdoptedBase& a : t.adoptions) {
         w.Text(std::string("Przyjęto qrmax warstwy słabszej zalegającej ") +
                (a.below ? "poniżej podstawy: " : "powyżej: ") + SoilOfCode(a.soil) +
                (a.below ? " (poniżej " : " (powyżej ") + Num(a.boundary, 2) + " m ppt): qrmax = " +
                Num(a.adopted, 2) + " kPa w miejsce " + Num(a.replaced, 2) + " kPa" +
                (a.below ? " (grunt słabszy pod podstawą)"
                         : " (pal zagłębiony mniej niż 1.0 m w warstwie o większym oporze)"));
+        w.Text("Sp = " + Num(a.spAdopted, 1) +
+               (a.spAdopted == a.spReplaced ? "" : " w miejsce " + Num(a.spReplaced, 1)) +
+               ": współczynnik Sp warstwy słabszej, przyjęty wraz z jej qrmax");
+    }
+}
+
+// Where the shaft of an expanded base ends: 2·D' above the base, or lr, the longer of 2·D'
+// and the user pile's own reduction length.
+void ShaftEnd(const SheetInput& in, SheetWriter& w) {
+    const CalculationContext& c = in.result.context;
+    const std::string de = Num(c.srednica_sprowadzona, 3);
+    std::string lr = "2·D'", reduction = "2·" + de;
+    const std::string& typedText = in.project.userPile.frictionReductionLength;
+    if (in.project.pileType == 1 && !typedText.empty()) {
+        const Decimal typed = FieldToDecimal(typedText, in.separator);
+        w.Formula("lr = max(2·D'; lu) = max(2·" + de + "; " + Num(typed, 2) +
+                  ") = " + Num(c.shaft_reduction, 2) +
+                  " m (odcinek bez oporu na pobocznicy nad poszerzoną podstawą: dłuższy z 2·D' "
+                  "i długości lu podanej dla pala użytkownika)");
+        lr = "lr";
+        reduction = Num(c.shaft_reduction, 2);
+    }
+    const Decimal top = Dec(in.base().Z) - c.shaft_reduction;
+    w.Formula("Zs = Z − " + lr + " = " + Depth(in.base().Z) + " − " + reduction + " = " +
+              Rounded(top, round2(top), 2) + " m ppt (koniec pobocznicy: bez oporu na długości " +
+              lr + " nad poszerzoną podstawą)");
 }
 
 }  // namespace
@@ -114,7 +141,7 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
         const CalcRow& next = in.result.calc[in.calcIndex + 1];
         w.Subheading("Podstawa na granicy warstw: warstwa poniżej (" + SoilOf(next) + ")");
         w.Text("qrmax2 = " + Num(row.Qrmax2, 2) + " kPa (qrmax warstwy poniżej)", Ref("tabl. 1"));
-        w.Text("Sp2 = " + Num(row.Sp2, 1) + " (tablica 4 dla gruntu poniżej)", Ref("tabl. 4"));
+        w.Text("Sp2 = " + Num(row.Sp2, 1) + " (Sp warstwy poniżej, jak w parametrach warstw)");
         BaseCapacity(in, next, *t->below, row.Qrmax2.value_or(0), row.Qr2.value_or(0),
                      row.Sp2.value_or(0), row.Np2.value_or(0), "2", w);
         w.Formula("Np = min(Np; Np2) = min(" + Num(row.Np, 2) + "; " + Num(row.Np2, 2) +
@@ -125,17 +152,13 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
 void WriteShaft(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     w.Heading("Opór pobocznicy pala");
-    // With an expanded base the shaft ends 2·D' above the base.
+    // With an expanded base the shaft ends the reduction length above the base.
     if (c.expanded_base)
-        w.Formula("Zs = Z − 2·D' = " + Depth(in.base().Z) + " − 2·" +
-                  Num(c.srednica_sprowadzona, 3) + " ≈ " +
-                  Num((Dec(in.base().Z) - 2 * Dec(c.srednica_sprowadzona)).Round(2), 2) +
-                  " m ppt (koniec pobocznicy: bez oporu na długości 2·D' nad poszerzoną "
-                  "podstawą)");
+        ShaftEnd(in, w);
     if (!in.shaftIndex) {
         w.Text(
-            "Strefa 2·D' nad podstawą sięga głowicy: pobocznica bez oporu i bez tarcia "
-            "negatywnego");
+            "Odcinek redukcji nad podstawą sięga głowicy: pobocznica bez oporu (tarcie negatywne "
+            "działa do podstawy)");
         w.Text("Ns = 0 kN");
         w.Text("Nsw = 0 kN");
         return;
@@ -238,7 +261,8 @@ void WriteNegativeFriction(const SheetInput& in, SheetWriter& w) {
         w.Text("Tn = 0 kN (brak tarcia negatywnego na długości pala)");
         return;
     }
-    for (std::size_t i : ShaftRows(in, in.shaftIndex.value_or(0))) {
+    // The negative friction acts down to the base, an expanded base's too.
+    for (std::size_t i : ShaftRows(in, in.calcIndex)) {
         const CalcRow& r = in.result.calc[i];
         const LevelTrace* t = in.traceOf(r);
         if (!t || Dec(r.Z) > bottom)

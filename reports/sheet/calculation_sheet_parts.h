@@ -1,6 +1,8 @@
 // The sections of the calculation sheet, shared by its source files.
 #pragma once
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -44,10 +46,20 @@ public:
     }
     void Title(const std::string& text) { lines_.push_back({SheetLine::Kind::Title, text, {}}); }
     void Add(SheetLine::Kind kind, const std::string& text) { lines_.push_back({kind, text, {}}); }
+    // A line whose text is not the sheet's numbers (a file name, the program's version, the
+    // user's title): the decimal separator is not put into it.
+    void Verbatim(SheetLine::Kind kind, const std::string& text) {
+        verbatim_.push_back(lines_.size());
+        Add(kind, text);
+    }
     std::vector<SheetLine>& lines() { return lines_; }
+    bool IsVerbatim(std::size_t line) const {
+        return std::find(verbatim_.begin(), verbatim_.end(), line) != verbatim_.end();
+    }
 
 private:
     std::vector<SheetLine> lines_;
+    std::vector<std::size_t> verbatim_;
     int heading_ = 0;
 };
 

@@ -85,8 +85,15 @@ void Embedment(const SheetInput& in, SheetWriter& w) {
         bool weaker = false;
         const std::string cmp =
             Compare(Dec(t->embedment->nssum), "<", Dec(t->embedment->np), "kN", 2, &weaker);
-        w.Formula(std::string("Ns do poziomu podstawy < Np: ") + cmp +
-                  (weaker ? " (tak)" : " (nie)") +
+        // An expanded base: the Ns its capacity counts stops the reduction length above it.
+        std::string ns = "Ns do poziomu podstawy";
+        if (in.result.context.expanded_base) {
+            w.Text("Ns do poziomu podstawy: " + Num(row.Nssum, 2) +
+                   " kN; nośność pala z poszerzoną podstawą liczy Ns tylko do Zs: " +
+                   Num(t->embedment->nssum, 2) + " kN");
+            ns = "Ns do Zs";
+        }
+        w.Formula(ns + " < Np: " + cmp + (weaker ? " (tak)" : " (nie)") +
                   (t->adoptions.empty() ? ""
                                         : "; Np własnej warstwy, przed przyjęciem oporu "
                                           "warstwy słabszej"));
@@ -165,16 +172,22 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
     const std::string frictionSymbols = tn.IsZero() ? "" : " − mn·Tn";
     w.Formula("Nt = m·(Np + Ns)" + frictionSymbols + " = " + m + "·(" + Num(o.Np, 2) + " + " +
               Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) + " kN");
+    const auto negative = NegativeCapacityNote(o);
     const OptD nsw = in.shaftIndex ? in.result.calc[*in.shaftIndex].Nwsum : OptD(0.0);
     w.Formula("Nw = m·Nsw = " + m + "·" + Num(nsw, 2) + " = " + Rounded(t.nw, o.Nw.value_or(0), 2) +
               " kN");
-    if (!c.group)
+    if (!c.group) {
+        if (negative)
+            w.Text(*negative);
         return;
+    }
     w.Formula("Ntgr = m·m2·(Np + m1·Ns)" + frictionSymbols + " = " + m + "·" + Num(row.M2, 2) +
               "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" + friction +
               " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN");
     w.Formula("Nwgr = m1w·m2·Nw = " + Num(row.M1w, 2) + "·" + Num(row.M2, 2) + "·" + Num(o.Nw, 2) +
               " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN");
+    if (negative)
+        w.Text(*negative);
 }
 
 void WriteConditions(const SheetInput& in, SheetWriter& w) {

@@ -64,17 +64,40 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator) {
     return csv;
 }
 
+namespace {
+
+// A cell as a terminal may show it: a message of several lines stays on its row, and every
+// other control character is written as \xNN (a C1 one as \u00NN). NOTE: a title holding an
+// escape sequence reached the terminal, which ran it.
+std::string TerminalText(const std::string& s) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const auto next = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if (c == '\n') {
+            out += ' ';
+        } else if (c < 0x20 || c == 0x7F) {
+            out += {'\\', 'x', kHex[c >> 4], kHex[c & 0xF]};
+        } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {
+            out += {'\\', 'u', '0', '0', kHex[next >> 4], kHex[next & 0xF]};
+            ++i;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string TableText(const ReportTable& table) {
-    // A message of several lines stays on its row.
-    const auto flat = [](std::string s) {
-        std::replace(s.begin(), s.end(), '\n', ' ');
-        return s;
-    };
     std::vector<std::vector<std::string>> cells;
     for (const TableRow& row : table.rows) {
         std::vector<std::string>& r = cells.emplace_back();
         for (const TableCell& cell : row.cells)
-            r.push_back(flat(cell.text));
+            r.push_back(TerminalText(cell.text));
     }
     std::vector<std::size_t> width(table.columns.size(), 0);
     for (std::size_t c = 0; c < table.columns.size(); ++c)

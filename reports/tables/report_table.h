@@ -43,7 +43,8 @@ inline TableCell CellOfText(std::string text) {
 // so that a project's title can never run as one.
 std::string TableCsv(const ReportTable& table, char decimalSeparator);
 
-// The table as text for a terminal: columns two blanks apart, numbers to the right.
+// The table as text for a terminal: columns two blanks apart, numbers to the right; a line
+// break in a cell is a blank and any other control character is shown as \xNN.
 std::string TableText(const ReportTable& table);
 
 }  // namespace tervana

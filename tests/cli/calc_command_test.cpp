@@ -246,6 +246,59 @@ TEST(CalcCommand, RefusesARepeatedOptionAndOneNoOutputUses) {
     EXPECT_NE(check.err.find("Użycie: tervana-cli check PLIK"), std::string::npos) << check.err;
 }
 
+// An option's name is never taken for a value: "--txt --json" once wrote a file named
+// "--json.txt" and printed no JSON. Such a value is given after "=", and a file whose name
+// starts with "-" after "--", which ends the options.
+TEST(CalcCommand, TakesAValueThatStartsWithTwoDashesOnlyAfterAnEqualsSign) {
+    const fs::path dir = fs::temp_directory_path() / ("calc_dashes_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string in = "cd '" + dir.string() + "' && " + TERVANA_CLI_PATH + " ";
+    const auto run = [&](const std::string& arguments) {
+        return tervana::testing::RunShell(in + arguments);
+    };
+    const std::string example = Example("pal-prefabrykowany-40");
+    for (const std::string args :
+         {"calc " + example + " --txt --json", "calc " + example + " --cad --json",
+          "calc " + example + " --txt --", "summary " + example + " --csv --json",
+          "variants " + example + " --diameters 0.4 --csv --json", "calc " + example + " --json=1",
+          "check " + example + " --decimal-separator --json"}) {
+        SCOPED_TRACE(args);
+        const CliRun r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind(args.find("--json=") != std::string::npos ? "Opcja --json nie"
+                                                                        : "Brak wartości opcji ",
+                              0),
+                  0u)
+            << r.err;
+        EXPECT_TRUE(fs::is_empty(dir));
+    }
+    EXPECT_EQ(run("calc " + example + " --txt=--json --decimal-separator=,").status, 0);
+    EXPECT_TRUE(fs::exists(dir / "--json.txt"));
+    fs::copy_file(fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal", dir / "-projekt.pal");
+    const CliRun operand = run("calc --json -- -projekt.pal");
+    EXPECT_EQ(operand.status, 0) << operand.err;
+    EXPECT_NE(operand.out.find("\"output\":["), std::string::npos);
+    EXPECT_EQ(run("calc --json -projekt.pal").status, 2);
+    fs::remove_all(dir);
+}
+
+// A settings file that cannot be read is named, and the defaults are taken, where it was
+// passed over without a word.
+TEST(CalcCommand, NamesASettingsFileItCannotRead) {
+    const CliRun r = RunCalc(Example("pal-prefabrykowany-40"),
+                             "[USTAWIENIA]\r\nPRECISION=0\r\nMAIL=" + std::string(70000, 'x'));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err.rfind("Uwaga: przyjęto ustawienia domyślne. Nie można odczytać pliku "
+                          "ustawień \"",
+                          0),
+              0u)
+        << r.err;
+    EXPECT_NE(r.err.find("setup.ini\". Wiersz 3"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("340.91"), std::string::npos);  // two decimals: the default
+}
+
 }  // namespace
 
 namespace {
@@ -257,7 +310,8 @@ std::size_t DisplayWidth(const std::string& s) {
 
 // The visible rows as a table a person reads at a terminal, right-aligned columns, the
 // capacities with the precision setting's decimals (2 by default), then the verdict of the
-// last row, with either decimal separator.
+// last row, with either decimal separator (not recommended: the profile ends 0.60 m below the
+// base of the longest pile, less than 5·D').
 TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow) {
     struct Case {
         char separator;
@@ -266,9 +320,9 @@ TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow
     };
     for (const Case& c :
          {Case{'.', "     7.40    6.00    5.90   340.91   308.40     0.00   584.38   164.66",
-               "POPRAWNA DŁUGOŚĆ PALA L=14.00 m"},
+               "NIEZALECANA DŁUGOŚĆ PALA L=14.00 m"},
           Case{',', "     7,40    6,00    5,90   340,91   308,40     0,00   584,38   164,66",
-               "POPRAWNA DŁUGOŚĆ PALA L=14,00 m"}}) {
+               "NIEZALECANA DŁUGOŚĆ PALA L=14,00 m"}}) {
         SCOPED_TRACE(c.separator);
         const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + " --decimal-separator " +
                                  std::string(1, c.separator));
@@ -303,25 +357,40 @@ TEST(CalcCommand, ShowsTheGroupColumnsAndTheGroupComparisonForAGroup) {
               "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]  "
               "Ntgr [kN]  Nwgr [kN]");
     EXPECT_EQ(lines[lines.size() - 4],
-              "    17.40   16.00   15.90  1325.57  1820.19   -55.99  2775.19  1103.28    "
-              "2775.19     838.49");
-    EXPECT_EQ(lines[lines.size() - 2], "POPRAWNA DŁUGOŚĆ PALA L=16.00 m");
+              "    17.40   16.00   15.90  1386.20  1849.91   -55.99  2856.51  1119.42    "
+              "2856.51     850.76");
+    EXPECT_EQ(lines[lines.size() - 2], "NIEZALECANA DŁUGOŚĆ PALA L=16.00 m");
     EXPECT_EQ(lines.back(), "Poprawna nośność grupy pali.");
 }
 
 // A required capacity that no length reaches leaves no visible row: a normal result, so the
-// command succeeds with the header alone and no verdict.
-TEST(CalcCommand, AnUnreachedRequiredCapacityGivesAnEmptyTableAndSucceeds) {
+// command succeeds; under the header a line says which capacity no length reaches, where the
+// header once stood alone. The results file and the sheet are refused with the same words
+// (they once got "Błędny przedział długości pala.").
+TEST(CalcCommand, AnUnreachedRequiredCapacityGivesAnEmptyTableWithItsReasonAndSucceeds) {
     ChangedExample file("dlugosc-dla-nosnosci", {{"RESULTS_MIN_NT_REQUIRED_VALUE", "99999.00"}});
+    const std::string reason =
+        "Żadna długość pala w zdefiniowanym podłożu gruntowym nie osiąga wymaganej nośności "
+        "Nt = 99999.00 kN i Nw = 600.00 kN.";
     const CliRun text = RunCalc(file.arg());
     EXPECT_EQ(text.status, 0) << text.err;
-    EXPECT_EQ(Lines(text.out),
-              std::vector<std::string>{
-                  "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]"});
+    EXPECT_EQ(
+        Lines(text.out),
+        (std::vector<std::string>{
+            "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]", "", reason}));
     const CliRun json = RunCalc(file.arg() + " --json");
     EXPECT_EQ(json.status, 0);
     EXPECT_NE(json.out.find("\"output\":[],"), std::string::npos);
     EXPECT_EQ(json.out.find("\"output_all\":[],"), std::string::npos);
+
+    const fs::path out =
+        fs::temp_directory_path() / ("brak_dlugosci_" + std::to_string(getpid()) + ".txt");
+    for (const std::string option : {" --txt ", " --sheet-text "}) {
+        const CliRun refused = RunCalc(file.arg() + option + "'" + out.string() + "'");
+        EXPECT_EQ(refused.status, 2) << option;
+        EXPECT_EQ(refused.err, reason + "\n") << option;
+        EXPECT_FALSE(fs::exists(out)) << option;
+    }
 }
 
 }  // namespace

@@ -132,6 +132,23 @@ TEST_F(CalcOutputs, EveryValueAndTargetIsCheckedBeforeAnyFileIsWritten) {
     EXPECT_TRUE(fs::exists(In("fz.pdf")));
 }
 
+// A link to a file not yet written is written through, as a link to an existing file is (it
+// was replaced by a regular file); a name of 255 bytes is written (its temporary file's name
+// once grew past the limit).
+TEST_F(CalcOutputs, WritesThroughALinkToAMissingFileAndTakesTheLongestNames) {
+    fs::create_directory(In("wyniki"));
+    fs::create_symlink("wyniki/profil.scr", In("profil.scr"));
+    const std::string longName = std::string(251, 'w') + ".txt";
+    const ShellRun r =
+        Calc("pal-prefabrykowany-40",
+             "--cad @/profil.scr --sheet-text @/" + longName + " --txt @/" + std::string(247, 't'));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::is_symlink(In("profil.scr")));
+    EXPECT_FALSE(Read(In("wyniki/profil.scr")).empty());
+    EXPECT_FALSE(Read(In(longName)).empty());
+    EXPECT_FALSE(Read(In(std::string(247, 't') + ".txt")).empty());
+}
+
 // A named pipe in place of a target is neither replaced nor written into (which would wait
 // for a reader); the message names it.
 TEST_F(CalcOutputs, ANamedPipeIsNeverReplaced) {

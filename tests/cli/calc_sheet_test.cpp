@@ -28,13 +28,13 @@ namespace fs = std::filesystem;
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
 // slices; tension resistance inside the negative friction, a joint ratio whose part from above
 // is rounded, a coefficient the user typed) and, when the folder is there, the reference cases
-// beside the repository with those of its pending/.
+// beside the repository with those of its next/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
-    const fs::path references = fs::path(TERVANA_EXAMPLES_DIR) / "../../shared/reference-cases";
+    const fs::path references(TERVANA_REFERENCE_DIR);
     for (const fs::path& folder :
          {fs::path(TERVANA_EXAMPLES_DIR), fs::path(TERVANA_TESTS_DIR) / "cli/sheets", references,
-          references / "pending"})
+          references / "next"})
         if (fs::is_directory(folder))
             for (const auto& e : fs::directory_iterator(folder))
                 if (e.path().extension() == ".pal")
@@ -296,17 +296,17 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
          "16",
          {"Dfz = √(4·A·B/π) = √(4·3.60·3.60/3.14159) = 4.062166… m",
           "hcFz = 10·√(Dfz/0.4) = 10·√(4.062166…/0.4) = 31.8675646… m",
-          "qrFz = qrmax·(Z − RzHz)/hcFz = 5168.18·(17.40 − 2.97)/31.8675646… = 2340.211375… ≈ "
-          "2340.21 kPa",
-          "NpFz = Sp·qrFz·P = 1.0·2340.21·17.64 = 41281.3044 ≈ 41281.30 kN",
+          "qrFz = qrmax·(Z − RzHz)/hcFz = 5168.18·(17.40 − 2.31)/31.8675646… = 2447.248070… ≈ "
+          "2447.25 kPa",
+          "NpFz = Sp·qrFz·P = 1.0·2447.25·17.64 = 43169.49 kN",
           "Odcinek 16.40–17.40 m ppt: NsFz,i = Ss·tr·L·h = 1.0·111.00·16.80·1.00 = 1864.80 kN",
           "Odcinek 3.40–4.20 m ppt: TnFz,i = Ss·trn·L·h = 1.0·11.00·16.80·0.80 = 147.84 kN",
           "TnFz = Σ TnFz,i = 166.32 + 184.80 + 147.84 = 498.96 kN",
-          "NtFz = m·(NsFz + NpFz) − mn·TnFz = 0.9·(16222.21 + 41281.30) − 1.00·498.96 = "
-          "51254.199 ≈ 51254.20 kN",
-          "NwFz = m·NswFz = 0.9·10925.70 = 9833.13 kN",
-          "n·Ntgr ≤ NtFz: 24976.71 kN ≤ 51254.20 kN (warunek spełniony)",
-          "n·Nwgr ≤ NwFz: 7546.41 kN ≤ 9833.13 kN (warunek spełniony)",
+          "NtFz = m·(NsFz + NpFz) − mn·TnFz = 0.9·(16487.09 + 43169.49) − 1.00·498.96 = "
+          "53191.962 ≈ 53191.96 kN",
+          "NwFz = m·NswFz = 0.9·11085.52 = 9976.968 ≈ 9976.97 kN",
+          "n·Ntgr ≤ NtFz: 25708.59 kN ≤ 53191.96 kN (warunek spełniony)",
+          "n·Nwgr ≤ NwFz: 7656.84 kN ≤ 9976.97 kN (warunek spełniony)",
           // The radius rounded level by level reproduces the stored one.
           "Z 16.40 m ppt, h 1.00 m, Pospółka: tgα = 0.123 (ID ≥ 0.67)",
           "R = Ri + ΣRi + d/2 = 0.123 + 1.21 + 0.30 ≈ 1.63 m",
@@ -319,8 +319,11 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           "(2·rn + B)·(2·rn + A)/(n·π·rn·rn) = (2·0.3271699… + 3.60)·(2·0.3271699… + "
           "3.60)/(9·3.14159·0.3271699…·0.3271699…) = 5.980336…",
           "mn = min((2·rn + B)·(2·rn + A)/(n·π·rn·rn); 1) = min(5.980336…; 1) = 1.00",
-          "Warstwa 1 (Piasek drobny): h 1.50 m, γ' 9.0 kN/m3: spąg 1.50 m ppt poniżej "
-          "zwierciadła wody 1.20 m ppt",
+          // A layer crossed by the water weighs with γ above it and γ' below.
+          "Warstwa 1 (Piasek drobny): h 1.50 m, warstwę przecina zwierciadło wody 1.20 m ppt: "
+          "1.20 m nad nim z γ 17.5 kN/m3, 0.30 m pod nim z γ' 9.0 kN/m3",
+          "S = Σ h·γ = 1.20·17.5 + 0.30·9.0 + 2.70·2.0 = 29.10 kPa",
+          "hz = 0.65·S/γ = 0.65·29.10/10.0 = 1.8915 ≈ 1.89 m",
           "Sp 1.0, Ss 1.0, Sw 0.7 (tablica 4, kolumna A: żwiry, pospółki, piaski grube i "
           "średnie, ID ≥ 0.67)",
           // The profile ends 0.60 m below the base.
@@ -328,18 +331,34 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           "a wobec 5·D': 0.60 m < 3.00 m: podłoże poniżej spągu profilu nie zostało rozpoznane",
           "Z + 5·D' = 17.40 + 5·0.600 = 20.40 m ppt",
           "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 20.40 m "
-          "ppt).",
-          "wskaźnik zagłębienia ≥ 1: 5.40 ≥ 1.00 (warunek spełniony)"}},
+          "ppt) - długość pala niezalecana.",
+          "wskaźnik zagłębienia ≥ 1: 5.40 ≥ 1.00 (warunek spełniony)",
+          "NIEZALECANA DŁUGOŚĆ PALA L=16.00 m"}},
+        // The negative friction exceeds the resistance of the shortest piles.
+        {examples / "grupa-cfa-torf.pal",
+         "1",
+         {"Nt = m·(Np + Ns) − mn·Tn = 0.9·(0.00 + 0.00) − 1.00·18.66 = −18.66 kN",
+          "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0, Ntgr < "
+          "0)."}},
         {examples / "prefabrykowany-poszerzony-nasyp.pal",
          "8",
          {"qrmax = γm·q = 0.90·5340.91 ≈ 4806.82 kPa",
           "Przyjęto qrmax warstwy słabszej zalegającej powyżej: Piasek średni (powyżej 8.00 m "
           "ppt): qrmax = 2395.58 kPa w miejsce 4806.82 kPa",
-          "Np = Sp·qr·Ap = 1.0·1638.84·0.360 = 589.9824 ≈ 589.98 kN",
+          "Sp = 1.1 w miejsce 1.0: współczynnik Sp warstwy słabszej, przyjęty wraz z jej qrmax",
+          "Np = Sp·qr·Ap = 1.1·1469.43·0.360 = 581.89428 ≈ 581.89 kN",
           "Grunt przy podstawie: Pospółka, ID = 0.70 (grunt niespoisty, ID ≥ 0.67)",
-          "Ns do poziomu podstawy < Np: 537.51 kN < 1183.82 kN (tak); Np własnej warstwy",
-          "ln,min = 1.50 m", "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35",
-          "Zs = Z − 2·D' = 8.90 − 2·0.677 ≈ 7.55 m ppt"}},
+          // The 1.5 m rule of an expanded base compares Np with the shaft its capacity counts.
+          "Ns do poziomu podstawy: 499.82 kN; nośność pala z poszerzoną podstawą liczy Ns tylko "
+          "do Zs: 310.49 kN",
+          "Ns do Zs < Np: 310.49 kN < 1061.45 kN (tak); Np własnej warstwy", "ln,min = 1.50 m",
+          "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35",
+          "Zs = Z − 2·D' = 8.90 − 2·0.677 = 7.546 ≈ 7.55 m ppt"}},
+        // The user pile's reduction length, where it is longer than 2·D'.
+        {examples / "pal-uzytkownika-poszerzony.pal",
+         "9",
+         {"lr = max(2·D'; lu) = max(2·0.798; 1.60) = 1.60 m",
+          "Zs = Z − lr = 10.05 − 1.60 = 8.45 m ppt"}},
         {examples / "pal-prefabrykowany-40.pal",
          "7",
          {"Przyjęto qrmax warstwy słabszej zalegającej poniżej podstawy: Glina (poniżej 9.50 m "
@@ -352,7 +371,7 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
          "4",
          {"trwmax = γm·t = 0.90·37.38 ≈ 33.64 kPa",
           "trw = trwmax·(zm − RzHz)/5 = 33.64·(1.450 − 1.20)/5 = 1.682 ≈ 1.68 kPa",
-          "Σ ln/ln,min = 0.90/1.50 + 0.72 = 1.32", "J = 1.00/1.50 + 0.10/2.00 = 0.716666… ≈ 0.72",
+          "Σ ln/ln,min = 0.90/1.50 + 0.67 = 1.27", "J = 1.00/1.50 = 0.666666… ≈ 0.67",
           "Sw 0.55 (wartość użytkownika)"}},
     };
     for (const Case& c : cases) {

@@ -38,6 +38,11 @@ TEST(FullProgram, AMissingFullProgramIsNamedAndNothingIsWritten) {
                                  " --xlsx " + Quoted(workbook));
     EXPECT_EQ(handed.status, 1);
     EXPECT_NE(handed.err.find("tervana-cli-full"), std::string::npos) << handed.err;
+    // The reason in Polish, as the rest of the message: the system's own text was English.
+    EXPECT_NE(handed.err.find("(brak pliku programu). Zainstaluj program ponownie."),
+              std::string::npos)
+        << handed.err;
+    EXPECT_EQ(handed.err.find("No such file"), std::string::npos) << handed.err;
     EXPECT_EQ(handed.out, "");
     EXPECT_FALSE(fs::exists(workbook));
 

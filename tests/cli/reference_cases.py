@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The independently computed reference calculations: `tervana-cli calc NAME.pal --json` must
-give every field of NAME.json, for the cases of the folder and of its pending/. Numbers compare as the doubles they are; the two unrounded
-interpolation values of the context (an exact quotient carried as the nearest double) may
-differ in their last binary digit, which is how the reference itself was written.
+give every field of NAME.json, for the cases of the folder and of its next/, where a case of
+next/ replaces the case of the same name in the folder. Numbers compare as the doubles they
+are; the two unrounded interpolation values of the context (an exact quotient carried as the
+nearest double) may differ in their last binary digit, which is how the reference itself was
+written.
 
 Usage: reference_cases.py TERVANA_CLI REFERENCE_FOLDER"""
 import json
@@ -43,11 +45,13 @@ def compare(path, expected, got, problems):
 
 def main():
     cli, folder = sys.argv[1], sys.argv[2]
-    # pending/ holds the cases of mends asked for by an issue; once built, they count too.
-    cases = sorted(f for f in os.listdir(folder) if f.endswith(".pal"))
-    pending = os.path.join(folder, "pending")
-    if os.path.isdir(pending):
-        cases += sorted(os.path.join("pending", f) for f in os.listdir(pending) if f.endswith(".pal"))
+    # next/ holds the expected results of mends an issue asked for; a case there supersedes
+    # the case of the same name above it.
+    cases = {f: f for f in os.listdir(folder) if f.endswith(".pal")}
+    following = os.path.join(folder, "next")
+    if os.path.isdir(following):
+        cases.update({f: os.path.join("next", f) for f in os.listdir(following) if f.endswith(".pal")})
+    cases = [cases[f] for f in sorted(cases)]
     if not cases:
         print("no reference cases found in", folder)
         return 1

@@ -57,8 +57,7 @@ TEST(CalculateVariant, ReproducesSeparateCalculationsRowByRow) {
             ASSERT_TRUE(separate.ran) << what;
             ASSERT_TRUE(r.messages.empty()) << what;
             const auto passes = [&](const OutputRow& o) {
-                return GradeLength(o.Warunek.value_or(0), o.Warunek2.value_or(0)) ==
-                           LengthGrade::Correct &&
+                return GradeOf(o) == LengthGrade::Correct &&
                        ReachesCapacity(o, c.requirement.nt, c.requirement.nw) &&
                        (!separate.result.context.group || o.Warunek3.value_or(0) == 0);
             };

@@ -2,10 +2,12 @@
 // that pile or that file; a broken file among good ones is a row of its own and the exit code
 // says so.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -221,6 +223,83 @@ TEST(BatchCommands, RefuseBadArgumentsWithExitCode2) {
              std::string("summary"),
              "summary " + file + " --csv",
              "summary " + file + " --fz",
+             // Given twice, as calc and check refuse it.
+             "variants " + file + " --diameters 0.4 --diameters 0.5",
+             "variants " + file + " --diameters 0.4 --json --json",
+             "summary " + file + " --csv a.csv --csv b.csv",
+             "summary " + file + " --decimal-separator , --decimal-separator .",
+             // A base no wider than the shaft once rounded (1.001 gives 1.00), and a negative
+             // required capacity, which the window's field never takes.
+             "variants " + file + " --diameters 0.4 --expanded --base-ratio 1.001",
+             "variants " + file + " --diameters 0.4 --expanded --base-ratio 1,004",
+             "variants " + file + " --diameters 0.4 --nt -5",
+             "variants " + file + " --diameters 0.4 --nw=-0.01",
          })
         EXPECT_EQ(RunCli(args).status, 2) << args;
+    EXPECT_EQ(RunCli("variants " + file + " --diameters 0.4 --expanded --base-ratio 1.05").status,
+              0);
+}
+
+// Every variant refused by the calculation (a pile 11 m wide is beyond any pile) is a row with
+// its message, and the exit code says so, as the summary's does for a refused file; it was 0.
+TEST(Variants, ExitsWith2WhenTheCalculationRefusesAVariant) {
+    const auto run =
+        RunShell(std::string(TERVANA_CLI_PATH) + " variants " +
+                 Example("pal-prefabrykowany-40.pal") + " --types 11 --diameters 11 --json");
+    EXPECT_EQ(run.status, 2);
+    const std::vector<std::string> rows = Objects(run.out);
+    ASSERT_EQ(rows.size(), 1u) << run.out;
+    EXPECT_EQ(Field(rows[0], "Lc"), "null");
+    EXPECT_NE(Field(rows[0], "remark").find("średnicy pala"), std::string::npos) << rows[0];
+}
+
+// A folder's entries named ".pal" in any case are all rows: the projects are calculated, and
+// an entry that is no project file says what it is (it was left out without a word). A named
+// pipe given by name is refused before it is opened, so the command never waits for it.
+TEST(Summary, MakesARowOfEveryEntryOfAFolderNamedPalAndNeverWaitsForAPipe) {
+    Temp temp;
+    const fs::path examples = TERVANA_EXAMPLES_DIR;
+    fs::copy_file(examples / "pal-prefabrykowany-40.pal", temp.dir / "A.PAL");
+    fs::copy_file(examples / "grupa-cfa-torf.pal", temp.dir / "b.Pal");
+    fs::create_symlink("brak.pal", temp.dir / "c-zerwane.pal");
+    fs::create_symlink("d-petla.pal", temp.dir / "d-petla.pal");
+    ASSERT_EQ(::mkfifo((temp.dir / "e-potok.pal").c_str(), 0666), 0);
+    const auto run = RunShell("timeout 20 " + std::string(TERVANA_CLI_PATH) + " summary '" +
+                              temp.dir.string() + "' --json");
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::vector<std::string> rows = Objects(run.out);
+    ASSERT_EQ(rows.size(), 5u) << run.out;
+    EXPECT_EQ(Field(rows[0], "failure"), "\"\"");
+    EXPECT_EQ(Field(rows[1], "failure"), "\"\"");
+    for (std::size_t i = 2; i < 5; ++i)
+        EXPECT_EQ(Field(rows[i], "failure"), "\"unreadable\"") << rows[i];
+    for (const char* reason : {"c-zerwane.pal” (dowiązanie symboliczne wskazuje plik, którego "
+                               "nie ma)",
+                               "d-petla.pal” (dowiązania symboliczne tworzą pętlę)",
+                               "e-potok.pal” (w tym miejscu jest potok nazwany (FIFO))"})
+        EXPECT_NE(run.err.find(reason), std::string::npos) << reason << "\n" << run.err;
+
+    for (const std::string command : {"summary ", "check ", "calc ", "resave "}) {
+        const auto pipe = RunShell("timeout 20 " + std::string(TERVANA_CLI_PATH) + " " + command +
+                                   (temp / "e-potok.pal") +
+                                   (command == "resave " ? " " + (temp / "kopia.pal") : ""));
+        EXPECT_EQ(pipe.status, 1) << command;
+        EXPECT_NE(pipe.err.find("potok nazwany"), std::string::npos) << command << pipe.err;
+    }
+}
+
+// A title is shown at a terminal with its control characters escaped, never run.
+TEST(Summary, ShowsControlCharactersOfATitleEscaped) {
+    Temp temp;
+    std::ifstream in(fs::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal",
+                     std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string key = "FILE_TITLE=";
+    text.insert(text.find(key) + key.size(), "Hala\x1B[2J\x07");
+    std::ofstream(temp.dir / "tytul.pal", std::ios::binary) << text;
+    const auto run = RunCli("summary " + (temp / "tytul.pal"));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("Hala\\x1B[2J\\x07"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1B'), std::string::npos);
+    EXPECT_EQ(run.out.find('\x07'), std::string::npos);
 }

@@ -49,18 +49,20 @@ std::vector<Layer> ClayOverSand() {
             {"Piasek średni", 12.0, 0.5, 2875, 60.5, 0, 18.5, 10.0, 0.75, 1.0, 1.0}};
 }
 
-TEST(LayerBelowValues, AtABoundaryGiveTheSoilBelowWithItsNormativeSp) {
+// The user typed Sp 0.75 over the sand's 1.1: the boundary takes the layer below as the
+// project holds it (the table's value afresh gave Np2 37 % higher than the user allows).
+TEST(LayerBelowValues, AtABoundaryGiveTheLayerBelowWithTheSpTheUserTyped) {
     FirstStages r = RunToLevels(PileProject(ClayOverSand()));
-    AddLayerBelowValues(PileProject(ClayOverSand()), '.', r.ctx, r.calc);
+    AddLayerBelowValues(PileProject(ClayOverSand()), r.ctx, r.calc);
     const CalcRow& b = *At(r.calc, 6.0);
     EXPECT_EQ(b.P, 2);
-    EXPECT_EQ(*b.Qrmax, 1170);     // 0.9·1300
-    EXPECT_EQ(*b.Qr, 702);         // over 10 m from the level 0
-    EXPECT_EQ(*b.Np, 112.32);      // 702·1.0·0.16
-    EXPECT_EQ(*b.Qrmax2, 2587.5);  // 0.9·2875 of the row below
-    EXPECT_EQ(*b.Qr2, 1462.09);    // 2587.5·6/(10·√(0.451/0.4))
-    EXPECT_EQ(*b.Sp2, 1.1);        // driven into loose sand, not the user's 0.75
-    EXPECT_EQ(*b.Np2, 257.33);
+    EXPECT_EQ(*b.Qrmax, 1170);          // 0.9·1300
+    EXPECT_EQ(*b.Qr, 702);              // over 10 m from the level 0
+    EXPECT_EQ(*b.Np, 112.32);           // 702·1.0·0.16
+    EXPECT_EQ(*b.Qrmax2, 2587.5);       // 0.9·2875 of the row below
+    EXPECT_EQ(*b.Qr2, 1462.09);         // 2587.5·6/(10·√(0.451/0.4))
+    EXPECT_EQ(*b.Sp2, 0.75);            // the user's, not the table's 1.1
+    EXPECT_EQ(*b.Np2, 175.45);          // 1462.09·0.75·0.16
     EXPECT_FALSE(b.Qr2Fz.has_value());  // single pile
 
     for (const CalcRow& row : r.calc) {
@@ -75,20 +77,6 @@ TEST(LayerBelowValues, AtABoundaryGiveTheSoilBelowWithItsNormativeSp) {
     EXPECT_EQ(last.Np2, last.Np);
     EXPECT_EQ(last.Sp2, last.Sp);
     EXPECT_EQ(last.Qrmax2, last.Qrmax);
-}
-
-TEST(LayerBelowValues, SpOfTheLayerBelowHasOneDecimal) {
-    Project p = PileProject(ClayOverSand());
-    p.pileType = 1;
-    p.userPile.diameter = "0.40";
-    p.userPile.circumference = "1.26";
-    p.userPile.baseArea = "0.13";
-    for (std::string& c : p.userPile.coefficients)
-        c = "1.00";
-    p.userPile.coefficients[UserCoefficientIndex(kLooseOtherSand, 0)] = "0.87";
-    FirstStages r = RunToLevels(p);
-    AddLayerBelowValues(p, '.', r.ctx, r.calc);
-    EXPECT_EQ(*At(r.calc, 6.0)->Sp2, 0.9);
 }
 
 TEST(LayerBelowValues, AreAdoptedWhereTheSoilDoesNotChange) {
@@ -108,7 +96,7 @@ TEST(LayerBelowValues, AreAdoptedWhereTheSoilDoesNotChange) {
             p.groundWaterZ = c.water;
         }
         FirstStages r = RunToLevels(p);
-        AddLayerBelowValues(p, '.', r.ctx, r.calc);
+        AddLayerBelowValues(p, r.ctx, r.calc);
         AdoptLayerBelowValues(r.calc);
         const CalcRow& b = *At(r.calc, 4.0);
         EXPECT_EQ(b.P, c.p) << c.what;
@@ -120,7 +108,7 @@ TEST(LayerBelowValues, AreAdoptedWhereTheSoilDoesNotChange) {
     }
 }
 
-TEST(RecomputeBaseValues, RoundsTheNewQrmaxAndFollowsItThroughNpAndTheGroup) {
+TEST(RecomputeBaseValues, TakesTheWeakerLayersQrmaxWithItsSpThroughNpAndTheGroup) {
     Project p = PileProject({{"Piasek średni", 12.0, 0.5}});
     p.pileType = 5;
     p.pileTechnology = 4;
@@ -137,9 +125,12 @@ TEST(RecomputeBaseValues, RoundsTheNewQrmaxAndFollowsItThroughNpAndTheGroup) {
     row.RzHz = 0.0;
     row.Kod = 2;
     row.IDIL = 0.5;
-    row.Sp = 1.0;
-    RecomputeBaseValues(p, ctx, row, 1300.004_d, {});
+    row.Sp = 1.1;  // the level's own Sp gives way to the weaker layer's 1.0
+    WeakerLayer from;
+    from.sp = 1.0;
+    RecomputeBaseValues(p, ctx, row, 1300.004_d, from);
     EXPECT_EQ(*row.Qrmax, 1300.0);
+    EXPECT_EQ(*row.Sp, 1.0);
     EXPECT_EQ(*row.Qr, 650.0);  // bored pile: 13 m span
     EXPECT_EQ(*row.Np, 81.9);
     // Dfz = √(4·9/π) = 3.385, span 10·√(Dfz/0.4) = 29.09 m.

@@ -51,14 +51,17 @@ TEST_P(Run, GivesEveryWholeMetreLengthAndTheCurveOfEveryLevel) {
     EXPECT_EQ(Depths(r.graph), (std::vector<double>{1.3, 3.0, 12.0}));
     EXPECT_EQ(*At(r.graph, 3.0)->P, 2);
 
-    // Clay over sand: the base in clay is not recommended, the pile 8.8 m in the sand is
-    // correct; the verdict of the last listed length.
+    // Clay over sand: the base in clay is not recommended, the pile 5.8 m in the sand is
+    // correct; the last listed length, 8.8 m in the sand, has correct codes but only 0.20 m
+    // of investigated soil below it (5·D' = 2.255 m): not recommended.
     EXPECT_EQ(*At(r.output, 2.80)->Warunek2, 2);
+    EXPECT_EQ(MakeLengthVerdict(*At(r.output, 8.80), sep).text,
+              std::string("POPRAWNA DŁUGOŚĆ PALA L=8") + sep + "00 m");
     const OutputRow& last = *At(r.output, 11.80);
     EXPECT_EQ(*last.Warunek, 1);
     EXPECT_EQ(*last.Warunek2, 1);
     EXPECT_EQ(MakeLengthVerdict(last, sep).text,
-              std::string("POPRAWNA DŁUGOŚĆ PALA L=11") + sep + "00 m");
+              std::string("NIEZALECANA DŁUGOŚĆ PALA L=11") + sep + "00 m");
     EXPECT_TRUE(r.analysis);
     for (const OutputRow& o : r.output)
         EXPECT_TRUE(std::isfinite(*o.Nt) && std::isfinite(*o.Nw));

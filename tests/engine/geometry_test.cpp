@@ -76,6 +76,39 @@ TEST_P(Sections, OfTheUserPileComeFromItsDialog) {
     EXPECT_TRUE(ctx.expanded_base);
 }
 
+// The reduction length typed in the user pile's dialog counts where it is longer than 2·D'
+// (it was read by nothing, so 3.00 m gave the results of 1.19 m).
+TEST_P(Sections, TheUserPilesReductionLengthCountsWhereLongerThanTwoDiameters) {
+    const char sep = GetParam();
+    Project p = PileProject(kSand, sep);
+    p.pileType = 1;
+    p.userPile.diameter = Text("0.50", sep);
+    p.userPile.circumference = Text("1.57", sep);
+    p.userPile.baseArea = Text("0.28", sep);
+    p.userPile.shaftVariable = 1;
+    p.userPile.frictionReduction = true;
+    const struct {
+        const char* typed;
+        Decimal reduction;
+    } cases[] = {{"3.00", 3}, {"1.00", 1.194_d}, {"", 1.194_d}};  // 2·D' = 2·0.597
+    for (const auto& c : cases) {
+        p.userPile.frictionReductionLength = Text(c.typed, sep);
+        CalculationContext ctx;
+        SetUpGeometry(p, sep, ctx);
+        EXPECT_EQ(ctx.shaft_reduction, c.reduction) << c.typed;
+    }
+    // A precast pile with an expanded base: 2·D' alone; none without the base.
+    Project q = PileProject(kSand, sep);
+    q.expandedBase.withExpandedBase = 1;
+    q.expandedBase.baseText = Text("0.60", sep);
+    CalculationContext ctx;
+    SetUpGeometry(q, sep, ctx);
+    EXPECT_EQ(ctx.shaft_reduction, 2 * Dec(ctx.srednica_sprowadzona));
+    q.expandedBase.withExpandedBase = 0;
+    SetUpGeometry(q, sep, ctx);
+    EXPECT_TRUE(ctx.shaft_reduction.IsZero());
+}
+
 TEST_P(Sections, ConvertTheHeadAndTheSpacingOfASinglePileIs100) {
     const char sep = GetParam();
     for (const char* spacing : {"", "1.2"}) {

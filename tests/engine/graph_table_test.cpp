@@ -110,3 +110,34 @@ TEST(BuildGraphTable, SecondValueUnderAWeakRunAndInTheNegativeFrictionLayers) {
         EXPECT_EQ(*graph[1].Nt2, c.nt2) << c.ns << " " << c.hNie;
     }
 }
+
+// An expanded base: the curve takes Ns and Nw where the table takes them, the shaft reduction
+// above the base, and Tn at the base, so the chart and the table agree at every depth they
+// share (the curve counted the shaft down to the base: capacities the pile does not reach).
+TEST(BuildGraphTable, ExpandedBaseAgreesWithTheTableAtEverySharedDepth) {
+    CalculationContext ctx = SinglePile(1.0, 0.5, 0.9);
+    ctx.expanded_base = true;
+    ctx.shaft_reduction = 2.2_d;
+    auto calc = Levels({1.0, 2.0, 3.0, 3.8, 4.0, 5.0, 6.0});
+    for (auto& r : calc) {
+        r.Np = 300;
+        r.Nssum = 100 * (*r.Z - 1);
+        r.Nwsum = 50 * (*r.Z - 1);
+        r.Tnsum = -10 * (*r.Z - 1);
+    }
+    calc.back().Np2 = calc.back().Np;  // the deepest level's own values, as the run gives it
+    const auto output = BuildOutputTable(ctx, calc);
+    const auto graph = BuildGraphTable(LayersTo({3.0, 6.0}), ctx, calc, output);
+    ASSERT_EQ(Depths(graph), (std::vector<double>{1.0, 3.0, 6.0}));
+    for (const GraphRow& g : graph)
+        for (const OutputRow& o : output)
+            if (*o.Z == *g.Z && *g.Z > 1.0) {
+                EXPECT_EQ(*g.Ns, *o.Ns) << *g.Z;
+                EXPECT_EQ(*g.Nw, *o.Nw) << *g.Z;
+                EXPECT_EQ(*g.Tn, *o.Tn) << *g.Z;
+                EXPECT_EQ(*g.Nt, *o.Nt) << *g.Z;
+            }
+    EXPECT_EQ(*graph[1].Ns, 0.0);    // 3.00 − 2.20 lies above the head: no shaft
+    EXPECT_EQ(*graph[1].Tn, -20.0);  // … but the drag down to the base
+    EXPECT_EQ(*graph[2].Ns, 280.0);  // the shaft ends at 3.80, not at 6.00 (500)
+}

@@ -123,6 +123,54 @@ TEST(InterpolationLevel, GlobalFromTheNegativeFrictionLayersNeverAboveTheSurface
     EXPECT_EQ(r.ctx.global_rzhz, 0);
 }
 
+// The water table inside a layer: the overburden counts the layer's part above the water
+// with γ and the part below with γ', and the unit weight that divides it is that of the layer
+// below the weak layers on the side of the water where they end. Weighing each whole layer by
+// its bottom moved hz by metres when the user split the layer at the water by hand.
+TEST(InterpolationLevel, WaterInsideALayerWeighsEachPartWithItsOwnUnitWeight) {
+    struct Case {
+        const char* what;
+        std::vector<Layer> layers;
+        const char* water;
+        int option;  // 1 global, 2 per row
+        Decimal hz;
+    };
+    const Case cases[] = {
+        {"dry top of the sand under the peat: γ divides",
+         {Peat(3), Sand(12)},
+         "6.00",
+         1,
+         0.65_d * (3 * 12) / 18.5_d},
+        {"the same, per row", {Peat(3), Sand(12)}, "6.00", 2, 0.65_d * (3 * 12) / 18.5_d},
+        {"peat crossed by the water at 1.50: γ above, γ' below, γ' divides",
+         {Peat(4), Sand(12)},
+         "1.50",
+         1,
+         0.65_d * (1.5_d * 12 + 2.5_d * 2) / 10},
+        {"the same split by hand into two peat layers",
+         {Peat(1.5), Peat(4), Sand(12)},
+         "1.50",
+         1,
+         0.65_d * (1.5_d * 12 + 2.5_d * 2) / 10},
+        {"a sand crossed by the water above a weak run, per row",
+         {Sand(3), Mud(6), Sand(12, 19, 9)},
+         "2.20",
+         2,
+         0.65_d * (2.2_d * 18.5_d + 0.8_d * 10 + 3 * 7) / 9},
+    };
+    for (const Case& c : cases) {
+        Project p = PileProject(c.layers);
+        p.groundWater = 1;
+        p.groundWaterZ = c.water;
+        p.interpolationLevel = c.option;
+        FirstStages r = RunToProfile(p);
+        const BasicRow& deepest = r.basic.back();
+        if (c.option == 1)
+            EXPECT_EQ(r.ctx.global_hz, c.hz) << c.what;
+        EXPECT_EQ(*deepest.Hz, round2(c.hz)) << c.what;
+    }
+}
+
 TEST(InterpolationLevel, PerRowStartsBelowEachWeakRun) {
     // Sand 0-3 (γ 18.5), peat 3-5 (γ 12), mud 5-6 (γ 17), sand 6-12 (γ 19):
     // hz = 0.65·(3·18.5 + 2·12 + 1·17)/19 = 3.30, RzHz = 6 − 3.30 = 2.70.

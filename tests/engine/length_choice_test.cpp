@@ -36,6 +36,12 @@ CalculationResult Result(std::vector<OutputRow> rows, bool group = false, bool a
     return r;
 }
 
+// The same with the soil under the base of row `i` not investigated to 5·D' (to Z + 2 m).
+CalculationResult Unexplored(CalculationResult r, std::size_t i) {
+    r.output[i].NierozpoznaneDo = *r.output[i].Z + 2.0;
+    return r;
+}
+
 }  // namespace
 
 // The first listed length that is correct, strong enough and (for a group) passes the
@@ -79,6 +85,17 @@ TEST(ShortestCorrectLength, TakesTheFirstLengthThatPassesEverything) {
          {},
          std::nullopt,
          "NIEZALECANA DŁUGOŚĆ PALA L=6,00 m: B4."},
+        {"soil under the base not investigated to 5·D': not recommended, passed over",
+         Unexplored(Result({Length(5, 1, 1, 400), Length(6, 1, 1, 500)}), 0),
+         {},
+         6,
+         "POPRAWNA DŁUGOŚĆ PALA L=6,00 m"},
+        {"only lengths over soil not investigated: the note says why",
+         Unexplored(Result({Length(5, 1, 1, 400)}), 0),
+         {},
+         std::nullopt,
+         "NIEZALECANA DŁUGOŚĆ PALA L=5,00 m: Uwaga - poniżej podstawy pala nie rozpoznano "
+         "podłoża na głębokość 5D (do 7,80 m ppt) - długość pala niezalecana."},
         {"correct lengths too weak",
          Result({Length(5, 1, 1, 400), Length(6, 1, 1, 500)}),
          {800.0, 50.0},

@@ -121,6 +121,73 @@ TEST(AnalyseNormativeConditions, JointRatioOverBearingLayersOfOneGroup) {
     }
 }
 
+// The slice that ends at the bottom of the negative-friction layers lies in the settling
+// soil: the embedment counts from below it (the level at the bottom counted its 0.60 m and
+// graded 4.40 correct with 1.40 m of real embedment).
+TEST(AnalyseNormativeConditions, TheSliceEndingAtTheNegativeFrictionBottomIsNoEmbedment) {
+    auto ctx = Pile(0.4, 12.0);
+    ctx.negative_friction_bottom = 3.0;
+    auto rows = Profile({{12.0, 3, 0.5, 1, 2000}}, {0.4, 1.4, 2.4, 3.0, 3.4, 4.4, 5.4}, ctx);
+    for (CalcRow& r : rows)
+        if (*r.Z <= 3.0)
+            r.Qrmax = r.Qr = r.Np = 0.0;  // no base in the negative-friction layers
+    AnalyseNormativeConditions(Project{}, ctx, rows);
+    struct Expect {
+        double z, zNosny;
+        int warunek;
+    } expected[] = {{2.4, 0, -1},
+                    {3.0, 0, 0},
+                    {3.4, 0.4, -2},  // too shallow: the q of the level above, none
+                    {4.4, 1.4, 0},
+                    {5.4, 2.4, 1}};
+    for (const auto& e : expected) {
+        EXPECT_EQ(*At(rows, e.z).ZNosny, e.zNosny) << e.z;
+        EXPECT_EQ(*At(rows, e.z).Warunek, e.warunek) << e.z;
+    }
+}
+
+// An expanded base's minimum embedment in dense sand rises to 1.5 m when Np exceeds the Ns
+// its capacity counts, which stops the shaft reduction above the base; the sum down to the
+// base (800 kN here) hid that the pile uses only 560 kN of its shaft.
+TEST(AnalyseNormativeConditions, AnExpandedBasesMinimumComparesNpWithTheShaftItCounts) {
+    for (const bool expanded : {false, true}) {
+        auto ctx = Pile(1.0, 6.0);
+        ctx.expanded_base = expanded;
+        ctx.shaft_reduction = expanded ? 1.2_d : Decimal();
+        auto rows = Profile({{6.0, 3, 0.7, 1, 5000}}, {1.0, 2.0, 3.0, 3.8, 4.0, 5.0}, ctx);
+        for (CalcRow& r : rows)
+            r.Nssum = 200 * (*r.Z - 1);  // 800 kN at 5.00, 560 kN at 3.80; Np 630 kN
+        AnalyseNormativeConditions(Project{}, ctx, rows);
+        EXPECT_EQ(*At(rows, 5.0).MinZagl, expanded ? 1.5 : 1.0) << expanded;
+    }
+}
+
+// A level that takes a weaker layer's q takes that layer's Sp with it, from above (the first
+// metre of a stronger layer) and from below (a weaker soil within 2.5·D); with the level's
+// own Sp Np was the product of neither layer.
+TEST(AnalyseNormativeConditions, AnAdoptedQBringsItsLayersSp) {
+    const auto ctx = Pile(1.0, 8.0);
+    struct Case {
+        const char* what;
+        std::vector<Soil> soils;
+        double z, qrmax, sp;
+    } cases[] = {
+        {"weaker above",
+         {{3.0, 3, 0.5, 1, 2000, 0.9}, {8.0, 3, 0.8, 1, 5000, 1.0}},
+         3.5,
+         2000,
+         0.9},
+        {"weaker below", {{4.0, 3, 0.5, 1, 3000, 1.1}, {8.0, 6, 0.1, 1, 900, 0.9}}, 3.8, 900, 0.9},
+    };
+    for (const Case& c : cases) {
+        const auto rows = Analysed(c.soils, {1.0, 2.0, 3.0, 3.5, 3.8, 4.0, 5.0, 8.0}, ctx);
+        const CalcRow& r = At(rows, c.z);
+        EXPECT_EQ(*r.Qrmax, c.qrmax) << c.what;
+        EXPECT_EQ(*r.Sp, c.sp) << c.what;
+        EXPECT_EQ(*r.Np, round2(Dec(c.qrmax) * Dec(c.sp) * 0.126_d)) << c.what;
+    }
+}
+
 TEST(AnalyseNormativeConditions, CohesiveAndNonCohesiveLayersAreCountedApart) {
     // Sand over clay: the clay counts alone. Clay over sand: jointly only when the sand is
     // weaker than the clay.
@@ -352,10 +419,10 @@ TEST(AnalyseNormativeConditions, ProfileEndingWithin5DBelowTheBaseIsNoted) {
     const OutputRow& last = output.back();
     EXPECT_EQ(UnexploredSoilNote(last, ','),
               "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10,00 m "
-              "ppt).");
+              "ppt) - długość pala niezalecana.");
     EXPECT_EQ(UnexploredSoilNote(last, '.'),
               "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 10.00 m "
-              "ppt).");
+              "ppt) - długość pala niezalecana.");
     EXPECT_FALSE(UnexploredSoilNote(output.front(), '.').has_value());
 
     // Without the analysis no verdict is shown, and no note with it.

@@ -39,6 +39,29 @@ TEST(ParseNumber, RefusesTextsThatAreNoNumberAndNamesThem) {
     }
 }
 
+// A hand-edited file: only a sign, digits and one separator make a number. "12 500" once read
+// as 12.5, "1e4" as 1.4 and "+5" as 0.5, each a plainly wrong value taken without a word.
+TEST(ParseNumber, RefusesEveryCharacterButASignDigitsAndOneSeparator) {
+    for (const char* bad : {"12 500", "1e4", "12'500", "12_500", "1 000,5", "0x10", "1,234.5",
+                            "1.5e3", "-+5", "5-", "12\t500", "1\u00A0000"})
+        for (char separator : {'.', ','}) {
+            try {
+                ParseNumber(bad, separator);
+                ADD_FAILURE() << "accepted: " << bad << " sep " << separator;
+            } catch (const ConversionError& e) {
+                EXPECT_EQ(e.text(), bad);
+            }
+        }
+    const ParseCase accepted[] = {
+        {"+5", '.', 5.0},       {"+5", ',', 5.0},       {" 12 ", '.', 12.0},
+        {"\t1,5", '.', 1.5},    {"-0,35 ", ',', -0.35}, {"12500", ',', 12500.0},
+        {"0012.50", ',', 12.5},
+    };
+    for (const auto& c : accepted)
+        EXPECT_DOUBLE_EQ(ParseNumber(c.text, c.separator), c.expected)
+            << c.text << " sep " << c.separator;
+}
+
 TEST(FieldToNumber, TakesOnlyTheSystemSeparator) {
     EXPECT_DOUBLE_EQ(FieldToNumber("0,40", ','), 0.40);
     EXPECT_THROW(FieldToNumber("0.40", ','), ConversionError);

@@ -144,9 +144,12 @@ TEST(BuildOutputTable, ComparesTheGroupWithTheSubstituteFoundation) {
               "od nośności fundamentu zastępczego na wyciąganie NwFz.");
 }
 
-TEST(BuildOutputTable, ExpandedBaseTakesTheShaftTwoDiametersAboveTheBase) {
+// The reduction above an expanded base takes away positive friction only: the negative
+// friction acts down to the base (taking it 2·D' above the base lost the drag there and
+// graded a pile that carries nothing as correct).
+TEST(BuildOutputTable, ExpandedBaseTakesTheShaftAboveTheReductionAndTheDragDownToTheBase) {
     // 2·D = 1.20: a base at 3.00 under a head at 2.00 has no shaft; a base at 5.00 takes the
-    // sums of the first level at or below 3.80.
+    // shaft sums of the first level at or below 3.80.
     auto calc = Levels({2.0, 3.0, 3.8, 4.0, 5.0});
     for (std::size_t i = 0; i < calc.size(); ++i) {
         calc[i].Nssum = 100.0 * i;
@@ -156,13 +159,23 @@ TEST(BuildOutputTable, ExpandedBaseTakesTheShaftTwoDiametersAboveTheBase) {
     CalculationContext ctx = SinglePile(2.0, 0.0, 1.0);
     ctx.expanded_base = true;
     ctx.srednica_sprowadzona = 0.6;
+    ctx.shaft_reduction = 1.2_d;
     const auto out = BuildOutputTable(ctx, calc);
     EXPECT_EQ(*out[1].Ns, 0.0);
-    EXPECT_EQ(*out[1].Tn, 0.0);
+    EXPECT_EQ(*out[1].Tn, -10.0);
     EXPECT_EQ(*out[1].Nw, 0.0);
+    EXPECT_EQ(*out[1].Nt, -10.0);  // negative: the drag exceeds what the pile carries
     EXPECT_EQ(*out[4].Ns, 200.0);
-    EXPECT_EQ(*out[4].Tn, -20.0);
+    EXPECT_EQ(*out[4].Tn, -40.0);
     EXPECT_EQ(*out[4].Nw, 100.0);
+
+    // A user pile's reduction of 2.00 m, longer than 2·D': the shaft of the base at 5.00
+    // ends at 3.00.
+    ctx.shaft_reduction = 2;
+    const auto user = BuildOutputTable(ctx, calc);
+    EXPECT_EQ(*user[4].Ns, 100.0);
+    EXPECT_EQ(*user[4].Nw, 50.0);
+    EXPECT_EQ(*user[4].Tn, -40.0);
 }
 
 TEST(BuildOutputTable, EmptyConditionCodesReadAsZeroWithTheirTexts) {

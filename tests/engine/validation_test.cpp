@@ -630,6 +630,45 @@ TEST_P(Validation, TextThatIsNoNumberStopsWithAConversionError) {
     }
 }
 
+// ID and IL beyond the standard's tables are refused, naming the layer: an ID of 7.5 gave a
+// sand q = t = 0 and its length was still graded correct. ID runs from 0 to 1; IL of a
+// cohesive soil up to 1 (its column "IL < 0" has no lower end); each limit itself passes.
+TEST_P(Validation, IndicesBeyondTheStandardsTablesAreRefusedNamingTheLayer) {
+    const auto id = [](const char* number, const char* name, const char* value) {
+        return std::string("Błędna wartość stopnia zagęszczenia ID warstwy gruntu nr ") + number +
+               " (" + name + "): " + value +
+               ". Tablice normy obejmują grunty niespoiste o ID od 0#00 do 1#00.";
+    };
+    const auto il = [](const char* number, const char* name, const char* value) {
+        return std::string("Błędna wartość stopnia plastyczności IL warstwy gruntu nr ") + number +
+               " (" + name + "): " + value +
+               ". Tablice normy obejmują grunty spoiste o IL nie większym niż 1#00.";
+    };
+    const Case cases[] = {
+        {"ID 0 and 1, IL 1",
+         [](Input& in) {
+             in.p.layers[0].IDIL = 0.0;
+             in.p.layers[2].IDIL = 1.0;
+             in.p.layers[1].IDIL = 1.0;
+         },
+         {}},
+        {"IL -2 (hard clay)", [](Input& in) { in.p.layers[1].IDIL = -2.0; }, {}},
+        {"ID 7.5",
+         [](Input& in) { in.p.layers[2].IDIL = 7.5; },
+         {id("3", "Piasek średni", "7#50")}},
+        {"ID 1.01 and -0.01",
+         [](Input& in) {
+             in.p.layers[0].IDIL = -0.01;
+             in.p.layers[2].IDIL = 1.01;
+         },
+         {id("1", "Piasek drobny", "-0#01"), id("3", "Piasek średni", "1#01")}},
+        {"IL 1.01", [](Input& in) { in.p.layers[1].IDIL = 1.01; }, {il("2", "Glina", "1#01")}},
+        {"IL 12", [](Input& in) { in.p.layers[1].IDIL = 12.0; }, {il("2", "Glina", "12#00")}},
+    };
+    for (const Case& c : cases)
+        Check(c, GetParam());
+}
+
 // Values beyond physical sense are refused before the run, which would otherwise compute a
 // 100 km profile for minutes; each limit itself passes.
 TEST_P(Validation, LimitsOfPhysicalSense) {
@@ -644,15 +683,17 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
         {"profile 1000 m deep", [](Input& in) { in.p.layers.back().H = 1000.0; }, {}},
         {"profile 100 km deep", [](Input& in) { in.p.layers.back().H = 100000.0; }, {tooDeep}},
         {"profile 1000.01 m deep", [](Input& in) { in.p.layers.back().H = 1000.01; }, {tooDeep}},
-        {"ID/IL at the limits",
+        {"IL of mud and clay at the limits",
          [](Input& in) {
-             in.p.layers[0].IDIL = -10.0;
-             in.p.layers[1].IDIL = 10.0;
+             in.p.layers[0] = Layer("Namuł", 2.0, 10.0);
+             in.Refresh();
+             in.p.layers[1].IDIL = -10.0;
          },
          {}},
-        {"ID/IL beyond the limits",
+        {"IL of mud and clay beyond the limits",
          [](Input& in) {
-             in.p.layers[0].IDIL = 10.5;
+             in.p.layers[0] = Layer("Namuł", 2.0, 10.5);
+             in.Refresh();
              in.p.layers[1].IDIL = -11.0;
          },
          {"Błędna wartość ID/IL warstwy gruntu nr 1 (10#50). Wartość ID/IL musi leżeć w "

@@ -94,6 +94,91 @@ TEST(AtomicReplace, RefusesEverythingButARegularFileOrANewName) {
     }
 }
 
+// A link to a file that does not exist yet is written through, as a link to an existing file
+// is; it was replaced by a regular file, and so was a loop of links, which is refused now.
+TEST(AtomicReplace, WritesThroughALinkToAMissingFileAndRefusesALoop) {
+    TempFolder dir;
+    fs::create_directory(dir / "wyniki");
+    fs::create_symlink("wyniki/nowy.txt", dir / "link.txt");
+    WriteFileAtomically(dir / "link.txt", "przez dowiązanie");
+    EXPECT_EQ(TypeOf(dir / "link.txt"), S_IFLNK);
+    EXPECT_EQ(ReadFileBytes(dir / "wyniki/nowy.txt"), "przez dowiązanie");
+
+    fs::create_symlink("b", dir / "a");
+    fs::create_symlink("a", dir / "b");
+    try {
+        WriteFileAtomically(dir / "a", "pętla");
+        ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("(dowiązania symboliczne tworzą pętlę)"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_EQ(TypeOf(dir / "a"), S_IFLNK);
+    EXPECT_EQ(TypeOf(dir / "b"), S_IFLNK);
+    EXPECT_EQ(dir.Files(), (std::vector<std::string>{"a", "b", "link.txt", "wyniki"}));
+}
+
+// NOTE: the temporary file's name is the target's with nine characters more, and a target
+// named near the file system's limit of 255 bytes could not be written at all.
+TEST(AtomicReplace, WritesANameOfUpToTheFileSystemsLimit) {
+    TempFolder dir;
+    // The third in Polish letters, two bytes each: cut short in the temporary's name, never
+    // within a letter.
+    std::string polish(124, 'x');
+    for (int i = 0; i < 63; ++i)
+        polish += "ą";
+    for (const std::string& name :
+         {std::string(248, 'a') + ".txt", std::string(251, 'b') + ".txt", polish + ".txt"}) {
+        ASSERT_LE(name.size(), 255u);
+        WriteFileAtomically(dir / name, "długa nazwa");
+        EXPECT_EQ(ReadFileBytes(dir / name), "długa nazwa");
+        WriteFileAtomically(dir / name, "raz jeszcze");
+        EXPECT_EQ(ReadFileBytes(dir / name), "raz jeszcze");
+    }
+    EXPECT_EQ(dir.Files().size(), 3u);
+}
+
+// Reading never waits: a named pipe is refused before it is opened, as a folder and a device
+// are, each with its reason; a link that leads nowhere or in a circle says so. (The reading
+// runs in a child that an alarm ends, so a reading that waits fails the test.)
+TEST(ReadFileBytes, RefusesAnythingButARegularFileWithoutWaiting) {
+    TempFolder dir;
+    ASSERT_EQ(::mkfifo((dir / "potok.pal").c_str(), 0666), 0);
+    fs::create_directory(dir / "folder.pal");
+    fs::create_symlink("brak.pal", dir / "zerwane.pal");
+    fs::create_symlink("petla.pal", dir / "petla.pal");
+    const std::pair<const char*, const char*> cases[] = {
+        {"potok.pal", "(w tym miejscu jest potok nazwany (FIFO))"},
+        {"folder.pal", "(w tym miejscu jest folder)"},
+        {"zerwane.pal", "(dowiązanie symboliczne wskazuje plik, którego nie ma)"},
+        {"petla.pal", "(dowiązania symboliczne tworzą pętlę)"},
+        {"brak.pal", "(plik nie istnieje)"},
+    };
+    for (const auto& [name, reason] : cases) {
+        SCOPED_TRACE(name);
+        const fs::path file = dir / name;
+        const std::string expected =
+            "Nie można odczytać pliku „" + file.string() + "” " + reason + ".";
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::alarm(5);
+            try {
+                ReadFileBytes(file);
+            } catch (const FileError& e) {
+                ::_exit(e.what() == expected ? 0 : 3);
+            }
+            ::_exit(4);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status)) << "the reading waited";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "expected " << expected;
+    }
+    EXPECT_TRUE(fs::is_fifo(dir / "potok.pal"));
+}
+
 void Age(const fs::path& p, std::chrono::minutes age) {
     fs::last_write_time(p, fs::file_time_type::clock::now() - age);
 }

@@ -183,6 +183,41 @@ TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << ErrorOf(lines);
 }
 
+// A number of a layer written by hand as "12 500" or "1e4" once read as 12.5 or 1.4 kPa; it
+// refuses the file naming the layer and the field, and the key in the detail.
+TEST(PalReader, RefusesANumberWithAnyOtherCharacterNamingTheLayerAndTheField) {
+    const struct {
+        const char* lines;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        {"[GROUND]\nLAYERS_NO=5\nLAYER5_Q=12 500\nLAYER5_Q_USER=1\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 5, opór pod podstawą q („12 500” nie "
+         "jest liczbą).",
+         "Klucz LAYER5_Q: „12 500” nie jest poprawną wartością liczbową."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_IDIL=1e4\n",
+         "warstwa gruntu nr 2, stopień zagęszczenia/plastyczności ID/IL („1e4”",
+         "Klucz LAYER2_IDIL: „1e4”"},
+        {"[GROUND]\nLAYER1_Z=12_500\n", "warstwa gruntu nr 1, rzędna spągu warstwy Z",
+         "Klucz LAYER1_Z: „12_500”"},
+        {"[GROUND]\nLAYER1_GAM_P=12'5\n",
+         "warstwa gruntu nr 1, ciężar objętościowy z uwzględnieniem wyporu wody γ'",
+         "Klucz LAYER1_GAM_P: „12'5”"},
+        {"[PILE]\nPILE_DIAMETER=0 40\n", "średnica pala / szerokość boku („0 40”",
+         "Klucz PILE_DIAMETER: „0 40”"},
+    };
+    for (const auto& c : cases)
+        for (char sep : {'.', ','})
+            try {
+                Read(c.lines, sep);
+                ADD_FAILURE() << "accepted: " << c.lines;
+            } catch (const FileError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+                EXPECT_EQ(std::string(e.what()).find("Klucz"), std::string::npos) << e.what();
+                EXPECT_NE(e.detail().find(c.detail), std::string::npos) << e.detail();
+            }
+}
+
 // A key that holds a whole number (or a count kept as text) refuses anything else by name,
 // where it used to read as its default: LAYERS_NO=3.0 opened one layer of three.
 TEST(PalReader, RefusesAWholeNumberKeyThatHoldsAnythingElse) {

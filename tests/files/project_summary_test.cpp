@@ -1,6 +1,7 @@
 #include "files/project_summary.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/calculation.h"
 #include "files/disk.h"
@@ -75,13 +76,26 @@ TEST(SummarizeProjectFile, MakesARowOfEveryFailure) {
     }
 }
 
-TEST(CollectProjectFiles, TakesTheProjectFilesOfAFolderByName) {
+// Every entry named ".pal" in any case is a row, whatever it is: one that is no readable
+// project file says why (a broken link, a loop of links, a named pipe, a folder), where it
+// used to be left out without a word.
+TEST(CollectProjectFiles, TakesEveryEntryOfAFolderNamedPalInAnyCase) {
     TempFolder dir;
-    for (const char* name : {"b.pal", "a.pal", "notatki.txt", "c.PAL"})
+    for (const char* name : {"b.pal", "a.pal", "notatki.txt", "C.PAL", "d.Pal", "palpal"})
         WriteText(dir / name, "");
     std::filesystem::create_directory(dir / "folder.pal");
+    std::filesystem::create_symlink("brak.pal", dir / "zerwane.pal");
+    std::filesystem::create_symlink("petla.pal", dir / "petla.pal");
+    ASSERT_EQ(::mkfifo((dir / "potok.pal").c_str(), 0666), 0);
     const auto files = CollectProjectFiles({dir / "x.pal", dir.path()});
-    const std::vector<std::filesystem::path> expected = {dir / "x.pal", dir / "a.pal",
-                                                         dir / "b.pal"};
+    std::vector<std::filesystem::path> expected = {dir / "x.pal"};
+    for (const char* name : {"C.PAL", "a.pal", "b.pal", "d.Pal", "folder.pal", "petla.pal",
+                             "potok.pal", "zerwane.pal"})
+        expected.push_back(dir / name);
     EXPECT_EQ(files, expected);
+    for (const char* name : {"zerwane.pal", "petla.pal"}) {
+        const SummaryRow row = SummarizeProjectFile(dir / name, kFresh, '.');
+        EXPECT_EQ(row.failure, SummaryFailure::Unreadable) << name;
+        EXPECT_NE(row.message.find("dowiąza"), std::string::npos) << row.message;
+    }
 }

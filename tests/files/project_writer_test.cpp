@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
+#include "files/file_error.h"
+#include "files/project_reader.h"
 #include "tests/files/project_fixture.h"
 
 namespace tervana {
@@ -246,6 +248,23 @@ TEST(ProjectWriter, WritesWindows1250BytesWithCrLf) {
     EXPECT_EQ(out.bytes.find('\n', 0), 7u);
     EXPECT_EQ(out.bytes.find("\n\n"), std::string::npos);
     EXPECT_TRUE(out.lossyKeys.empty());
+}
+
+// What the reader would refuse is never written: a file saved once must open again.
+TEST(ProjectWriter, RefusesMoreLayersThanTheReaderTakesWithTheReadersMessage) {
+    Project p = NewProjectAtStartup(0.9, false);
+    while (p.layers.size() < static_cast<std::size_t>(kMaxLayers))
+        AppendLayer(p);
+    const IniBytes most = WriteProject(p, {}, '.');
+    EXPECT_EQ(ReadProject(most.bytes, NewProjectAtStartup(0.9, false), '.').project.layers.size(),
+              static_cast<std::size_t>(kMaxLayers));
+    AppendLayer(p);
+    try {
+        WriteProject(p, {}, '.');
+        ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()), TooManyLayersMessage("1001"));
+    }
 }
 
 TEST(ProjectWriter, RefusesANumberFieldThatIsNoNumber) {

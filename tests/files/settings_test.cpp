@@ -289,5 +289,25 @@ TEST(Settings, AnUnreadableFileReadsAsDefaultsAndAFailedWriteNamesTheFile) {
     }
 }
 
+// The command line writes no settings and keeps no file aside: it names each file it cannot
+// read, the user's and the system-wide one, and a missing file is no fault.
+TEST(Settings, NamesEachFileThatExistsButCannotBeRead) {
+    TempFolder dir;
+    fs::create_directory(dir / "setup.ini");
+    testing::WriteText(dir / "system.ini",
+                       "[USTAWIENIA]\r\nMAIL=" + std::string(kMaxLineBytes + 1, 'x') + "\r\n");
+    const auto warnings = SettingsFile(dir / "setup.ini", dir / "system.ini").UnreadableWarnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_EQ(warnings[0], "Uwaga: przyjęto ustawienia domyślne. Nie można odczytać pliku „" +
+                               (dir / "setup.ini").string() + "” (w tym miejscu jest folder).");
+    EXPECT_NE(
+        warnings[1].find("pliku ustawień \"" + (dir / "system.ini").string() + "\". Wiersz 2"),
+        std::string::npos)
+        << warnings[1];
+    testing::WriteText(dir / "dobry.ini", "[USTAWIENIA]\r\nPRECISION=1\r\n");
+    EXPECT_TRUE(SettingsFile(dir / "dobry.ini", dir / "brak.ini").UnreadableWarnings().empty());
+    EXPECT_TRUE(SettingsFile(dir / "brak.ini", {}).UnreadableWarnings().empty());
+}
+
 }  // namespace
 }  // namespace tervana

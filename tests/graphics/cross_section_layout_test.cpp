@@ -102,6 +102,32 @@ TEST(CrossSectionLayout, BottomNotBelowThePreviousGivesAnInvertedBandUnrefused) 
     EXPECT_EQ(layout->bands[1].yBottom, 255);
 }
 
+// A hand-edited file with a bottom of 10^9 m in a 20 m profile: the band reaches far below the
+// picture, and its texts stand in the part the picture shows, as those of a band within it
+// would. The search for their place is bounded by the picture's height; it once walked the
+// band's half-height, 1.2·10^10 pixels, nudge by nudge. A band far above the ground shows
+// nothing of itself and gets no texts.
+TEST(CrossSectionLayout, ABandFarBeyondThePictureIsLabelledWithinWhatItShows) {
+    for (double deep : {1e9, -1e9}) {
+        SCOPED_TRACE(deep);
+        const auto layout = LayOutCrossSection(Profile(
+            {{1, "Glina", 10.0, 0.2}, {2, "Piasek średni", deep, 0.5}, {3, "Żwir", 20.0, 0.6}}));
+        ASSERT_TRUE(layout);
+        EXPECT_EQ(layout->bands[1].yTop, 255);  // 10.00·24 + 15
+        for (const SoilBand& band : layout->bands)
+            for (const auto& text : {band.depth, band.number, band.label})
+                if (text)
+                    EXPECT_TRUE(InsidePicture(TextBox(*text))) << text->text;
+        if (deep < 0)
+            continue;
+        const SoilBand& b = layout->bands[1];
+        ASSERT_TRUE(b.number && b.label);
+        // The middle of the shown part, 8 pixels up: (255 + 540)/2 − 8 = 389.5 → 390.
+        EXPECT_EQ(b.number->y, 390);
+        EXPECT_EQ(b.label->y, 390);
+    }
+}
+
 TEST(CrossSectionLayout, NothingIsPlacedBeforeTheLastLayerHasAPositiveBottom) {
     EXPECT_FALSE(LayOutCrossSection(Profile({})));
     EXPECT_FALSE(LayOutCrossSection(Profile({{1, "Glina", 0.0, 0.2}})));

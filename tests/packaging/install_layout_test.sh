@@ -90,7 +90,9 @@ for f in doc/tervana/copyright doc/tervana/changelog.Debian.gz man/man1/tervana.
          doc/tervana/examples/pal-prefabrykowany-40.pal; do
   [ -s "$PREFIX/share/$f" ] || fail "no share/$f"
 done
-zcat "$PREFIX/share/doc/tervana/changelog.Debian.gz" | head -n 1 |
+# sed reads the whole log: with head, zcat could be ended by SIGPIPE, which pipefail took for
+# a failure about one run in three.
+zcat "$PREFIX/share/doc/tervana/changelog.Debian.gz" | sed -n 1p |
   grep -qx 'tervana (3.0-1) unstable; urgency=medium' || fail "the change log does not open with 3.0-1"
 # The manual pages hold every line of the programs' --help (the first line names the page, the
 # usage lines the synopsis, a heading a section in capitals).

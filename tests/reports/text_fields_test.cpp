@@ -20,10 +20,15 @@ TEST(FixedDecimal, RoundsHalvesAwayFromZeroOnTheDecimalValue) {
         EXPECT_EQ(FixedDecimal(c.decimals, c.value), c.text) << c.value << ":" << c.decimals;
 }
 
-TEST(FixedField, RightAlignsAndWidensForALongerNumber) {
+// A number that fills its field or is longer keeps a blank before it: the capacities at the
+// largest accepted inputs ran into the column before ("1000.0010000000.00").
+TEST(FixedField, RightAlignsAndWidensForALongerNumberKeepingABlankBeforeIt) {
     EXPECT_EQ(FixedField(8, 2, 3.5), "    3.50");
     EXPECT_EQ(FixedField(8, 1, -10), "   -10.0");
-    EXPECT_EQ(FixedField(8, 2, 123456.789), "123456.79");
+    EXPECT_EQ(FixedField(8, 2, 12345.678), " 12345.68");
+    EXPECT_EQ(FixedField(8, 2, 123456.789), " 123456.79");
+    EXPECT_EQ(FixedField(9, 2, 1000) + FixedField(10, 2, 10000000), "  1000.00 10000000.00");
+    EXPECT_EQ(FixedField(10, 0, 1234567), "   1234567");
 }
 
 TEST(TextPadding, CountsPolishLettersAsOneCharacter) {

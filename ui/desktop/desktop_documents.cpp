@@ -13,6 +13,7 @@
 
 #include "engine/program_info.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
 #include "ui/desktop/desktop_programs.h"
 
@@ -206,6 +207,12 @@ WorkbookOutcome SaveWorkbookWhereChosen(const SheetCells& cells, const WorkbookN
         return {};
     if (!chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".xlsx");
+    // The open project's own file is never replaced by its results.
+    const std::string clash = OutputClash({name.projectFile}, {chosen.toStdString()});
+    if (!clash.empty()) {
+        ShowErrorBox(parent, QString::fromStdString(clash));
+        return {};
+    }
     try {
         WriteXlsxWorkbook(chosen.toStdString(), cells);
     } catch (const FileError& e) {

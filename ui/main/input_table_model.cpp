@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "engine/layer_cells.h"
 #include "engine/numbers.h"
 #include "ui/widgets/grid_text.h"
 
@@ -97,16 +98,16 @@ bool InputTableModel::setData(const QModelIndex& index, const QVariant& value, i
 bool InputTableModel::setCellText(int row, int column, const QString& text, bool silent) {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return false;
-    InputRow& r = project_->layers[static_cast<std::size_t>(row)];
-    try {
-        if (!SetLayerText(r, columns_[static_cast<std::size_t>(column)].field, text.toStdString(),
-                          separator_))
-            return false;
-    } catch (const ConversionError& e) {
+    const QString refusal = refusalOf(row, column, text);
+    if (!refusal.isEmpty()) {
         if (!silent)
-            emit conversionRefused(QString::fromUtf8(e.what()));
+            emit conversionRefused(refusal);
         return false;
     }
+    InputRow& r = project_->layers[static_cast<std::size_t>(row)];
+    if (!SetLayerText(r, columns_[static_cast<std::size_t>(column)].field, text.toStdString(),
+                      separator_))
+        return false;
     beforePost(r, column);
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     emit layerPosted(row, column);
@@ -116,14 +117,9 @@ bool InputTableModel::setCellText(int row, int column, const QString& text, bool
 QString InputTableModel::refusalOf(int row, int column, const QString& text) const {
     if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
         return {};
-    InputRow copy = project_->layers[static_cast<std::size_t>(row)];
-    try {
-        SetLayerText(copy, columns_[static_cast<std::size_t>(column)].field, text.toStdString(),
-                     separator_);
-    } catch (const ConversionError& e) {
-        return QString::fromUtf8(e.what());
-    }
-    return {};
+    return QString::fromStdString(LayerCellRefusal(*project_, static_cast<std::size_t>(row),
+                                                   columns_[static_cast<std::size_t>(column)].field,
+                                                   text.toStdString(), separator_));
 }
 
 void InputTableModel::reload() {

@@ -25,8 +25,9 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     // Writes a cell from a text as typed or pasted: "" empties it, a number cell converts
-    // it with the separator. A text that is no number leaves the cell as it was; unless
-    // `silent`, conversionRefused() says so with the message naming the text.
+    // it with the separator. A text that is no number, or a bottom that cannot stand in the
+    // profile (engine/layer_cells.h), leaves the cell as it was; unless `silent`,
+    // conversionRefused() says so with the message.
     bool setCellText(int row, int column, const QString& text, bool silent);
     // The message setCellText would give for `text` in a number cell; empty when it would
     // take it.

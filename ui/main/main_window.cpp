@@ -361,15 +361,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-// NOTE: the message named the text alone ("'0,0,4' nie jest poprawną wartością liczbową.");
-// the field of the main window holding that text is named before it.
-std::string FieldConversionMessage(const Project& project, const ConversionError& e) {
-    for (InputField f : kAllInputFields)
-        if (f != InputField::Edit11 && FieldText(project, f) == e.text())
-            return std::string(FieldCaption(f)) + ": " + e.what();
-    return e.what();
-}
-
 void MainWindow::showConversionError(const std::string& message) {
     QMessageBox::critical(this, QApplication::applicationName(), QString::fromStdString(message));
 }

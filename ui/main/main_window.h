@@ -44,13 +44,8 @@ class ProjectBinder;
 class ResultsPanel;
 struct CalculationPage;
 
-class ConversionError;
-
 // The one local ".pal" file a drag carries, empty for anything else.
 QString DroppedProjectFile(const QMimeData* data);
-
-// The conversion error of a calculation, the main-window field whose text it is named first.
-std::string FieldConversionMessage(const Project& project, const ConversionError& e);
 
 struct MainWindowOptions {
     char separator = '.';                 // the system's decimal separator, read at start-up

@@ -5,6 +5,7 @@
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/print/calculation_sheet_pdf.h"
 #include "reports/sheet/calculation_sheet.h"
 #include "ui/desktop/desktop_documents.h"
@@ -40,6 +41,12 @@ QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const O
                                  QStringLiteral("arkusz Lc=%1 m").arg(lc), QStringLiteral(".pdf")));
     if (name.isEmpty())
         return {};
+    const std::string clash = OutputClash(
+        {source.openFile ? source.openFile() : std::filesystem::path()}, {name.toStdString()});
+    if (!clash.empty()) {
+        notice(title, QString::fromStdString(clash));
+        return {};
+    }
     const SheetIdentity identity =
         IdentifySheet(source.file ? source.file() : std::filesystem::path(), source.project,
                       source.separator, std::chrono::system_clock::now());

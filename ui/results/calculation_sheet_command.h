@@ -31,11 +31,15 @@ struct SheetSource {
     CalculationTrace trace;
     char separator = '.';
     std::function<std::filesystem::path()> file;
+    // The file the open project was read from (a companion program's file too), which the
+    // sheet never replaces.
+    std::function<std::filesystem::path()> openFile;
 };
 
 // Writes the sheet of the listed length `lc` (the current row of the results grid), proposed
 // beside the project file as "<project> - arkusz Lc=6,00 m.pdf". Without a calculation or a
-// current length it says so and writes nothing. Returns the file written, empty when none.
+// current length it says so and writes nothing, and so it does for a chosen file that is the
+// open project's. Returns the file written, empty when none.
 QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
                              const SheetFileChooser& choose, const SheetNotice& notice);
 

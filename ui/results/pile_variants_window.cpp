@@ -19,6 +19,7 @@
 #include "engine/pile_types.h"
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/tables/variants_table.h"
 #include "ui/desktop/desktop_documents.h"
 #include "ui/widgets/background_batch.h"
@@ -79,12 +80,14 @@ VariantForm ReadVariantForm(const VariantEntries& e) {
     }
     if (e.expandedBase) {
         const std::optional<double> ratio = TypedNumber(e.baseRatio);
-        if (!ratio || !(*ratio > 1)) {
+        // NOTE: checked as it is used, to 2 decimals: 1,001 passed and gave a base no wider
+        // than the shaft, which every variant's calculation then refused.
+        if (!ratio || !(RoundedBaseRatio(*ratio) > 1_d)) {
             f.error = "Błędny stosunek Db/D poszerzonej podstawy: „" + e.baseRatio +
                       "” (liczba większa od 1).";
             return f;
         }
-        f.choice.baseRatio = Decimal::FromDouble(*ratio).RoundHalfAway(2);
+        f.choice.baseRatio = RoundedBaseRatio(*ratio);
     }
     f.requirement.nt = RequiredValue(e.nt, e.ntText, "na wciskanie", f.error);
     f.requirement.nw = RequiredValue(e.nw, e.nwText, "na wyciąganie", f.error);
@@ -384,6 +387,12 @@ void PileVariantsWindow::saveCsv() {
                                          QStringLiteral("dobór pala"), QStringLiteral(".csv")));
     if (file.isEmpty())
         return;
+    const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},
+                                          {file.toStdString()});
+    if (!clash.empty()) {
+        showError(QString::fromStdString(clash));
+        return;
+    }
     try {
         WriteFileAtomically(file.toStdString(), TableCsv(model_->table(), separator_));
     } catch (const FileError& e) {

@@ -55,7 +55,8 @@ public:
     // The project to vary, as it stands when "Oblicz warianty" is pressed; nullopt when it
     // cannot be had (an edit the main window refused).
     void setProjectProvider(std::function<std::optional<Project>()> provider);
-    // The open project's file: the CSV is proposed beside it, named after it.
+    // The open project's file: the CSV is proposed beside it, named after it, and a saved table
+    // never replaces it.
     void setProjectFile(std::function<std::filesystem::path()> file) {
         projectFile_ = std::move(file);
     }

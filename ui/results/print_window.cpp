@@ -19,6 +19,7 @@
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/length_range.h"
 #include "ui/desktop/desktop_documents.h"
 #include "ui/dialogs/missing_data_window.h"
@@ -346,6 +347,12 @@ void PrintWindow::savePdf() {
                                           Utf8("wydruk"), QStringLiteral(".pdf")));
     if (name.isEmpty())
         return;
+    const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},
+                                          {name.toStdString()});
+    if (!clash.empty()) {
+        notice_(windowTitle(), QString::fromStdString(clash));
+        return;
+    }
     try {
         WriteReportPdf(name, project_, result_, selection(), style());
     } catch (const FileError& e) {

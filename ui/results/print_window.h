@@ -88,7 +88,8 @@ public:
     void setSelectedLength(std::function<std::optional<double>()> selected) {
         selected_ = std::move(selected);
     }
-    // The project file the PDF is named after and saved beside (empty for a new project).
+    // The project file the PDF is named after and saved beside (empty for a new project), and
+    // which a saved PDF never replaces.
     void setProjectFile(std::function<std::filesystem::path()> file) {
         projectFile_ = std::move(file);
     }

@@ -11,6 +11,7 @@
 
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/print/pdf_file.h"
 #include "reports/print/table_pdf.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
@@ -54,6 +55,9 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     folder->setObjectName(QStringLiteral("SummaryAddFolder"));
     auto* clearList = new QPushButton(QStringLiteral("Wyczyść"), this);
     clearList->setObjectName(QStringLiteral("SummaryClear"));
+    stop_ = new QPushButton(QStringLiteral("Zatrzymaj"), this);
+    stop_->setObjectName(QStringLiteral("SummaryStop"));
+    stop_->setEnabled(false);
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("SummaryProgress"));
     progress_->setFormat(QStringLiteral("%v z %m"));
@@ -65,6 +69,7 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     commands->addWidget(files);
     commands->addWidget(folder);
     commands->addWidget(clearList);
+    commands->addWidget(stop_);
     commands->addWidget(progress_, 1);
     layout->addLayout(commands);
 
@@ -125,13 +130,11 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
             addPaths({std::filesystem::path(f.toStdString())});
     });
     connect(clearList, &QPushButton::clicked, this, &ProjectSummaryWindow::clear);
+    connect(stop_, &QPushButton::clicked, this, &ProjectSummaryWindow::stop);
     connect(batch_, &BackgroundBatch::progressed, this,
             [this](std::size_t done, std::size_t) { progressed(done); });
     connect(batch_, &BackgroundBatch::finished, this, [this] {
-        rows_.insert(rows_.end(), batchRows_.begin(), batchRows_.end());
-        batchRows_.clear();
-        batchFiles_.clear();
-        showRows();
+        endBatch(batchRows_.size());
         calculatePending();  // files added while the batch ran
     });
 }
@@ -179,6 +182,22 @@ void ProjectSummaryWindow::clear() {
     showRows();
 }
 
+void ProjectSummaryWindow::stop() {
+    if (!batch_->running())
+        return;
+    batch_->cancel();
+    pending_.clear();
+    endBatch(batch_->done());
+}
+
+void ProjectSummaryWindow::endBatch(std::size_t done) {
+    rows_.insert(rows_.end(), batchRows_.begin(),
+                 batchRows_.begin() + static_cast<std::ptrdiff_t>(done));
+    batchRows_.clear();
+    batchFiles_.clear();
+    showRows();
+}
+
 void ProjectSummaryWindow::calculatePending() {
     if (pending_.empty())
         return;
@@ -194,31 +213,50 @@ void ProjectSummaryWindow::calculatePending() {
     batch_->start(batchFiles_.size(), [this](std::size_t i) {
         batchRows_[i] = SummarizeProjectFile(batchFiles_[i], freshProject_, separator_);
     });
+    showRows();
 }
 
 // The grid names each file without its folder (the saved tables keep the paths as added).
-void ProjectSummaryWindow::showTable(const std::vector<SummaryRow>& rows) {
+ReportTable ProjectSummaryWindow::gridTable(const std::vector<SummaryRow>& rows) const {
     ReportTable table = SummaryTable(rows, precision_, separator_);
     for (TableRow& row : table.rows)
         row.cells[0].text = std::filesystem::path(row.cells[0].text).filename().string();
-    model_->setTable(std::move(table));
+    return table;
+}
+
+void ProjectSummaryWindow::showTable(const std::vector<SummaryRow>& rows) {
+    model_->setTable(gridTable(rows));
     grid_->resizeColumnsToContents();
     grid_->resizeRowsToContents();
 }
 
+// NOTE: the whole table was made again for every finished file, which over thousands of files
+// took minutes; the rows finished since the last refresh are added at its end.
 void ProjectSummaryWindow::progressed(std::size_t done) {
     progress_->setValue(static_cast<int>(done));
-    std::vector<SummaryRow> rows = rows_;
-    rows.insert(rows.end(), batchRows_.begin(),
-                batchRows_.begin() + static_cast<std::ptrdiff_t>(done));
-    showTable(rows);
+    if (done <= shown_)
+        return;
+    const std::vector<SummaryRow> fresh(batchRows_.begin() + static_cast<std::ptrdiff_t>(shown_),
+                                        batchRows_.begin() + static_cast<std::ptrdiff_t>(done));
+    const int first = model_->rowCount();
+    model_->appendRows(gridTable(fresh).rows);
+    shown_ = done;
+    grid_->resizeColumnsToContents();
+    // The verdicts wrap: each new row grows for its own, and the rows shown keep theirs.
+    for (int row = first; row < model_->rowCount(); ++row)
+        grid_->resizeRowToContents(row);
 }
 
 void ProjectSummaryWindow::showRows() {
     showTable(rows_);
+    // The rows a running batch has finished follow the list's.
+    shown_ = 0;
+    if (batch_->running())
+        progressed(batch_->done());
     heading_->setText(rows_.empty() ? QString() : Utf8(SummaryHeading(rows_)));
     for (QPushButton* b : saveButtons_)
         b->setEnabled(!rows_.empty() && !batch_->running());
+    stop_->setEnabled(batch_->running());
 }
 
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
@@ -231,6 +269,14 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
     if (!file.endsWith(QString::fromUtf8(suffix), Qt::CaseInsensitive))
         file += QString::fromUtf8(suffix);
     const std::string path = file.toStdString();
+    std::vector<std::filesystem::path> inputs = {projectFile_ ? projectFile_()
+                                                              : std::filesystem::path()};
+    for (const SummaryRow& row : rows_)
+        inputs.emplace_back(row.file);
+    if (const std::string clash = OutputClash(inputs, {path}); !clash.empty()) {
+        showError(QString::fromStdString(clash));
+        return;
+    }
     const ReportTable table = SummaryTable(rows_, precision_, separator_);
     try {
         if (file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
@@ -269,14 +315,8 @@ void ProjectSummaryWindow::showError(const QString& text) {
 }
 
 void ProjectSummaryWindow::hideEvent(QHideEvent* e) {
-    // Closing the window stops the batch; the files not yet calculated are forgotten.
-    if (batch_->running()) {
-        batch_->cancel();
-        batchRows_.clear();
-        batchFiles_.clear();
-        pending_.clear();
-        showRows();
-    }
+    // Closing the window stops the batch as "Zatrzymaj" does.
+    stop();
     QDialog::hideEvent(e);
 }
 

@@ -22,6 +22,7 @@ namespace tervana {
 
 class BackgroundBatch;
 class ReportTableModel;
+struct ReportTable;
 
 class ProjectSummaryWindow : public QDialog {
     Q_OBJECT
@@ -32,7 +33,8 @@ public:
     // The project a file is read over (the state of a started program) and the decimals of
     // the capacities.
     void setFreshProject(std::function<Project()> fresh);
-    // The open project's file: the save dialogs start in its folder.
+    // The open project's file: the save dialogs start in its folder, and a saved table never
+    // replaces it (nor any file of the list).
     void setProjectFile(std::function<std::filesystem::path()> file) {
         projectFile_ = std::move(file);
     }
@@ -40,7 +42,11 @@ public:
 
     // Adds the files (a folder: its project files) at the end of the list and calculates them.
     void addPaths(const std::vector<std::filesystem::path>& paths);
+    // "Wyczyść": stops the batch at once and empties the list.
     void clear();
+    // "Zatrzymaj" (and closing the window): stops the batch at once; the rows finished so far
+    // stay, the files not yet calculated are forgotten.
+    void stop();
 
     const std::vector<SummaryRow>& rows() const { return rows_; }
     bool busy() const;
@@ -64,7 +70,10 @@ protected:
 private:
     void calculatePending();
     void progressed(std::size_t done);
+    // The first `done` rows of the batch join the list; the batch's storage is emptied.
+    void endBatch(std::size_t done);
     void showRows();
+    ReportTable gridTable(const std::vector<SummaryRow>& rows) const;
     void showTable(const std::vector<SummaryRow>& rows);
     void save(const QString& title, const QString& filter, const char* suffix);
 
@@ -76,12 +85,14 @@ private:
     std::vector<std::filesystem::path> batchFiles_;
     std::vector<SummaryRow> batchRows_;  // filled by the batch
     std::vector<SummaryRow> rows_;       // finished rows, in the order of the list
+    std::size_t shown_ = 0;              // rows of the batch the grid shows
     BackgroundBatch* batch_ = nullptr;
     ReportTableModel* model_ = nullptr;
     QTableView* grid_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* heading_ = nullptr;
     std::vector<QPushButton*> saveButtons_;
+    QPushButton* stop_ = nullptr;
     std::function<std::filesystem::path()> projectFile_;
 };
 

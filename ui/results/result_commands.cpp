@@ -81,7 +81,7 @@ void ResultCommands::showCalculation(const CalculationResult& result, int precis
                                      const CalculationTrace& trace) {
     result_ = result;
     section_ = PileDrawingSection(*project_, options_.separator);
-    sheet_ = {*project_, result, trace, options_.separator, projectFile_};
+    sheet_ = {*project_, result, trace, options_.separator, projectFile_, options_.projectFile};
     precision_ = precision;
     detailed_->showCalculation(result);
     foundation_->showCalculation(result.context, precision);

@@ -14,6 +14,7 @@
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "files/output_identity.h"
 #include "reports/length_range.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/text/results_text.h"
@@ -144,6 +145,13 @@ void ResultsFileDialog::saveText(int from, int to) {
                                        QStringLiteral("wyniki"), QStringLiteral(".txt")));
     if (chosen.isEmpty()) {
         close();
+        return;
+    }
+    // NOTE: a project file chosen here was replaced by the results.
+    const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},
+                                          {ResultsTextFileName(chosen.toStdString())});
+    if (!clash.empty()) {
+        ShowErrorBox(this, QString::fromStdString(clash));
         return;
     }
     ResultsTextOptions options;

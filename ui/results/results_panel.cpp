@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -112,6 +113,13 @@ QWidget* ResultsPanel::buildTableBox() {
     formulas->addWidget(formulaNw_, 0, 1);
     formulas->addWidget(formulaNwgr_, 1, 1);
     v->addLayout(formulas);
+    // Under the formulas, for the current length only: a negative Nt explained.
+    negative_ = new QLabel(box);
+    negative_->setObjectName(QStringLiteral("NegativeCapacity"));
+    negative_->setWordWrap(true);
+    negative_->setStyleSheet(Colour(VerdictColour::Red));
+    negative_->hide();
+    v->addWidget(negative_);
     return box;
 }
 
@@ -206,7 +214,25 @@ void ResultsPanel::fixAnalysisHeight() {
         if (tallest > 0)
             box->setFixedHeight(tallest);
     }
+    negative_->setMinimumHeight(0);
+    negative_->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int noteWidth = negative_->width() > 0 ? negative_->width() : this->width() - 24;
+    int tallestNote = 0;
+    for (int r = 0; r < model_->rowCount(); ++r)
+        if (const auto note = NegativeCapacityNote(*model_->row(r))) {
+            negative_->setText(QString::fromStdString(*note));
+            tallestNote = std::max(tallestNote, negative_->heightForWidth(noteWidth));
+        }
+    negative_->setVisible(tallestNote > 0);
+    if (tallestNote > 0)
+        negative_->setFixedHeight(tallestNote);
     refreshCurrentRow();
+}
+
+void ResultsPanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width() && model_->rowCount() > 0)
+        fixAnalysisHeight();
 }
 
 void ResultsPanel::clearResults() {
@@ -215,7 +241,7 @@ void ResultsPanel::clearResults() {
     for (QWidget* w : {static_cast<QWidget*>(formulaNt_), static_cast<QWidget*>(formulaNw_),
                        static_cast<QWidget*>(formulaNtgr_), static_cast<QWidget*>(formulaNwgr_),
                        static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_),
-                       static_cast<QWidget*>(commands_)})
+                       static_cast<QWidget*>(commands_), static_cast<QWidget*>(negative_)})
         w->hide();
 }
 
@@ -241,6 +267,8 @@ void ResultsPanel::refreshCurrentRow() {
         uwaga3_->clear();
         unexplored_->clear();
         unexplored_->hide();
+        negative_->clear();
+        negative_->hide();
         return;
     }
     showRowTexts(*row);
@@ -260,6 +288,9 @@ void ResultsPanel::showRowTexts(const OutputRow& row) {
     const auto note = UnexploredSoilNote(row, separator_);
     unexplored_->setText(QString::fromStdString(note.value_or("")));
     unexplored_->setVisible(note.has_value());
+    // Shown or hidden for the whole calculation (fixAnalysisHeight): a note appearing at one
+    // row would move the table's rows under the pointer as the verdict's box did.
+    negative_->setText(QString::fromStdString(NegativeCapacityNote(row).value_or("")));
 }
 
 }  // namespace tervana

@@ -62,8 +62,14 @@ public:
     // The current Output row, nullptr when none.
     const OutputRow* currentRow() const;
 
+protected:
+    // The boxes' fixed heights are taken again at the panel's new width: they were taken at
+    // whatever width the panel had at the calculation, perhaps before it was first shown.
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
-    // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2 and Uwaga3.
+    // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2, Uwaga3 and the
+    // notes of the current length.
     void refreshCurrentRow();
     // The verdict and the notes of a row in the analysis and comparison boxes.
     void showRowTexts(const OutputRow& row);
@@ -91,6 +97,7 @@ private:
     QLabel* uwaga_ = nullptr;
     QLabel* uwaga2_ = nullptr;
     QLabel* unexplored_ = nullptr;  // the note of NierozpoznaneDo
+    QLabel* negative_ = nullptr;    // the note of a negative Nt or Ntgr
     QLabel* uwaga3_ = nullptr;
     bool group_ = false;
 };

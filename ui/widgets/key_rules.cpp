@@ -167,18 +167,46 @@ std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
            std::string(1, separator) + "”.";
 }
 
-std::string RefusedPasteNotice(InputField f, const std::string& pasted) {
+namespace {
+
+// The pasted text as a message quotes it: at most 40 bytes, never cut inside a letter of
+// UTF-8, tabs and line ends shown as blanks.
+std::string QuotedPaste(std::string_view pasted) {
     std::size_t cut = std::min<std::size_t>(pasted.size(), 40);
     while (cut > 0 && cut < pasted.size() &&
            (static_cast<unsigned char>(pasted[cut]) & 0xC0) == 0x80)
-        --cut;  // never inside a letter of UTF-8
-    std::string shown = pasted.substr(0, cut);
+        --cut;
+    std::string shown(pasted.substr(0, cut));
     for (char& c : shown)
         if (c == '\n' || c == '\r' || c == '\t')
             c = ' ';
-    return "Wklejony tekst „" + shown + (cut < pasted.size() ? "…" : "") +
-           "” nie jest liczbą, którą przyjmuje pole „" + FieldCaption(f) +
-           "”; pole pozostało bez zmian.";
+    return "„" + shown + (cut < pasted.size() ? "…" : "") + "”";
+}
+
+}  // namespace
+
+std::string RefusedPasteMessage(std::string_view caption, std::string_view pasted) {
+    return "Wklejony tekst " + QuotedPaste(pasted) + " nie jest liczbą, którą przyjmuje pole „" +
+           std::string(caption) + "”; pole pozostało bez zmian.";
+}
+
+std::string RefusedCellPasteMessage(int row, std::string_view column, std::string_view pasted) {
+    return "warstwa " + std::to_string(row + 1) + ", " + std::string(column) + ": wklejony tekst " +
+           QuotedPaste(pasted) +
+           " nie jest liczbą, którą przyjmuje ta komórka; komórka pozostała bez zmian.";
+}
+
+std::string RefusedPasteNotice(InputField f, const std::string& pasted) {
+    return RefusedPasteMessage(FieldCaption(f), pasted);
+}
+
+// NOTE: the message named the text alone ("'0,0,4' nie jest poprawną wartością liczbową.");
+// the field of the main window holding that text is named before it.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e) {
+    for (InputField f : kAllInputFields)
+        if (f != InputField::Edit11 && FieldText(project, f) == e.text())
+            return std::string(FieldCaption(f)) + ": " + e.what();
+    return e.what();
 }
 
 const char* FieldCaption(InputField f) {

@@ -5,7 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/numbers.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -70,6 +72,17 @@ std::optional<std::string> PastedFieldText(Project& p, InputField f, const std::
 std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
                              const std::string& textBesideSelection);
 std::string RefusedPasteNotice(InputField f, const std::string& pasted);
+// "Wklejony tekst „12,5 7” nie jest liczbą, którą przyjmuje pole „Rozstaw osiowy pali”; pole
+// pozostało bez zmian." for a field named by its caption (a long text cut).
+std::string RefusedPasteMessage(std::string_view caption, std::string_view pasted);
+// The same for a cell of a grid, named by its layer (0-based `row`) and column caption:
+// "warstwa 2, Z: wklejony tekst „-3,5x” nie jest liczbą, którą przyjmuje ta komórka; …".
+std::string RefusedCellPasteMessage(int row, std::string_view column, std::string_view pasted);
+
+// The field of the main window whose text `e` names, before its message ("Rozstaw osiowy
+// pali: '0,' nie jest poprawną wartością liczbową."); the message alone when no field holds
+// that text.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e);
 
 // The field's caption in the window, which a message about its text names.
 const char* FieldCaption(InputField f);

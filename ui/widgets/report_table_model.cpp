@@ -11,6 +11,16 @@ void ReportTableModel::setTable(ReportTable table) {
     endResetModel();
 }
 
+void ReportTableModel::appendRows(std::vector<TableRow> rows) {
+    if (rows.empty())
+        return;
+    const int first = rowCount();
+    beginInsertRows({}, first, first + static_cast<int>(rows.size()) - 1);
+    for (TableRow& row : rows)
+        table_.rows.push_back(std::move(row));
+    endInsertRows();
+}
+
 int ReportTableModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(table_.rows.size());
 }

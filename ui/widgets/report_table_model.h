@@ -14,6 +14,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setTable(ReportTable table);
+    // Rows added at the end of a table of the same columns, while the rows before stay.
+    void appendRows(std::vector<TableRow> rows);
     const ReportTable& table() const { return table_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;

@@ -8,9 +8,12 @@
 #include <string>
 
 #include "engine/calculation.h"
+#include "engine/numbers.h"
 #include "files/file_error.h"
+#include "ui/widgets/grid_keys.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
+#include "web/module/typed_text.h"
 
 #define TERVANA_API extern "C" EMSCRIPTEN_KEEPALIVE
 
@@ -20,7 +23,8 @@ using tervana::web::JsonWriter;
 using tervana::web::Session;
 
 std::unique_ptr<Session> session = std::make_unique<Session>(',');
-std::string answer;  // the text a function returns, valid until the next call
+std::string answer;    // the text a function returns, valid until the next call
+std::string baseline;  // the bytes of the file the last draft compares with
 
 const char* Answer(std::string text) {
     answer = std::move(text);
@@ -49,6 +53,8 @@ const char* Guarded(F f) {
 TERVANA_API void tv_init(int separator) {
     session = std::make_unique<Session>(separator == '.' ? '.' : ',');
 }
+
+// ---- the document
 
 TERVANA_API void tv_new(int analysis) {
     session->NewProject(analysis != 0);
@@ -80,20 +86,78 @@ TERVANA_API int tv_bytes_length() {
     return static_cast<int>(session->bytesOut.size());
 }
 
+TERVANA_API const char* tv_document() {
+    return Guarded([] { return session->DocumentJson(); });
+}
+
+TERVANA_API int tv_modified() {
+    try {
+        return session->Modified() ? 1 : 0;
+    } catch (const std::exception&) {
+        return 1;  // what cannot be compared counts as changed
+    }
+}
+
+// The draft's bytes go to tv_bytes, the bytes of the file it compares with to tv_baseline.
+TERVANA_API const char* tv_draft() {
+    return Guarded([] { return session->Draft(session->bytesOut, baseline); });
+}
+
+TERVANA_API const char* tv_baseline() {
+    return baseline.data();
+}
+
+TERVANA_API int tv_baseline_length() {
+    return static_cast<int>(baseline.size());
+}
+
+TERVANA_API const char* tv_restore(const char* draft, int draftLength, const char* base,
+                                   int baseLength, const char* name, int imported) {
+    return Guarded([&] {
+        return session->Restore(std::string_view(draft, static_cast<std::size_t>(draftLength)),
+                                std::string_view(base, static_cast<std::size_t>(baseLength)), name,
+                                imported != 0);
+    });
+}
+
 TERVANA_API const char* tv_project() {
     return Guarded([] { return session->ProjectJson(); });
 }
 
-TERVANA_API int tv_field_key(const char* field, int key) {
-    return static_cast<int>(session->FieldKey(field, static_cast<char32_t>(key)));
+// ---- typing
+
+TERVANA_API int tv_field_key(const char* field, int key, const char* beside) {
+    return static_cast<int>(session->FieldKey(field, static_cast<char32_t>(key), beside));
 }
 
 TERVANA_API void tv_set_field(const char* field, const char* text) {
     session->SetFieldText(field, text);
 }
 
+TERVANA_API const char* tv_field_refusal(const char* field) {
+    return Guarded([&] { return session->FieldRefusal(field); });
+}
+
+// `caption` names the field in a refusal when it is not the field's own (the expanded base,
+// which takes the keys of the pile's diameter); "" for the field's own.
+TERVANA_API const char* tv_paste_field(const char* field, const char* pasted, const char* before,
+                                       const char* after, const char* caption) {
+    return Guarded([&] { return session->PasteIntoField(field, pasted, before, after, caption); });
+}
+
 TERVANA_API int tv_layer_key(int column, int key) {
     return static_cast<int>(session->LayerKey(column, static_cast<char32_t>(key)));
+}
+
+// Left or right arrow in the soil-layer grid from (row, column): the cell it moves to, as
+// row · 10 + column.
+TERVANA_API int tv_layer_arrow(int row, int column, int left, int rowCount) {
+    const tervana::GridCell to = tervana::LayerGridArrow({row, column}, left != 0, rowCount);
+    return to.row * 10 + to.column;
+}
+
+TERVANA_API const char* tv_paste_cell(int normative, int row, int column, const char* pasted) {
+    return Guarded([&] { return session->PasteIntoCell(normative != 0, row, column, pasted); });
 }
 
 TERVANA_API const char* tv_set_layer_cell(int row, const char* field, const char* text) {
@@ -116,12 +180,57 @@ TERVANA_API void tv_set_expanded_base(const char* text) {
     session->SetExpandedBaseText(text);
 }
 
+// A key into "od" or "do" of the results file: digits only, as the desktop's fields.
+TERVANA_API int tv_metres_key(int key) {
+    return static_cast<int>(tervana::IntegerKeyFilter(static_cast<char32_t>(key)));
+}
+
+TERVANA_API const char* tv_paste_metres(const char* caption, const char* pasted) {
+    return Guarded([&] {
+        const auto taken = tervana::web::TakenWhole(pasted, [](char32_t key, const std::string&) {
+            return tervana::IntegerKeyFilter(key);
+        });
+        JsonWriter j;
+        j.BeginObject().Bool("ok", taken.has_value());
+        if (taken)
+            j.String("text", *taken);
+        else
+            j.String("message", tervana::RefusedPasteMessage(caption, pasted));
+        j.EndObject();
+        return j.Text();
+    });
+}
+
+// ---- the page "Obliczenia"
+
+TERVANA_API const char* tv_calculation_page() {
+    return Guarded([] { return session->CalculationPageJson(); });
+}
+
+TERVANA_API int tv_normative_key(int row, int column, int key) {
+    return static_cast<int>(session->NormativeKey(row, column, static_cast<char32_t>(key)));
+}
+
+TERVANA_API const char* tv_set_normative_cell(int row, const char* field, const char* text) {
+    return Guarded([&] { return session->SetNormativeCell(row, field, text); });
+}
+
+TERVANA_API void tv_restore_normative() {
+    session->RestoreNormative();
+}
+
+// ---- the calculation and its products
+
 TERVANA_API const char* tv_calculate() {
     return Guarded([] { return session->Calculate(); });
 }
 
 TERVANA_API const char* tv_calculation_json() {
     return Guarded([] { return session->CalculationJson(); });
+}
+
+TERVANA_API const char* tv_cross_section() {
+    return Guarded([] { return session->CrossSectionSvgNow(); });
 }
 
 TERVANA_API const char* tv_results(int row) {

@@ -1,9 +1,11 @@
 // The browser edition's one open project: what the main window holds on the desktop (the
-// project, its file name, the last calculation with its trace) and the commands the page
-// gives it. Every rule is the libraries' own; the answers are JSON texts for the page.
+// project, its file name and the file it compares with, the last calculation with its trace)
+// and the commands the page gives it. Every rule is the libraries' own; the answers are JSON
+// texts for the page.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,13 @@ namespace tervana::web {
 inline constexpr double kDefaultMaterialFactor = 0.9;
 inline constexpr int kPrecision = 2;
 
+// What the page says of a file: the file layer's words and, behind "Szczegóły", what the
+// program saw in it (a key and its value, the keys a file lacked); empty when none.
+struct FileWords {
+    std::string message;
+    std::string detail;
+};
+
 class Session {
 public:
     // `separator` is the decimal separator of the texts the user types and sees.
@@ -24,29 +33,61 @@ public:
 
     char Separator() const { return separator_; }
 
+    // ---- the document (session_document.cpp)
+
     // "Nowy": the new-project reset, results cleared.
     void NewProject(bool analysis);
     // Reads a project file's bytes as the open dialog does (over the new-project reset), or as
     // the file named on the desktop program's command line (`startup`: over the start-up
-    // state). {"ok":true,"warning":…} or {"ok":false,"message":…}; a refused file leaves the
-    // open project as it was.
+    // state). {"ok":true,"imported":…,"warning":…} or {"ok":false,"message":…}; a refused
+    // file leaves the open project as it was.
     std::string Open(std::string_view bytes, std::string_view name, bool startup, bool analysis);
-    // The project file of the current inputs and the listed results: Windows-1250, CR LF.
-    // Throws ConversionError for a number field whose text is no number.
-    // The bytes of the project file; they become the file the sheet names (the page downloads
-    // it under the name it was opened with, else "projekt.pal").
+    // The project file of the current inputs and the listed results: Windows-1250, CR LF. The
+    // bytes become the file the project compares with and the sheet names, under the name
+    // DocumentJson gives. Throws std::runtime_error naming the field whose text is no number,
+    // or FileError for a project the reader would not take back (nothing changes then).
     std::string Save(std::string& warning);
+    // The caption, the names of the downloads, whether the project differs from its file as
+    // the desktop's modified check finds it, and the question asked before it is replaced.
+    std::string DocumentJson() const;
+    // The modified check of the desktop: the project (with its listed results) against the file
+    // it was opened from or last saved as, or against the project of "Nowy" when it has none.
+    bool Modified() const;
+    // A draft of the inputs for the browser's storage (no results; nothing changes): the
+    // bytes, and the file the project compares with. {"ok":true,"worth":…} where "worth" says
+    // whether the inputs differ from that file at all; {"ok":false} while a field holds a
+    // text that is no number.
+    std::string Draft(std::string& draft, std::string& baseline) const;
+    // A draft taken back: its inputs, compared with `baseline` (empty: never saved) under the
+    // file name `name`, as the tab that wrote it left them.
+    std::string Restore(std::string_view draft, std::string_view baseline, std::string_view name,
+                        bool imported);
 
     // Everything the page shows of the inputs, as JSON.
     std::string ProjectJson() const;
 
-    // Typing: a key into a field of the main window (by control name, "Edit1" … "Edit17")
-    // applies its coupling and returns the character to insert, 0 when dropped; the number
-    // of piles also gets its key release. The field's whole new text is then stored.
-    char32_t FieldKey(std::string_view field, char32_t key);
+    // ---- typing (session_typing.cpp)
+
+    // A key into a field of the main window (by control name, "Edit1" … "Edit17") that
+    // holds `beside` around the selection: applies its coupling and returns the character to
+    // insert, 0 when dropped. The field's whole new text is then stored; the number of piles
+    // also gets its key release.
+    char32_t FieldKey(std::string_view field, char32_t key, std::string_view beside);
     void SetFieldText(std::string_view field, std::string_view text);
+    // Why the field's text cannot be read as its number, naming the field; "" when it can.
+    std::string FieldRefusal(std::string_view field) const;
+    // A pasted text between `before` and `after`: {"ok":true,"text":…} with what the field
+    // takes (and its couplings applied), or {"ok":false,"message":…} when the field would have
+    // to drop a character of it; nothing changes then. The message names the field by
+    // `caption`, or by its own caption when that is empty.
+    std::string PasteIntoField(std::string_view field, std::string_view pasted,
+                               std::string_view before, std::string_view after,
+                               std::string_view caption = {});
     // A key into a cell of the soil-layer grid (columns 0..4: Nr, Nazwa, H, IDIL, Gm).
     char32_t LayerKey(int column, char32_t key) const;
+    // A pasted text into a number cell of layer `row` of a grid, `normative` the grid of the
+    // page "Obliczenia": as PasteIntoField, with the cell's own key rule.
+    std::string PasteIntoCell(bool normative, int row, int column, std::string_view pasted) const;
     // A cell of the soil-layer grid: "" when taken, otherwise the message of the refusal.
     std::string SetLayerCell(int row, std::string_view field, std::string_view text);
     // "append", "insert" (before `row`), "delete" (`row`).
@@ -57,35 +98,66 @@ public:
     void Choose(std::string_view what, int value);
     void SetExpandedBaseText(std::string_view text);
 
+    // ---- the page "Obliczenia" (session_normative.cpp)
+
+    // Entering the page: the completeness check and the normative refresh, and the grid as
+    // it then stands: {"caption":…,"messages":[…],"grid":…,"restore":…,"layers":[…]}, each
+    // value with "user" when the user typed it.
+    std::string CalculationPageJson();
+    char32_t NormativeKey(int row, int column, char32_t key) const;
+    // A value typed into the normative grid: taken with its override flag, or refused ("" or
+    // the message).
+    std::string SetNormativeCell(int row, std::string_view field, std::string_view text);
+    // "Przywróć wartości normowe parametrów".
+    void RestoreNormative();
+
+    // ---- the calculation and its products (session_results.cpp)
+
     // "Wykonaj obliczenia nośności": {"ran":…,"messages":[…]}.
     std::string Calculate();
     // The JSON of `tervana-cli calc --json` for the last calculation.
     std::string CalculationJson() const;
+    // The cross-section of the inputs as they are.
+    std::string CrossSectionSvgNow() const;
     // The results views for the listed row `row` (the last when out of range): the table, the
-    // verdict and the boxes, and the three pictures as SVG.
+    // verdict and the boxes, and the two charts as SVG; or why no length is listed.
     std::string ResultsJson(int row) const;
-    // The calculation sheet of listed row `row`: its lines and its text.
+    // The calculation sheet of listed row `row`: its lines, its text and its file name; or
+    // {"ok":false,"message":…} without a listed length.
     std::string SheetJson(int row) const;
     // The text results file over the whole lengths from..to (empty texts: the listed range):
-    // {"ok":true,"bytes":n} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.
+    // {"ok":true,"name":…} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.
     std::string ResultsText(std::string_view from, std::string_view to, bool foundation);
 
     // The inputs as they are, for measuring the calculation's speed.
     const Project& ProjectForBench() const { return project_; }
 
-    // The bytes of the last Save or ResultsText.
+    // The bytes of the last Save, Draft or ResultsText.
     std::string bytesOut;
 
 private:
     // The row-th listed (visible) output row, or the last listed one when `row` is negative or
-    // there are fewer:
-    // the row itself, its index in the whole output and its place among the listed rows.
+    // there are fewer: the row itself, its index in the whole output and its place among the
+    // listed rows.
     struct Listed {
         const OutputRow* row = nullptr;
         std::size_t index = 0;
         int listed = -1;
     };
     Listed ListedRow(int row) const;
+    // The project's name without ".pal" (or the companion file's extension): the first part
+    // of the names of its downloads.
+    std::string BaseName() const;
+    // The name the project is downloaded under: its file's, "projekt.pal" for a project never
+    // saved, and a companion file's name with ".pal" in place of its extension.
+    std::string SaveName() const;
+    // Reads a file's bytes over `fresh` into the session; the refusal, or nullopt (with a
+    // warning, perhaps) when the file became the open project.
+    std::optional<FileWords> ReadFile(std::string_view bytes, std::string_view name,
+                                      const Project& fresh, FileWords& warning);
+    // The rows of the results on view; a save writes (and the modified check compares) the
+    // listed ones.
+    std::span<const OutputRow> ResultRows() const;
 
     char separator_;
     Project project_;
@@ -95,8 +167,15 @@ private:
     Project projectOfRun_;                   // the inputs the results belong to
     CalculationOutcome lastAttempt_;         // the last press of the button, refused or not
     std::vector<InputRow> layersOfAttempt_;  // the Input table after its normative refresh
-    // The file the project was opened from, or last saved as, for the sheet's identity.
+    // The file the project was opened from or last saved as (its name and bytes): what the
+    // modified check compares with and the sheet names. Empty for a project never saved.
     std::string fileName_, fileBytes_;
+    // The project the file was read over (start-up or "Nowy"), as the desktop keeps it for
+    // the modified check.
+    Project openedOver_;
+    bool imported_ = false;        // the file is a companion-program file
+    bool incomplete_ = false;      // the file lacked keys: the project counts as changed
+    bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
 };
 
 }  // namespace tervana::web

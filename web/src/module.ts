@@ -6,7 +6,6 @@ interface EmscriptenModule {
   _malloc(size: number): number;
   _free(pointer: number): void;
   ccall(name: string, returns: string | null, types: string[], args: unknown[]): unknown;
-  UTF8ToString(pointer: number): string;
   [name: string]: unknown;
 }
 
@@ -16,8 +15,12 @@ declare global {
   }
 }
 
+export interface Cell {
+  shown: string;
+  edit: string;
+}
 export interface Layer {
-  [field: string]: { shown: string; edit: string };
+  [field: string]: Cell;
 }
 
 export interface ProjectView {
@@ -39,17 +42,42 @@ export interface ProjectView {
   hasResults: boolean;
 }
 
+export interface DocumentView {
+  caption: string;
+  program: string;
+  name: string;
+  saveName: string;
+  modified: boolean;
+  question: string;
+  questionTitle: string;
+}
+
+export interface NormativeLayer {
+  cells: Layer;
+  // user[c]: the value of column c is the user's, not the table's.
+  user: boolean[];
+  tnTypeable: boolean;
+}
+export interface CalculationPageView {
+  messages: string[];
+  caption: string;
+  grid: boolean;
+  restore: boolean;
+  layers?: NormativeLayer[];
+}
+
 export interface ResultRow {
   [field: string]: string | null;
   text: string;
   background: string | null;
+  grade: "correct" | "notRecommended" | "incorrect" | "notGraded";
 }
 
 export interface ResultsView {
-  crossSection: string;
   results: boolean;
   group?: boolean;
   analysis?: boolean;
+  noLength?: string;
   from?: number;
   to?: number;
   rows?: ResultRow[];
@@ -58,6 +86,8 @@ export interface ResultsView {
   verdictColour?: string;
   uwaga?: string;
   uwaga2?: string;
+  unexplored?: string;
+  negative?: string;
   uwaga3?: string;
   uwaga3Colour?: string;
   compression?: string;
@@ -65,25 +95,51 @@ export interface ResultsView {
   normative?: Layer[];
 }
 
-export interface SheetView {
-  lines: { kind: string; text: string; reference: string }[];
+export interface SheetLine {
+  kind: "title" | "heading" | "subheading" | "text" | "formula" | "pageHeader" | "signatures";
   text: string;
+  reference: string;
+  labels?: string[];
+}
+export interface SheetView {
+  ok: boolean;
+  message?: string;
+  title: string;
+  signatureCaption: string;
+  lines: SheetLine[];
+  text: string;
+  fileName: string;
 }
 
 export interface Outcome {
   ok: boolean;
   message?: string;
+  // What the program saw in a refused file (a key and its value), when the file layer says it.
+  detail?: string;
   warning?: string;
   messages?: string[];
   title?: string;
   ran?: boolean;
+  imported?: boolean;
+  name?: string;
+}
+export interface Pasted {
+  ok: boolean;
+  text?: string;
+  message?: string;
+}
+export interface DraftView {
+  ok: boolean;
+  worth?: boolean;
+  name?: string;
+  imported?: boolean;
 }
 
 export class Tervana {
   private constructor(private readonly m: EmscriptenModule) {}
 
   static async load(): Promise<Tervana> {
-    if (!window.createTervana) throw new Error("Brak modułu obliczeniowego (tervana.js).");
+    if (!window.createTervana) throw new Error("missing");
     return new Tervana(await window.createTervana());
   }
 
@@ -93,53 +149,109 @@ export class Tervana {
   private json<T>(name: string, types: string[] = [], args: unknown[] = []): T {
     return JSON.parse(this.text(name, types, args)) as T;
   }
-  private number(name: string, types: string[], args: unknown[]): number {
+  private number(name: string, types: string[] = [], args: unknown[] = []): number {
     return this.m.ccall(name, "number", types, args) as number;
   }
-  private call(name: string, types: string[], args: unknown[]): void {
+  private call(name: string, types: string[] = [], args: unknown[] = []): void {
     this.m.ccall(name, null, types, args);
   }
-  private bytes(): Uint8Array {
-    const pointer = this.number("tv_bytes", [], []);
-    const length = this.number("tv_bytes_length", [], []);
-    return this.m.HEAPU8.slice(pointer, pointer + length);
+  private bytesOf(data: string, length: string): Uint8Array {
+    const pointer = this.number(data);
+    return this.m.HEAPU8.slice(pointer, pointer + this.number(length));
   }
+  // Calls `f` with the bytes copied into the module's memory.
+  private withBytes<T>(chunks: Uint8Array[], f: (pointers: number[]) => T): T {
+    const pointers = chunks.map((bytes) => {
+      const pointer = this.m._malloc(Math.max(bytes.length, 1));
+      this.m.HEAPU8.set(bytes, pointer);
+      return pointer;
+    });
+    try {
+      return f(pointers);
+    } finally {
+      pointers.forEach((p) => this.m._free(p));
+    }
+  }
+  private key(name: string, types: string[], args: unknown[]): string {
+    const code = this.number(name, types, args);
+    return code ? String.fromCodePoint(code) : "";
+  }
+
+  // ---- the document
 
   // As on a fresh desktop install: the standard's conditions are checked.
   newProject(): void {
     this.call("tv_new", ["number"], [1]);
   }
   open(bytes: Uint8Array, name: string): Outcome {
-    const pointer = this.m._malloc(Math.max(bytes.length, 1));
-    try {
-      this.m.HEAPU8.set(bytes, pointer);
-      return this.json<Outcome>(
-        "tv_open",
-        ["number", "number", "string", "number", "number"],
-        [pointer, bytes.length, name, 0, 1],
-      );
-    } finally {
-      this.m._free(pointer);
-    }
+    return this.withBytes([bytes], ([p]) =>
+      this.json<Outcome>("tv_open", ["number", "number", "string", "number", "number"], [p, bytes.length, name, 0, 1]),
+    );
   }
   save(): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_save");
-    return { outcome, bytes: outcome.ok ? this.bytes() : new Uint8Array() };
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  document(): DocumentView {
+    return this.json<DocumentView>("tv_document");
+  }
+  modified(): boolean {
+    return this.number("tv_modified") !== 0;
+  }
+  draft(): { view: DraftView; draft: Uint8Array; baseline: Uint8Array } {
+    const view = this.json<DraftView>("tv_draft");
+    if (!view.ok) return { view, draft: new Uint8Array(), baseline: new Uint8Array() };
+    return {
+      view,
+      draft: this.bytesOf("tv_bytes", "tv_bytes_length"),
+      baseline: this.bytesOf("tv_baseline", "tv_baseline_length"),
+    };
+  }
+  restore(draft: Uint8Array, baseline: Uint8Array, name: string, imported: boolean): Outcome {
+    return this.withBytes([draft, baseline], ([d, b]) =>
+      this.json<Outcome>(
+        "tv_restore",
+        ["number", "number", "number", "number", "string", "number"],
+        [d, draft.length, b, baseline.length, name, imported ? 1 : 0],
+      ),
+    );
   }
   project(): ProjectView {
     return this.json<ProjectView>("tv_project");
   }
-  // The character a key gives in a field of the window, "" when the field drops it.
-  fieldKey(field: string, key: string): string {
-    const code = this.number("tv_field_key", ["string", "number"], [field, key.codePointAt(0) ?? 0]);
-    return code ? String.fromCodePoint(code) : "";
+
+  // ---- typing
+
+  // The character a key gives in a field of the window that holds `beside` around the
+  // selection, "" when the field drops it.
+  fieldKey(field: string, key: string, beside: string): string {
+    return this.key("tv_field_key", ["string", "number", "string"], [field, key.codePointAt(0) ?? 0, beside]);
   }
   setField(field: string, text: string): void {
     this.call("tv_set_field", ["string", "string"], [field, text]);
   }
+  // Why the field's text is no number, naming the field; "" when it is one (or empty).
+  fieldRefusal(field: string): string {
+    return this.text("tv_field_refusal", ["string"], [field]);
+  }
+  // `caption` names the field in a refusal when it is not the field's own ("" for its own).
+  pasteField(field: string, pasted: string, before: string, after: string, caption = ""): Pasted {
+    return this.json<Pasted>(
+      "tv_paste_field",
+      ["string", "string", "string", "string", "string"],
+      [field, pasted, before, after, caption],
+    );
+  }
   layerKey(column: number, key: string): string {
-    const code = this.number("tv_layer_key", ["number", "number"], [column, key.codePointAt(0) ?? 0]);
-    return code ? String.fromCodePoint(code) : "";
+    return this.key("tv_layer_key", ["number", "number"], [column, key.codePointAt(0) ?? 0]);
+  }
+  // Left or right arrow in the soil-layer grid: the cell it moves to.
+  layerArrow(row: number, column: number, left: boolean, rowCount: number): { row: number; column: number } {
+    const to = this.number("tv_layer_arrow", ["number", "number", "number", "number"], [row, column, left ? 1 : 0, rowCount]);
+    return { row: Math.floor(to / 10), column: to % 10 };
+  }
+  pasteCell(normative: boolean, row: number, column: number, pasted: string): Pasted {
+    return this.json<Pasted>("tv_paste_cell", ["number", "number", "number", "string"], [normative ? 1 : 0, row, column, pasted]);
   }
   // "" when the cell took the text, else the message.
   setLayerCell(row: number, field: string, text: string): string {
@@ -154,21 +266,44 @@ export class Tervana {
   setExpandedBase(text: string): void {
     this.call("tv_set_expanded_base", ["string"], [text]);
   }
+  metresKey(key: string): string {
+    return this.key("tv_metres_key", ["number"], [key.codePointAt(0) ?? 0]);
+  }
+  pasteMetres(caption: string, pasted: string): Pasted {
+    return this.json<Pasted>("tv_paste_metres", ["string", "string"], [caption, pasted]);
+  }
+
+  // ---- the page "Obliczenia"
+
+  calculationPage(): CalculationPageView {
+    return this.json<CalculationPageView>("tv_calculation_page");
+  }
+  normativeKey(row: number, column: number, key: string): string {
+    return this.key("tv_normative_key", ["number", "number", "number"], [row, column, key.codePointAt(0) ?? 0]);
+  }
+  setNormativeCell(row: number, field: string, text: string): string {
+    return this.text("tv_set_normative_cell", ["number", "string", "string"], [row, field, text]);
+  }
+  restoreNormative(): void {
+    this.call("tv_restore_normative");
+  }
+
+  // ---- the calculation and its products
+
   calculate(): Outcome {
     return this.json<Outcome>("tv_calculate");
+  }
+  crossSection(): string {
+    return this.text("tv_cross_section");
   }
   results(row: number): ResultsView {
     return this.json<ResultsView>("tv_results", ["number"], [row]);
   }
-  sheet(row: number): SheetView | null {
-    return this.json<SheetView | null>("tv_sheet", ["number"], [row]);
+  sheet(row: number): SheetView {
+    return this.json<SheetView>("tv_sheet", ["number"], [row]);
   }
   resultsText(from: string, to: string, foundation: boolean): { outcome: Outcome; bytes: Uint8Array } {
-    const outcome = this.json<Outcome>(
-      "tv_results_text",
-      ["string", "string", "number"],
-      [from, to, foundation ? 1 : 0],
-    );
-    return { outcome, bytes: outcome.ok ? this.bytes() : new Uint8Array() };
+    const outcome = this.json<Outcome>("tv_results_text", ["string", "string", "number"], [from, to, foundation ? 1 : 0]);
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
   }
 }

@@ -116,6 +116,44 @@ describe("the project file", () => {
   });
 });
 
+describe("what the module refuses to take or to write", () => {
+  const cell = (row, field, value) =>
+    M.ccall("tv_set_layer_cell", "string", ["number", "string", "string"], [row, field, value]);
+  const append = () => M.ccall("tv_layer_command", null, ["string", "number"], ["append", 0]);
+
+  // A file saved once must open again: the module wrote 1200 layers, and the reader stops at
+  // 1000.
+  test("a project of more layers than the reader takes is not saved, with the reader's message", () => {
+    M._tv_init(",".charCodeAt(0));
+    M._tv_new(0);
+    for (let i = 1; i < 1000; ++i) append();
+    const most = JSON.parse(text("tv_save"));
+    assert.equal(most.ok, true, most.message);
+    append();
+    const outcome = JSON.parse(text("tv_save"));
+    assert.equal(outcome.ok, false);
+    const file = join(scratch, "1001-warstw.pal");
+    writeFileSync(file, "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\nLAYERS_NO=1001\r\n", "latin1");
+    const native = run(tervanaCli, ["check", basename(file)], { cwd: scratch });
+    // The native words: what failed, the reader's message, and the key it stopped at.
+    assert.ok(native.stderr.trim().split("\n").includes(outcome.message), native.stderr);
+  });
+
+  // 55000000 m typed in the grid kept the page busy while the picture placed its labels.
+  test("a layer bottom that cannot stand in the profile is refused as it is typed", () => {
+    M._tv_init(",".charCodeAt(0));
+    M._tv_new(0);
+    assert.equal(cell(0, "H", "10"), "");
+    append();
+    assert.equal(cell(1, "H", "55000000"),
+      "Błędna rzędna spągu warstwy gruntu nr 2 (55000000,00 m ppt). Spąg warstwy gruntu nie może leżeć głębiej niż 1000 m ppt.");
+    assert.match(cell(1, "H", "10"), /musi leżeć głębiej niż spąg warstwy nr 1 \(10,00 m ppt\)/);
+    assert.equal(cell(1, "H", "12,5"), "");
+    const project = JSON.parse(text("tv_project"));
+    assert.equal(project.layers[1].H.shown, "12,50");
+  });
+});
+
 describe("refused files", () => {
   const hostile = join(repository, "fuzz", "corpus", "project_file");
   const made = {
@@ -140,7 +178,8 @@ describe("refused files", () => {
       // Not opened: the file cannot be read, or it is no project at all.
       if (/^(Nie można otworzyć pliku|Plik „[^”]*” nie jest plikiem projektu)/.test(native.stderr)) {
         assert.equal(outcome.ok, false);
-        assert.equal(outcome.message, native.stderr.trim());
+        // The terminal prints the detail (the key and its value) on a line of its own.
+        assert.equal([outcome.message, outcome.detail].filter(Boolean).join("\n"), native.stderr.trim());
       } else {
         // Read, perhaps with a warning; the native check goes on to validate it.
         assert.equal(outcome.ok, true, outcome.message);

@@ -1,117 +1,142 @@
 // The page end to end in headless Chromium, opened from disk as a designer opens it: an
-// example calculated, the table against tervana-cli, a refused value, an edited layer saved
-// and opened again, the sheet printed to PDF. With TERVANA_SCREENSHOTS=folder it also leaves
-// the picture of the results the README and the manual show.
+// example calculated against tervana-cli, refused values and their messages, an edited layer
+// saved and opened again, the sheet printed to PDF, the page served by a static server. With
+// TERVANA_SCREENSHOTS=folder it also leaves the picture of the results the README and the
+// manual show.
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from "node:fs";
+import { existsSync, readFileSync } from "node:fs";
 import { createServer } from "node:http";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
 import { after, before, test } from "node:test";
 
 import { launchBrowser } from "./browser.mjs";
-import { examplesDir, tervanaCli, webOut } from "./paths.mjs";
+import {
+  assertSameTable, calculate, cliTable, newPage, openExample, openFile, openPage, pageUrl, tableTexts, waitForDownload,
+} from "./page_helpers.mjs";
+import { examplesDir, webOut } from "./paths.mjs";
 
-let browser, close, page;
-const downloads = mkdtempSync(join(tmpdir(), "tervana-downloads-"));
-
+let browser, close;
 before(async () => {
   ({ browser, close } = await launchBrowser());
-  page = await browser.newPage();
-  await page.setViewport({ width: 1400, height: 1000 });
-  const cdp = await page.createCDPSession();
-  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
 });
 after(async () => {
   await close();
-  rmSync(downloads, { recursive: true, force: true });
 });
 
-async function openPage() {
-  await page.goto(pathToFileURL(join(webOut, "index.html")).href);
-  await page.waitForSelector("body.ready");
-}
-
-async function openFile(path) {
-  const picker = await page.$("#open-file");
-  await picker.uploadFile(path);
-  await page.waitForFunction((name) => document.querySelector("#file-name").textContent === name, {},
-    path.split("/").pop());
-}
-
-const tableTexts = () =>
-  page.$$eval("#results-table tbody tr", (rows) =>
-    rows.map((tr) => Array.from(tr.cells).map((td) => td.textContent)));
-
 // The values of every input of the page and of the layer grid, as a designer sees them.
-const shownInputs = () =>
+const shownInputs = (page) =>
   page.$$eval("main input, main select", (inputs) =>
     inputs.map((i) => (i.type === "radio" || i.type === "checkbox" ? String(i.checked) : i.value)));
 
-async function waitForDownload(name) {
-  for (let i = 0; i < 100; ++i) {
-    if (existsSync(join(downloads, name)) && !readdirSync(downloads).some((f) => f.endsWith(".crdownload")))
-      return join(downloads, name);
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`no download ${name}`);
-}
-
-test("an example calculated shows the table of tervana-cli, the verdict and the pictures", async () => {
-  await openPage();
+test("an example calculated shows the table of tervana-cli, the grades, the verdict and the pictures", async () => {
+  const { page, errors } = await newPage(browser);
+  await openPage(page);
   const file = join(examplesDir, "grupa-cfa-torf.pal");
-  await openFile(file);
-  await page.click("#calculate");
-  await page.waitForSelector("#results:not([hidden])");
-  const shown = await tableTexts();
-  // tervana-cli prints the same table with the decimal comma: Z, Lc, Lg with two decimals,
-  // the capacities with the precision the page uses.
-  const cli = spawnSync(tervanaCli, ["calc", file, "--decimal-separator", ","], { encoding: "utf8" });
-  const printed = cli.stdout.split("\n").slice(1).filter((l) => /^\s+-?\d/.test(l)).map((l) => l.trim().split(/\s+/));
-  assert.equal(shown.length, printed.length);
-  const number = (t) => Number(t.replace(",", "."));
-  shown.forEach((row, r) => {
-    for (let c = 0; c < 3; ++c) assert.equal(number(row[c]), number(printed[r][c]), `row ${r} column ${c}`);
-    assert.deepEqual(row.slice(3), printed[r].slice(3), `row ${r}`);
-  });
-  // The rows the normative conditions refuse are red, the last length's verdict is shown.
-  const colours = await page.$$eval("#results-table tbody tr", (rows) => rows.map((tr) => tr.style.color));
-  assert.ok(colours.includes("rgb(255, 0, 0)") && colours.includes("rgb(0, 0, 0)"));
-  assert.match(await page.$eval("#verdict", (e) => e.textContent), /DŁUGOŚĆ PALA L=16,00 m/);
+  await openFile(page, file);
+  await calculate(page);
+  assertSameTable(assert, await tableTexts(page), cliTable(file));
+  // The rows the normative conditions refuse are in a red of AA contrast and say so in words;
+  // a length not recommended is told apart from a correct one.
+  const rows = await page.$$eval("#results-table tbody tr", (trs) =>
+    trs.map((tr) => ({ grade: tr.lastElementChild.textContent, colour: getComputedStyle(tr).color, cls: tr.className })));
+  const failing = rows.find((r) => r.grade === "niepoprawna");
+  assert.ok(failing && failing.cls === "failing");
+  assert.ok(rows.some((r) => r.grade === "poprawna") && rows.some((r) => r.grade === "niezalecana"));
+  assert.notEqual(rows.find((r) => r.grade === "poprawna").cls, rows.find((r) => r.grade === "niezalecana").cls);
+  // #b00000 on white is 7.6:1; the desktop's pure red would be 4.0:1, below AA.
+  const red = await page.$eval("#results-table tbody tr.failing:not([aria-selected=true])", (tr) => getComputedStyle(tr).color);
+  assert.equal(red, "rgb(176, 0, 0)");
   for (const id of ["#picture-profile", "#picture-compression", "#picture-tension"])
     assert.ok(await page.$(`${id} svg text`), id);
   if (process.env.TERVANA_SCREENSHOTS) {
-    await page.setViewport({ width: 1400, height: 1000 });
-    const results = await page.$("#results");
-    await results.screenshot({ path: join(process.env.TERVANA_SCREENSHOTS, "przegladarka.png") });
+    await page.screenshot({ path: join(process.env.TERVANA_SCREENSHOTS, "przegladarka.png") });
   }
+  // The longest pile stands less than 5·D' above the profile's end: not recommended, and why.
+  assert.equal(await page.$eval("#verdict", (e) => e.textContent), "NIEZALECANA DŁUGOŚĆ PALA L=16,00 m");
+  assert.match(
+    await page.$eval("#unexplored", (e) => (e.hidden ? "" : e.textContent)),
+    /nie rozpoznano podłoża na głębokość 5D \(do 20,40 m ppt\) - długość pala niezalecana\./,
+  );
+  assert.ok(await page.$eval("#negative-capacity", (e) => e.hidden));
+  // The shortest pile carries less than the negative friction: the note under the formulas.
+  await page.click("#results-table tbody tr:first-child");
+  await page.waitForFunction(() => !document.querySelector("#negative-capacity").hidden);
+  assert.equal(
+    await page.$eval("#negative-capacity", (e) => e.textContent),
+    "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0, Ntgr < 0).",
+  );
+  assert.deepEqual(errors, []);
 });
 
-test("a value that is no number and an incomplete project get their messages", async () => {
-  await openPage();
-  await page.click("#new-project");
+test("values that are no number, pastes that would lose characters and an incomplete project get their messages", async () => {
+  const { page } = await newPage(browser);
+  await openPage(page);
   await page.click("#calculate");
   await page.waitForSelector("#messages:not([hidden])");
-  const lines = await page.$$eval("#messages-list li", (li) => li.map((e) => e.textContent));
-  assert.ok(lines.length > 0);
   assert.match(await page.$eval("#messages-title", (e) => e.textContent), /Niepełne dane/);
-  // Two separators pass the key filter, but not the conversion; the cell keeps its value.
-  const cell = await page.$("#layers tbody tr input[data-cell=H]");
+  assert.ok((await page.$$("#messages-list li")).length > 0);
+  await page.click("#messages-close");
+  // Two separators pass the cell's keys, but not its conversion: the message names the layer
+  // and the column, the page stays where it is and the text stays in the cell to be mended.
+  await page.click("#layer-append");
+  await page.click("#layer-append");
+  const cell = await page.$("#layers tbody tr:nth-child(3) input[data-cell=H]");
   await cell.click();
-  await cell.type("1.2.3x");
+  const scrolled = await page.evaluate(() => window.scrollY);
+  await cell.type("5..8");
   await page.keyboard.press("Enter");
-  await page.waitForFunction(() => document.querySelector("#messages-list").textContent.includes("nie jest"));
-  assert.equal(await page.$eval("#messages-list", (e) => e.textContent), "„1,2,3” nie jest poprawną wartością liczbową.");
+  await page.waitForSelector("#messages:not([hidden])");
+  assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
+    "warstwa 3, Z: „5,,8” nie jest poprawną wartością liczbową.");
+  assert.equal(await page.evaluate(() => window.scrollY), scrolled);
+  assert.equal(await cell.evaluate((e) => e === document.activeElement), true);
+  assert.equal(await cell.evaluate((e) => e.value), "5,,8");
+  // Left with the mouse, the refused text stays in its cell, and the project is not used
+  // while the cell shows what the project does not hold.
+  await page.click("#title");
+  await page.click("#calculate");
+  assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
+    "warstwa 3, Z: „5,,8” nie jest poprawną wartością liczbową.");
+  assert.equal(await cell.evaluate((e) => e === document.activeElement), true);
+  await page.keyboard.press("Escape");
   assert.equal(await cell.evaluate((e) => e.value), "");
+  // A paste is taken whole or refused whole: "12,5<Tab>7" was once taken as 12,57.
+  const paste = (selector, text) =>
+    page.$eval(selector, (input, t) => {
+      input.focus();
+      input.select();
+      const data = new DataTransfer();
+      data.setData("text/plain", t);
+      input.dispatchEvent(new InputEvent("beforeinput", { inputType: "insertFromPaste", dataTransfer: data, bubbles: true, cancelable: true }));
+      return input.value;
+    }, text);
+  assert.equal(await paste("[data-field=Edit16]", "12,5\t7"), "");
+  assert.match(await page.$eval("#messages-list", (e) => e.textContent),
+    /^Wklejony tekst „12,5 7” nie jest liczbą, którą przyjmuje pole „Poziom ustabilizowanego zwierciadła wody gruntowej”/);
+  assert.equal(await paste("[data-field=Edit16]", "-3,5"), "");
+  assert.equal(await page.$eval("input[data-choice=GROUND_WATER][value='1']", (e) => e.checked), false);
+  // A whole number is taken, and with it the option the field belongs to.
+  assert.equal(await paste("[data-field=Edit16]", " 3.5 "), "3,5");
+  assert.equal(await page.$eval("input[data-choice=GROUND_WATER][value='1']", (e) => e.checked), true);
+  assert.equal(await paste("#layers tbody tr:nth-child(1) input[data-cell=IDIL]", "-0.25"), "-0,25");
+  assert.equal(await paste("#layers tbody tr:nth-child(1) input[data-cell=IDIL]", "1e3"), "-0,25");
+  assert.match(await page.$eval("#messages-list", (e) => e.textContent), /^warstwa 1, ID \/ IL: wklejony tekst „1e3”/);
+  // A field left with a text that is no number says so, naming the field.
+  const level = await page.$("[data-field=Edit4]");
+  await level.type(",");
+  await page.keyboard.press("Tab");
+  await page.waitForFunction(() => document.querySelector("#messages-list").textContent.includes("zwieńczenia"));
+  assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
+    "Rzędna spodu zwieńczenia pala: „,” nie jest poprawną wartością liczbową.");
 });
 
 test("an edited layer is saved and opened again with nothing lost", async () => {
-  await openPage();
-  await openFile(join(examplesDir, "pal-prefabrykowany-40.pal"));
+  const { page, downloads } = await newPage(browser);
+  await openPage(page);
+  await openExample(page, "pal-prefabrykowany-40.pal");
   const idil = await page.$("#layers tbody tr:nth-child(2) input[data-cell=IDIL]");
-  await idil.click({ clickCount: 3 });
+  await idil.click();
   await idil.type("0.57");
   await page.keyboard.press("Enter");
   await page.select("#layers tbody tr:nth-child(2) select", "Glina piaszczysta");
@@ -124,29 +149,42 @@ test("an edited layer is saved and opened again with nothing lost", async () => 
   const title = await page.$("#title");
   await title.click({ clickCount: 3 });
   await title.type("Hala — łożysko żółwia");
-  const before = await shownInputs();
+  const before = await shownInputs(page);
   await page.click("#save-project");
-  const saved = await waitForDownload("pal-prefabrykowany-40.pal");
+  const saved = await waitForDownload(downloads, "pal-prefabrykowany-40.pal");
+  await page.waitForFunction(() => document.querySelector("#modified-mark").hidden);
   await page.click("#new-project");
-  await openFile(saved);
-  assert.deepEqual(await shownInputs(), before);
+  await openFile(page, saved);
+  assert.deepEqual(await shownInputs(page), before);
   assert.equal(readFileSync(saved).includes(Buffer.from("LAYER2_IDIL=0.57")), true);
 });
 
-test("the calculation sheet prints to a PDF", async () => {
-  await openPage();
-  await openFile(join(examplesDir, "pal-prefabrykowany-40.pal"));
-  await page.click("#calculate");
-  await page.waitForSelector("#results:not([hidden])");
+test("the calculation sheet prints to a PDF with its header, page numbers and signature block on A4 pages", async () => {
+  const { page, downloads } = await newPage(browser);
+  await openPage(page);
+  await openExample(page, "pal-prefabrykowany-40.pal");
+  await calculate(page);
   await page.click("#show-sheet");
-  await page.waitForSelector("#sheet:not([hidden]) .line.title");
-  await page.evaluate(() => document.body.classList.add("printing-sheet"));
-  const pdf = Buffer.from(await page.pdf({ format: "A4" }));
+  await page.waitForSelector("#sheet:not([hidden]) .sheet-line.title");
+  const pages = await page.$$eval(".sheet-page", (ps) => ps.map((p) => p.querySelector(".sheet-running").textContent));
+  assert.ok(pages.length > 1);
+  pages.forEach((running, i) =>
+    assert.equal(running, `Arkusz obliczeniowy nośności pala: pal-prefabrykowany-40.pal, Lc = 14,00 mStrona ${i + 1} z ${pages.length}`));
+  // No page's lines run past its foot.
+  assert.ok(await page.$$eval(".sheet-body", (bodies) => bodies.every((b) => b.scrollHeight <= b.clientHeight + 1)));
+  await page.click("#download-sheet");
+  const text = readFileSync(await waitForDownload(downloads, "pal-prefabrykowany-40-arkusz-Lc14.txt"), "utf8");
+  assert.match(text, /^Arkusz obliczeniowy nośności pala Lc = 14,00 m/);
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
   assert.equal(pdf.subarray(0, 5).toString(), "%PDF-");
-  const text = spawnSync("pdftotext", ["-", "-"], { input: pdf, encoding: "utf8" });
-  if (text.status === 0) {
-    assert.match(text.stdout, /Arkusz obliczeniowy nośności pala/);
-    assert.doesNotMatch(text.stdout, /Wykonaj obliczenia nośności/);
+  const printed = spawnSync("pdftotext", ["-layout", "-", "-"], { input: pdf, encoding: "utf8" });
+  if (printed.status === 0) {
+    const sheets = printed.stdout.split("\f").filter((p) => p.trim());
+    assert.equal(sheets.length, pages.length);
+    sheets.forEach((p, i) => assert.match(p, new RegExp(`Strona ${i + 1} z ${pages.length}`)));
+    assert.match(printed.stdout, /Opracował:\s+Sprawdził:/);
+    assert.match(printed.stdout, /imię i nazwisko, data, podpis\s+imię i nazwisko, data, podpis/);
+    assert.doesNotMatch(printed.stdout, /Opracował:\|Sprawdził:|Wykonaj obliczenia nośności/);
   }
 });
 
@@ -162,19 +200,29 @@ test("the page served by a static server calculates as opened from disk", async 
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   try {
+    const { page } = await newPage(browser);
     await page.goto(`http://127.0.0.1:${server.address().port}/`);
     await page.waitForSelector("body.ready");
-    await page.select("#examples", "pal-wiercony-namul.pal");
-    await page.click("#calculate");
-    await page.waitForSelector("#results:not([hidden])");
-    const served = await tableTexts();
-    await openPage();
-    await page.select("#examples", "pal-wiercony-namul.pal");
-    await page.click("#calculate");
-    await page.waitForSelector("#results:not([hidden])");
-    assert.deepEqual(served, await tableTexts());
+    await openExample(page, "pal-wiercony-namul.pal");
+    await calculate(page);
+    const served = await tableTexts(page);
+    await openPage(page);
+    await openExample(page, "pal-wiercony-namul.pal");
+    await calculate(page);
+    assert.deepEqual(served, await tableTexts(page));
     assert.ok(served.length > 0);
   } finally {
     server.close();
   }
+});
+
+test("without its module the page says so in Polish", async () => {
+  const { page } = await newPage(browser);
+  await page.setRequestInterception(true);
+  page.on("request", (r) => (r.url().endsWith("tervana.js") ? r.abort() : r.continue()));
+  await page.goto(pageUrl());
+  await page.waitForSelector("body.failed");
+  assert.equal(await page.$eval("#calculate", (b) => getComputedStyle(b).visibility), "hidden");
+  assert.match(await page.$eval("#messages-list", (e) => e.textContent), /^Nie można uruchomić modułu obliczeniowego\./);
+  assert.equal(await page.$eval("noscript", (e) => e.textContent.includes("JavaScript")), true);
 });

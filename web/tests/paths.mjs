@@ -20,10 +20,10 @@ export const examples = () =>
     .sort()
     .map((f) => join(examplesDir, f));
 
-// The reference cases beside the repository, pending ones included; none where they are absent.
+// The reference cases beside the repository, those of next/ included; none where they are absent.
 export function referenceCases() {
   const found = [];
-  for (const dir of [referenceCasesDir, join(referenceCasesDir, "pending")]) {
+  for (const dir of [referenceCasesDir, join(referenceCasesDir, "next")]) {
     if (!existsSync(dir)) continue;
     for (const f of readdirSync(dir).sort()) if (f.endsWith(".pal")) found.push(join(dir, f));
   }

@@ -65,12 +65,13 @@ TEST(PrintedReportPdf, GroupReportHoldsEveryPartInOrderWithTheSystemSeparator) {
         ASSERT_NE(found, std::string::npos) << "missing after offset " << at << ": " << expected;
         at = found + expected.size();
     }
-    EXPECT_EQ(text.find("2775.19"), std::string::npos) << "a point where the system has a comma";
-    EXPECT_NE(text.find("2775,19"), std::string::npos);
+    EXPECT_EQ(text.find("2856.51"), std::string::npos) << "a point where the system has a comma";
+    EXPECT_NE(text.find("2856,51"), std::string::npos);
 }
 
 // The normative table notes each length whose base has less than 5·D' of profile below it,
-// under its base-soil text and with the system's separator: the group example's last three.
+// under its base-soil text and with the system's separator, as not recommended: the group
+// example's last three.
 TEST(PrintedReportPdf, NormativeTableNotesAProfileEndingWithin5DBelowTheBase) {
     const auto c = CalculateExample("grupa-cfa-torf.pal", ',');
     PrintSelection s;
@@ -79,10 +80,26 @@ TEST(PrintedReportPdf, NormativeTableNotesAProfileEndingWithin5DBelowTheBase) {
     s.to = 16;
     const std::string text = PdfText(Written(c, s, "unexplored", 2, ','));
     EXPECT_EQ(Count(text, "nie rozpoznano"), 3);
+    EXPECT_EQ(Count(text, "niezalecana"), 3);  // the note ends "- długość pala niezalecana."
     const std::size_t last = text.rfind("nie rozpoznano");
     ASSERT_NE(last, std::string::npos);
     EXPECT_NE(text.find("20,40 m ppt)", last), std::string::npos);
     EXPECT_LT(text.rfind("Poprawne warunki geotechniczne pod podstawą", last), last);
+}
+
+// Under the capacity table, each listed length whose Nt (Ntgr) is negative is explained:
+// the group example's first three, where the negative friction exceeds the resistance.
+TEST(PrintedReportPdf, NegativeCapacitiesAreExplainedUnderTheTable) {
+    const auto c = CalculateExample("grupa-cfa-torf.pal", ',');
+    PrintSelection s;
+    s.text = true;
+    s.from = 1;
+    s.to = 5;
+    const std::string text = PdfText(Written(c, s, "negative", 2, ','));
+    EXPECT_EQ(Count(text, "tarcie negatywne gruntu przekracza opór pala"), 3);
+    for (const char* lc : {"Lc = 1,00 m: Uwaga", "Lc = 2,00 m: Uwaga", "Lc = 3,00 m: Uwaga"})
+        EXPECT_NE(text.find(lc), std::string::npos) << lc;
+    EXPECT_EQ(text.find("Lc = 4,00 m: Uwaga"), std::string::npos);
 }
 
 // The capacities follow the precision setting; lengths and levels keep their own decimals.
@@ -94,7 +111,7 @@ TEST(PrintedReportPdf, CapacitiesTakeThePrecisionSetting) {
         int precision;
         const char* shown;
         const char* notShown;
-    } cases[] = {{0, " 2775 ", "2775.2"}, {1, "2775.2", "2775.19"}, {2, "2775.19", "2775.190"}};
+    } cases[] = {{0, " 2857 ", "2856.5"}, {1, "2856.5", "2856.51"}, {2, "2856.51", "2856.510"}};
     for (const auto& k : cases) {
         const std::string text =
             PdfText(Written(c, s, "precision" + std::to_string(k.precision), k.precision));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <regex>
@@ -68,6 +69,29 @@ TEST(SheetIdentity, TheSheetSaysWhatNamesIt) {
     EXPECT_NE(unsaved.find("Plik projektu: projekt nie został zapisany w pliku"),
               std::string::npos);
     EXPECT_EQ(unsaved.find("SHA-256"), std::string::npos);
+}
+
+// With the decimal comma only the sheet's numbers take it: the program's version, the file's
+// name and the user's title stay as they are written ("3,0" and "hala-2,1.pal" were printed).
+TEST(SheetIdentity, KeepsTheVersionTheFileNameAndTheTitleAsWrittenWithTheDecimalComma) {
+    auto c = testing::CalculateExample("pal-prefabrykowany-40.pal", ',');
+    c.project.fileTitle = "Hala 2.5 - oś 3.1";
+    CalculationTrace trace;
+    const CalculationResult traced = RunCalculation(c.project, ',', &trace);
+    const auto row = LastListedRow(traced);
+    ASSERT_TRUE(row);
+    const SheetIdentity id{"hala-2.1.pal", "", false, "2025-03-14 09:26"};
+    const std::vector<SheetLine> lines =
+        BuildCalculationSheet(c.project, traced, trace, *row, ',', id);
+    const std::string text = CalculationSheetText(lines);
+    for (const char* line : {"Plik projektu: hala-2.1.pal\n", "Program: Tervana Molvik 3.0\n",
+                             "Tytuł obliczeń: Hala 2.5 - oś 3.1\n", "Lc = 14,00 m"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    const auto header = std::find_if(lines.begin(), lines.end(), [](const SheetLine& l) {
+        return l.kind == SheetLine::Kind::PageHeader;
+    });
+    ASSERT_NE(header, lines.end());
+    EXPECT_EQ(header->text, "hala-2.1.pal, Lc = 14,00 m");
 }
 
 std::size_t Width(const std::string& s) {

@@ -49,6 +49,19 @@ TEST(TableText, AlignsTextsLeftAndNumbersRightAndKeepsEachRowOnALine) {
               "dwie linie\n");
 }
 
+// A title is the user's text and reaches a terminal: its control characters are shown, never
+// run (an escape sequence once cleared the screen and recoloured the table).
+TEST(TableText, ShowsControlCharactersOfACellEscaped) {
+    ReportTable t;
+    t.columns = {{"Tytuł"}};
+    t.rows = {{{CellOfText("Hala\x1B[2J\x1B]0;x\x07 A\tB\rC\x7F \xC2\x9B"
+                           "31m ż")},
+               false}};
+    EXPECT_EQ(TableText(t),
+              "Tytuł\n"
+              "Hala\\x1B[2J\\x1B]0;x\\x07 A\\x09B\\x0DC\\x7F \\u009B31m ż\n");
+}
+
 // Numbers as numbers to 2 decimals, texts as texts, empty cells left out.
 TEST(ReportTableCells, PutsTheTitleTheCaptionsAndTheRows) {
     const SheetCells cells = ReportTableCells("ZESTAWIENIE PROJEKTÓW", Small());

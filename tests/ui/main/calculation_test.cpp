@@ -55,14 +55,13 @@ TEST_P(WindowCalculation, AnExampleFillsTheResultsGridAndTheVerdictOfTheLongestP
         grid->model()->index(grid->model()->rowCount() - 1, OutputTableModel::Nt).data().toString();
     EXPECT_EQ(nt.toStdString(), FormatNumber(2, *last.Nt, GetParam()));
 
-    // The deepest pile of this profile stands in the dense sand with a correct embedment.
+    // The deepest pile of this profile stands in the dense sand with a correct embedment, but
+    // the profile ends 0.60 m below its base, less than 5·D': not recommended.
     EXPECT_TRUE(find<QGroupBox>("AnalysisBox")->isVisible());
-    const std::string lc = FormatNumber(2, *last.Lc, GetParam());
+    EXPECT_EQ(last.Warunek, 1);
+    EXPECT_EQ(last.Warunek2, 1);
     EXPECT_EQ(find<QLabel>("VerdictLine")->text().toStdString(),
-              (last.Warunek.value_or(0) > 0 && last.Warunek2.value_or(0) > 0
-                   ? (last.Warunek2 == 2 || last.Warunek2 == 4 ? "NIEZALECANA" : "POPRAWNA")
-                   : "NIEPOPRAWNA") +
-                  std::string(" DŁUGOŚĆ PALA L=") + lc + " m");
+              "NIEZALECANA DŁUGOŚĆ PALA L=" + FormatNumber(2, 14.0, GetParam()) + " m");
     EXPECT_EQ(find<QLabel>("Uwaga")->text().toStdString(), last.Uwaga.value_or(""));
 
     // Moving up one row brings that row's verdict.
@@ -144,12 +143,15 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
     const struct {
         std::optional<int> w, w2;
         ResultRowColours expected;
+        bool unexplored = false;  // soil not investigated to 5·D' below the base
     } cases[] = {
         {1, 1, {0x000000, 0xC8C8C8}},
         {2, 3, {0x000000, 0xC8C8C8}},
         {1, 4, {0x000000, 0xC8C8C8}},
         {1, 2, {0x000000, 0xDCDCDC}},
+        {1, 1, {0x000000, 0xDCDCDC}, true},
         {0, 1, {0xFF0000, std::nullopt}},
+        {0, 1, {0xFF0000, std::nullopt}, true},
         {1, 0, {0xFF0000, std::nullopt}},
         {-3, 2, {0xFF0000, std::nullopt}},
         {1, -2, {0xFF0000, std::nullopt}},
@@ -159,6 +161,8 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
         OutputRow row;
         row.Warunek = c.w;
         row.Warunek2 = c.w2;
+        if (c.unexplored)
+            row.NierozpoznaneDo = 20.4;
         EXPECT_EQ(RowColoursOf(row), c.expected) << c.w.value_or(99) << "/" << c.w2.value_or(99);
     }
 }

@@ -204,6 +204,36 @@ TEST_P(LayerCommands, ATextThatIsNoNumberIsNamedInAMessageAndTheCellKeepsItsValu
     }
 }
 
+// A bottom typed deeper than 1000 m, or not between the bottoms above and under it, is refused
+// as it is typed, as a text that is no number is: 55000000 m once froze the window while the
+// picture placed its labels.
+TEST_P(LayerCommands, ABottomThatCannotStandInTheProfileIsRefusedAsItIsTyped) {
+    layers({"A", "B", "C"});  // bottoms 1, 2, 3 m
+    auto* model = find<QTableView>("DBGrid1")->model();
+    const QString sep(QChar::fromLatin1(GetParam()));
+    const struct {
+        int row;
+        QString text;
+        const char* message;
+    } cases[] = {
+        {2, QStringLiteral("55000000"),
+         "Spąg warstwy gruntu nie może leżeć głębiej niż 1000 m ppt."},
+        {2, QStringLiteral("1000") + sep + QStringLiteral("01"), "głębiej niż 1000 m ppt."},
+        {1, QStringLiteral("3"), "Spąg warstwy musi leżeć płycej niż spąg warstwy nr 3"},
+        {1, QStringLiteral("-1"), "Spąg warstwy musi leżeć głębiej niż spąg warstwy nr 1"},
+        {0, QStringLiteral("0"), "Spąg warstwy musi leżeć poniżej poziomu terenu."},
+    };
+    for (const auto& c : cases) {
+        const double before = *w().project().layers[static_cast<std::size_t>(c.row)].H;
+        const QString text = messageBoxOf([&] { model->setData(model->index(c.row, 2), c.text); });
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.message))) << text.toStdString();
+        EXPECT_EQ(w().project().layers[static_cast<std::size_t>(c.row)].H, before);
+    }
+    EXPECT_EQ(messageBoxOf([&] { model->setData(model->index(2, 2), QStringLiteral("1000")); }),
+              QString());
+    EXPECT_EQ(w().project().layers[2].H, 1000.0);
+}
+
 TEST_P(LayerCommands, TheInsertKeyCancelsTheEditAndTheNewLayer) {
     layers({"A"});
     w().project().layers[0].H = 3.0;
@@ -333,10 +363,10 @@ TEST_P(LayerCommands, ARefusedTextStaysInItsEditorOnItsCell) {
     // Corrected, it is posted as usual.
     editor->setFocus();
     editor->selectAll();
-    keys::clicks(editor, QStringLiteral("12,5"));
+    keys::clicks(editor, QStringLiteral("2,5"));
     keys::click(editor, Qt::Key_Return, QStringLiteral("\r"));
     QApplication::processEvents();
-    EXPECT_EQ(w().project().layers[1].H, 12.5);
+    EXPECT_EQ(w().project().layers[1].H, 2.5);
     EXPECT_FALSE(grid->editing());
 }
 
@@ -597,12 +627,13 @@ TEST_P(LayerCommands, TabFromTheLastCellAndCtrlTabLeaveTheGrid) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(w().project().layers[1].Gm, 1.0);
     EXPECT_FALSE(InGrid(grid));
-    // And with Ctrl+Tab from an editor in the middle.
-    at(0, 2);
+    // And with Ctrl+Tab from an editor in the middle (the last layer's bottom, which may go
+    // deeper: an upper layer's bottom below the next one's is refused with a message).
+    at(1, 2);
     keys::click(grid, '3');
     ASSERT_TRUE(grid->editing());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(w().project().layers[0].H, 3.0);
+    EXPECT_EQ(w().project().layers[1].H, 3.0);
     EXPECT_FALSE(InGrid(grid));
 }
 

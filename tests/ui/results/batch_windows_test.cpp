@@ -13,10 +13,13 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTreeWidget>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "files/project_document.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/typing.h"
 #include "ui/dialogs/save_prompt_window.h"
@@ -138,6 +141,9 @@ TEST(VariantForm, RefusesWhatCannotBeCalculated) {
          "Zaznacz pal bez poszerzonej podstawy, z poszerzoną podstawą albo oba."},
         {"base not wider", [](VariantEntries& e) { e.baseRatio = "1"; },
          "Błędny stosunek Db/D poszerzonej podstawy: „1” (liczba większa od 1)."},
+        // Taken to two decimals, as it is used: once 1.00, a base as wide as the shaft.
+        {"base not wider once rounded", [](VariantEntries& e) { e.baseRatio = "1,004"; },
+         "Błędny stosunek Db/D poszerzonej podstawy: „1,004” (liczba większa od 1)."},
         {"bad capacity", [](VariantEntries& e) { e.ntText = "dużo"; },
          "Błędna wymagana nośność na wciskanie: „dużo”."},
     };
@@ -146,6 +152,46 @@ TEST(VariantForm, RefusesWhatCannotBeCalculated) {
         c.change(e);
         EXPECT_EQ(ReadVariantForm(e).error, c.error) << c.what;
     }
+}
+
+// The variants window standing alone, saving where the test says.
+class VariantsWindow : public PileVariantsWindow {
+public:
+    using PileVariantsWindow::PileVariantsWindow;
+    QString target;
+    QString error;
+
+protected:
+    QString askSaveFileName(const QString&, const QString&, const QString&) override {
+        return target;
+    }
+    void showError(const QString& text) override { error = text; }
+};
+
+// The table is saved under the name chosen as it is, so the open project's file could be
+// chosen; it is refused and stays whole.
+TEST(PileVariantsWindowTest, NeverSavesTheTableOverTheOpenProjectsFile) {
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/projekt.pal");
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TERVANA_EXAMPLES_DIR "/pal-prefabrykowany-40.pal"), file));
+    const Project project =
+        OpenProjectFile(file.toStdString(), NewProjectAtStartup(0.9, true), ',').project;
+    VariantsWindow v(',');
+    v.setProjectProvider([project] { return std::optional<Project>(project); });
+    v.setProjectFile([file] { return std::filesystem::path(file.toStdString()); });
+    v.showFor(project, 2);
+    v.sizes()->setText(QStringLiteral("0,30; 0,40"));
+    v.calculate();
+    WaitUntilDone([&v] { return v.busy(); });
+    ASSERT_EQ(v.shown().size(), 2u);
+    v.target = file;
+    v.findChild<QPushButton*>(QStringLiteral("VariantsCsvButton"))->click();
+    EXPECT_TRUE(v.error.contains(QStringLiteral("jest tym samym plikiem co plik wejściowy")))
+        << v.error.toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().startsWith("[MAIN]"));
 }
 
 // A window that saves where the test says.
@@ -213,6 +259,84 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     EXPECT_TRUE(s.rows().empty());
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_FALSE(s.progress()->isTextVisible());
+}
+
+// A long batch (a thousand projects of a hundred layers) fills the table as it goes, rows added
+// at its end a few times a second where the whole table was made again for every file; and
+// "Zatrzymaj", "Wyczyść" and closing the window each stop it at once.
+TEST(ProjectSummaryWindowTest, AddsRowsAsTheyComeAndStopsAtOnce) {
+    QTemporaryDir dir;
+    const std::filesystem::path project =
+        std::filesystem::path(TERVANA_TESTS_DIR) / "../bench/data/grupa-100-warstw.pal";
+    for (int i = 0; i < 1000; ++i)
+        std::filesystem::create_symlink(
+            project,
+            (dir.path() + QStringLiteral("/p%1.pal").arg(i, 4, 10, QChar(u'0'))).toStdString());
+    SummaryWindow s(',');
+    auto* stop = s.findChild<QPushButton*>(QStringLiteral("SummaryStop"));
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), QStringLiteral("Zatrzymaj"));
+    EXPECT_FALSE(stop->isEnabled());
+    QAbstractItemModel* model = s.grid()->model();
+    int resets = 0;
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    const auto startAndWaitForRows = [&] {
+        s.addPaths({std::filesystem::path(dir.path().toStdString())});
+        QElapsedTimer t;
+        t.start();
+        while (model->rowCount() < 2 && t.elapsed() < 60000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(s.busy()) << "the batch ended before the test could stop it";
+    };
+
+    startAndWaitForRows();
+    EXPECT_TRUE(stop->isEnabled());
+    EXPECT_LE(resets, 2) << "the table is made again as rows come";
+    stop->click();
+    EXPECT_FALSE(s.busy());
+    EXPECT_FALSE(stop->isEnabled());
+    const std::size_t kept = s.rows().size();
+    EXPECT_GE(kept, 2u);
+    EXPECT_LT(kept, 1000u);
+    EXPECT_EQ(model->rowCount(), static_cast<int>(kept));
+    EXPECT_TRUE(s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->isEnabled());
+
+    startAndWaitForRows();
+    s.findChild<QPushButton*>(QStringLiteral("SummaryClear"))->click();
+    EXPECT_FALSE(s.busy());
+    EXPECT_TRUE(s.rows().empty());
+    EXPECT_EQ(model->rowCount(), 0);
+
+    s.show();
+    startAndWaitForRows();
+    s.close();
+    EXPECT_FALSE(s.busy());
+    EXPECT_EQ(model->rowCount(), static_cast<int>(s.rows().size()));
+}
+
+// A saved table never replaces the open project's file, nor any file of the list (each named
+// here as the table is saved, with its ".csv").
+TEST(ProjectSummaryWindowTest, RefusesToSaveOverTheOpenProjectOrAListedFile) {
+    QTemporaryDir dir;
+    const QString open = dir.path() + QStringLiteral("/otwarty.csv");
+    const QString listed = dir.path() + QStringLiteral("/lista.csv");
+    for (const QString& f : {open, listed})
+        ASSERT_TRUE(QFile::copy(
+            QString::fromStdString(std::string(TERVANA_EXAMPLES_DIR) + "/grupa-cfa-torf.pal"), f));
+    SummaryWindow s(',');
+    s.setProjectFile([open] { return std::filesystem::path(open.toStdString()); });
+    s.addPaths({listed.toStdString()});
+    WaitUntilDone([&s] { return s.busy(); });
+    for (const QString& target : {open, listed}) {
+        s.error.clear();
+        s.target = target;
+        s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
+        EXPECT_TRUE(s.error.contains(QStringLiteral("jest tym samym plikiem co plik wejściowy")))
+            << s.error.toStdString();
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("[MAIN]")) << target.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, PileVariants, ::testing::Values(',', '.'));

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -249,6 +250,22 @@ TEST_P(Print, AFailedPdfSaveSaysWhyAndKeepsThePreviousFile) {
     button("PdfButton")->click();
     EXPECT_TRUE(notice_.contains(QStringLiteral("jest tylko do odczytu"))) << notice_.toStdString();
     EXPECT_TRUE(previousKept());
+    EXPECT_TRUE(window_.isVisible());
+}
+
+// "Zapisz do PDF" never replaces the open project's own file.
+TEST_P(Print, APdfNeverReplacesTheOpenProjectsFile) {
+    open("grupa-cfa-torf.pal");
+    window_.setDefaults({true, false, false, false, true});
+    chosen_ = dir_.filePath(QStringLiteral("projekt.pdf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TERVANA_EXAMPLES_DIR "/grupa-cfa-torf.pal"), chosen_));
+    window_.setProjectFile([this] { return std::filesystem::path(chosen_.toStdString()); });
+    button("PdfButton")->click();
+    EXPECT_TRUE(notice_.contains(QStringLiteral("jest tym samym plikiem co plik wejściowy")))
+        << notice_.toStdString();
+    QFile file(chosen_);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("[MAIN]"));
     EXPECT_TRUE(window_.isVisible());
 }
 

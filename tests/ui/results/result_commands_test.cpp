@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <filesystem>
 
 #include "engine/pile_drawing.h"
 #include "engine/pile_types.h"
@@ -40,6 +41,7 @@ protected:
         o.separator = GetParam();
         o.programFolder = dir_.path().toStdString();
         o.settingsPath = dir_.filePath(QStringLiteral("setup.ini")).toStdString();
+        o.projectFile = [this] { return openFile_; };
         box_ = std::make_unique<ResultCommands>(o, &calc_.project, &missing_, &parent_, &parent_);
         box_->setDocumentLauncher(desktop_.launcher());
         parent_.show();
@@ -58,6 +60,7 @@ protected:
     MissingDataWindow missing_;
     testing::CalculatedExample calc_;
     OpenRecorder desktop_;
+    std::filesystem::path openFile_;  // the open project's file
     std::unique_ptr<ResultCommands> box_;
 };
 
@@ -262,6 +265,26 @@ TEST_P(Commands, ACalculationSheetThatCannotBeWrittenKeepsThePreviousFile) {
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_EQ(pdf.readAll(), "poprzedni arkusz");
+}
+
+// The sheet never replaces the file the open project was read from.
+TEST_P(Commands, ACalculationSheetNeverReplacesTheOpenProjectsFile) {
+    QStringList notices;
+    const QString project = dir_.filePath(QStringLiteral("projekt.pdf"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TERVANA_EXAMPLES_DIR "/pal-prefabrykowany-40.pal"), project));
+    openFile_ = project.toStdString();
+    box_->setSheetFileChooser([&](QWidget*, const QString&) { return project; });
+    box_->setSheetNotice([&](const QString&, const QString& text) { notices << text; });
+    calculate("pal-prefabrykowany-40.pal");
+    box_->currentLength()->setCurrentRow(0);
+    box_->button("CalculationSheetButton")->click();
+    ASSERT_EQ(notices.size(), 1);
+    EXPECT_TRUE(notices[0].contains(QStringLiteral("jest tym samym plikiem co plik wejściowy")))
+        << notices[0].toStdString();
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("[MAIN]"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, Commands, ::testing::Values('.', ','));

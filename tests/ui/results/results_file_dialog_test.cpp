@@ -243,6 +243,30 @@ TEST_P(FileDialog, EscClosesItFromTheRangeFieldAndTheButton) {
     EXPECT_EQ(asked_, 0);
 }
 
+// The open project's own file is never replaced by its results, whichever format is chosen:
+// a project opened from "dane.txt" once became its own results file.
+TEST_P(FileDialog, NeverWritesOverTheOpenProjectsFile) {
+    open("pal-prefabrykowany-40.pal");
+    for (const char* name : {"dane.txt", "dane.xlsx"}) {
+        SCOPED_TRACE(name);
+        const QString project = dir_.filePath(QString::fromUtf8(name));
+        QFile::remove(project);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(TERVANA_EXAMPLES_DIR "/pal-prefabrykowany-40.pal"),
+                                project));
+        dialog_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
+        const bool text = QString::fromUtf8(name).endsWith(QStringLiteral(".txt"));
+        (text ? dialog_.textFormat() : dialog_.spreadsheetFormat())->setChecked(true);
+        chosen_ = chosenWorkbook_ = project;
+        const QString shown = ErrorBoxOf([&] { dialog_.saveButton()->click(); });
+        EXPECT_TRUE(shown.contains(QStringLiteral("jest tym samym plikiem co plik wejściowy")))
+            << shown.toStdString();
+        QFile file(project);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll().startsWith("[MAIN]"));
+        EXPECT_TRUE(dialog_.isVisible());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Separators, FileDialog, ::testing::Values('.', ','));
 
 }  // namespace

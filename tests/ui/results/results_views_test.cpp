@@ -72,12 +72,38 @@ TEST_P(ResultsViews, TheAnalysisBoxNotesAProfileEndingWithin5DBelowTheBase) {
     EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text().toStdString(),
               "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do " +
-                  FormatNumber(2, 17.66, GetParam()) + " m ppt).");
+                  FormatNumber(2, 17.66, GetParam()) + " m ppt) - długość pala niezalecana.");
     QLayout* box = find<QGroupBox>("AnalysisBox")->layout();  // under the base-soil text
     EXPECT_EQ(box->indexOf(note), box->indexOf(find<QLabel>("Uwaga2")) + 1);
     Wheel(grid->viewport(), 120);
     Wheel(grid->viewport(), 120);  // Lc 12.00: 2.60 m of profile below the base
     EXPECT_FALSE(note->isVisible());
+}
+
+// A length whose Nt is negative is explained under the formulas, in red, for the current
+// length only: the group example's shortest piles carry less than the negative friction.
+TEST_P(ResultsViews, ANegativeNtIsExplainedUnderTheFormulas) {
+    ASSERT_TRUE(w().openFromCommandLine(example("grupa-cfa-torf.pal")));
+    w().calculate();
+    auto* grid = find<QTableView>("DBGrid3");
+    auto* note = find<QLabel>("NegativeCapacity");
+    // The note's line is kept for the whole calculation, so that the table does not move
+    // between rows; only its text follows the current length.
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().isEmpty());  // the longest pile: Nt 2856.51 kN
+    const int height = grid->height();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    ASSERT_LT(*w().resultsPanel()->model()->row(0)->Nt, 0.0);
+    EXPECT_EQ(note->text().toStdString(),
+              "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0, Ntgr "
+              "< 0).");
+    grid->setCurrentIndex(grid->model()->index(3, 0));  // Lc 4.00: Nt 61.08 kN
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_EQ(grid->height(), height);
+    // A calculation without a negative Nt has no line for it.
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().calculate();
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
@@ -92,9 +118,13 @@ TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
     keys::click(grid, Qt::Key_C, QStringLiteral("\x03"), Qt::ControlModifier);
     const QString sep(QChar::fromLatin1(GetParam()));
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("2") + sep + QStringLiteral("5"));
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
+    EXPECT_EQ(p.layers[1].IDIL, 2.5);
+    // A bottom that cannot stand under the layer above is refused as a typed one is.
     grid->setCurrentIndex(grid->model()->index(1, 2));
     keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(p.layers[1].H, 2.5);
+    EXPECT_EQ(p.layers[1].H, 1.0);
 
     // A pasted name that is not in the catalogue is stored; a pasted text that is no number
     // leaves a number cell as it was, without a message.
@@ -104,7 +134,7 @@ TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
     EXPECT_EQ(p.layers[1].Nazwa, "Skała");
     grid->setCurrentIndex(grid->model()->index(1, 2));
     keys::click(grid, Qt::Key_V, QStringLiteral("\x16"), Qt::ControlModifier);
-    EXPECT_EQ(p.layers[1].H, 2.5);
+    EXPECT_EQ(p.layers[1].H, 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, ResultsViews, ::testing::Values('.', ','));

@@ -1,0 +1,294 @@
+// The calculation of the session and what the page reads of it: the results views, the
+// pictures, the calculation sheet and the text results file.
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+
+#include "cli/json_output.h"
+#include "engine/length_choice.h"
+#include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
+#include "engine/numbers.h"
+#include "graphics/chart_layout.h"
+#include "reports/length_range.h"
+#include "reports/sheet/calculation_sheet.h"
+#include "reports/text/results_text.h"
+#include "web/module/json_writer.h"
+#include "web/module/layer_json.h"
+#include "web/module/picture_svg.h"
+#include "web/module/session.h"
+#include "web/module/typed_text.h"
+
+namespace tervana::web {
+
+namespace {
+
+std::string Colour(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+std::string Messages(const std::vector<std::string>& messages) {
+    JsonWriter j;
+    j.BeginArray();
+    for (const std::string& m : messages)
+        j.String({}, m);
+    j.EndArray();
+    return j.Text();
+}
+
+const char* GradeName(LengthGrade grade) {
+    switch (grade) {
+        case LengthGrade::Correct:
+            return "correct";
+        case LengthGrade::NotRecommended:
+            return "notRecommended";
+        case LengthGrade::Incorrect:
+            break;
+    }
+    return "incorrect";
+}
+
+const char* KindName(SheetLine::Kind kind) {
+    switch (kind) {
+        case SheetLine::Kind::Title:
+            return "title";
+        case SheetLine::Kind::Heading:
+            return "heading";
+        case SheetLine::Kind::Subheading:
+            return "subheading";
+        case SheetLine::Kind::Text:
+            return "text";
+        case SheetLine::Kind::Formula:
+            return "formula";
+        case SheetLine::Kind::PageHeader:
+            return "pageHeader";
+        case SheetLine::Kind::Signatures:
+            return "signatures";
+    }
+    return "text";
+}
+
+// The normative parameters the run took, as the grid of the page "Obliczenia" shows them.
+void WriteNormativeOfRun(JsonWriter& j, const Project& run, char separator) {
+    static constexpr const char* kFields[] = {"Nr", "Nazwa", "Gamma", "Gamma_p", "Q",
+                                              "T",  "Tn",    "Sp",    "Ss",      "Sw"};
+    j.BeginArray("normative");
+    for (const InputRow& layer : run.layers) {
+        j.BeginObject();
+        for (const char* name : kFields)
+            WriteLayerField(j, layer, name, separator);
+        j.EndObject();
+    }
+    j.EndArray();
+}
+
+}  // namespace
+
+std::string Session::Calculate() {
+    CalculationTrace trace;
+    CalculationOutcome outcome;
+    try {
+        outcome = tervana::Calculate(project_, separator_, &trace);
+    } catch (const ConversionError& e) {
+        outcome.messages = {FieldConversionMessage(project_, e)};
+        outcome.refusal = RefusalKind::Wrong;
+    }
+    lastAttempt_ = outcome;
+    layersOfAttempt_ = project_.layers;
+    if (outcome.ran) {
+        // A refused run leaves the previous results on view.
+        outcome_ = std::move(outcome);
+        trace_ = std::move(trace);
+        projectOfRun_ = project_;
+    }
+    JsonWriter j;
+    j.BeginObject();
+    j.Bool("ran", lastAttempt_.ran);
+    j.Raw("messages", Messages(lastAttempt_.messages));
+    // The heading of the list, as the desktop titles its window: "Niepełne dane — należy …".
+    std::string caption = RefusalCaption(lastAttempt_.refusal);
+    caption[0] = 'n';
+    j.String("title", std::string(RefusalTitle(lastAttempt_.refusal)) + " — " + caption);
+    j.EndObject();
+    return j.Text();
+}
+
+std::string Session::CalculationJson() const {
+    std::ostringstream out;
+    cli::WriteCalculationJson(out, lastAttempt_, layersOfAttempt_);
+    return out.str();
+}
+
+std::string Session::CrossSectionSvgNow() const {
+    return CrossSectionSvg(CrossSectionOf(project_, separator_));
+}
+
+Session::Listed Session::ListedRow(int row) const {
+    Listed found;
+    if (!outcome_)
+        return found;
+    const std::vector<OutputRow>& all = outcome_->result.output;
+    for (std::size_t i = 0; i < all.size() && (row < 0 || found.listed < row); ++i) {
+        if (!all[i].visible)
+            continue;
+        found = {&all[i], i, found.listed + 1};
+    }
+    return found;
+}
+
+std::string Session::ResultsJson(int row) const {
+    JsonWriter j;
+    j.BeginObject();
+    if (!outcome_) {
+        j.Bool("results", false);
+        j.EndObject();
+        return j.Text();
+    }
+    const CalculationResult& r = outcome_->result;
+    j.Bool("results", true);
+    j.Bool("group", r.context.group);
+    j.Bool("analysis", r.analysis);
+    if (const auto none = NoListedLengthMessage(projectOfRun_, r, separator_))
+        j.String("noLength", *none);
+    const LengthRange listed = ListedLengthRange(r);
+    j.Integer("from", listed.from.value_or(0));
+    j.Integer("to", listed.to.value_or(0));
+
+    const OptD OutputRow::*const fields[] = {
+        &OutputRow::Z,  &OutputRow::Lc, &OutputRow::L,  &OutputRow::Np,   &OutputRow::Ns,
+        &OutputRow::Tn, &OutputRow::Nt, &OutputRow::Nw, &OutputRow::Ntgr, &OutputRow::Nwgr};
+    const char* const names[] = {"Z", "Lc", "L", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr"};
+    j.BeginArray("rows");
+    for (const OutputRow& o : r.output) {
+        if (!o.visible)
+            continue;
+        j.BeginObject();
+        for (std::size_t c = 0; c < std::size(fields); ++c) {
+            const OptD& v = o.*fields[c];
+            // The lengths in the general form, the capacities with the set decimals.
+            j.String(names[c], !v      ? ""
+                               : c < 3 ? GeneralNumber(*v, separator_)
+                                       : FormatNumber(kPrecision, *v, separator_));
+        }
+        const ResultRowColours colours = RowColoursOf(o);
+        j.String("text", Colour(colours.text));
+        j.Raw("background",
+              colours.background ? cli::JsonString(Colour(*colours.background)) : "null");
+        // Without the normative analysis no length is graded, though the grid paints it red.
+        j.String("grade", r.analysis ? GradeName(GradeOf(o)) : "notGraded");
+        j.EndObject();
+    }
+    j.EndArray();
+
+    const Listed chosen = ListedRow(row);
+    if (const OutputRow* current = chosen.row) {
+        j.Integer("current", chosen.listed);
+        const LengthVerdict verdict = MakeLengthVerdict(*current, separator_);
+        j.String("verdict", verdict.text);
+        j.String("verdictColour", Colour(static_cast<std::uint32_t>(verdict.colour)));
+        j.String("uwaga", current->Uwaga.value_or(""));
+        j.String("uwaga2", current->Uwaga2.value_or(""));
+        j.String("unexplored", UnexploredSoilNote(*current, separator_).value_or(""));
+        j.String("negative", NegativeCapacityNote(*current).value_or(""));
+        j.String("uwaga3", current->Uwaga3.value_or(""));
+        j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
+        const ChartInput charts = ChartInputOf(projectOfRun_, r, separator_, kPrecision);
+        j.String("compression", ChartSvg(ChartKind::Compression, charts, *current));
+        j.String("tension", ChartSvg(ChartKind::Tension, charts, *current));
+    }
+    WriteNormativeOfRun(j, projectOfRun_, separator_);
+    j.EndObject();
+    return j.Text();
+}
+
+std::string Session::SheetJson(int row) const {
+    JsonWriter j;
+    j.BeginObject();
+    const Listed listed = ListedRow(row);
+    if (!listed.row) {
+        j.Bool("ok", false);
+        j.String(
+            "message",
+            outcome_
+                ? NoListedLengthMessage(projectOfRun_, outcome_->result, separator_).value_or("")
+                : std::string("Brak wyników obliczeń."));
+        j.EndObject();
+        return j.Text();
+    }
+    const SheetIdentity identity = IdentifySheetBytes(
+        fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
+        projectOfRun_, separator_, std::chrono::system_clock::now());
+    const std::vector<SheetLine> lines = BuildCalculationSheet(
+        projectOfRun_, outcome_->result, trace_, listed.index, separator_, identity);
+    j.Bool("ok", true);
+    j.String("title", kSheetTitle);
+    j.String("signatureCaption", kSignatureCaption);
+    j.BeginArray("lines");
+    for (const SheetLine& line : lines) {
+        j.BeginObject();
+        j.String("kind", KindName(line.kind));
+        j.String("text", line.text);
+        if (line.kind == SheetLine::Kind::Signatures) {
+            // "Opracował:|Sprawdził:", each label over a line to sign, as the printer draws it.
+            j.BeginArray("labels");
+            for (std::size_t begin = 0; begin <= line.text.size();) {
+                const std::size_t bar = std::min(line.text.find('|', begin), line.text.size());
+                j.String({}, line.text.substr(begin, bar - begin));
+                begin = bar + 1;
+            }
+            j.EndArray();
+        }
+        j.String("reference", line.reference);
+        j.EndObject();
+    }
+    j.EndArray();
+    j.String("text", CalculationSheetText(lines));
+    j.String("fileName",
+             BaseName() + "-arkusz-Lc" + GeneralNumber(*listed.row->Lc, separator_) + ".txt");
+    j.EndObject();
+    return j.Text();
+}
+
+std::string Session::ResultsText(std::string_view from, std::string_view to, bool foundation) {
+    JsonWriter j;
+    j.BeginObject();
+    if (!outcome_) {
+        j.Bool("ok", false);
+        j.Raw("messages", "[]");
+        j.EndObject();
+        return j.Text();
+    }
+    const CalculationResult& r = outcome_->result;
+    std::vector<std::string> refused;
+    try {
+        LengthRange range;
+        if (!from.empty())
+            range.from = FieldToInteger(from);
+        if (!to.empty())
+            range.to = FieldToInteger(to);
+        if (const auto none = NoListedLengthMessage(projectOfRun_, r, separator_))
+            refused = {*none};
+        else
+            refused = ValidateLengthRange(r, range);
+        if (refused.empty()) {
+            ResultsTextOptions options;
+            options.from = *range.from;
+            options.to = *range.to;
+            options.substituteFoundation = r.context.group && foundation;
+            options.precision = kPrecision;
+            options.separator = separator_;
+            bytesOut = ResultsTextFile(projectOfRun_, r, options);
+        }
+    } catch (const ConversionError& e) {
+        refused = {e.what()};
+    }
+    j.Bool("ok", refused.empty());
+    j.Raw("messages", Messages(refused));
+    j.String("name", BaseName() + ".txt");
+    j.EndObject();
+    return j.Text();
+}
+
+}  // namespace tervana::web

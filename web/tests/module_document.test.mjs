@@ -1,0 +1,116 @@
+// The module's document as the page keeps it: the desktop's modified check, the draft the
+// browser stores and takes back, the names of the downloads, a companion file saved as a
+// project.
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+import { before, describe, test } from "node:test";
+
+import { calls } from "./module_calls.mjs";
+import { examplesDir, loadModule, repository } from "./paths.mjs";
+
+let tv;
+before(async () => {
+  tv = calls(await loadModule());
+});
+
+const example = (name) => readFileSync(join(examplesDir, name));
+const companion = readFileSync(join(repository, "fuzz", "corpus", "rgm_file", "hala.rgm"));
+
+describe("the modified check", () => {
+  // Each step on the open example, and whether the project then differs from its file.
+  test("follows what the file means, as the desktop's check does", () => {
+    tv.open(example("pal-prefabrykowany-40.pal"), "pal-prefabrykowany-40.pal");
+    const title = tv.json("tv_project").fields.Edit11;
+    const steps = [
+      ["opened", () => {}, false],
+      ["title edited", () => tv.setField("Edit11", "Inny tytuł"), true],
+      ["title typed back", () => tv.setField("Edit11", title), false],
+      // The file holds 0.40 of layer 1: the same number typed otherwise is no change.
+      ["ID of layer 1 typed again", () => tv.cell(0, "IDIL", "0,4"), false],
+      ["ID of layer 1 changed", () => tv.cell(0, "IDIL", "0,41"), true],
+      ["saved", () => tv.saved(), false],
+      // The results belong in the file, as the desktop writes them.
+      ["calculated", () => assert.equal(tv.calculate().ran, true), true],
+      ["saved with its results", () => tv.saved(), false],
+    ];
+    for (const [step, act, modified] of steps) {
+      act();
+      assert.equal(tv.modified(), modified, step);
+      assert.equal(tv.document().modified, modified, step);
+    }
+    assert.equal(tv.document().question, "Czy zapisać zmiany w pliku pal-prefabrykowany-40.pal?");
+  });
+
+  test("of a project never saved compares with the project of \"Nowy\"", () => {
+    tv.open(example("pal-prefabrykowany-40.pal"), "x.pal");
+    tv.newProject();
+    assert.equal(tv.modified(), false);
+    assert.equal(tv.document().question, "Czy zapisać dane do nowego pliku?");
+    tv.cell(0, "Nazwa", "Żwir");
+    assert.equal(tv.modified(), true);
+    tv.saved();
+    assert.deepEqual([tv.modified(), tv.document().name], [false, "projekt.pal"]);
+  });
+
+  test("counts an opened companion file as changed until it is saved as a project of its name", () => {
+    const opened = tv.open(companion, "hala.rgm");
+    assert.equal(opened.ok, true, opened.message);
+    assert.equal(opened.imported, true);
+    assert.deepEqual([tv.modified(), tv.document().saveName], [true, "hala.pal"]);
+    const bytes = tv.saved();
+    assert.match(bytes.toString("latin1"), /^\[MAIN\]\r\nPROGRAM_NAME=/);
+    assert.deepEqual([tv.modified(), tv.document().name], [false, "hala.pal"]);
+  });
+});
+
+describe("the draft", () => {
+  test("of edited inputs comes back in a new session as the same project, still changed", () => {
+    tv.open(example("grupa-cfa-torf.pal"), "grupa-cfa-torf.pal");
+    tv.setField("Edit11", "Zbiornik — wersja robocza");
+    tv.cell(2, "IDIL", "0,4");
+    tv.choose("RESULTS_SCOPE", 2);
+    tv.setField("Edit2", "3");
+    tv.setField("Edit3", "12");
+    const { view, draft, baseline } = tv.draft();
+    assert.deepEqual(view, { ok: true, worth: true, name: "grupa-cfa-torf.pal", imported: false });
+    assert.deepEqual(baseline, example("grupa-cfa-torf.pal"));
+    const edited = tv.saved();
+
+    tv.open(example("pal-wiercony-namul.pal"), "inny.pal");
+    assert.equal(tv.restore(draft, baseline, "grupa-cfa-torf.pal").ok, true);
+    assert.equal(tv.document().name, "grupa-cfa-torf.pal");
+    assert.equal(tv.modified(), true);
+    assert.deepEqual(tv.saved(), edited);
+  });
+
+  test("is not worth keeping for inputs as their file holds them, calculated or not", () => {
+    tv.open(example("pal-prefabrykowany-40.pal"), "pal-prefabrykowany-40.pal");
+    assert.equal(tv.calculate().ran, true);
+    assert.equal(tv.modified(), true);
+    assert.equal(tv.draft().view.worth, false);
+    tv.newProject();
+    assert.equal(tv.draft().view.worth, false);
+    // A field's text that is no number cannot be written: the draft before it stays.
+    tv.choose("GROUND_WATER", 1);
+    tv.setField("Edit16", ",");
+    assert.deepEqual(tv.draft().view, { ok: false });
+  });
+});
+
+describe("the calculation sheet of the page", () => {
+  test("is named for its project and length, and its block to sign has its labels", () => {
+    tv.open(example("pal-prefabrykowany-40.pal"), "pal-prefabrykowany-40.pal");
+    tv.calculate();
+    const sheet = tv.json("tv_sheet", ["number"], [-1]);
+    assert.equal(sheet.fileName, "pal-prefabrykowany-40-arkusz-Lc14.txt");
+    const kinds = new Set(sheet.lines.map((l) => l.kind));
+    assert.deepEqual([...kinds].sort(), ["formula", "heading", "pageHeader", "signatures", "subheading", "text", "title"]);
+    const signatures = sheet.lines.find((l) => l.kind === "signatures");
+    assert.deepEqual(signatures.labels, ["Opracował:", "Sprawdził:"]);
+    assert.equal(sheet.signatureCaption, "imię i nazwisko, data, podpis");
+    assert.equal(sheet.lines.find((l) => l.kind === "pageHeader").text, "pal-prefabrykowany-40.pal, Lc = 14,00 m");
+    assert.equal(tv.json("tv_results_text", ["string", "string", "number"], ["1", "14", 0]).name,
+      "pal-prefabrykowany-40.txt");
+  });
+});
