@@ -51,11 +51,19 @@ int main(int argc, char** argv) {
 
     // One copy at a time for each user, held until the process ends. A refused copy ends with
     // a status that says the start failed, for a script or the desktop that started it.
+    // A copy started with a project file while one runs hands the file to it and ends; the
+    // running copy opens it as "Otwórz" does.
     tervana::SingleInstanceGuard instance;
     if (!instance.acquire()) {
+        if (argc > 1 && tervana::HandOverToRunningCopy(QString::fromLocal8Bit(argv[1])))
+            return 0;
         tervana::ShowAlreadyRunning();
         return tervana::kSecondCopyExitCode;
     }
+    // Listening from now: a second copy started while this one builds its window is answered
+    // once the window is there, as the event loop runs.
+    tervana::InstanceServer handOver;
+    handOver.listen();
 
     tervana::MainWindowOptions options;
     const QString point = QLocale::system().decimalPoint();
@@ -64,6 +72,8 @@ int main(int argc, char** argv) {
     options.settingsPath = tervana::SettingsPath(options.programFolder);
 
     tervana::MainWindow window(options);
+    QObject::connect(&handOver, &tervana::InstanceServer::fileHandedOver, &window,
+                     &tervana::MainWindow::openNamedFile);
     window.show();
     // Once the window is on screen: the new-version offer, then the project file.
     const std::filesystem::path file =

@@ -71,7 +71,7 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
             a.json = true;
         } else if (s == "--decimal-separator") {
             if (p.value != "," && p.value != ".")
-                throw ArgumentError("Separator dziesiętny musi być \",\" albo \".\".");
+                throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
             a.separator = p.value[0];
         } else if (s == "--sheet") {
             a.sheet.pdf = p.value;
@@ -83,7 +83,7 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
             a.encoding = ParseTextEncoding(p.value);
             if (!a.encoding)
                 throw ArgumentError(
-                    "Kodowanie pliku wyników musi być \"windows-1250\" albo \"utf-8\".");
+                    "Kodowanie pliku wyników musi być „windows-1250” albo „utf-8”.");
         } else if (!parseExportOption(p, a.exports)) {
             throw ArgumentError("Nieznany argument: " + s);
         }

@@ -55,9 +55,11 @@ int OpenForCommand(const std::string& path, const Project& fresh, char separator
     try {
         opened = ReadProject(bytes, fresh, separator);
     } catch (const FileError& e) {
-        err << OpenFailedMessage(path, e.what()) << '\n';
+        err << OpenFailedError(path, e).FullText() << '\n';
         return kExitRefused;
     }
+    if (opened.readAsUtf8)
+        err << Utf8FileMessage(path) << '\n';
     return kExitOk;
 }
 
@@ -81,11 +83,9 @@ int RunCheckCommand(const std::vector<std::string>& args, std::ostream& out, std
         return status;
     std::vector<std::string> messages;
     try {
-        // As the calculation button sees it: the page "Obliczenia" is entered first, and
-        // only a complete project reaches the validation.
-        messages = MessageTexts(EnterCalculationPage(opened.project, separator).messages);
-        if (messages.empty())
-            messages = ValidateInput(opened.project, separator);
+        // As the calculation button sees it: the page "Obliczenia" is entered first, then
+        // every check of the validation.
+        messages = MessageTexts(CheckBeforeCalculation(opened.project, separator));
     } catch (const ConversionError& e) {
         messages = {e.what()};
     }

@@ -31,7 +31,7 @@ int RunResaveCommand(const std::vector<std::string>& args, std::ostream&, std::o
         const SaveOutcome saved = SaveProjectFile(files[1], opened.project, {}, separator);
         for (const std::string& key : saved.lossyKeys)
             err << "Uwaga: w wartości klucza " << key
-                << " znaki spoza strony kodowej Windows-1250 zapisano jako \"?\".\n";
+                << " znaki spoza strony kodowej Windows-1250 zapisano jako „?”.\n";
     } catch (const FileError& e) {
         err << e.what() << '\n';
         return kExitError;

@@ -29,7 +29,7 @@ StartupState ReadStartupState(char separator, std::ostream& err) {
 
 char DecimalSeparatorOption(const ParsedArgument& a) {
     if (a.value != "," && a.value != ".")
-        throw ArgumentError("Separator dziesiętny musi być \",\" albo \".\".");
+        throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");
     return a.value[0];
 }
 

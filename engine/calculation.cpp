@@ -68,14 +68,12 @@ CalculationResult RunCalculation(const Project& project, char separator, Calcula
 
 CalculationOutcome Calculate(Project& project, char separator, CalculationTrace* trace) {
     CalculationOutcome outcome;
-    const CalculationPage page = EnterCalculationPage(project, separator);
-    if (!page.messages.empty()) {
-        outcome.messages = MessageTexts(page.messages);
+    const std::vector<Message> refused = CheckBeforeCalculation(project, separator);
+    if (!refused.empty()) {
+        outcome.messages = MessageTexts(refused);
+        outcome.refusal = RefusalKindOf(refused);
         return outcome;
     }
-    outcome.messages = ValidateInput(project, separator);
-    if (!outcome.messages.empty())
-        return outcome;
     outcome.result = RunCalculation(project, separator, trace);
     outcome.ran = true;
     return outcome;

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/messages.h"
 #include "engine/project.h"
 
 namespace tervana {
 
 struct CalculationOutcome {
-    // The completeness messages (entering "Obliczenia") or the validation messages, in order;
-    // empty when the run went through.
+    // The validation messages, every refused item in order; empty when the run went through.
     std::vector<std::string> messages;
+    // What they are: the window that lists them is titled for it.
+    RefusalKind refusal = RefusalKind::Missing;
     bool ran = false;
     CalculationResult result;  // empty tables unless ran
 };

@@ -29,7 +29,7 @@ std::string LayerColumnCaption(std::string_view field);
 
 // The message refusing `text` for the cell `field` of layer `row`, as SetLayerText would take
 // it, or "" when the cell may take it: a text that is no number, named by its layer and
-// column ("warstwa 3, Z: '5,,8' nie jest poprawną wartością liczbową."), or a bottom H that
+// column ("warstwa 3, Z: „5,,8” nie jest poprawną wartością liczbową."), or a bottom H that
 // LayerBottomRefusal refuses. Nothing changes.
 std::string LayerCellRefusal(const Project& p, std::size_t row, std::string_view field,
                              std::string_view text, char separator);

@@ -13,6 +13,19 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::IncompleteSoilParameters, "Niepełne parametry gruntu."},
     {C::NegativeFrictionNotDetermined, "Nie określono występowania tarcia negatywnego gruntu."},
     {C::PileKindNotDetermined, "Nie określono rodzaju i/lub technologii wykonania pala."},
+    {C::LayerNameEmpty, "Warstwa gruntu nr {1}: określ nazwę gruntu."},
+    {C::LayerBottomEmpty, "Warstwa gruntu nr {1}: określ rzędną spągu warstwy Z."},
+    {C::LayerBottomNotPositive,
+     "Warstwa gruntu nr {1}: błędna rzędna spągu warstwy Z={2} m ppt. Rzędna spągu musi być "
+     "większa od zera."},
+    {C::LayerBottomNotBelowPrevious,
+     "Warstwa gruntu nr {1}: błędna rzędna spągu warstwy Z={2} m ppt. Rzędna spągu musi być "
+     "większa od rzędnej spągu warstwy nr {3} (Z={4} m ppt)."},
+    {C::LayerIdilEmpty,
+     "Warstwa gruntu nr {1}: określ stopień zagęszczenia/plastyczności gruntu ID/IL."},
+    {C::LayerUnitWeightNotPositive,
+     "Warstwa gruntu nr {1}: błędny ciężar objętościowy {2}. Ciężar objętościowy musi być "
+     "większy od zera."},
     {C::SameDensityIndex,
      "Warstwy gruntu nr {1} i {2} posiadają jednakowy stopień zagęszczenia ID={3} natomiast "
      "różne opory q i t. Należy zróżnicować ID dla sąsiednich warstw gruntu."},
@@ -35,6 +48,7 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::GroundWaterLevelEmpty, "Określ rzędną ustabilizowanego zwierciadła wody gruntowej."},
     {C::GroundWaterLevelBad, "Błędna rzędna ustabilizowanego zwierciadła wody gruntowej."},
     {C::PileTypeNotChosen, "Określ rodzaj pala."},
+    {C::TechnologyNotChosen, "Określ technologię wykonania pala."},
     {C::PileDiameterNotPositive,
      "Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi być większa "
      "od zera."},
@@ -60,7 +74,8 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::ScopeNotChosen, "Określ zakres obliczeń nośności pala."},
     {C::LengthRangeEmpty, "Określ przedział długości pala dla wykonania obliczeń nośności."},
     {C::LengthRangeBelowProfile,
-     "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe."},
+     "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe. Największa "
+     "długość pala, przy której podstawa pala leży w podłożu gruntowym, wynosi {1} m."},
     {C::LengthRangeReversed,
      "Błędny przedział długości pala - wartość początkowa większa od wartości końcowej."},
     {C::RequiredNtEmpty, "Określ wymaganą minimalną nośność pala na wciskanie."},
@@ -137,6 +152,96 @@ std::string MessageText(const Message& m) {
         if (code == m.code)
             return Substitute(text, m.args);
     return {};
+}
+
+namespace {
+
+// Data not given: a choice not made, a field or a value left empty.
+bool IsMissing(MessageCode code) {
+    switch (code) {
+        case C::IncompleteSoilParameters:
+        case C::NegativeFrictionNotDetermined:
+        case C::PileKindNotDetermined:
+        case C::LayerNameEmpty:
+        case C::LayerBottomEmpty:
+        case C::LayerIdilEmpty:
+        case C::FreshFillNotChosen:
+        case C::FreshFillCountEmpty:
+        case C::NegativeFrictionNotChosen:
+        case C::NegativeFrictionCountEmpty:
+        case C::GroundWaterNotChosen:
+        case C::GroundWaterLevelEmpty:
+        case C::PileTypeNotChosen:
+        case C::TechnologyNotChosen:
+        case C::PileDiameterEmpty:
+        case C::PileGroupNotChosen:
+        case C::GroupSpacingEmpty:
+        case C::GroupLengthEmpty:
+        case C::GroupWidthEmpty:
+        case C::GroupCountEmpty:
+        case C::SupportNotChosen:
+        case C::HeadLevelEmpty:
+        case C::CapLengthEmpty:
+        case C::InterpolationNotChosen:
+        case C::InterpolationLevelEmpty:
+        case C::ScopeNotChosen:
+        case C::LengthRangeEmpty:
+        case C::RequiredNtEmpty:
+        case C::RequiredNwEmpty:
+        case C::BaseKindNotChosen:
+        case C::ExpandedBaseEmpty:
+        case C::UserShapeNotChosen:
+        case C::UserShaftDiameterEmpty:
+        case C::UserShaftSideEmpty:
+        case C::UserShaftEquivalentEmpty:
+        case C::UserPerimeterEmpty:
+        case C::UserBaseAreaEmpty:
+        case C::UserSectionNotChosen:
+        case C::UserReductionLengthEmpty:
+        case C::UserCoefficientsEmpty:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+RefusalKind RefusalKindOf(const std::vector<Message>& messages) {
+    bool missing = false, wrong = false;
+    for (const Message& m : messages) {
+        // The line that closes the layers' messages says nothing of its own.
+        if (m.code == C::BadSoilProfile)
+            continue;
+        (IsMissing(m.code) ? missing : wrong) = true;
+    }
+    if (wrong)
+        return missing ? RefusalKind::MissingAndWrong : RefusalKind::Wrong;
+    return RefusalKind::Missing;
+}
+
+const char* RefusalTitle(RefusalKind kind) {
+    switch (kind) {
+        case RefusalKind::Wrong:
+            return "Błędne dane";
+        case RefusalKind::MissingAndWrong:
+            return "Niepełne i błędne dane";
+        case RefusalKind::Missing:
+            break;
+    }
+    return kMissingDataTitle;
+}
+
+const char* RefusalCaption(RefusalKind kind) {
+    switch (kind) {
+        case RefusalKind::Wrong:
+            return "Należy poprawić następujące dane:";
+        case RefusalKind::MissingAndWrong:
+            return "Należy uzupełnić lub poprawić następujące dane:";
+        case RefusalKind::Missing:
+            break;
+    }
+    return kMissingDataCaption;
 }
 
 std::vector<std::string> MessageTexts(const std::vector<Message>& messages) {

@@ -14,8 +14,14 @@ enum class MessageCode {
     NegativeFrictionNotDetermined,
     PileKindNotDetermined,
     // Input validation before a calculation, in the order of its checks.
-    SameDensityIndex,    // args: layer i, layer i + 1, ID with 2 decimals
-    SameLiquidityIndex,  // args: layer i, layer i + 1, IL with 2 decimals
+    LayerNameEmpty,               // arg: layer number
+    LayerBottomEmpty,             // arg: layer number
+    LayerBottomNotPositive,       // args: layer number, Z with 2 decimals
+    LayerBottomNotBelowPrevious,  // args: layer, its Z, the layer above, its Z (2 decimals)
+    LayerIdilEmpty,               // arg: layer number
+    LayerUnitWeightNotPositive,   // args: layer number, "γ" or "γ'"
+    SameDensityIndex,             // args: layer i, layer i + 1, ID with 2 decimals
+    SameLiquidityIndex,           // args: layer i, layer i + 1, IL with 2 decimals
     BadSoilProfile,
     LastLayerNotBearing,
     FreshFillNotChosen,
@@ -28,6 +34,7 @@ enum class MessageCode {
     GroundWaterLevelEmpty,
     GroundWaterLevelBad,
     PileTypeNotChosen,
+    TechnologyNotChosen,
     PileDiameterNotPositive,
     PileDiameterEmpty,
     PileGroupNotChosen,
@@ -46,7 +53,7 @@ enum class MessageCode {
     InterpolationLevelEmpty,
     ScopeNotChosen,
     LengthRangeEmpty,
-    LengthRangeBelowProfile,
+    LengthRangeBelowProfile,  // arg: the longest total length the profile holds [m]
     LengthRangeReversed,
     RequiredNtEmpty,
     RequiredNwEmpty,
@@ -95,5 +102,14 @@ std::vector<std::string> MessageTexts(const std::vector<Message>& messages);
 // Caption of the missing-data window "Niepełne dane".
 inline constexpr const char* kMissingDataTitle = "Niepełne dane";
 inline constexpr const char* kMissingDataCaption = "Należy uzupełnić następujące dane:";
+
+// What a list of refused inputs holds: data not given, data given wrong, or both. The window
+// that lists them is titled for it.
+enum class RefusalKind { Missing, Wrong, MissingAndWrong };
+RefusalKind RefusalKindOf(const std::vector<Message>& messages);
+// "Niepełne dane", "Błędne dane", "Niepełne i błędne dane".
+const char* RefusalTitle(RefusalKind kind);
+// "Należy uzupełnić następujące dane:", "Należy poprawić …", "Należy uzupełnić lub poprawić …".
+const char* RefusalCaption(RefusalKind kind);
 
 }  // namespace tervana

@@ -9,7 +9,7 @@
 namespace tervana {
 
 ConversionError::ConversionError(const std::string& text)
-    : std::runtime_error("'" + text + "' nie jest poprawną wartością liczbową."), text_(text) {}
+    : std::runtime_error("„" + text + "” nie jest poprawną wartością liczbową."), text_(text) {}
 
 namespace {
 

@@ -1,5 +1,8 @@
 #include "engine/pile_drawing.h"
 
+#include "engine/numbers.h"
+#include "engine/pile_types.h"
+
 namespace tervana {
 
 namespace {
@@ -18,6 +21,24 @@ std::string PileDrawingFileName(std::optional<double> totalLength, int section) 
     const bool singleSegment = length <= kLongestSingleSegment + kLengthTolerance;
     const std::string size = std::to_string(section);
     return std::string(singleSegment ? "PP" : "PL") + size + "x" + size + ".pdf";
+}
+
+std::optional<int> PileDrawingSection(const Project& project, char separator) {
+    if (project.pileType != kPrecastPileType)
+        return std::nullopt;
+    for (const int size : StandardSectionSizes())
+        if (project.standardSection == size)
+            return size;
+    if (project.pileDiameter.empty())
+        return std::nullopt;
+    try {
+        const Decimal side = Dec(FieldToNumber(project.pileDiameter, separator));
+        for (const int size : StandardSectionSizes())
+            if (side == Decimal(size, -2))
+                return size;
+    } catch (const ConversionError&) {
+    }
+    return std::nullopt;
 }
 
 }  // namespace tervana

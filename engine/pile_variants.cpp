@@ -68,8 +68,8 @@ std::vector<PileKind> KindsOf(const std::vector<int>& pileTypes,
                 kinds.push_back(kind);
         }
         if (!any)
-            throw std::invalid_argument("Pal \"" + PileTypeEntry(k) +
-                                        "\" nie ma żadnej z podanych technologii wykonania.");
+            throw std::invalid_argument("Pal „" + PileTypeEntry(k) +
+                                        "” nie ma żadnej z podanych technologii wykonania.");
     }
     return kinds;
 }
@@ -96,8 +96,8 @@ VariantSet GenerateVariants(const VariantChoice& choice, char separator) {
             std::vector<Decimal> standard;
             for (int cm : StandardSectionSizes())
                 standard.push_back(Decimal(cm, -2));
-            set.skipped.push_back("Pal \"" + PileTypeEntry(kind.pileType) +
-                                  "\": pominięto wymiary " + SizeList(left, separator) +
+            set.skipped.push_back("Pal „" + PileTypeEntry(kind.pileType) + "”: pominięto wymiary " +
+                                  SizeList(left, separator) +
                                   " m (wykonuje się tylko przekroje typowe o boku " +
                                   SizeList(standard, separator) + " m).");
         }

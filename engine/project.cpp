@@ -130,4 +130,13 @@ bool DeleteLayer(Project& p, std::size_t index) {
     return true;
 }
 
+bool SameInput(const Project& a, const Project& b) {
+    if (a.layers.size() != b.layers.size())
+        return false;
+    Project aligned = a;
+    aligned.wsp_q_t_ = b.wsp_q_t_;
+    aligned.layer_count = b.layer_count;
+    return aligned == b;
+}
+
 }  // namespace tervana

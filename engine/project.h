@@ -33,6 +33,7 @@ struct InputRow {
         ZmianaSw;
 
     static const std::vector<FieldDef<InputRow>>& Fields();
+    bool operator==(const InputRow&) const = default;
 };
 
 // The expanded-base dialog "Parametry podstawy pala".
@@ -40,6 +41,7 @@ struct ExpandedBase {
     std::optional<int> withExpandedBase = 0;  // PILE_WITH_EXPANDED_BASE: 0 without, 1 with
     std::string shaftText;                    // "Średnica trzonu pala" (copy of the diameter)
     std::string baseText;                     // PILE_EXPANDED_DIAMETER
+    bool operator==(const ExpandedBase&) const = default;
 };
 
 // Order of the eighteen user-pile technology coefficients, as in the dialog's table and
@@ -67,6 +69,7 @@ struct UserPile {
     bool frictionReduction = true;             // PILE_USER_FRICTION_REDUCTION
     std::string frictionReductionLength;       // PILE_USER_FRICTION_REDUCTION_LENGTH [m]
     std::array<std::string, 18> coefficients;  // see UserCoefficientGroup
+    bool operator==(const UserPile&) const = default;
 };
 
 struct Project {
@@ -113,7 +116,14 @@ struct Project {
     // Kept by the main window besides its fields.
     double wsp_q_t_ = 0.9;  // default material factor of a new layer (setting FAC_Q_T)
     int layer_count = 0;    // Nr of the last layer, taken on entering "Obliczenia"
+
+    bool operator==(const Project&) const = default;
 };
+
+// Whether two projects hold the same input: every item the user enters. The values the window
+// keeps besides them (the default material factor of the settings, the layer count taken on
+// entering "Obliczenia") do not count.
+bool SameInput(const Project& a, const Project& b);
 
 // The state of a freshly started program: one blank layer, nothing chosen, the analysis box
 // as the setting ANALYSIS says, no expanded base, constant user-pile section.

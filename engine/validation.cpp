@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/normative.h"
 #include "engine/validation_checks.h"
 
 namespace tervana {
@@ -130,6 +131,15 @@ bool BaseBelowProfile(const Checker& c, double length, double head, double inCap
     return Dec(length) + Dec(head) - Dec(inCap) > Dec(c.profileBottom);
 }
 
+// The longest whole-metre total length whose base stays in the profile, as the range's
+// fields take it: profile bottom − head level + length in the cap, down to whole metres.
+std::string LongestLength(const Checker& c, double head, double inCap) {
+    const Decimal longest = Dec(c.profileBottom) - Dec(head) + Dec(inCap);
+    if (longest.Sign() <= 0)
+        return "0";
+    return std::to_string(longest.Trunc().ToInt64());
+}
+
 void CheckLengthRange(Checker& c) {
     const Project& p = c.p;
     if (p.resultsScope != 2)
@@ -146,7 +156,7 @@ void CheckLengthRange(Checker& c) {
         const double head = c.Number(p.pileHeadZ), inCap = c.Number(p.pileHeadInFoundation);
         if (BaseBelowProfile(c, c.Number(from), head, inCap) ||
             BaseBelowProfile(c, c.Number(to), head, inCap))
-            c.Add(MessageCode::LengthRangeBelowProfile);
+            c.Add(MessageCode::LengthRangeBelowProfile, {LongestLength(c, head, inCap)});
     }
     if (c.Number(from) > c.Number(to))
         c.Add(MessageCode::LengthRangeReversed);
@@ -174,9 +184,10 @@ double ProfileBottom(const Project& p) {
     return p.layers.empty() ? 0.0 : p.layers.back().H.value_or(0.0);
 }
 
-std::vector<Message> ValidateInputMessages(const Project& p, char separator) {
+std::vector<Message> ValidateInputMessages(const Project& p, char separator,
+                                           bool normativeRefreshed) {
     using namespace validation;
-    Checker c{p, separator, ProfileBottom(p), {}};
+    Checker c{p, separator, ProfileBottom(p), {}, normativeRefreshed};
     CheckSoilLayers(c);
     CheckLayerCount(c, p.recentSoilLayer, p.recentSoilLayerNo, MessageCode::FreshFillNotChosen,
                     MessageCode::FreshFillCountEmpty, MessageCode::FreshFillCountTooLarge);
@@ -198,6 +209,14 @@ std::vector<Message> ValidateInputMessages(const Project& p, char separator) {
 
 std::vector<std::string> ValidateInput(const Project& p, char separator) {
     return MessageTexts(ValidateInputMessages(p, separator));
+}
+
+std::vector<Message> CheckBeforeCalculation(Project& p, char separator) {
+    const CalculationPage page = EnterCalculationPage(p, separator);
+    // NOTE: the completeness check stopped the list at its own one or two lines, and the
+    // rest came only after those were mended. Every check it makes is made by the
+    // validation too, naming the layer and the field, so the whole list comes at once.
+    return ValidateInputMessages(p, separator, page.messages.empty());
 }
 
 }  // namespace tervana

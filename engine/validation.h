@@ -15,8 +15,16 @@ double ProfileBottom(const Project& p);
 
 // Checks the project; never changes it. A number field whose text is no number throws
 // ConversionError, which the window shows with its own message (the run stops there).
-std::vector<Message> ValidateInputMessages(const Project& p, char separator);
+// `normativeRefreshed`: the layers' normative values were refreshed, so their unit weights
+// are checked too.
+std::vector<Message> ValidateInputMessages(const Project& p, char separator,
+                                           bool normativeRefreshed = true);
 // The same as the exact Polish texts, one per line of the window "Niepełne dane".
 std::vector<std::string> ValidateInput(const Project& p, char separator);
+
+// What the button "Wykonaj obliczenia nośności" checks: the page "Obliczenia" is entered
+// (the completeness check and the normative refresh, which rewrites the layers' normative
+// fields), then every check of the validation, all refused items at once.
+std::vector<Message> CheckBeforeCalculation(Project& p, char separator);
 
 }  // namespace tervana

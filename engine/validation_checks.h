@@ -19,6 +19,9 @@ struct Checker {
     char separator;
     double profileBottom;
     std::vector<Message> messages;
+    // The normative refresh gave the layers their unit weights (the completeness check
+    // passed); without it they are not checked.
+    bool normativeRefreshed = true;
 
     void Add(MessageCode code, std::vector<std::string> args = {}) {
         messages.push_back({code, std::move(args)});

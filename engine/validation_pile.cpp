@@ -19,6 +19,11 @@ void CheckPileTypeAndSize(Checker& c) {
     // "-" entries, and codes outside the list, are kinds the program does not offer.
     if (p.pileType != 0 && !IsOfferedPileType(p.pileType))
         c.Add(MessageCode::PileTypeNotChosen);
+    // The types with a list "Technologia wykonania" need one of its entries, as the
+    // completeness check says; here in words of its own among the other messages.
+    else if (p.pileType != 0 && FillTechnologyList(p.pileType).technologyVisible &&
+             p.pileTechnology == 0)
+        c.Add(MessageCode::TechnologyNotChosen);
 }
 
 void CheckExpandedBase(Checker& c) {
@@ -30,12 +35,16 @@ void CheckExpandedBase(Checker& c) {
         c.Add(MessageCode::BaseKindNotChosen);
         return;
     }
-    if (*with != 1 || c.Refused())
+    if (*with != 1)
         return;
     if (p.expandedBase.baseText.empty()) {
         c.Add(MessageCode::ExpandedBaseEmpty);
         return;
     }
+    // NOTE: the sizes were compared only when nothing else was refused, so this message came
+    // after the others were mended; they are compared whenever the pile's size is given.
+    if (p.pileDiameter.empty() || !(c.Number(p.pileDiameter) > 0))
+        return;
     const double d = c.Number(p.pileDiameter);
     if (round2(d) >= round2(c.Number(p.expandedBase.baseText)))
         c.Add(MessageCode::ExpandedBaseTooSmall, {FormatNumber(2, d, c.separator)});

@@ -1,5 +1,7 @@
 // The input checks of the soil layers: names, bottoms, unit weights, neighbours with equal
 // ID or IL but different resistances, and the bearing last layer.
+#include <optional>
+
 #include "engine/soil_catalogue.h"
 #include "engine/validation_checks.h"
 
@@ -7,14 +9,36 @@ namespace tervana::validation {
 
 namespace {
 
-// Name, a positive bottom and, with both, positive unit weights. A γ' of 0 or less would
-// divide by zero in the run, so it is refused like a γ of 0.
-bool LayerHasItsValues(const InputRow& r) {
-    const bool named = r.Nazwa.has_value() && !r.Nazwa->empty();
-    const bool hasBottom = r.H.value_or(0.0) > 0;
-    if (!named || !hasBottom)
-        return false;
-    return r.Gamma.value_or(0.0) > 0 && r.Gamma_p.value_or(0.0) > 0;
+// Name, bottom, ID/IL and, once the normative refresh has given them, positive unit weights.
+// A γ' of 0 or less would divide by zero in the run, so it is refused like a γ of 0. Each
+// fault names the layer and the field; true when the layer has none.
+// `above`: the nearest layer above with a bottom (its index), if any.
+bool CheckLayerValues(Checker& c, std::size_t i, std::optional<std::size_t> above) {
+    const InputRow& r = c.p.layers[i];
+    const std::string nr = std::to_string(i + 1);
+    const std::size_t before = c.messages.size();
+    if (!r.Nazwa.has_value() || r.Nazwa->empty())
+        c.Add(MessageCode::LayerNameEmpty, {nr});
+    if (!r.H.has_value()) {
+        c.Add(MessageCode::LayerBottomEmpty, {nr});
+    } else if (!(*r.H > 0)) {
+        c.Add(MessageCode::LayerBottomNotPositive, {nr, FormatNumber(2, *r.H, c.separator)});
+    } else if (above && !(round2(*r.H) > round2(*c.p.layers[*above].H))) {
+        c.Add(MessageCode::LayerBottomNotBelowPrevious,
+              {nr, FormatNumber(2, *r.H, c.separator), std::to_string(*above + 1),
+               FormatNumber(2, *c.p.layers[*above].H, c.separator)});
+    }
+    if (!r.IDIL.has_value())
+        c.Add(MessageCode::LayerIdilEmpty, {nr});
+    // NOTE: without the refresh (the completeness check refused the project) the unit
+    // weights were never given; the messages that stopped the refresh say why.
+    if (c.normativeRefreshed && c.messages.size() == before) {
+        if (!(r.Gamma.value_or(0.0) > 0))
+            c.Add(MessageCode::LayerUnitWeightNotPositive, {nr, "γ"});
+        else if (!(r.Gamma_p.value_or(0.0) > 0))
+            c.Add(MessageCode::LayerUnitWeightNotPositive, {nr, "γ'"});
+    }
+    return c.messages.size() == before;
 }
 
 // Neighbours of the same class and equal rounded ID/IL must have the same rounded q and t.
@@ -50,12 +74,14 @@ bool IsBearing(const InputRow& r) {
 void CheckSoilLayers(Checker& c) {
     const auto& layers = c.p.layers;
     bool refused = false;
-    double previousBottom = 0;
+    std::optional<std::size_t> above;
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        const double bottom = layers[i].H.value_or(0.0);
-        if (!LayerHasItsValues(layers[i]) || !(round2(bottom) > round2(previousBottom)))
+        if (!CheckLayerValues(c, i, above))
             refused = true;
-        previousBottom = bottom;
+        // A layer without a bottom is compared with nothing; the next one with the last
+        // bottom given.
+        if (layers[i].H.has_value())
+            above = i;
         if (i + 1 < layers.size()) {
             const std::size_t before = c.messages.size();
             CheckNeighbours(c, i);

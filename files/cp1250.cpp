@@ -1,5 +1,6 @@
 #include "files/cp1250.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -102,6 +103,19 @@ std::string Utf8ToCp1250(std::string_view utf8, bool& lossy) {
         out += b < 0 ? '?' : static_cast<char>(b);
     }
     return out;
+}
+
+std::vector<std::string> CharactersOutsideCp1250(std::string_view utf8) {
+    std::vector<std::string> lost;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t begin = i;
+        if (byteOf(nextCodePoint(utf8, i)) >= 0)
+            continue;
+        const std::string ch(utf8.substr(begin, i - begin));
+        if (std::find(lost.begin(), lost.end(), ch) == lost.end())
+            lost.push_back(ch);
+    }
+    return lost;
 }
 
 }  // namespace tervana

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tervana {
 
@@ -15,5 +16,9 @@ std::string Cp1250ToUtf8(std::string_view bytes);
 // The text in Windows-1250. A character the code page lacks, and a byte that is not valid
 // UTF-8, is written as "?" and `lossy` is set (it is never cleared here).
 std::string Utf8ToCp1250(std::string_view utf8, bool& lossy);
+
+// The characters of the text that Windows-1250 lacks, each once, in the order they first
+// stand (a byte that is not valid UTF-8 as itself).
+std::vector<std::string> CharactersOutsideCp1250(std::string_view utf8);
 
 }  // namespace tervana

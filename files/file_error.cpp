@@ -4,8 +4,9 @@ namespace tervana {
 
 namespace {
 
+// Polish quotation marks, as the program's texts write them.
 std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    return "„" + std::string(text) + "”";
 }
 
 }  // namespace
@@ -75,57 +76,95 @@ std::string LineTooLongMessage(std::size_t lineNumber) {
            std::to_string(kMaxLineBytes >> 10) + " kB); plik nie jest plikiem danych programu.";
 }
 
-std::string TooManyLayersMessage(std::string_view key, std::string_view value) {
-    return "Liczba warstw gruntu " + std::string(key) + "=" + ShownValue(value) +
-           " przekracza dopuszczalną liczbę " + std::to_string(kMaxLayers) + ".";
+std::string TooManyLayersMessage(std::string_view value) {
+    return "Liczba warstw gruntu (" + ShownValue(value) + ") przekracza dopuszczalną liczbę " +
+           std::to_string(kMaxLayers) + ".";
 }
 
-std::string BadKeyValueMessage(std::string_view key, std::string_view value) {
-    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
-           "' nie jest poprawną wartością liczbową.";
+FileError BadKeyValueError(std::string_view key, std::string_view value) {
+    return FileError("Plik zawiera błędną wartość: " + ProjectKeyItem(key) + " („" +
+                         ShownValue(value) + "” nie jest liczbą).",
+                     "Klucz " + std::string(key) + ": „" + ShownValue(value) +
+                         "” nie jest poprawną wartością liczbową.");
 }
 
-std::string BadLayerValueMessage(std::string_view key, int layer, std::string_view field,
-                                 std::string_view value) {
-    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
-           "' nie jest poprawną wartością liczbową (warstwa gruntu nr " + std::to_string(layer) +
-           ", " + std::string(field) + ").";
+FileError BadWholeNumberError(std::string_view key, std::string_view value, long long min,
+                              long long max) {
+    const std::string range = "od " + std::to_string(min) + " do " + std::to_string(max);
+    return FileError("Plik zawiera błędną wartość: " + ProjectKeyItem(key) + " („" +
+                         ShownValue(value) + "” nie jest liczbą całkowitą " + range + ").",
+                     "Klucz " + std::string(key) + ": „" + ShownValue(value) +
+                         "” nie jest liczbą całkowitą " + range + ".");
 }
 
-std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
-                                  long long max) {
-    return "Błędna wartość klucza " + std::string(key) + ": '" + ShownValue(value) +
-           "' nie jest liczbą całkowitą od " + std::to_string(min) + " do " + std::to_string(max) +
-           ".";
-}
-
-std::string NotAProjectFileMessage(std::string_view importDetail) {
-    return "Plik nie jest plikiem projektu programu Tervana Molvik (brak klucza PROGRAM_NAME w "
-           "sekcji MAIN) ani poprawnym plikiem programu Rigmont Hestora: " +
-           std::string(importDetail);
+FileError NotAProjectFileError(std::string_view importDetail, bool looksLikeCompanion) {
+    if (looksLikeCompanion)
+        return FileError("Plik nie jest poprawnym plikiem programu Rigmont Hestora.",
+                         std::string(importDetail));
+    return FileError("Plik nie jest plikiem projektu programu Tervana Molvik.",
+                     "Brak klucza PROGRAM_NAME w sekcji MAIN.", FileError::Kind::NotAProject);
 }
 
 std::string OpenFailedMessage(std::string_view path, std::string_view detail) {
     return "Nie można otworzyć pliku " + quoted(path) + ".\n" + std::string(detail);
 }
 
+// NOTE: a file that is no project says so in one sentence with its name; "Nie można otworzyć
+// pliku" before it would say the same twice.
+std::string OpenFailedMessage(std::string_view path, const FileError& e) {
+    if (e.kind() == FileError::Kind::NotAProject)
+        return "Plik " + quoted(path) + " nie jest plikiem projektu programu Tervana Molvik.";
+    return OpenFailedMessage(path, e.what());
+}
+
+FileError OpenFailedError(std::string_view path, const FileError& e) {
+    return FileError(OpenFailedMessage(path, e), e.detail(), e.kind());
+}
+
+std::string Utf8FileMessage(std::string_view path) {
+    return "Plik " + quoted(path) +
+           " był zapisany w kodowaniu UTF-8 i został odczytany jako UTF-8. Program zapisze go "
+           "w kodowaniu Windows-1250, jak wszystkie swoje pliki.";
+}
+
 std::string LossyCharactersMessage(const std::vector<std::string>& keys) {
     std::string list;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        list += (i ? ", " : "") + keys[i];
-    return "Znaki, których nie ma w stronie kodowej Windows-1250, zapisano w pliku jako \"?\": " +
+        list += (i ? ", " : "") + ProjectKeyItem(keys[i]);
+    return "Znaki, których nie ma w stronie kodowej Windows-1250, zapisano w pliku jako „?”: " +
            list;
 }
 
 std::string IncompleteFileMessage(std::string_view path, const std::vector<std::string>& keys) {
+    return "Plik " + quoted(path) + " jest niekompletny (uszkodzony): brakuje w nim " +
+           std::to_string(keys.size()) +
+           (keys.size() == 1 ? " wartości, którą" : " wartości, które") +
+           " przyjęto domyślnie. Należy sprawdzić dane przed obliczeniami.";
+}
+
+std::string MissingKeysDetail(const std::vector<std::string>& keys) {
     constexpr std::size_t kNamed = 12;  // a file cut short can lack hundreds of keys
     std::string list;
     for (std::size_t i = 0; i < keys.size() && i < kNamed; ++i)
         list += (i ? ", " : "") + keys[i];
     if (keys.size() > kNamed)
         list += " i " + std::to_string(keys.size() - kNamed) + " innych";
-    return "Plik " + quoted(path) +
-           " jest niekompletny. Brakujące wartości przyjęto domyślnie: " + list + ".";
+    return "Brakujące klucze: " + list + ".";
+}
+
+std::string DamagedFileMessage(std::string_view path, const std::vector<std::string>& keys) {
+    return "Plik " + quoted(path) + " jest uszkodzony (niekompletny): brakuje w nim " +
+           std::to_string(keys.size()) + " wartości.";
+}
+
+std::string LostCharactersMessage(std::string_view item, const std::vector<std::string>& chars) {
+    std::string list;
+    for (std::size_t i = 0; i < chars.size(); ++i)
+        list += (i ? ", " : "") + quoted(chars[i]);
+    const bool one = chars.size() == 1;
+    return std::string(item) + ": " + (one ? "znaku " : "znaków ") + list +
+           " nie ma w stronie kodowej Windows-1250, w której program zapisuje pliki; w pliku " +
+           (one ? "zostanie zapisany" : "zostaną zapisane") + " jako „?”.";
 }
 
 }  // namespace tervana

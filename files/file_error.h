@@ -10,10 +10,27 @@
 
 namespace tervana {
 
-// A file that cannot be read, written or understood; what() is the message for the user.
+// A file that cannot be read, written or understood; what() is the message for the user, in
+// plain words. `detail` names what the program saw (a key and its value, a line of the file)
+// for a line the user may expand; empty when the message says it all.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Kind {
+        Other,
+        NotAProject,  // neither a project file nor a companion file (no PROGRAM_NAME)
+    };
+    explicit FileError(const std::string& message, std::string detail = {}, Kind kind = Kind::Other)
+        : std::runtime_error(message), detail_(std::move(detail)), kind_(kind) {}
+    const std::string& detail() const { return detail_; }
+    Kind kind() const { return kind_; }
+    // The message and, on a line of its own, the detail: what a terminal prints.
+    std::string FullText() const {
+        return detail_.empty() ? std::string(what()) : std::string(what()) + "\n" + detail_;
+    }
+
+private:
+    std::string detail_;
+    Kind kind_;
 };
 
 // No project, settings or companion file comes near these; a file beyond them is refused
@@ -39,21 +56,37 @@ std::string CannotWriteFileMessage(std::string_view path, std::string_view reaso
 std::string ReadOnlyFileMessage(std::string_view path);
 std::string FileTooLargeMessage();
 std::string LineTooLongMessage(std::size_t lineNumber);
-std::string TooManyLayersMessage(std::string_view key, std::string_view value);
-// The value is shown as ShownValue shows it.
-std::string BadKeyValueMessage(std::string_view key, std::string_view value);
-// The same for a key of a soil layer, naming the layer and its field ("q", "ID/IL").
-std::string BadLayerValueMessage(std::string_view key, int layer, std::string_view field,
-                                 std::string_view value);
-std::string BadWholeNumberMessage(std::string_view key, std::string_view value, long long min,
-                                  long long max);
-// A file without the program name that the companion-file import could not read either.
-std::string NotAProjectFileMessage(std::string_view importDetail);
-// The message of a failed open: the file's name, then what was wrong with it.
+std::string TooManyLayersMessage(std::string_view value);
+// A bad value of a project file: the message names the item in the words of the window
+// ("warstwa gruntu nr 4, znacznik wartości użytkownika γ"), the detail the key. The value is
+// shown as ShownValue shows it.
+FileError BadKeyValueError(std::string_view key, std::string_view value);
+FileError BadWholeNumberError(std::string_view key, std::string_view value, long long min,
+                              long long max);
+// The item of the window a key of the project file holds, in Polish; the key itself for a key
+// the program does not write.
+std::string ProjectKeyItem(std::string_view key);
+// A file without the program name that the companion-file import could not read either. It
+// is named a broken companion file only when it looks like one (`looksLikeCompanion`).
+FileError NotAProjectFileError(std::string_view importDetail, bool looksLikeCompanion);
+// The message of a failed open: the file's name, then what was wrong with it; a file that is
+// no project file is said to be none, by its name.
 std::string OpenFailedMessage(std::string_view path, std::string_view detail);
+std::string OpenFailedMessage(std::string_view path, const FileError& e);
+// The failed open as a FileError: that message, with the detail of `e`.
+FileError OpenFailedError(std::string_view path, const FileError& e);
+// A file an editor saved again in UTF-8: read as such, saved by the program in Windows-1250.
+std::string Utf8FileMessage(std::string_view path);
 // A saved file whose values of `keys` lost characters that Windows-1250 lacks.
 std::string LossyCharactersMessage(const std::vector<std::string>& keys);
-// An opened file that lacked keys the program always writes; the first keys are named.
+// An opened file that lacked keys the program always writes: how many, and the first keys
+// named in the detail line.
 std::string IncompleteFileMessage(std::string_view path, const std::vector<std::string>& keys);
+std::string MissingKeysDetail(const std::vector<std::string>& keys);
+// The same file in a table of many: damaged, not calculated.
+std::string DamagedFileMessage(std::string_view path, const std::vector<std::string>& keys);
+// Characters of a text field (`item`, as the window names it) that Windows-1250 lacks, each
+// quoted, and what the file will hold in their place.
+std::string LostCharactersMessage(std::string_view item, const std::vector<std::string>& chars);
 
 }  // namespace tervana

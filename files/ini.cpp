@@ -7,6 +7,7 @@
 
 #include "files/cp1250.h"
 #include "files/file_error.h"
+#include "files/text_encoding.h"
 
 namespace tervana {
 
@@ -166,13 +167,20 @@ IniDocument ParseIni(std::string_view bytes) {
     // The limits are of the file's own bytes, so they are checked before.
     std::string converted;
     std::string_view text = bytes;
+    IniDocument doc;
     const bool ascii = IsAscii(bytes);
     if (!ascii) {
         CheckFileLimits(bytes);
-        converted = Cp1250ToUtf8(bytes);
-        text = converted;
+        // NOTE: a file saved again in UTF-8 by an editor was read as Windows-1250, so that
+        // "namułu" came out as "namuĹ‚u" and a mark before "[MAIN]" hid the section.
+        if (const std::optional<std::string_view> utf8 = Utf8FileText(bytes)) {
+            text = *utf8;
+            doc.readAsUtf8_ = true;
+        } else {
+            converted = Cp1250ToUtf8(bytes);
+            text = converted;
+        }
     }
-    IniDocument doc;
     std::vector<KeyLine> keyLines;
     // A project file's lines are some twenty bytes long; a larger file grows the list.
     keyLines.reserve(std::min<std::size_t>(bytes.size() / 16, 1u << 16));

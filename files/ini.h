@@ -53,6 +53,8 @@ public:
     // new section to the end of the document.
     void Set(std::string_view section, std::string_view key, std::string value);
     const std::vector<IniSection>& Sections() const { return sections_; }
+    // The file was UTF-8 (a byte-order mark, or UTF-8 letters), not Windows-1250.
+    bool ReadAsUtf8() const { return readAsUtf8_; }
 
 private:
     friend IniDocument ParseIni(std::string_view bytes);
@@ -69,16 +71,18 @@ private:
                                        std::uint32_t hash) const;
 
     std::vector<IniSection> sections_;
+    bool readAsUtf8_ = false;
     FoldedIndex sectionIndex_;
     // Per section: each key at the position of its first occurrence.
     std::vector<FoldedIndex> keyIndex_;
 };
 
-// Reads Windows-1250 bytes with LF or CR LF line ends. A section line starts with "[" (blanks
-// before it are allowed) and names the section up to "]"; every other line of a section is
-// split at its first "=" into the key (blanks around it dropped) and the value (kept exactly).
-// Lines before the first section, lines without "=" and empty keys are ignored; a repeated
-// section continues the first one. Throws FileError for a file or a line beyond the limits.
+// Reads Windows-1250 bytes (or UTF-8 ones, see FileTextToUtf8) with LF or CR LF line ends. A
+// section line starts with "[" (blanks before it are allowed) and names the section up to "]";
+// every other line of a section is split at its first "=" into the key (blanks around it dropped)
+// and the value (kept exactly). Lines before the first section, lines without "=" and empty keys
+// are ignored; a repeated section continues the first one. Throws FileError for a file or a line
+// beyond the limits.
 IniDocument ParseIni(std::string_view bytes);
 
 // The Windows-1250 bytes of a document, with CR LF after every line.

@@ -2,6 +2,7 @@
 
 #include "engine/numbers.h"
 #include "engine/program_info.h"
+#include "files/cp1250.h"
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/ini.h"
@@ -34,6 +35,18 @@ Project NewProjectReset(double defaultMaterialFactor, bool analysis) {
     return p;
 }
 
+std::vector<std::string> LostCharacterMessages(const Project& project) {
+    std::vector<std::string> messages;
+    const std::pair<const char*, const std::string*> texts[] = {
+        {"Tytuł obliczeń", &project.fileTitle},
+        {"Nazwa pala użytkownika", &project.userPile.name},
+    };
+    for (const auto& [item, text] : texts)
+        if (const std::vector<std::string> lost = CharactersOutsideCp1250(*text); !lost.empty())
+            messages.push_back(LostCharactersMessage(item, lost));
+    return messages;
+}
+
 SaveOutcome SaveProjectFile(const std::filesystem::path& path, const Project& project,
                             std::span<const OutputRow> results, char separator) {
     IniBytes file = WriteProject(project, results, separator);
@@ -47,7 +60,7 @@ OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& 
     try {
         return ReadProject(bytes, fresh, separator);
     } catch (const FileError& e) {
-        throw FileError(OpenFailedMessage(path.string(), e.what()));
+        throw OpenFailedError(path.string(), e);
     }
 }
 

@@ -34,6 +34,11 @@ struct SaveOutcome {
     std::vector<std::string> lossyKeys;
 };
 
+// The texts of the project that a file in Windows-1250 cannot hold whole: one message per
+// field ("Tytuł obliczeń", "Nazwa pala użytkownika"), naming the characters and what the file
+// will hold in their place. Empty when every text fits.
+std::vector<std::string> LostCharacterMessages(const Project& project);
+
 // Writes the project file atomically: the old file stays as it was when anything fails.
 // Throws FileError naming the file, or ConversionError for a number field that is no number
 // (nothing is written then).

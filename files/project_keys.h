@@ -17,25 +17,23 @@ inline constexpr const char* kGround = "GROUND";
 inline constexpr const char* kPile = "PILE";
 inline constexpr const char* kResults = "RESULTS";
 
-// The eleven number fields of a layer, in writing order, after LAYER<n>_KEY, each with the
-// symbol the grids head its column with, by which a message names it.
+// The eleven number fields of a layer, in writing order, after LAYER<n>_KEY.
 struct LayerNumberKey {
     const char* suffix;
     std::optional<double> InputRow::*field;
-    const char* symbol;
 };
 inline constexpr std::array<LayerNumberKey, 11> kLayerNumberKeys = {{
-    {"_Z", &InputRow::H, "Z"},
-    {"_IDIL", &InputRow::IDIL, "ID/IL"},
-    {"_GAM", &InputRow::Gamma, "γ"},
-    {"_GAM_P", &InputRow::Gamma_p, "γ'"},
-    {"_FAC_Q_T", &InputRow::Gm, "γm"},
-    {"_Q", &InputRow::Q, "q"},
-    {"_T", &InputRow::T, "t"},
-    {"_Tn", &InputRow::Tn, "tn"},
-    {"_Sp", &InputRow::Sp, "Sp"},
-    {"_Ss", &InputRow::Ss, "Ss"},
-    {"_Sw", &InputRow::Sw, "Sw"},
+    {"_Z", &InputRow::H},
+    {"_IDIL", &InputRow::IDIL},
+    {"_GAM", &InputRow::Gamma},
+    {"_GAM_P", &InputRow::Gamma_p},
+    {"_FAC_Q_T", &InputRow::Gm},
+    {"_Q", &InputRow::Q},
+    {"_T", &InputRow::T},
+    {"_Tn", &InputRow::Tn},
+    {"_Sp", &InputRow::Sp},
+    {"_Ss", &InputRow::Ss},
+    {"_Sw", &InputRow::Sw},
 }};
 
 // The eight override flags of a layer, in writing order.

@@ -68,7 +68,7 @@ private:
         try {
             return ParseNumber(text, sep_);
         } catch (const ConversionError&) {
-            throw FileError(BadKeyValueMessage(key, text));
+            throw BadKeyValueError(key, text);
         }
     }
 
@@ -112,7 +112,7 @@ private:
             return fallback;
         const std::optional<long long> n = IniWholeNumber(v);
         if (!n || *n < min || *n > max)
-            throw FileError(BadWholeNumberMessage(key, v, min, max));
+            throw BadWholeNumberError(key, v, min, max);
         return *n;
     }
 
@@ -129,7 +129,7 @@ private:
             }
         } catch (const ConversionError&) {
         }
-        throw FileError(BadWholeNumberMessage(key, v, 0, std::numeric_limits<int>::max()));
+        throw BadWholeNumberError(key, v, 0, std::numeric_limits<int>::max());
     }
 
     // A length kept as the text of its field: the text as stored when it is a number with
@@ -151,7 +151,7 @@ private:
         try {
             (void)FieldToNumber(text, sep_);
         } catch (const ConversionError&) {
-            throw FileError(BadKeyValueMessage(key, v));
+            throw BadKeyValueError(key, v);
         }
         field = text;
     }
@@ -160,7 +160,7 @@ private:
         const std::string& v = value(kGround, "LAYERS_NO");
         const std::optional<long long> n = IniWholeNumber(v);
         if (!v.empty() && n && *n > kMaxLayers)
-            throw FileError(TooManyLayersMessage("LAYERS_NO", v));
+            throw FileError(TooManyLayersMessage(v), "Klucz LAYERS_NO=" + ShownValue(v) + ".");
         const long long count = integer(kGround, "LAYERS_NO", 1, 0, kMaxLayers);
         std::string key;  // one buffer for the twenty keys of every layer
         for (int n = 1; n <= count; ++n)
@@ -182,13 +182,8 @@ private:
             key.resize(prefix);
             key += k.suffix;
             const std::string& v = value(kGround, key);
-            if (v.empty())
-                continue;
-            try {
-                row.*k.field = ParseNumber(v, sep_);
-            } catch (const ConversionError&) {
-                throw FileError(BadLayerValueMessage(key, n, k.symbol, v));
-            }
+            if (!v.empty())
+                row.*k.field = number(key, v);
         }
         for (const auto& k : kLayerFlagKeys) {
             key.resize(prefix);
@@ -199,7 +194,7 @@ private:
             try {
                 row.*k.field = FieldToInteger(v);
             } catch (const ConversionError&) {
-                throw FileError(BadKeyValueMessage(key, v));
+                throw BadKeyValueError(key, v);
             }
         }
     }
@@ -305,20 +300,38 @@ std::vector<std::string> MissingKeys(const IniDocument& d, const Project& read, 
     return missing;
 }
 
+// A companion file has no ini sections, and its second line starts with the number of soil
+// layers; a file that shows neither is no companion file, broken or whole.
+bool LooksLikeCompanionFile(std::string_view bytes, const IniDocument& d) {
+    if (!d.Sections().empty())
+        return false;
+    const std::size_t first = bytes.find('\n');
+    if (first == std::string_view::npos)
+        return false;
+    std::string_view second = bytes.substr(first + 1);
+    second = second.substr(0, second.find('\n'));
+    while (!second.empty() && (second.front() == ' ' || second.front() == '\t'))
+        second.remove_prefix(1);
+    const std::string_view count = second.substr(0, second.find_first_of(" \t\r"));
+    return IniWholeNumber(count).has_value();
+}
+
 }  // namespace
 
 OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char separator) {
     const IniDocument d = ParseIni(bytes);
     if (d.Get(kMain, "PROGRAM_NAME").empty()) {
         // NOTE: an empty or damaged project file lands here too; its message must not read
-        // as if it were merely an incomplete companion file.
+        // as if it were merely an incomplete companion file, nor name the companion program
+        // for a file that has nothing of one.
         try {
             return ImportRgm(bytes, fresh, separator);
         } catch (const FileError& e) {
-            throw FileError(NotAProjectFileMessage(e.what()));
+            throw NotAProjectFileError(e.what(), LooksLikeCompanionFile(bytes, d));
         }
     }
     OpenedProject opened{fresh, false, false, {}};
+    opened.readAsUtf8 = d.ReadAsUtf8();
     opened.project.layers.clear();
     Reader reader(d, opened.project, separator);
     reader.Read();

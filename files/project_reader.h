@@ -19,6 +19,9 @@ struct OpenedProject {
     // Keys the program always writes that the file lacked (a file cut short): their items
     // kept the values of `fresh`. Empty for an imported companion file.
     std::vector<std::string> missingKeys;
+    // The file was UTF-8 (saved so by an editor) and was read as such; the program writes
+    // it back in Windows-1250, which the user is told.
+    bool readAsUtf8 = false;
 };
 
 // Reads the bytes of a project file over `fresh`: the state of a started program (the file

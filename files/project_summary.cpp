@@ -54,10 +54,18 @@ SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project
     }
     Project project;
     try {
-        project = ReadProject(bytes, fresh, separator).project;
+        OpenedProject opened = ReadProject(bytes, fresh, separator);
+        // NOTE: a file cut short opens with defaults in place of what it lost; summarized,
+        // it read as a project with missing data rather than as the damaged file it is.
+        if (!opened.missingKeys.empty()) {
+            row.failure = SummaryFailure::Refused;
+            row.message = DamagedFileMessage(row.file, opened.missingKeys);
+            return row;
+        }
+        project = std::move(opened.project);
     } catch (const FileError& e) {
         row.failure = SummaryFailure::Refused;
-        row.message = OpenFailedMessage(row.file, e.what());
+        row.message = OpenFailedMessage(row.file, e);
         return row;
     }
     DescribePile(project, separator, row);

@@ -165,7 +165,7 @@ IniBytes WriteProject(const Project& project, std::span<const OutputRow> results
     // NOTE: a project of more layers than the reader takes (1200 of them, added one by one in
     // the browser) was saved, and the file then could not be opened.
     if (project.layers.size() > static_cast<std::size_t>(kMaxLayers))
-        throw FileError(TooManyLayersMessage("LAYERS_NO", std::to_string(project.layers.size())));
+        throw FileError(TooManyLayersMessage(std::to_string(project.layers.size())));
     return WriteIni(ProjectToIni(project, results, separator));
 }
 

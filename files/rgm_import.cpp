@@ -7,9 +7,9 @@
 #include "engine/option_couplings.h"
 #include "engine/pile_types.h"
 #include "engine/soil_catalogue.h"
-#include "files/cp1250.h"
 #include "files/file_error.h"
 #include "files/ini.h"
+#include "files/text_encoding.h"
 
 namespace tervana {
 
@@ -21,8 +21,8 @@ std::string missingNumberMessage(std::size_t line, const char* item) {
 }
 
 std::string badNumberMessage(std::size_t line, std::string_view token, const char* item) {
-    return "Błąd w pliku programu Rigmont Hestora, wiersz " + std::to_string(line) + ": '" +
-           ShownValue(Cp1250ToUtf8(token)) + "' nie jest poprawną liczbą (" + item + ").";
+    return "Błąd w pliku programu Rigmont Hestora, wiersz " + std::to_string(line) + ": „" +
+           ShownValue(token) + "” nie jest poprawną liczbą (" + item + ").";
 }
 
 // Lines and blank-separated numbers, read the way the companion program writes them: a
@@ -119,7 +119,7 @@ public:
         : in_(bytes), p_(p), sep_(separator) {}
 
     void Read() {
-        p_.fileTitle = Cp1250ToUtf8(in_.Line());
+        p_.fileTitle = std::string(in_.Line());
         readLayers();
         readCountOption("świeży nasyp gruntowy", p_.recentSoilLayer, p_.recentSoilLayerNo);
         const long long section = in_.Integer("przekrój pala prefabrykowanego");
@@ -145,7 +145,7 @@ private:
         const long long n = in_.Integer("liczba warstw gruntu");
         in_.SkipLine();
         if (n > kMaxLayers)
-            throw FileError(TooManyLayersMessage("liczba warstw", std::to_string(n)));
+            throw FileError(TooManyLayersMessage(std::to_string(n)));
         for (long long i = 0; i < n; ++i)
             readLayer();
     }
@@ -269,10 +269,13 @@ private:
 OpenedProject ImportRgm(std::string_view bytes, const Project& fresh, char separator) {
     CheckFileLimits(bytes);
     OpenedProject opened{fresh, true, true, {}};
+    // The title is the only text; the numbers are ASCII in either encoding.
+    const FileText text = FileTextToUtf8(bytes);
+    opened.readAsUtf8 = text.readAsUtf8;
     Project& p = opened.project;
     p.layers.clear();
     p.groundWater = 0;  // the companion file carries no groundwater
-    Import(bytes, p, separator).Read();
+    Import(text.text, p, separator).Read();
     ChoosePileType(p, kPrecastPileType);
     p.pileTechnology = SelectTechnology(kPrecastPileType, 1, p.pileTechnology);
     p.loadCapacityAnalysis = true;

@@ -151,7 +151,7 @@ std::string SettingsFile::KeepUnreadableAside() const {
     const Loaded l = load(path_);
     if (!l.unreadable)
         return {};
-    std::string message = "Nie można odczytać pliku ustawień \"" + path_.string() + "\".";
+    std::string message = "Nie można odczytać pliku ustawień „" + path_.string() + "”.";
     if (!l.reason.empty())
         message += " " + l.reason;
     fs::path aside = path_;
@@ -165,8 +165,8 @@ std::string SettingsFile::KeepUnreadableAside() const {
     fs::rename(path_, aside, ec);
     if (ec)
         return message + " Nie zapisano w nim żadnych zmian, aby nie utracić jego zawartości.";
-    return message + " Plik zachowano jako \"" + aside.string() +
-           "\"; program przyjmuje ustawienia domyślne i zapisze je w nowym pliku.";
+    return message + " Plik zachowano jako „" + aside.string() +
+           "”; program przyjmuje ustawienia domyślne i zapisze je w nowym pliku.";
 }
 
 std::vector<std::string> SettingsFile::UnreadableWarnings() const {

@@ -22,6 +22,63 @@ std::optional<TextEncoding> ParseTextEncoding(std::string_view name) {
     return std::nullopt;
 }
 
+bool IsUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int more = 0;
+        unsigned min = 0, cp = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            more = 1, min = 0x80, cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            more = 2, min = 0x800, cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            more = 3, min = 0x10000, cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + more >= s.size())
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += more + 1;
+    }
+    return true;
+}
+
+// NOTE: Polish text in Windows-1250 is practically never well-formed UTF-8: its letters are
+// single bytes from 0x80 up, and a lead byte of UTF-8 would have to be followed by exactly
+// the right number of bytes from 0x80 to 0xBF everywhere in the file.
+// A mark followed by bytes that are no UTF-8 is a damaged file: the rest is read as
+// Windows-1250 rather than handed on as text that is not UTF-8.
+std::optional<std::string_view> Utf8FileText(std::string_view bytes) {
+    const bool marked = bytes.starts_with("\xEF\xBB\xBF");
+    if (marked)
+        bytes.remove_prefix(3);
+    const bool beyondAscii = std::any_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    if ((marked || beyondAscii) && IsUtf8(bytes))
+        return bytes;
+    return std::nullopt;
+}
+
+FileText FileTextToUtf8(std::string_view bytes) {
+    if (const std::optional<std::string_view> utf8 = Utf8FileText(bytes))
+        return {std::string(*utf8), true};
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    return {Cp1250ToUtf8(bytes), false};
+}
+
 std::string EncodeText(std::string_view utf8, TextEncoding encoding) {
     if (encoding == TextEncoding::Utf8)
         return std::string(utf8);

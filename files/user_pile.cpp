@@ -68,7 +68,7 @@ ReductionProposal ProposeReductionLength(std::string_view baseAreaText, char sep
         std::string(kReductionRule) + " Dla określonej powierzchni podstawy pala " +
         FormatNumber(2, a, separator) + " m2, średnica zastępcza podstawy pala De wynosi " +
         FormatNumber(2, static_cast<double>(de), separator) + " m.\r" +
-        "Czy przyjąć redukcję oporów na odcinku o długości 2 x De = " + length + " m ?";
+        "Czy przyjąć redukcję oporów na odcinku o długości 2 x De = " + length + " m?";
     return {true, std::move(text), length};
 }
 

@@ -25,7 +25,7 @@ inline constexpr LinkPanel kFirmLinks[] = {
     {"nasz sprzęt", "https://molvik.example/nasz-sprzet"},
     {"aktualności", "https://molvik.example/aktualnosci"},
     {"kontakt", "https://molvik.example/kontakt"},
-    {"książka \"Nośność pali w przykładach\"", "https://ksiegarnia.example/nosnosc-pali"},
+    {"książka „Nośność pali w przykładach”", "https://ksiegarnia.example/nosnosc-pali"},
 };
 
 // The installer of the newest version of this program: the default of LINK.

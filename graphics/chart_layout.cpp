@@ -68,12 +68,10 @@ std::vector<TickNumber> TickNumbers(const ChartLayout& c, const ChartInput& in, 
     return ticks;
 }
 
-// The row of the tick numbers: above the axis, or under it where the water line runs
-// through the row above and more of them are free under the axis.
+// The row of the tick numbers: above the axis, or under it where the water line or a layer
+// boundary runs through the row above and more of them are free under the axis.
 int TickRow(const ChartLayout& c, const std::vector<TickNumber>& ticks, const Occupied& taken) {
     const int above = c.yHead - 16, under = c.yHead + 4;
-    if (!c.waterY || *c.waterY < above || *c.waterY >= above + kTextHeight)
-        return above;
     const auto free = [&](int y) {
         int n = 0;
         for (TickNumber t : ticks) {
@@ -82,7 +80,10 @@ int TickRow(const ChartLayout& c, const std::vector<TickNumber>& ticks, const Oc
         }
         return n;
     };
-    return free(under) > free(above) ? under : above;
+    const int freeAbove = free(above);
+    if (freeAbove == static_cast<int>(ticks.size()))
+        return above;
+    return free(under) > freeAbove ? under : above;
 }
 
 // A tick keeps its mark but loses its number where the number would run into a value label,
@@ -100,24 +101,43 @@ void LayOutTicks(ChartLayout& c, const std::vector<TickNumber>& ticks, int row, 
 // The curve through the points; at a boundary between soils (P = 2) compression steps
 // horizontally to the capacity with the layer below's base resistance, Nt2. Each value is
 // written above right of its point (the second value below right) where that is free.
+// The whole curve is known before its labels are placed, so that no part of it runs through
+// a label.
 void LayOutCurve(ChartLayout& c, const ChartInput& in, Occupied& taken) {
-    const auto label = [&](PixelPoint p, double value, bool below) {
-        if (std::optional<PictureText> placed =
-                PlaceValueLabel(p, FormatNumber(in.precision, value, in.separator), below, taken))
-            c.curveLabels.push_back(*placed);
+    struct Labelled {
+        PixelPoint p;
+        double value;
+        bool below;
     };
+    std::vector<Labelled> points;
     for (const GraphRow& g : in.graph) {
         const int y = DepthY(Force(g.Z), c.depthScale);
         const double f = c.kind == ChartKind::Compression ? Force(g.Nt) : Force(g.Nw);
         const PixelPoint p{c.axis.X(f), y};
         c.curve.push_back(p);
-        label(p, f, false);
+        points.push_back({p, f, false});
         if (c.kind == ChartKind::Compression && g.P.value_or(1) == 2) {
             const PixelPoint p2{c.axis.X(Force(g.Nt2)), y};
             c.curve.push_back(p2);
-            label(p2, Force(g.Nt2), true);
+            points.push_back({p2, Force(g.Nt2), true});
         }
     }
+    std::vector<PixelLine> segments;
+    for (std::size_t i = 1; i < c.curve.size(); ++i)
+        segments.push_back({c.curve[i - 1], c.curve[i]});
+    for (const Labelled& l : points)
+        if (std::optional<PictureText> placed = PlaceValueLabel(
+                l.p, FormatNumber(in.precision, l.value, in.separator), l.below, taken, segments))
+            c.curveLabels.push_back(*placed);
+}
+
+// The lines of the profile behind the chart (the ground surface and every layer's bottom),
+// which no text of the chart may cross: the cap's level "1,50" was struck by one.
+void OccupyLayerLines(const CrossSectionLayout& profile, Occupied& taken) {
+    if (!profile.bands.empty())
+        taken.Add(LineBox(kBandLeft, kBandRight, profile.bands.front().yTop));
+    for (const SoilBand& band : profile.bands)
+        taken.Add(LineBox(kBandLeft, kBandRight, band.yBottom));
 }
 
 void LayOutCandidates(ChartLayout& c, const ChartInput& in) {
@@ -166,6 +186,15 @@ PictureText DepthCaption(const ChartLayout& c, const ChartInput& in, Occupied& t
 void LayOutTexts(ChartLayout& c, const ChartInput& in, Occupied& taken) {
     c.legend.push_back(PlaceKept({{63, 496, "nośność rzeczywista pala"}}, 0, taken));
     c.legend.push_back(PlaceKept({{260, 496, "przyrost nośności pala"}}, 0, taken));
+    // NOTE: the two values at a boundary between soils ("43,33" above, "0,00" under the line)
+    // were not explained: the first is the capacity with the base in the layer above, the
+    // second with the base in the layer below.
+    const bool pairs = std::any_of(in.graph.begin(), in.graph.end(),
+                                   [](const GraphRow& g) { return g.P.value_or(1) == 2; });
+    if (c.kind == ChartKind::Compression && pairs)
+        c.legend.push_back(PlaceKept(
+            {{49, 514, "na granicy warstw: nad linią – podstawa wyżej, pod linią – niżej"}}, 0,
+            taken));
     const PileLevels levels = PlacePileLevels(
         kLevelTextX, 7, c.yTop, c.yHead,
         FormatNumber(2, round2(static_cast<long double>(in.headDepth) - in.capLength),
@@ -177,21 +206,15 @@ void LayOutTexts(ChartLayout& c, const ChartInput& in, Occupied& taken) {
 
 }  // namespace
 
-PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken) {
-    const std::string text = FormatNumber(2, depth, separator);
-    constexpr int x = kPictureWidth - 70, further = x - 70;
-    return PlaceKept({{x, waterY - 15, text},
-                      {x, waterY + 2, text},
-                      {further, waterY - 15, text},
-                      {further, waterY + 2, text}},
-                     3, taken);
-}
-
 PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top, std::string cap,
                            Occupied& taken) {
     PileLevels levels;
-    levels.cap = PlaceKept({{x, std::max(yCap - above, kTextHeight), std::move(cap)}},
-                           kTextHeight / 2, taken);
+    // Under its line where the water line and a layer line leave no room above it.
+    const PictureText over{x, std::max(yCap - above, kTextHeight), cap};
+    if (std::optional<PictureText> free = PlaceFree({over}, kTextHeight / 2, taken))
+        levels.cap = *free;
+    else
+        levels.cap = PlaceKept({{x, yCap + 2, cap}, over}, kTextHeight / 2, taken);
     const int topY = std::max(0, std::min(yTop - above, levels.cap.y - kTextHeight));
     levels.top = PlaceKept({{x, topY, std::move(top)}}, kTextHeight, taken);
     return levels;
@@ -217,6 +240,8 @@ ChartLayout LayOutChart(ChartKind kind, const ChartInput& in) {
     Occupied taken = c.background ? c.background->occupied : Occupied();
     if (c.waterY && !c.background)
         OccupyWaterLine(taken, *c.waterY);
+    if (c.background)
+        OccupyLayerLines(*c.background, taken);
     LayOutTexts(c, in, taken);
     if (c.waterY)
         c.waterText = PlaceWaterText(*c.waterY, *in.waterDepth, in.separator, taken);

@@ -40,8 +40,9 @@ struct CandidateSquare {
     bool failing = false;  // drawn red
 };
 
-// No text of a chart overlaps another or the water line: captions and levels move to a free
-// place nearby, value labels and tick numbers that find none are left out.
+// No text of a chart overlaps another, the water line or a layer boundary, and the curve runs
+// through none of its labels: captions and levels move to a free place nearby, value labels
+// and tick numbers that find none are left out.
 struct ChartLayout {
     ChartKind kind = ChartKind::Compression;
     std::optional<CrossSectionLayout> background;  // the profile's bands and texts, no soils
@@ -59,21 +60,20 @@ struct ChartLayout {
     std::vector<PixelPoint> curve;  // the dotted polyline, steps at soil boundaries included
     std::vector<PictureText> curveLabels;
     std::vector<CandidateSquare> squares;
-    std::vector<int> rowTickY;        // ticks on the depth axis at the listed lengths
-    std::vector<PictureText> texts;   // "z [m]", the force caption, the pile-top and cap levels
-    std::vector<PictureText> legend;  // the two legend captions
-    Occupied occupied;                // every text and the water line, for the marker
+    std::vector<int> rowTickY;       // ticks on the depth axis at the listed lengths
+    std::vector<PictureText> texts;  // "z [m]", the force caption, the pile-top and cap levels
+    // The two legend captions, and a third line explaining the pairs of values at soil
+    // boundaries when the compression chart has any.
+    std::vector<PictureText> legend;
+    Occupied occupied;  // every text and the water line, for the marker
 };
 
 ChartLayout LayOutChart(ChartKind kind, const ChartInput& input);
 
-// The water depth beside the triangle at the right edge: above the line, else under it, else
-// further left, where it is free of `taken`.
-PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken);
-
 // The levels of the pile top and of the cap at x, each `above` pixels above its line (y of
-// the top and of the cap); the top a line above the cap where they are closer, both lower
-// where the top would leave the picture, and each moved a little off what is taken.
+// the top and of the cap), the cap's under its line where nothing free is above it; the top
+// a line above the cap where they are closer, both lower where the top would leave the
+// picture, and each moved a little off what is taken.
 struct PileLevels {
     PictureText top, cap;
 };

@@ -1,6 +1,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "graphics/chart_shapes.h"
 #include "graphics/painting.h"
 #include "graphics/pictures.h"
 
@@ -32,6 +33,18 @@ void PaintCrossSectionLayout(QPainter& painter, const CrossSectionLayout& layout
             if (*text)
                 DrawPictureText(painter, **text);
     DrawPictureText(painter, layout.surface);
+    if (layout.waterY) {
+        const WaterShape w = WaterShapeAt(*layout.waterY);
+        const QColor blue = Rgb(colours::kBlue);
+        painter.setPen(QPen(blue, 1, Qt::DotLine));
+        painter.drawLine(QPoint(w.line.from.x, w.line.from.y), QPoint(w.line.to.x, w.line.to.y));
+        painter.setPen(QPen(blue, 1));
+        painter.setBrush(blue);
+        painter.drawPolygon(QPolygon({QPoint(w.triangle[0].x, w.triangle[0].y),
+                                      QPoint(w.triangle[1].x, w.triangle[1].y),
+                                      QPoint(w.triangle[2].x, w.triangle[2].y)}));
+        DrawPictureText(painter, layout.waterText);
+    }
     painter.restore();
 }
 

@@ -32,6 +32,18 @@ CrossSectionInput CrossSectionOf(const std::vector<InputRow>& layers, char separ
     return input;
 }
 
+CrossSectionInput CrossSectionOf(const Project& project, char separator) {
+    CrossSectionInput input = CrossSectionOf(project.layers, separator, true);
+    if (project.groundWater == 1 && !project.groundWaterZ.empty()) {
+        try {
+            input.waterDepth = FieldToNumber(project.groundWaterZ, separator);
+        } catch (const ConversionError&) {
+            input.waterDepth.reset();  // a depth still being typed draws no line
+        }
+    }
+    return input;
+}
+
 double ProfileBottom(const CrossSectionInput& input) {
     return input.layers.empty() ? 0.0 : input.layers.back().h;
 }
@@ -39,6 +51,16 @@ double ProfileBottom(const CrossSectionInput& input) {
 void OccupyWaterLine(Occupied& occupied, int y) {
     occupied.Add(LineBox(10, kPictureWidth - 10, y));
     occupied.Add({kPictureWidth - 36, y - 10, 13, 11});  // the triangle, tip on the line
+}
+
+PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken) {
+    const std::string text = FormatNumber(2, depth, separator);
+    constexpr int x = kPictureWidth - 70, further = x - 70;
+    return PlaceKept({{x, waterY - 15, text},
+                      {x, waterY + 2, text},
+                      {further, waterY - 15, text},
+                      {further, waterY + 2, text}},
+                     3, taken);
 }
 
 namespace {
@@ -80,6 +102,13 @@ std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& in
     layout.depthScale = DepthScale(ProfileBottom(input), kDepthTop);
     if (!(layout.depthScale > 0))
         return std::nullopt;
+    // NOTE: the page "Podłoże gruntowe" showed no water table; it is drawn as the charts draw
+    // theirs, when it lies within the profile (a deeper one the validation refuses).
+    if (!waterY && input.waterDepth && *input.waterDepth >= 0 &&
+        *input.waterDepth <= ProfileBottom(input)) {
+        layout.waterY = DepthY(*input.waterDepth, layout.depthScale);
+        waterY = layout.waterY;
+    }
     if (waterY)
         OccupyWaterLine(layout.occupied, *waterY);
     layout.surface =
@@ -94,6 +123,9 @@ std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& in
         yTop = band.yBottom;
     }
     PlaceBandTexts(layout, input);
+    if (layout.waterY)
+        layout.waterText =
+            PlaceWaterText(*layout.waterY, *input.waterDepth, input.separator, layout.occupied);
     return layout;
 }
 

@@ -31,9 +31,15 @@ struct CrossSectionInput {
     std::vector<CrossSectionLayer> layers;
     char separator = '.';
     bool labels = true;  // soil names with ID/IL: only the page "Podłoże gruntowe" has them
+    // The stabilised groundwater the picture draws over the bands [m ppt]; the charts draw
+    // theirs themselves and leave it out here.
+    std::optional<double> waterDepth;
 };
 
 CrossSectionInput CrossSectionOf(const std::vector<InputRow>& layers, char separator, bool labels);
+// The page "Podłoże gruntowe": the layers with their labels and, when "Poziom ustabilizowanego"
+// is chosen with a depth that is a number, the water table.
+CrossSectionInput CrossSectionOf(const Project& project, char separator);
 
 // Bottom of the last layer, the profile bottom the pictures are scaled to.
 double ProfileBottom(const CrossSectionInput& input);
@@ -53,6 +59,9 @@ struct CrossSectionLayout {
     PictureText surface;    // "0.00" at the ground surface
     std::vector<SoilBand> bands;
     Occupied occupied;  // the boxes of the texts, and of the water line and its triangle
+    // The water table of the input's waterDepth: its line's y and its depth written beside it.
+    std::optional<int> waterY;
+    PictureText waterText;
 };
 
 // Nothing while no layer has a positive bottom (the picture then keeps what it shows).
@@ -63,5 +72,9 @@ std::optional<CrossSectionLayout> LayOutCrossSection(const CrossSectionInput& in
 
 // The water line across the picture at y and its triangle, as boxes texts keep off.
 void OccupyWaterLine(Occupied& occupied, int y);
+
+// The water depth beside the triangle at the right edge: above the line, else under it, else
+// further left, where it is free of `taken`.
+PictureText PlaceWaterText(int waterY, double depth, char separator, Occupied& taken);
 
 }  // namespace tervana

@@ -186,17 +186,52 @@ PictureText PlaceKept(std::initializer_list<PictureText> places, int reach, Occu
     return *places.begin();
 }
 
+bool CrossesBox(const PixelLine& line, const PixelRect& box) {
+    // Liang–Barsky clipping of the segment to the box, in exact integer fractions.
+    const long long x0 = line.from.x, y0 = line.from.y;
+    const long long dx = line.to.x - x0, dy = line.to.y - y0;
+    const long long left = box.left, right = box.left + box.width - 1;
+    const long long top = box.top, bottom = box.top + box.height - 1;
+    // t runs 0..1 along the segment; kept as num/den with den > 0.
+    long long enterNum = 0, enterDen = 1, leaveNum = 1, leaveDen = 1;
+    const auto clip = [&](long long p, long long q) {  // p·t <= q
+        if (p == 0)
+            return q >= 0;
+        if (p < 0) {  // entering: t >= q/p
+            const long long num = -q, den = -p;
+            if (num * enterDen > enterNum * den)
+                enterNum = num, enterDen = den;
+        } else {  // leaving: t <= q/p
+            if (q * leaveDen < leaveNum * p)
+                leaveNum = q, leaveDen = p;
+        }
+        return enterNum * leaveDen <= leaveNum * enterDen;
+    };
+    return clip(-dx, x0 - left) && clip(dx, right - x0) && clip(-dy, y0 - top) &&
+           clip(dy, bottom - y0);
+}
+
 std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
-                                           Occupied& taken) {
+                                           Occupied& taken, const std::vector<PixelLine>& lines) {
     constexpr int kReach = kTextHeight / 2;
     const int w = TextWidth(text);
     const int above = p.y - 14, under = p.y + 1;
     const int first = below ? under : above, second = below ? above : under;
-    return PlaceFree({{p.x + 5, first, text},
+    // NOTE: the curve ran through labels of the points before it ("43,3" on the printed
+    // chart); a place it crosses is not free.
+    const auto clearOfLines = [&](const PixelRect& box) {
+        if (!InsidePicture(box))
+            return false;
+        for (const PixelLine& l : lines)
+            if (CrossesBox(l, box))
+                return false;
+        return true;
+    };
+    return FirstFree({{p.x + 5, first, text},
                       {p.x + 5, second, text},
                       {p.x - 5 - w, first, text},
                       {p.x - 5 - w, second, text}},
-                     kReach, taken);
+                     kReach, taken, clearOfLines);
 }
 
 }  // namespace tervana

@@ -49,10 +49,15 @@ std::optional<PictureText> PlaceFree(std::initializer_list<PictureText> places, 
 // free, or a designed place reaches past the picture's side, the first place is kept.
 PictureText PlaceKept(std::initializer_list<PictureText> places, int reach, Occupied& taken);
 
+// Whether the straight line crosses the box (its ends inside count).
+bool CrossesBox(const PixelLine& line, const PixelRect& box);
+
 // The value label `text` of the point p: right of the point above it (or below it when
 // `below`), else on the other side of the line, else left of the point, each nudged by up to
 // half a line; nothing when none is free, as a value drawn over another would be misread.
+// No line of `lines` (the curve the labels belong to) may run through it.
 std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
-                                           Occupied& taken);
+                                           Occupied& taken,
+                                           const std::vector<PixelLine>& lines = {});
 
 }  // namespace tervana

@@ -22,9 +22,9 @@ inline constexpr const char* kBadTextRangeMessage =
 inline constexpr const char* kBadChartLengthMessage =
     "Błędna długość pala dla wydruku części graficznej.";
 inline constexpr const char* kNothingTickedMessage =
-    "Nie zaznaczono żadnej części wydruku. Zaznacz co najmniej jedną z nich: \"Wyniki nośności "
-    "pala o długości z przedziału\", \"Wartości parametrów pośrednich nośności pala\" lub "
-    "\"Wykres przyrostu nośności w całym zdefiniowanym podłożu gruntowym\".";
+    "Nie zaznaczono żadnej części wydruku. Zaznacz co najmniej jedną z nich: „Wyniki nośności "
+    "pala o długości z przedziału”, „Wartości parametrów pośrednich nośności pala” lub "
+    "„Wykres przyrostu nośności w całym zdefiniowanym podłożu gruntowym”.";
 
 enum class ReportPart { Text, Charts, PileValues, FoundationValues };
 

@@ -48,7 +48,7 @@ const std::vector<CapacityColumn>& foundationColumns() {
 // returns the last row written.
 int writeTable(SheetCells& cells, int row, std::size_t columnCount,
                const std::vector<CapacityColumn>& columns,
-               const std::vector<const OutputRow*>& walk) {
+               const std::vector<const OutputRow*>& walk, int precision) {
     for (int h = 0; h < 4; ++h, ++row)
         for (std::size_t c = 0; c < columnCount; ++c)
             if (*columns[c].header[h])
@@ -56,9 +56,10 @@ int writeTable(SheetCells& cells, int row, std::size_t columnCount,
     int number = 0;
     for (const OutputRow* r : walk) {
         cells.push_back(TextCell(row, 1, std::to_string(++number)));
+        // The lengths Lc and Lg with 2 decimals, the capacities as the results grid shows them.
         for (std::size_t c = 1; c < columnCount; ++c)
             cells.push_back(NumberCell(row, static_cast<int>(c) + 1,
-                                       round2((r->*columns[c].field).value_or(0))));
+                                       (r->*columns[c].field).value_or(0), c <= 2 ? 2 : precision));
         ++row;
     }
     return row - 1;
@@ -67,17 +68,18 @@ int writeTable(SheetCells& cells, int row, std::size_t columnCount,
 }  // namespace
 
 SheetCells CapacityTableCells(const Project& project, const CalculationResult& result, int from,
-                              int to) {
+                              int to, int precision) {
     const bool group = project.pileGroup.value_or(0) == 1;
     const auto walk = RangeWalk(result, from, to);
     SheetCells cells;
     cells.push_back(TextCell(1, 1, project.fileTitle));
     cells.push_back(TextCell(3, 1, std::string("WYNIKI NOŚNOŚCI PALA")));
-    int last = writeTable(cells, 4, group ? 10 : 8, pileColumns(), walk);
+    int last = writeTable(cells, 4, group ? 10 : 8, pileColumns(), walk, precision);
     if (group) {
         const int title = last + 3;
         cells.push_back(TextCell(title, 1, std::string("WYNIKI NOŚNOŚCI FUNDAMENTU ZASTĘPCZEGO")));
-        writeTable(cells, title + 1, foundationColumns().size(), foundationColumns(), walk);
+        writeTable(cells, title + 1, foundationColumns().size(), foundationColumns(), walk,
+                   precision);
     }
     return cells;
 }

@@ -14,12 +14,14 @@
 
 namespace tervana {
 
-// One written cell; rows and columns count from 1. A number is already rounded to 2
-// decimals (halves to even); a text is written as it is.
+// One written cell; rows and columns count from 1. A number is the value the program's tables
+// show, to their decimals, and carries the number format of those decimals ("0.00"), so that
+// the spreadsheet shows it as the tables do; a text is written as it is.
 struct SheetCell {
     int row = 0;
     int column = 0;
     std::variant<std::string, double> value;
+    int decimals = 2;  // of a number: its format
 };
 using SheetCells = std::vector<SheetCell>;
 
@@ -28,16 +30,16 @@ inline SheetCell TextCell(int row, int column, std::string text) {
     cell.value.emplace<std::string>(std::move(text));
     return cell;
 }
-inline SheetCell NumberCell(int row, int column, double number) {
-    SheetCell cell{row, column, {}};
-    cell.value.emplace<double>(number);
-    return cell;
-}
+// NOTE: the cells held the values rounded to 2 decimals without a format, which a spreadsheet
+// showed as 99.48999999999999; they hold the value as a table shows it with `decimals`
+// (FormatNumber's rounding) and that many decimals in their format.
+SheetCell NumberCell(int row, int column, double number, int decimals);
 
 // The capacity table of the lengths from `from` to `to` (accepted by ValidateLengthRange),
-// with the substitute-foundation table for a pile group.
+// with the substitute-foundation table for a pile group: lengths with 2 decimals, capacities
+// with `precision`, as the results grid shows them.
 SheetCells CapacityTableCells(const Project& project, const CalculationResult& result, int from,
-                              int to);
+                              int to, int precision);
 
 // Called after each data row of the detailed tables with the step the progress bar
 // advances by.
@@ -48,12 +50,14 @@ using ProgressStep = std::function<void(int step)>;
 int DetailedProgressStep(std::size_t levels, bool group);
 
 // Every Calc row with its intermediate quantities and the legend; for a group (as the run
-// computed it) also the substitute-foundation table.
+// computed it) also the substitute-foundation table. Each column with the decimals of the
+// window "Wyniki szczegółowe" (2 for levels, radii and factors, 1 for the rest).
 SheetCells DetailedTableCells(const CalculationResult& result,
                               const ProgressStep& progress = nullptr);
 
 // A table of many calculations: the title in row 1, the captions in row 3, then one row per
-// table row; number cells as numbers (2 decimals), the others as texts, empty cells left out.
+// table row; number cells as numbers with their decimals, the others as texts, empty cells
+// left out.
 SheetCells ReportTableCells(const std::string& title, const ReportTable& table);
 
 }  // namespace tervana

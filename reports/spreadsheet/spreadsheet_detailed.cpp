@@ -2,6 +2,7 @@
 // with its intermediate quantities and a legend, for the pile and, for a pile group, for
 // the substitute foundation.
 #include <cmath>
+#include <string_view>
 
 #include "engine/numbers.h"
 #include "reports/length_range.h"
@@ -89,13 +90,22 @@ const std::vector<DetailedColumn>& foundationColumns() {
     return columns;
 }
 
+// The decimals the window "Wyniki szczegółowe" shows a Calc field with: 2 for the levels, the
+// radii and the factors of the group, 1 for resistances, coefficients and forces.
+int DetailedDecimals(std::string_view field) {
+    for (const char* two : {"Z", "RzHz", "Gm", "Mn", "SumR", "M1", "SumRw", "M1w", "M2"})
+        if (field == two)
+            return 2;
+    return 1;
+}
+
 // Total length of the pile whose base lies at the level: Lc = Z − (head depth − length in
 // the cap), each term to 2 decimals [m]; a number only at whole metres, otherwise "-".
 SheetCell pileLengthCell(int sheetRow, const CalcRow& row, const CalculationContext& ctx) {
     const Decimal lc =
         Dec(row.Z).Round(2) - (Dec(ctx.head_depth).Round(2) - Dec(ctx.cap_length).Round(2));
     if (lc.Frac().IsZero())
-        return NumberCell(sheetRow, 1, lc.ToDouble());  // an exact 0 is +0, never "-0"
+        return NumberCell(sheetRow, 1, lc.ToDouble(), 2);  // an exact 0 is +0, never "-0"
     return TextCell(sheetRow, 1, "-");
 }
 
@@ -115,7 +125,8 @@ int writeTable(SheetCells& cells, int row, const std::vector<DetailedColumn>& co
             if (columns[c].onlyWithValue && std::holds_alternative<std::monostate>(v))
                 continue;
             cells.push_back(NumberCell(row, static_cast<int>(c) + 1,
-                                       round2(FieldAsDouble(level, columns[c].field))));
+                                       FieldAsDouble(level, columns[c].field),
+                                       DetailedDecimals(columns[c].field)));
         }
         if (progress)
             progress(step);

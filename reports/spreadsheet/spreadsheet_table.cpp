@@ -1,7 +1,17 @@
 // A table of many calculations (pile variants, project summary) as spreadsheet cells.
 #include "reports/spreadsheet/spreadsheet_cells.h"
 
+#include "engine/numbers.h"
+
 namespace tervana {
+
+SheetCell NumberCell(int row, int column, double number, int decimals) {
+    SheetCell cell{row, column, {}, decimals};
+    // As FormatNumber shows it: to 4 decimals first, then halves away from zero.
+    cell.value.emplace<double>(
+        Decimal::FromDouble(number).Round(4).RoundHalfAway(decimals).ToDouble());
+    return cell;
+}
 
 SheetCells ReportTableCells(const std::string& title, const ReportTable& table) {
     SheetCells cells;
@@ -14,7 +24,7 @@ SheetCells ReportTableCells(const std::string& title, const ReportTable& table) 
             const TableCell& cell = r.cells[c];
             const int column = static_cast<int>(c) + 1;
             if (cell.number)
-                cells.push_back(NumberCell(row, column, *cell.number));
+                cells.push_back(NumberCell(row, column, *cell.number, cell.decimals));
             else if (!cell.text.empty())
                 cells.push_back(TextCell(row, column, cell.text));
         }

@@ -5,8 +5,11 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -39,14 +42,34 @@ private:
     locale_t previous_;
 };
 
+// The number formats of 0 to 4 decimals ("0", "0.00" …), made once per workbook.
+class NumberFormats {
+public:
+    explicit NumberFormats(lxw_workbook* book) {
+        for (int d = 0; d <= kMost; ++d) {
+            formats_[d] = workbook_add_format(book);
+            const std::string pattern =
+                d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
+            if (formats_[d])
+                format_set_num_format(formats_[d], pattern.c_str());
+        }
+    }
+    lxw_format* of(int decimals) const { return formats_[std::clamp(decimals, 0, kMost)]; }
+
+private:
+    static constexpr int kMost = 4;
+    std::array<lxw_format*, kMost + 1> formats_{};
+};
+
 // Writes one cell; rows and columns of the cell list count from 1, the library's from 0.
-lxw_error writeCell(lxw_worksheet* sheet, const SheetCell& cell) {
+lxw_error writeCell(lxw_worksheet* sheet, const SheetCell& cell, const NumberFormats& formats) {
     const auto row = static_cast<lxw_row_t>(cell.row - 1);
     const auto col = static_cast<lxw_col_t>(cell.column - 1);
     if (const auto* text = std::get_if<std::string>(&cell.value))
         return text->empty() ? LXW_NO_ERROR
                              : worksheet_write_string(sheet, row, col, text->c_str(), nullptr);
-    return worksheet_write_number(sheet, row, col, std::get<double>(cell.value), nullptr);
+    return worksheet_write_number(sheet, row, col, std::get<double>(cell.value),
+                                  formats.of(cell.decimals));
 }
 
 // NOTE: the library reports its failures as English "[ERROR]" lines on the standard error,
@@ -100,9 +123,10 @@ std::string writeWorkbook(const std::string& path, const SheetCells& cells) {
         return failureReason(LXW_ERROR_MEMORY_MALLOC_FAILED, errno);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    const NumberFormats formats(book);
     for (const SheetCell& cell : cells)
         if (error == LXW_NO_ERROR)
-            error = writeCell(sheet, cell);
+            error = writeCell(sheet, cell, formats);
     // The workbook is closed (and freed) in every case; only then is the file complete.
     errno = 0;
     const lxw_error closed = workbook_close(book);

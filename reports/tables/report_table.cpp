@@ -37,7 +37,8 @@ std::size_t Width(std::string_view s) {
 TableCell CellOfNumber(const std::optional<double>& value, int decimals, char separator) {
     if (!value)
         return {};
-    return {FormatNumber(decimals, *value, separator), round2(*value)};
+    const Decimal shown = Decimal::FromDouble(*value).Round(4).RoundHalfAway(decimals);
+    return {FormatNumber(decimals, shown, separator), shown.ToDouble(), decimals};
 }
 
 std::string TableCsv(const ReportTable& table, char decimalSeparator) {
@@ -51,6 +52,9 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator) {
         }
         csv += "\r\n";
     };
+    // NOTE: without the byte-order mark a spreadsheet on Windows read the UTF-8 as its own
+    // code page and showed "TytuĹ‚"; with it every program reads the letters right.
+    csv = "\xEF\xBB\xBF";
     std::vector<TableCell> header;
     for (const TableColumn& c : table.columns)
         header.push_back(CellOfText(c.caption));

@@ -16,7 +16,8 @@ struct TableColumn {
 
 struct TableCell {
     std::string text;              // as shown: a number with its decimals and the separator
-    std::optional<double> number;  // a number cell's value, to 2 decimals (the workbook's)
+    std::optional<double> number;  // a number cell's value, as shown
+    int decimals = 2;              // of a number cell, as shown
 };
 
 struct TableRow {
@@ -32,7 +33,7 @@ struct ReportTable {
 // A number cell with `decimals` decimals and the separator; an empty value is an empty cell.
 TableCell CellOfNumber(const std::optional<double>& value, int decimals, char separator);
 inline TableCell CellOfText(std::string text) {
-    return {std::move(text), std::nullopt};
+    return {std::move(text), std::nullopt, 0};
 }
 
 // The table as CSV in UTF-8: a header line of the captions, then one line per row, CR LF line

@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedCase{"completeness",
                     {{"NEGATIVE_FRICTION", ""}},
-                    "Nie określono występowania tarcia negatywnego gruntu."},
+                    "Określ występowanie tarcia negatywnego gruntu."},
         RefusedCase{"validation", {{"GROUND_WATER", ""}}, "Określ występowanie wody gruntowej."},
         RefusedCase{"head below the profile",
                     {{"PILE_HEAD_Z", "16.00"}},
@@ -138,8 +138,8 @@ TEST(CalcCommand, RefusesAnUnreadableNumberOrFileWithAMessageOnStderr) {
         int status;  // 1 a file that cannot be read, 2 refused input, as every command
     };
     const std::vector<Case> cases = {
-        {badRange.arg() + " --json", "RESULTS_LENGTH_RANGE_BEGIN: '6x'", 2},
-        {badCount.arg(), "PILE_GROUP_NO: '9,5'", 2},
+        {badRange.arg() + " --json", "RESULTS_LENGTH_RANGE_BEGIN: „6x”", 2},
+        {badCount.arg(), "PILE_GROUP_NO: „9,5”", 2},
         {badKey.arg() + " --json", "LAYER2_Z", 2},
         {"'" + (fs::temp_directory_path() / "no-such-project.pal").string() + "' --json",
          "no-such-project.pal", 1},
@@ -166,7 +166,7 @@ TEST(CalcCommand, ChecksEveryExportTargetBeforeWritingAny) {
                                 (dir / "wyniki.xlsx").string() + "' --cad '" + cad.string() + "'";
     const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + targets);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find(cad.string() + "\" jest tylko do odczytu"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(cad.string() + "” jest tylko do odczytu"), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(dir / "wyniki.txt"));
     EXPECT_FALSE(fs::exists(dir / "wyniki.xlsx"));
     std::ifstream in(cad);

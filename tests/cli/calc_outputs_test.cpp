@@ -78,8 +78,8 @@ TEST_F(CalcOutputs, AFullDiskKeepsThePreviousFileAndSaysWhy) {
         const ShellRun r =
             Calc(c.project, std::string(c.option) + " @/" + c.target, "ulimit -f 2; ");
         EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_TRUE(Has(r.err, "Nie można zapisać pliku \"" + In(c.target).string() +
-                                   "\" (plik przekracza dopuszczalny rozmiar)"))
+        EXPECT_TRUE(Has(r.err, "Nie można zapisać pliku „" + In(c.target).string() +
+                                   "” (plik przekracza dopuszczalny rozmiar)"))
             << r.err;
         EXPECT_FALSE(Has(r.err, "QPainter")) << r.err;
         EXPECT_EQ(Read(In(c.target)), "poprzednia zawartość");
@@ -98,9 +98,9 @@ TEST_F(CalcOutputs, EveryValueAndTargetIsCheckedBeforeAnyFileIsWritten) {
         const char* message;
     } cases[] = {
         {"pal-prefabrykowany-40", "--txt @/a.txt --xlsx @/b.xlsx --pdf @/brak/c.pdf", 1,
-         "brak/c.pdf\" (folder nie istnieje)"},
+         "brak/c.pdf” (folder nie istnieje)"},
         {"pal-prefabrykowany-40", "--txt @/a.txt --cad @/b.scr --sheet @/brak/c.pdf", 1,
-         "brak/c.pdf\" (folder nie istnieje)"},
+         "brak/c.pdf” (folder nie istnieje)"},
         {"pal-prefabrykowany-40", "--txt @/a.txt --xlsx @/b.xlsx --pdf @/c.pdf --chart-length 99",
          2, "Błędna długość pala dla wydruku części graficznej."},
         {"pal-prefabrykowany-40", "--cad @/a.scr --pdf @/c.pdf --from 9 --to 3", 2,
@@ -160,7 +160,7 @@ TEST_F(CalcOutputs, ANamedPipeIsNeverReplaced) {
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
         const ShellRun r = Calc("grupa-cfa-torf", std::string(option) + " '" + pipe.string() + "'");
         EXPECT_EQ(r.status, 1) << r.err;
-        EXPECT_TRUE(Has(r.err, "\"" + pipe.string() + "\" (w tym miejscu jest potok nazwany"))
+        EXPECT_TRUE(Has(r.err, "„" + pipe.string() + "” (w tym miejscu jest potok nazwany"))
             << r.err;
         EXPECT_TRUE(fs::is_fifo(pipe));
         EXPECT_EQ(Files(), std::vector<std::string>{"potok.txt"});
@@ -171,7 +171,7 @@ TEST_F(CalcOutputs, ANamedPipeIsNeverReplaced) {
                                                        Example("grupa-cfa-torf") + " '" +
                                                        In("potok.pal").string() + "'");
     EXPECT_EQ(resave.status, 1);
-    EXPECT_TRUE(Has(resave.err, "potok.pal\" (w tym miejscu jest potok nazwany")) << resave.err;
+    EXPECT_TRUE(Has(resave.err, "potok.pal” (w tym miejscu jest potok nazwany")) << resave.err;
     EXPECT_TRUE(fs::is_fifo(In("potok.pal")));
 }
 

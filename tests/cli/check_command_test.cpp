@@ -61,9 +61,7 @@ private:
 // What the calculation button would list for the project of a file.
 std::string ExpectedMessages(const std::string& bytes, char sep) {
     Project p = ReadProject(bytes, NewProjectAtStartup(0.9, false), sep).project;
-    std::vector<std::string> messages = MessageTexts(EnterCalculationPage(p, sep).messages);
-    if (messages.empty())
-        messages = ValidateInput(p, sep);
+    const std::vector<std::string> messages = MessageTexts(CheckBeforeCalculation(p, sep));
     std::string text;
     for (const auto& m : messages)
         text += m + "\n";
@@ -79,13 +77,15 @@ TEST(CheckCommand, AcceptsEveryExampleWithEitherSeparator) {
         }
 }
 
-TEST(CheckCommand, ListsTheCompletenessMessagesOfAFreshProjectOnePerLine) {
+TEST(CheckCommand, ListsEveryMessageOfAFreshProjectOnePerLine) {
     const std::string bytes = WriteProject(NewProjectAtStartup(0.9, false), {}, '.').bytes;
     const TempFile file("nowy.pal", bytes);
     const Outcome o = RunCheck("check " + Quoted(file.path()));
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, ExpectedMessages(bytes, '.'));
-    EXPECT_NE(o.out, "");
+    // The whole list at once, from the layer's name to the calculation range.
+    EXPECT_EQ(o.out.rfind("Warstwa gruntu nr 1: określ nazwę gruntu.\n", 0), 0u) << o.out;
+    EXPECT_NE(o.out.find("Określ zakres obliczeń nośności pala.\n"), std::string::npos);
 }
 
 TEST(CheckCommand, ListsTheValidationMessagesOfACompleteProject) {
@@ -151,7 +151,7 @@ TEST(CheckCommand, ReportsAFileItCannotReadOrUnderstandOnStandardError) {
     const Outcome o = RunCheck("check " + Quoted(bad.path()));
     EXPECT_EQ(o.status, 2);
     EXPECT_EQ(o.out, "");
-    EXPECT_NE(o.err.find("LAYER1_Z: '2,5x'"), std::string::npos) << o.err;
+    EXPECT_NE(o.err.find("LAYER1_Z: „2,5x”"), std::string::npos) << o.err;
     EXPECT_NE(o.err.find("zly.pal"), std::string::npos) << o.err;
 }
 
@@ -177,7 +177,7 @@ TEST(FileCommands, ExitOneForAFileTheyCannotReadAndTwoForRefusedContent) {
         {large.path().string(), 1, "zbyt duży"},
         {empty.path().string(), 2, "nie jest plikiem projektu"},
         {garbage.path().string(), 2, "nie jest plikiem projektu"},
-        {badCount.path().string(), 2, "LAYERS_NO: '3.0'"},
+        {badCount.path().string(), 2, "LAYERS_NO: „3.0”"},
     };
     for (const std::string command : {"check ", "calc ", "calc --json ", "resave "}) {
         for (const Case& c : cases) {

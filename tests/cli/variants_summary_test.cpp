@@ -123,10 +123,10 @@ TEST(Summary, WritesCsvWithTheDecimalSeparatorAndTakesAFolder) {
     std::stringstream csv;
     csv << in.rdbuf();
     const std::string text = csv.str();
-    EXPECT_EQ(
-        text.substr(0, text.find("\r\n")),
-        "Plik;Tytuł;Rodzaj pala;Technologia;D [m];Spód zwieńczenia [m ppt];Lc [m];Nt [kN];Nw [kN];"
-        "Ntgr [kN];Nwgr [kN];NtFz [kN];NwFz [kN];Ocena");
+    EXPECT_EQ(text.substr(0, text.find("\r\n")),
+              "\xEF\xBB\xBFPlik;Tytuł;Rodzaj pala;Technologia;D [m];Spód zwieńczenia [m ppt];Lc "
+              "[m];Nt [kN];Nw [kN];"
+              "Ntgr [kN];Nwgr [kN];NtFz [kN];NwFz [kN];Ocena");
     std::size_t lines = 0;
     for (std::size_t i = text.find("\r\n"); i != std::string::npos; i = text.find("\r\n", i + 2))
         ++lines;
@@ -199,7 +199,8 @@ TEST(Variants, WritesCsv) {
     std::string header;
     std::getline(in, header);
     EXPECT_EQ(header,
-              "Rodzaj pala;Technologia;D [m];Db [m];Lc [m];Nt [kN];Nw [kN];Ntgr [kN];Nwgr [kN];"
+              "\xEF\xBB\xBFRodzaj pala;Technologia;D [m];Db [m];Lc [m];Nt [kN];Nw [kN];Ntgr "
+              "[kN];Nwgr [kN];"
               "NtFz [kN];NwFz [kN];V pala [m³];V grupy [m³];Uwagi\r");
     std::string first;
     std::getline(in, first);
@@ -272,10 +273,10 @@ TEST(Summary, MakesARowOfEveryEntryOfAFolderNamedPalAndNeverWaitsForAPipe) {
     EXPECT_EQ(Field(rows[1], "failure"), "\"\"");
     for (std::size_t i = 2; i < 5; ++i)
         EXPECT_EQ(Field(rows[i], "failure"), "\"unreadable\"") << rows[i];
-    for (const char* reason : {"c-zerwane.pal\" (dowiązanie symboliczne wskazuje plik, którego "
+    for (const char* reason : {"c-zerwane.pal” (dowiązanie symboliczne wskazuje plik, którego "
                                "nie ma)",
-                               "d-petla.pal\" (dowiązania symboliczne tworzą pętlę)",
-                               "e-potok.pal\" (w tym miejscu jest potok nazwany (FIFO))"})
+                               "d-petla.pal” (dowiązania symboliczne tworzą pętlę)",
+                               "e-potok.pal” (w tym miejscu jest potok nazwany (FIFO))"})
         EXPECT_NE(run.err.find(reason), std::string::npos) << reason << "\n" << run.err;
 
     for (const std::string command : {"summary ", "check ", "calc ", "resave "}) {

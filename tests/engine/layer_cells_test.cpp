@@ -69,11 +69,11 @@ TEST(LayerCellRefusal, TakesAnyNumberInTheOtherCellsAndNamesAWrongText) {
     EXPECT_EQ(LayerCellRefusal(p, 3, "IDIL", "55000000", ','), "");
     EXPECT_EQ(LayerCellRefusal(p, 3, "Gm", "-3", ','), "");
     EXPECT_EQ(LayerCellRefusal(p, 3, "H", "1,2,3", ','),
-              "warstwa 4, Z: '1,2,3' nie jest poprawną wartością liczbową.");
+              "warstwa 4, Z: „1,2,3” nie jest poprawną wartością liczbową.");
     EXPECT_EQ(LayerCellRefusal(p, 2, "idil", "5,,8", ','),
-              "warstwa 3, ID / IL: '5,,8' nie jest poprawną wartością liczbową.");
+              "warstwa 3, ID / IL: „5,,8” nie jest poprawną wartością liczbową.");
     EXPECT_EQ(LayerCellRefusal(p, 0, "Gamma_p", "-", '.'),
-              "warstwa 1, γ': '-' nie jest poprawną wartością liczbową.");
+              "warstwa 1, γ': „-” nie jest poprawną wartością liczbową.");
 }
 
 }  // namespace

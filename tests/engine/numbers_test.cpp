@@ -34,7 +34,7 @@ TEST(ParseNumber, RefusesTextsThatAreNoNumberAndNamesThem) {
             ParseNumber(bad, '.');
             ADD_FAILURE() << "accepted: " << bad;
         } catch (const ConversionError& e) {
-            EXPECT_NE(std::string(e.what()).find(std::string("'") + bad + "'"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find(std::string("„") + bad + "”"), std::string::npos);
         }
     }
 }

@@ -76,7 +76,7 @@ TEST(GenerateVariants, CrossesKindsSizesAndBases) {
     }
     ASSERT_EQ(set.skipped.size(), 1u);
     EXPECT_EQ(set.skipped[0],
-              "Pal \"żelbetowy prefabrykowany\": pominięto wymiary 0,35, 0,50 m (wykonuje się "
+              "Pal „żelbetowy prefabrykowany”: pominięto wymiary 0,35, 0,50 m (wykonuje się "
               "tylko przekroje typowe o boku 0,25, 0,30, 0,40 m).");
 
     choice.plainBase = false;

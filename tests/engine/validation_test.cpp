@@ -107,6 +107,9 @@ INSTANTIATE_TEST_SUITE_P(BothSeparators, Validation, ::testing::Values('.', ',')
 TEST_P(Validation, NewProjectListsEverythingMissingInOrder) {
     const Project p = NewProjectAtStartup(0.9, true);
     const std::vector<std::string> expected = {
+        "Warstwa gruntu nr 1: określ nazwę gruntu.",
+        "Warstwa gruntu nr 1: określ rzędną spągu warstwy Z.",
+        "Warstwa gruntu nr 1: określ stopień zagęszczenia/plastyczności gruntu ID/IL.",
         "Błędne parametry podłoża gruntowego.",
         "Określ występowanie świeżego nasypu gruntowego.",
         "Określ występowanie tarcia negatywnego gruntu.",
@@ -126,20 +129,52 @@ TEST_P(Validation, NewProjectListsEverythingMissingInOrder) {
 TEST_P(Validation, SoilLayers) {
     const Case cases[] = {
         {"accepted", [](Input&) {}, {}},
-        {"name empty", [](Input& in) { in.p.layers[1].Nazwa = ""; }, {kBadProfile}},
-        {"bottom 0", [](Input& in) { in.p.layers[0].H = 0.0; }, {kBadProfile}},
+        // Each fault names its layer and field.
+        {"name empty",
+         [](Input& in) { in.p.layers[1].Nazwa = ""; },
+         {"Warstwa gruntu nr 2: określ nazwę gruntu.", kBadProfile}},
+        {"bottom 0",
+         [](Input& in) { in.p.layers[0].H = 0.0; },
+         {"Warstwa gruntu nr 1: błędna rzędna spągu warstwy Z=0#00 m ppt. Rzędna spągu musi "
+          "być większa od zera.",
+          kBadProfile}},
         {"bottoms equal after rounding",
          [](Input& in) { in.p.layers[1].H = 2.003; },
-         {kBadProfile}},
+         {"Warstwa gruntu nr 2: błędna rzędna spągu warstwy Z=2#00 m ppt. Rzędna spągu musi "
+          "być większa od rzędnej spągu warstwy nr 1 (Z=2#00 m ppt).",
+          kBadProfile}},
         {"bottoms 2.00 and 2.01", [](Input& in) { in.p.layers[1].H = 2.01; }, {}},
-        {"bottom above the previous", [](Input& in) { in.p.layers[2].H = 5.0; }, {kBadProfile}},
+        {"bottom above the previous",
+         [](Input& in) { in.p.layers[2].H = 5.0; },
+         {"Warstwa gruntu nr 3: błędna rzędna spągu warstwy Z=5#00 m ppt. Rzędna spągu musi "
+          "być większa od rzędnej spągu warstwy nr 2 (Z=6#00 m ppt).",
+          kBadProfile}},
+        // A layer without a bottom is compared with nothing; the next with the one above it.
+        {"bottom empty, then one above the last given",
+         [](Input& in) {
+             in.p.layers[1].H.reset();
+             in.p.layers[2].H = 1.5;
+         },
+         {"Warstwa gruntu nr 2: określ rzędną spągu warstwy Z.",
+          "Warstwa gruntu nr 3: błędna rzędna spągu warstwy Z=1#50 m ppt. Rzędna spągu musi "
+          "być większa od rzędnej spągu warstwy nr 1 (Z=2#00 m ppt).",
+          kBadProfile, "Błędna rzędna ustabilizowanego zwierciadła wody gruntowej."}},
+        {"ID/IL empty and no name",
+         [](Input& in) {
+             in.p.layers[0].IDIL.reset();
+             in.p.layers[2].Nazwa.reset();
+         },
+         {"Warstwa gruntu nr 1: określ stopień zagęszczenia/plastyczności gruntu ID/IL.",
+          "Warstwa gruntu nr 3: określ nazwę gruntu.", kBadProfile}},
         {"γ of 0 typed",
          [](Input& in) {
              in.p.layers[1].Gamma = 0.0;
              in.p.layers[1].ZmianaGamma = 1;
              in.Refresh();
          },
-         {kBadProfile}},
+         {"Warstwa gruntu nr 2: błędny ciężar objętościowy γ. Ciężar objętościowy musi być "
+          "większy od zera.",
+          kBadProfile}},
         // γ' divides in the run: 0 or less is refused like γ.
         {"γ' of 0 typed",
          [](Input& in) {
@@ -147,8 +182,14 @@ TEST_P(Validation, SoilLayers) {
              in.p.layers[1].ZmianaGamma_p = 1;
              in.Refresh();
          },
-         {kBadProfile}},
-        {"γ' below 0 from a file", [](Input& in) { in.p.layers[2].Gamma_p = -9.5; }, {kBadProfile}},
+         {"Warstwa gruntu nr 2: błędny ciężar objętościowy γ'. Ciężar objętościowy musi być "
+          "większy od zera.",
+          kBadProfile}},
+        {"γ' below 0 from a file",
+         [](Input& in) { in.p.layers[2].Gamma_p = -9.5; },
+         {"Warstwa gruntu nr 3: błędny ciężar objętościowy γ'. Ciężar objętościowy musi być "
+          "większy od zera.",
+          kBadProfile}},
         {"equal ID, different q",
          [](Input& in) {
              in.p.layers[1] = Layer("Piasek drobny", 6.0, 0.5);
@@ -270,6 +311,9 @@ TEST_P(Validation, PileTypeSizeAndGroup) {
         {"code beyond the list", [](Input& in) { in.p.pileType = 16; }, {kPileType}},
         {"user pile without diameter", [](Input& in) { in.UserPile(); }, {}},
         {"CFA", [](Input& in) { in.p.pileType = kCfaPileType, in.p.pileTechnology = 0; }, {}},
+        {"technology not chosen",
+         [](Input& in) { in.p.pileTechnology = 0; },
+         {"Określ technologię wykonania pala."}},
         {"single or group not chosen",
          [](Input& in) { in.p.pileGroup.reset(); },
          {"Określ sposób obliczeń nośności pala (pal pojedynczy/grupa pali)."}},
@@ -320,8 +364,10 @@ TEST_P(Validation, PileTypeSizeAndGroup) {
 }
 
 TEST_P(Validation, PileHeadInterpolationAndScope) {
+    // The longest length: 12.00 − 1.10 + 0.10 = 11.00 m.
     const char* outside =
-        "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe.";
+        "Błędny przedział długości pala - wykracza poza określone podłoże gruntowe. Największa "
+        "długość pala, przy której podstawa pala leży w podłożu gruntowym, wynosi 11 m.";
     const Case cases[] = {
         {"head level empty",
          [](Input& in) { in.p.pileHeadZ.clear(); },
@@ -436,13 +482,29 @@ TEST_P(Validation, ExpandedBase) {
              in.Set(in.p.expandedBase.baseText, "0#60");
          },
          {}},
-        // The size is checked only when nothing was refused before.
+        // The size is checked with everything else, not only once the rest is mended.
         {"base size empty after another refusal",
          [](Input& in) {
              in.p.expandedBase.withExpandedBase = 1;
              in.p.groundWater.reset();
          },
-         {"Określ występowanie wody gruntowej."}},
+         {"Określ występowanie wody gruntowej.", "Określ poszerzoną średnicę podstawy pala."}},
+        {"base too small after another refusal",
+         [](Input& in) {
+             in.p.expandedBase.withExpandedBase = 1;
+             in.Set(in.p.expandedBase.baseText, "0#30");
+             in.p.groundWater.reset();
+         },
+         {"Określ występowanie wody gruntowej.",
+          "Błędna wartość poszerzonej średnicy pala. Poszerzona średnica pala musi być większa "
+          "od 0#40m."}},
+        {"base given, pile size not",
+         [](Input& in) {
+             in.p.expandedBase.withExpandedBase = 1;
+             in.Set(in.p.expandedBase.baseText, "0#60");
+             in.p.pileDiameter.clear();
+         },
+         {"Określ średnicę pala/długość boku pala."}},
         {"user pile has no expanded base",
          [](Input& in) {
              in.UserPile();
@@ -809,4 +871,42 @@ TEST_P(Validation, SoilParametersAndCoefficientsWithinPhysicalSense) {
     };
     for (const Case& c : cases)
         Check(c, GetParam());
+}
+
+// NOTE: the button's check stopped at the completeness check's one or two lines ("Nie
+// określono występowania tarcia negatywnego gruntu.", "Nie określono rodzaju i/lub technologii
+// wykonania pala."), and the rest came only after those were mended.
+TEST_P(Validation, TheCalculationButtonListsEveryProblemAtOnce) {
+    Project fresh = NewProjectAtStartup(0.9, true);
+    const std::vector<std::string> all = MessageTexts(CheckBeforeCalculation(fresh, GetParam()));
+    EXPECT_EQ(all, ValidateInput(NewProjectAtStartup(0.9, true), GetParam()));
+    EXPECT_EQ(all.size(), 15u);
+
+    // Unit weights come from the normative refresh, which the missing friction stopped:
+    // the layer's own gaps are named, not γ.
+    Input in(GetParam());
+    in.p.negativeFriction.reset();
+    in.p.pileTechnology = 0;
+    for (InputRow& r : in.p.layers)
+        r.Gamma.reset(), r.Gamma_p.reset();
+    in.p.layers[1].IDIL.reset();
+    EXPECT_EQ(MessageTexts(CheckBeforeCalculation(in.p, GetParam())),
+              (std::vector<std::string>{
+                  "Warstwa gruntu nr 2: określ stopień zagęszczenia/plastyczności gruntu ID/IL.",
+                  kBadProfile, "Określ występowanie tarcia negatywnego gruntu.",
+                  "Określ technologię wykonania pala."}));
+}
+
+// The window that lists them is titled for what it holds.
+TEST(RefusalKind, TitlesTheListForMissingWrongOrBoth) {
+    const Message missing{MessageCode::GroundWaterNotChosen, {}};
+    const Message wrong{MessageCode::GroundWaterLevelBad, {}};
+    const Message closing{MessageCode::BadSoilProfile, {}};
+    EXPECT_EQ(RefusalKindOf({missing, closing}), RefusalKind::Missing);
+    EXPECT_EQ(RefusalKindOf({wrong, closing}), RefusalKind::Wrong);
+    EXPECT_EQ(RefusalKindOf({missing, wrong}), RefusalKind::MissingAndWrong);
+    EXPECT_STREQ(RefusalTitle(RefusalKind::Missing), "Niepełne dane");
+    EXPECT_STREQ(RefusalTitle(RefusalKind::Wrong), "Błędne dane");
+    EXPECT_STREQ(RefusalCaption(RefusalKind::Wrong), "Należy poprawić następujące dane:");
+    EXPECT_STREQ(RefusalTitle(RefusalKind::MissingAndWrong), "Niepełne i błędne dane");
 }

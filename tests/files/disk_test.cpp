@@ -81,7 +81,7 @@ TEST(AtomicReplace, RefusesEverythingButARegularFileOrANewName) {
                 ADD_FAILURE() << path;
             } catch (const FileError& e) {
                 EXPECT_EQ(std::string(e.what()),
-                          "Nie można zapisać pliku \"" + path.string() + "\" (" + c.reason +
+                          "Nie można zapisać pliku „" + path.string() + "” (" + c.reason +
                               "). Poprzednia zawartość pliku nie została zmieniona.");
             }
             EXPECT_THROW(CheckReplaceableTarget(path), FileError);
@@ -159,7 +159,7 @@ TEST(ReadFileBytes, RefusesAnythingButARegularFileWithoutWaiting) {
         SCOPED_TRACE(name);
         const fs::path file = dir / name;
         const std::string expected =
-            "Nie można odczytać pliku \"" + file.string() + "\" " + reason + ".";
+            "Nie można odczytać pliku „" + file.string() + "” " + reason + ".";
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {

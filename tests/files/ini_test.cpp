@@ -220,3 +220,10 @@ TEST(IniWholeNumber, ReadsOnlyWholeNumbers) {
 
 }  // namespace
 }  // namespace tervana
+
+// The characters a text loses in the file, each once, for the message that names them.
+TEST(Cp1250, NamesTheCharactersTheCodePageLacksOnce) {
+    EXPECT_EQ(tervana::CharactersOutsideCp1250("Ø600 ≥1200 kN, Ø800 ≥900 kN – żółć"),
+              (std::vector<std::string>{"Ø", "≥"}));
+    EXPECT_TRUE(tervana::CharactersOutsideCp1250("Hala – łożysko żółwia").empty());
+}

@@ -221,8 +221,8 @@ TEST(SaveProjectFile, RefusesToReplaceAReadOnlyFile) {
             FAIL() << name;
         } catch (const FileError& e) {
             EXPECT_EQ(std::string(e.what()),
-                      "Plik \"" + (dir / name).string() +
-                          "\" jest tylko do odczytu i nie został zastąpiony. Zapisz pod inną "
+                      "Plik „" + (dir / name).string() +
+                          "” jest tylko do odczytu i nie został zastąpiony. Zapisz pod inną "
                           "nazwą albo zmień uprawnienia pliku.");
         }
     }
@@ -260,7 +260,8 @@ TEST(OpenProjectFile, NamesTheFileTheKeyAndTheValueOfABadNumber) {
     } catch (const FileError& e) {
         const std::string m = e.what();
         EXPECT_NE(m.find("zly.pal"), std::string::npos) << m;
-        EXPECT_NE(m.find("PILE_HEAD_Z: 'abc'"), std::string::npos) << m;
+        EXPECT_NE(m.find("rzędna spodu zwieńczenia pala („abc”"), std::string::npos) << m;
+        EXPECT_NE(e.detail().find("PILE_HEAD_Z: „abc”"), std::string::npos) << e.detail();
     }
     EXPECT_THROW(OpenProjectFile(dir / "brak.pal", NewProjectAtStartup(0.9, false), '.'),
                  FileError);

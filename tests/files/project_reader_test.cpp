@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 
+#include "files/cp1250.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/project_writer.h"
@@ -27,11 +28,12 @@ Project Read(const std::string& lines, char sep = '.', const Project& fresh = kS
     return ReadProject(File(lines), fresh, sep).project;
 }
 
+// The message and, on its second line, the detail with the key.
 std::string ErrorOf(const std::string& lines) {
     try {
         Read(lines);
     } catch (const FileError& e) {
-        return e.what();
+        return e.FullText();
     }
     return "no error";
 }
@@ -133,39 +135,86 @@ TEST(PalReader, RefusesAbsurdLayerCountsWithAClearMessage) {
     }
 }
 
+// NOTE: the message named the key alone ("Błędna wartość klucza LAYER4_GAM_USER …"); it names
+// the item as the window shows it, and the key waits in the detail line.
+TEST(PalReader, NamesABadValueInTheWordsOfTheWindowAndTheKeyInTheDetail) {
+    const struct {
+        const char* lines;
+        const char* message;
+        const char* detail;
+    } cases[] = {
+        {"[GROUND]\nLAYERS_NO=4\nLAYER4_GAM_USER=tak\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 4, znacznik wartości użytkownika γ "
+         "(„tak” nie jest liczbą).",
+         "Klucz LAYER4_GAM_USER: „tak” nie jest poprawną wartością liczbową."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 2, nazwa gruntu („99” nie jest liczbą "
+         "całkowitą od 1 do 25).",
+         "Klucz LAYER2_KEY: „99” nie jest liczbą całkowitą od 1 do 25."},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_GAM_P=x\n",
+         "Plik zawiera błędną wartość: warstwa gruntu nr 2, ciężar objętościowy z uwzględnieniem "
+         "wyporu wody γ' („x” nie jest liczbą).",
+         "Klucz LAYER2_GAM_P: „x” nie jest poprawną wartością liczbową."},
+        {"[PILE]\nPILE_HEAD_Z=abc\n",
+         "Plik zawiera błędną wartość: rzędna spodu zwieńczenia pala („abc” nie jest liczbą).",
+         "Klucz PILE_HEAD_Z: „abc” nie jest poprawną wartością liczbową."},
+    };
+    for (const auto& c : cases) {
+        try {
+            Read(c.lines);
+            ADD_FAILURE() << c.lines;
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+            EXPECT_EQ(e.detail(), c.detail);
+        }
+    }
+}
+
 TEST(PalReader, StopsAtABadValueAndNamesTheKeyAndTheValue) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[GROUND]\nLAYERS_NO=2\nLAYER2_Q=12a\n", "LAYER2_Q: '12a'"},
-        {"[GROUND]\nLAYER1_T_USER=1.5\n", "LAYER1_T_USER: '1.5'"},
-        {"[GROUND]\nLAYER1_Sw_USER=tak\n", "LAYER1_Sw_USER: 'tak'"},
-        {"[PILE]\nPILE_DIAMETER=,\n", "PILE_DIAMETER: ','"},
-        {"[MAIN]\nGROUND_LEVEL=1.2.3\n", "GROUND_LEVEL: '1.2.3'"},
-        {"[RESULTS]\nRESULTS_MIN_NW_REQUIRED_VALUE=5,\n", "RESULTS_MIN_NW_REQUIRED_VALUE: '5,'"},
+        {"[GROUND]\nLAYERS_NO=2\nLAYER2_Q=12a\n", "LAYER2_Q: „12a”"},
+        {"[GROUND]\nLAYER1_T_USER=1.5\n", "LAYER1_T_USER: „1.5”"},
+        {"[GROUND]\nLAYER1_Sw_USER=tak\n", "LAYER1_Sw_USER: „tak”"},
+        {"[PILE]\nPILE_DIAMETER=,\n", "PILE_DIAMETER: „,”"},
+        {"[MAIN]\nGROUND_LEVEL=1.2.3\n", "GROUND_LEVEL: „1.2.3”"},
+        {"[RESULTS]\nRESULTS_MIN_NW_REQUIRED_VALUE=5,\n", "RESULTS_MIN_NW_REQUIRED_VALUE: „5,”"},
     };
     for (auto [lines, named] : cases)
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << ErrorOf(lines);
 }
 
 // A number of a layer written by hand as "12 500" or "1e4" once read as 12.5 or 1.4 kPa; it
-// refuses the file naming the key, the layer and the field.
+// refuses the file naming the layer and the field, and the key in the detail.
 TEST(PalReader, RefusesANumberWithAnyOtherCharacterNamingTheLayerAndTheField) {
-    const std::pair<const char*, const char*> cases[] = {
+    const struct {
+        const char* lines;
+        const char* message;
+        const char* detail;
+    } cases[] = {
         {"[GROUND]\nLAYERS_NO=5\nLAYER5_Q=12 500\nLAYER5_Q_USER=1\n",
-         "Błędna wartość klucza LAYER5_Q: '12 500' nie jest poprawną wartością liczbową "
-         "(warstwa gruntu nr 5, q)."},
+         "Plik zawiera błędną wartość: warstwa gruntu nr 5, opór pod podstawą q („12 500” nie "
+         "jest liczbą).",
+         "Klucz LAYER5_Q: „12 500” nie jest poprawną wartością liczbową."},
         {"[GROUND]\nLAYERS_NO=2\nLAYER2_IDIL=1e4\n",
-         "LAYER2_IDIL: '1e4' nie jest poprawną wartością liczbową (warstwa gruntu nr 2, ID/IL)."},
-        {"[GROUND]\nLAYER1_Z=12_500\n", "(warstwa gruntu nr 1, Z)."},
-        {"[GROUND]\nLAYER1_GAM_P=12'5\n", "(warstwa gruntu nr 1, γ')."},
-        {"[PILE]\nPILE_DIAMETER=0 40\n", "PILE_DIAMETER: '0 40'"},
+         "warstwa gruntu nr 2, stopień zagęszczenia/plastyczności ID/IL („1e4”",
+         "Klucz LAYER2_IDIL: „1e4”"},
+        {"[GROUND]\nLAYER1_Z=12_500\n", "warstwa gruntu nr 1, rzędna spągu warstwy Z",
+         "Klucz LAYER1_Z: „12_500”"},
+        {"[GROUND]\nLAYER1_GAM_P=12'5\n",
+         "warstwa gruntu nr 1, ciężar objętościowy z uwzględnieniem wyporu wody γ'",
+         "Klucz LAYER1_GAM_P: „12'5”"},
+        {"[PILE]\nPILE_DIAMETER=0 40\n", "średnica pala / szerokość boku („0 40”",
+         "Klucz PILE_DIAMETER: „0 40”"},
     };
-    for (auto [lines, named] : cases)
+    for (const auto& c : cases)
         for (char sep : {'.', ','})
             try {
-                Read(lines, sep);
-                ADD_FAILURE() << "accepted: " << lines;
+                Read(c.lines, sep);
+                ADD_FAILURE() << "accepted: " << c.lines;
             } catch (const FileError& e) {
-                EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+                EXPECT_EQ(std::string(e.what()).find("Klucz"), std::string::npos) << e.what();
+                EXPECT_NE(e.detail().find(c.detail), std::string::npos) << e.detail();
             }
 }
 
@@ -173,30 +222,30 @@ TEST(PalReader, RefusesANumberWithAnyOtherCharacterNamingTheLayerAndTheField) {
 // where it used to read as its default: LAYERS_NO=3.0 opened one layer of three.
 TEST(PalReader, RefusesAWholeNumberKeyThatHoldsAnythingElse) {
     const std::pair<const char*, const char*> cases[] = {
-        {"[GROUND]\nLAYERS_NO=3.0\n", "LAYERS_NO: '3.0' nie jest liczbą całkowitą od 0 do 1000."},
-        {"[GROUND]\nLAYERS_NO=2.5e9\n", "LAYERS_NO: '2.5e9'"},
-        {"[GROUND]\nLAYERS_NO=-5\n", "LAYERS_NO: '-5'"},
+        {"[GROUND]\nLAYERS_NO=3.0\n", "LAYERS_NO: „3.0” nie jest liczbą całkowitą od 0 do 1000."},
+        {"[GROUND]\nLAYERS_NO=2.5e9\n", "LAYERS_NO: „2.5e9”"},
+        {"[GROUND]\nLAYERS_NO=-5\n", "LAYERS_NO: „-5”"},
         {"[GROUND]\nLAYERS_NO=2\nLAYER2_KEY=99\n",
-         "LAYER2_KEY: '99' nie jest liczbą całkowitą od 1 do 25."},
-        {"[GROUND]\nLAYER1_KEY=-3\n", "LAYER1_KEY: '-3'"},
-        {"[GROUND]\nLAYER1_KEY=0\n", "LAYER1_KEY: '0'"},
-        {"[GROUND]\nLAYER1_KEY=abc\n", "LAYER1_KEY: 'abc'"},
-        {"[PILE]\nPILE_TYPE=99\n", "PILE_TYPE: '99' nie jest liczbą całkowitą od 0 do 15."},
-        {"[PILE]\nPILE_TYPE=-1\n", "PILE_TYPE: '-1'"},
-        {"[PILE]\nPILE_TYPE=abc\n", "PILE_TYPE: 'abc'"},
+         "LAYER2_KEY: „99” nie jest liczbą całkowitą od 1 do 25."},
+        {"[GROUND]\nLAYER1_KEY=-3\n", "LAYER1_KEY: „-3”"},
+        {"[GROUND]\nLAYER1_KEY=0\n", "LAYER1_KEY: „0”"},
+        {"[GROUND]\nLAYER1_KEY=abc\n", "LAYER1_KEY: „abc”"},
+        {"[PILE]\nPILE_TYPE=99\n", "PILE_TYPE: „99” nie jest liczbą całkowitą od 0 do 15."},
+        {"[PILE]\nPILE_TYPE=-1\n", "PILE_TYPE: „-1”"},
+        {"[PILE]\nPILE_TYPE=abc\n", "PILE_TYPE: „abc”"},
         {"[PILE]\nPILE_TYPE=3\nPILE_TECHNOLOGY=-1\n",
-         "PILE_TECHNOLOGY: '-1' nie jest liczbą całkowitą od 0 do 8."},
-        {"[PILE]\nPILE_TECHNOLOGY=x\n", "PILE_TECHNOLOGY: 'x'"},
+         "PILE_TECHNOLOGY: „-1” nie jest liczbą całkowitą od 0 do 8."},
+        {"[PILE]\nPILE_TECHNOLOGY=x\n", "PILE_TECHNOLOGY: „x”"},
         {"[GROUND]\nRECENT_SOIL_LAYER_NO=4294967297\n",
-         "RECENT_SOIL_LAYER_NO: '4294967297' nie jest liczbą całkowitą od 0 do 2147483647."},
+         "RECENT_SOIL_LAYER_NO: „4294967297” nie jest liczbą całkowitą od 0 do 2147483647."},
         {"[GROUND]\nNEGATIVE_FRICTION_NO=99999999999999999999\n",
-         "NEGATIVE_FRICTION_NO: '99999999999999999999'"},
-        {"[GROUND]\nNEGATIVE_FRICTION_NO=-2\n", "NEGATIVE_FRICTION_NO: '-2'"},
-        {"[PILE]\nPILE_GROUP_NO=2147483648\n", "PILE_GROUP_NO: '2147483648'"},
-        {"[PILE]\nPILE_GROUP_NO=4,5\n", "PILE_GROUP_NO: '4,5'"},
+         "NEGATIVE_FRICTION_NO: „99999999999999999999”"},
+        {"[GROUND]\nNEGATIVE_FRICTION_NO=-2\n", "NEGATIVE_FRICTION_NO: „-2”"},
+        {"[PILE]\nPILE_GROUP_NO=2147483648\n", "PILE_GROUP_NO: „2147483648”"},
+        {"[PILE]\nPILE_GROUP_NO=4,5\n", "PILE_GROUP_NO: „4,5”"},
         {"[RESULTS]\nRESULTS_LENGTH_RANGE_END=abc\n",
-         "RESULTS_LENGTH_RANGE_END: 'abc' nie jest poprawną wartością liczbową."},
-        {"[RESULTS]\nRESULTS_LENGTH_RANGE_BEGIN=1.2.3\n", "RESULTS_LENGTH_RANGE_BEGIN: '1.2.3'"},
+         "RESULTS_LENGTH_RANGE_END: „abc” nie jest poprawną wartością liczbową."},
+        {"[RESULTS]\nRESULTS_LENGTH_RANGE_BEGIN=1.2.3\n", "RESULTS_LENGTH_RANGE_BEGIN: „1.2.3”"},
     };
     for (auto [lines, named] : cases)
         EXPECT_NE(ErrorOf(lines).find(named), std::string::npos) << lines << ErrorOf(lines);
@@ -218,7 +267,7 @@ TEST(PalReader, KeepsCountsAndLengthsAsTextAndTakesEitherSeparatorInALength) {
 
 TEST(PalReader, ShowsAControlCharacterOfAValueEscapedInTheMessage) {
     const std::string message = ErrorOf(std::string("[PILE]\nPILE_DIAMETER=1\0x\n", 25));
-    EXPECT_NE(message.find("PILE_DIAMETER: '1\\x00x' nie jest poprawną wartością liczbową."),
+    EXPECT_NE(message.find("PILE_DIAMETER: „1\\x00x” nie jest poprawną wartością liczbową."),
               std::string::npos)
         << message;
 }
@@ -363,14 +412,25 @@ TEST(PalReader, HandsAFileWithoutProgramNameToTheCompanionImport) {
             ReadProject(bytes, kStartup, '.');
             FAIL() << bytes;
         } catch (const FileError& e) {
-            EXPECT_EQ(
-                std::string(e.what()).rfind("Plik nie jest plikiem projektu programu Tervana "
-                                            "Molvik (brak klucza PROGRAM_NAME w sekcji MAIN) "
-                                            "ani poprawnym plikiem programu Rigmont Hestora: ",
-                                            0),
-                0u)
-                << e.what();
+            // NOTE: every such file was told about the companion program's line 2.
+            EXPECT_EQ(std::string(e.what()),
+                      "Plik nie jest plikiem projektu programu Tervana Molvik.");
+            EXPECT_EQ(e.detail(), "Brak klucza PROGRAM_NAME w sekcji MAIN.");
+            EXPECT_EQ(e.kind(), FileError::Kind::NotAProject);
+            EXPECT_EQ(OpenFailedMessage("/p/x.pal", e),
+                      "Plik „/p/x.pal” nie jest plikiem projektu programu Tervana Molvik.");
         }
+    }
+    // A file that looks like a companion file (no sections, a count of layers on line 2) is
+    // said to be a broken one, with the line at fault in the detail.
+    try {
+        ReadProject("Hala\n2\n1 7 2.0 0.5 18.5\n", kStartup, '.');
+        FAIL();
+    } catch (const FileError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Plik nie jest poprawnym plikiem programu Rigmont Hestora.");
+        EXPECT_NE(e.detail().find("wierszu 4"), std::string::npos) << e.detail();
+        EXPECT_EQ(e.kind(), FileError::Kind::Other);
     }
     // Any other name is a project, whatever it says.
     EXPECT_FALSE(ReadProject("[MAIN]\nPROGRAM_NAME=inny\n", kStartup, '.').imported);
@@ -483,13 +543,57 @@ TEST(PalReader, NamesTheKeysAFileCutShortLacks) {
         EXPECT_THAT(ReadProject(without, kStartup, '.').missingKeys, ::testing::ElementsAre(key));
     }
 
-    const std::string message = IncompleteFileMessage("/p/most.pal", missing);
-    EXPECT_EQ(message.rfind("Plik \"/p/most.pal\" jest niekompletny. Brakujące wartości przyjęto "
-                            "domyślnie: GROUND_LEVEL, LAYERS_NO, LAYER1_KEY, ",
-                            0),
-              0u);
-    EXPECT_NE(message.find(" i " + std::to_string(missing.size() - 12) + " innych."),
+    EXPECT_EQ(IncompleteFileMessage("/p/most.pal", missing),
+              "Plik „/p/most.pal” jest niekompletny (uszkodzony): brakuje w nim " +
+                  std::to_string(missing.size()) +
+                  " wartości, które przyjęto domyślnie. Należy sprawdzić dane przed "
+                  "obliczeniami.");
+    const std::string detail = MissingKeysDetail(missing);
+    EXPECT_EQ(detail.rfind("Brakujące klucze: GROUND_LEVEL, LAYERS_NO, LAYER1_KEY, ", 0), 0u);
+    EXPECT_NE(detail.find(" i " + std::to_string(missing.size() - 12) + " innych."),
               std::string::npos);
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// NOTE: a project file saved again in UTF-8 by an editor opened with "namuĹ‚u" for "namułu",
+// and a later save kept the damage; with a byte-order mark it was refused as no project file.
+TEST(PalReader, ReadsAFileSavedAgainInUtf8AsUtf8AndSaysSo) {
+    Project p = testing::FullProject('.');
+    p.fileTitle = "Hala – warstwa namułu, żółć";
+    const std::string cp1250 = WriteProject(p, {}, '.').bytes;
+    const std::string utf8 = Cp1250ToUtf8(cp1250);
+    ASSERT_NE(utf8, cp1250);
+    const OpenedProject plain = ReadProject(cp1250, kStartup, '.');
+    EXPECT_FALSE(plain.readAsUtf8);
+    for (const std::string& bytes : {utf8, "\xEF\xBB\xBF" + utf8}) {
+        const OpenedProject opened = ReadProject(bytes, kStartup, '.');
+        EXPECT_TRUE(opened.readAsUtf8);
+        EXPECT_EQ(opened.project.fileTitle, "Hala – warstwa namułu, żółć");
+        // Written back in Windows-1250, byte for byte the file the program writes.
+        EXPECT_EQ(WriteProject(opened.project, {}, '.').bytes, cp1250);
+    }
+    // A mark before plain ASCII is UTF-8 too; the user is told all the same.
+    EXPECT_TRUE(
+        ReadProject("\xEF\xBB\xBF[MAIN]\r\nPROGRAM_NAME=tervana\r\n", kStartup, '.').readAsUtf8);
+    EXPECT_EQ(Utf8FileMessage("/p/hala.pal"),
+              "Plik „/p/hala.pal” był zapisany w kodowaniu UTF-8 i został odczytany jako UTF-8. "
+              "Program zapisze go w kodowaniu Windows-1250, jak wszystkie swoje pliki.");
+}
+
+// The companion file's title is read the same way.
+TEST(PalReader, ImportsACompanionFileSavedInUtf8) {
+    const std::string rgm =
+        "\xEF\xBB\xBFHala nad żwirem\n1\n1 2 10.0 0.5 18.5 0.9\n1 0\n25\n1.0\n0.1\n1 0\n1\n"
+        "1 0\n1 0 0 0 0\n0 0 0\n0 0 0 0 0\n1\n";
+    const OpenedProject opened = ReadProject(rgm, kStartup, '.');
+    EXPECT_TRUE(opened.imported);
+    EXPECT_TRUE(opened.readAsUtf8);
+    EXPECT_EQ(opened.project.fileTitle, "Hala nad żwirem");
 }
 
 }  // namespace

@@ -48,6 +48,9 @@ TEST(SummarizeProjectFile, CalculatesTheFileAsItIsOpened) {
 TEST(SummarizeProjectFile, MakesARowOfEveryFailure) {
     TempFolder dir;
     WriteText(dir / "zly.pal", "[MAIN]\nPROGRAM_NAME=tervana\n[GROUND]\nLAYERS_NO=x\n");
+    const std::string whole =
+        ReadFileBytes(std::filesystem::path(TERVANA_EXAMPLES_DIR) / "pal-prefabrykowany-40.pal");
+    WriteText(dir / "uciety.pal", whole.substr(0, whole.size() / 2));
     const std::filesystem::path empty =
         std::filesystem::path(TERVANA_TESTS_DIR) / "files/data/pusty-projekt.pal";
     const struct {
@@ -58,7 +61,9 @@ TEST(SummarizeProjectFile, MakesARowOfEveryFailure) {
         {dir / "brak.pal", SummaryFailure::Unreadable, "brak.pal"},
         {dir.path(), SummaryFailure::Unreadable, ""},
         {dir / "zly.pal", SummaryFailure::Refused, "zly.pal"},
-        {empty, SummaryFailure::Refused, "Nie określono rodzaju i/lub technologii wykonania pala."},
+        {empty, SummaryFailure::Refused, "Określ rodzaj pala."},
+        // NOTE: a file cut short read as a project with missing data, not as damaged.
+        {dir / "uciety.pal", SummaryFailure::Refused, "jest uszkodzony (niekompletny)"},
     };
     for (const auto& c : cases) {
         const SummaryRow row = SummarizeProjectFile(c.file, kFresh, '.');

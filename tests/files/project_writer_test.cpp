@@ -263,7 +263,7 @@ TEST(ProjectWriter, RefusesMoreLayersThanTheReaderTakesWithTheReadersMessage) {
         WriteProject(p, {}, '.');
         ADD_FAILURE() << "written";
     } catch (const FileError& e) {
-        EXPECT_EQ(std::string(e.what()), TooManyLayersMessage("LAYERS_NO", "1001"));
+        EXPECT_EQ(std::string(e.what()), TooManyLayersMessage("1001"));
     }
 }
 

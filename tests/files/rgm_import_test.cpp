@@ -189,10 +189,10 @@ TEST(RgmImport, RefusesAMissingOrMalformedNumberAndNamesTheLine) {
     }
     Rgm r;
     r.head = "1.20\n0,10\n";
-    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 9: '0,10'"), std::string::npos) << ErrorOf(r.Text());
+    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 9: „0,10”"), std::string::npos) << ErrorOf(r.Text());
     r = Rgm{};
     r.layers = "1.5\n";
-    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: '1.5'"), std::string::npos) << ErrorOf(r.Text());
+    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: „1.5”"), std::string::npos) << ErrorOf(r.Text());
     // A count the fields cannot hold is refused where it stands, not when the run reads it.
     const std::pair<std::string Rgm::*, std::string> counts[] = {
         {&Rgm::group, "2 1.80 3.60 3.60 2222222220\n"},
@@ -206,7 +206,7 @@ TEST(RgmImport, RefusesAMissingOrMalformedNumberAndNamesTheLine) {
             << text << ErrorOf(c.Text());
     }
     r.layers = std::string("2\0x\n", 4);  // a NUL byte is shown, not an end of the message
-    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: '2\\x00x' nie jest poprawną liczbą"),
+    EXPECT_NE(ErrorOf(r.Text()).find("wiersz 2: „2\\x00x” nie jest poprawną liczbą"),
               std::string::npos)
         << ErrorOf(r.Text());
     EXPECT_NE(ErrorOf("").find("brakuje liczby"), std::string::npos);

@@ -197,11 +197,11 @@ TEST(Settings, AFileThatCannotBeReadIsKeptAsideNotWrittenOver) {
     EXPECT_EQ(ReadFileBytes(f.path()), damaged);
 
     const std::string message = f.KeepUnreadableAside();
-    EXPECT_NE(message.find("Nie można odczytać pliku ustawień \"" + f.path().string() + "\"."),
+    EXPECT_NE(message.find("Nie można odczytać pliku ustawień „" + f.path().string() + "”."),
               std::string::npos)
         << message;
     EXPECT_NE(message.find("Wiersz 3"), std::string::npos) << message;
-    EXPECT_NE(message.find("\"" + f.path().string() + ".bak\""), std::string::npos) << message;
+    EXPECT_NE(message.find("„" + f.path().string() + ".bak”"), std::string::npos) << message;
     EXPECT_EQ(ReadFileBytes(dir / "setup.ini.bak"), damaged);
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"setup.ini.bak"});
     // Told once: the file is gone, the next write makes a new one.
@@ -298,8 +298,8 @@ TEST(Settings, NamesEachFileThatExistsButCannotBeRead) {
                        "[USTAWIENIA]\r\nMAIL=" + std::string(kMaxLineBytes + 1, 'x') + "\r\n");
     const auto warnings = SettingsFile(dir / "setup.ini", dir / "system.ini").UnreadableWarnings();
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[0], "Uwaga: przyjęto ustawienia domyślne. Nie można odczytać pliku \"" +
-                               (dir / "setup.ini").string() + "\" (w tym miejscu jest folder).");
+    EXPECT_EQ(warnings[0], "Uwaga: przyjęto ustawienia domyślne. Nie można odczytać pliku „" +
+                               (dir / "setup.ini").string() + "” (w tym miejscu jest folder).");
     EXPECT_NE(
         warnings[1].find("pliku ustawień \"" + (dir / "system.ini").string() + "\". Wiersz 2"),
         std::string::npos)

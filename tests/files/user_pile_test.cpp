@@ -46,12 +46,11 @@ TEST(UserPile, ProposesTwiceTheEquivalentBaseDiameter) {
     const ReductionProposal r = ProposeReductionLength("0,28", ',');
     EXPECT_TRUE(r.question);
     EXPECT_EQ(r.length, "1,19");  // De = 0.597…, 2·De taken before rounding
-    EXPECT_EQ(
-        r.text,
-        "Zgodnie z PN-83/B-02482 dla pala z poszerzoną podstawą należy pominąć opory na "
-        "pobocznicy pala na odcinku o długości 2 średnic od spodu podstawy pala. Dla "
-        "określonej powierzchni podstawy pala 0,28 m2, średnica zastępcza podstawy pala De "
-        "wynosi 0,60 m.\rCzy przyjąć redukcję oporów na odcinku o długości 2 x De = 1,19 m ?");
+    EXPECT_EQ(r.text,
+              "Zgodnie z PN-83/B-02482 dla pala z poszerzoną podstawą należy pominąć opory na "
+              "pobocznicy pala na odcinku o długości 2 średnic od spodu podstawy pala. Dla "
+              "określonej powierzchni podstawy pala 0,28 m2, średnica zastępcza podstawy pala De "
+              "wynosi 0,60 m.\rCzy przyjąć redukcję oporów na odcinku o długości 2 x De = 1,19 m?");
     EXPECT_EQ(ProposeReductionLength("0.5", '.').length, "1.60");
 }
 

@@ -189,5 +189,41 @@ TEST(ChartMarker, PileWithinTheCapHasNoBody) {
     EXPECT_EQ(MarkSelectedLength(c, in, row).pile.height, 0);
 }
 
+// NOTE: the pair "43,33" / "0,00" at a soil boundary was not explained: the compression
+// chart says in its legend which value has the base above the line and which below it.
+TEST(ChartLayout, ALegendLineExplainsThePairsOfValuesAtSoilBoundaries) {
+    const ChartInput in = HandChart(',');
+    const ChartLayout compression = LayOutChart(ChartKind::Compression, in);
+    ASSERT_EQ(compression.legend.size(), 3u);
+    EXPECT_EQ(compression.legend[2].text,
+              "na granicy warstw: nad linią – podstawa wyżej, pod linią – niżej");
+    EXPECT_TRUE(InsidePicture(TextBox(compression.legend[2])))
+        << TextWidth(compression.legend[2].text);
+    EXPECT_EQ(LayOutChart(ChartKind::Tension, in).legend.size(), 2u);
+    ChartInput noBoundary = in;
+    for (GraphRow& g : noBoundary.graph)
+        g.P = 1;
+    EXPECT_EQ(LayOutChart(ChartKind::Compression, noBoundary).legend.size(), 2u);
+}
+
+TEST(LabelPlacement, ALineCrossesABoxItRunsThroughOrEndsIn) {
+    const PixelRect box{10, 10, 20, 10};  // x 10..29, y 10..19
+    const struct {
+        PixelLine line;
+        bool crosses;
+    } cases[] = {
+        {{{0, 0}, {40, 30}}, true},      // through it, corner to corner
+        {{{15, 15}, {100, 100}}, true},  // starting inside
+        {{{0, 15}, {9, 15}}, false},     // stopping short of its left side
+        {{{0, 20}, {40, 20}}, false},    // along the row under it
+        {{{0, 0}, {40, 8}}, false},      // passing above it
+        {{{29, 0}, {29, 40}}, true},     // down its last column
+        {{{31, 0}, {31, 40}}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CrossesBox(c.line, box), c.crosses)
+            << c.line.from.x << "," << c.line.from.y << " " << c.line.to.x << "," << c.line.to.y;
+}
+
 }  // namespace
 }  // namespace tervana

@@ -154,5 +154,36 @@ TEST(CrossSectionOf, ReadsEmptyFieldsAsZeroAndEmptyText) {
     EXPECT_EQ(in.separator, ',');
 }
 
+// NOTE: the page "Podłoże gruntowe" drew no water table.
+TEST(CrossSectionOf, DrawsTheWaterTableOfTheProjectWithItsDepth) {
+    Project p;
+    p.layers.resize(1);
+    p.layers[0].Nr = 1;
+    p.layers[0].Nazwa = "Piasek drobny";
+    p.layers[0].H = 12.0;
+    p.layers[0].IDIL = 0.45;
+    p.groundWater = 1;
+    p.groundWaterZ = "3,20";
+    const CrossSectionInput input = CrossSectionOf(p, ',');
+    ASSERT_EQ(input.waterDepth, 3.2);
+    const auto layout = LayOutCrossSection(input);
+    ASSERT_TRUE(layout && layout->waterY);
+    EXPECT_EQ(*layout->waterY, 143);  // 3.20 · 40 + 15
+    EXPECT_EQ(layout->waterText.text, "3,20");
+    std::vector<PictureText> texts;
+    testing::AddProfileTexts(texts, *layout);
+    texts.push_back(layout->waterText);
+    EXPECT_EQ(testing::Collisions(texts, layout->waterY), std::vector<std::string>{});
+
+    // No line without the option, with a depth being typed, or below the profile.
+    for (auto change : std::initializer_list<void (*)(Project&)>{
+             [](Project& q) { q.groundWater = 0; }, [](Project& q) { q.groundWaterZ = ","; },
+             [](Project& q) { q.groundWaterZ = "12,5"; }}) {
+        Project q = p;
+        change(q);
+        EXPECT_FALSE(LayOutCrossSection(CrossSectionOf(q, ','))->waterY);
+    }
+}
+
 }  // namespace
 }  // namespace tervana

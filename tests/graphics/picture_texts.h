@@ -56,11 +56,33 @@ inline std::vector<std::string> Collisions(const std::vector<PictureText>& texts
     return found;
 }
 
+// The chart's own texts (not the profile's, which stand on their lines by design) that a
+// layer line crosses, and the curve's labels the curve runs through.
+inline std::vector<std::string> LineCollisions(const ChartLayout& c) {
+    std::vector<std::string> found;
+    std::vector<PictureText> own;
+    for (const auto* list : {&c.texts, &c.legend, &c.tickTexts, &c.curveLabels})
+        own.insert(own.end(), list->begin(), list->end());
+    if (c.background)
+        for (const SoilBand& band : c.background->bands)
+            for (const PictureText& t : own)
+                if (Overlaps(TextBox(t), LineBox(kBandLeft, kBandRight, band.yBottom)))
+                    found.push_back("the layer line at y " + std::to_string(band.yBottom) +
+                                    " through \"" + t.text + "\"");
+    for (std::size_t i = 1; i < c.curve.size(); ++i)
+        for (const PictureText& t : c.curveLabels)
+            if (CrossesBox({c.curve[i - 1], c.curve[i]}, TextBox(t)))
+                found.push_back("the curve through \"" + t.text + "\"");
+    return found;
+}
+
 // The collisions of a chart with the marker of each listed length in turn.
 inline std::vector<std::string> ChartCollisions(ChartKind kind, const ChartInput& in) {
     const ChartLayout c = LayOutChart(kind, in);
     const std::vector<PictureText> texts = ChartTexts(c);
     std::vector<std::string> found = Collisions(texts, c.waterY);
+    const std::vector<std::string> lines = LineCollisions(c);
+    found.insert(found.end(), lines.begin(), lines.end());
     for (const OutputRow& row : in.rows) {
         const ChartMarker m = MarkSelectedLength(c, in, row);
         for (const PictureText& t : texts)

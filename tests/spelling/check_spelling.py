@@ -120,6 +120,8 @@ def document_texts(path):
 
 def cleaned(text):
     text = re.sub(r"https?://\S+|[\w.-]+@[\w.-]+|&\w+;", " ", text)
+    # A menu's shortcut letter: "Pale p&refabrykowane" is the word "prefabrykowane".
+    text = re.sub(r"(?<=\w)&(?=\w)", "", text)
     text = re.sub(r"<[^>]*>", " ", text)
     return text
 

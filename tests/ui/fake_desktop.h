@@ -64,6 +64,15 @@ public:
         table.write((mimeType + QLatin1Char('=') + entryId + QLatin1Char('\n')).toUtf8());
     }
 
+    // xdg-open logs how it was started and ends with `status`, as it does when the program it
+    // started could not open the document (4) or it found none (3).
+    void failOpening(int status) {
+        script(QStringLiteral("xdg-open"),
+               QStringLiteral("echo \"$(basename \"$0\") $*\" >> \"$(dirname \"$0\")/../log\"\n"
+                              "exit %1\n")
+                   .arg(status));
+    }
+
     // How the fake programs were started, one a line ("xdg-open /tmp/x.pdf"); waits a while
     // for `lines` lines, as they run on their own.
     QStringList log(int lines = 1) const {

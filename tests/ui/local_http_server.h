@@ -5,6 +5,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace tervana::testing {
 
@@ -24,6 +25,11 @@ public:
         status_ = status;
         body_ = body;
     }
+    // The answer's head at once, then its body one byte every `milliseconds`.
+    void trickle(const QByteArray& body, int milliseconds) {
+        respond(200, body);
+        trickleMs_ = milliseconds;
+    }
     QString url(const char* path = "/wersja.txt") const {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(QLatin1String(path));
     }
@@ -40,12 +46,26 @@ private:
             return;
         s->write("HTTP/1.1 " + QByteArray::number(status_) + (status_ == 200 ? " OK" : " Error") +
                  "\r\nContent-Type: text/plain\r\n" + "Content-Length: " +
-                 QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n" + body_);
+                 QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n");
+        if (trickleMs_ > 0) {
+            auto* timer = new QTimer(s);
+            connect(timer, &QTimer::timeout, s, [s, timer, body = body_, sent = 0]() mutable {
+                s->write(body.mid(sent++, 1));
+                if (sent == body.size()) {
+                    timer->stop();
+                    s->disconnectFromHost();
+                }
+            });
+            timer->start(trickleMs_);
+            return;
+        }
+        s->write(body_);
         s->disconnectFromHost();
     }
 
     int status_ = 200;
     QByteArray body_;
+    int trickleMs_ = 0;
     int requests_ = 0;
     QHash<QTcpSocket*, QByteArray> request_;
 };

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -73,6 +74,27 @@ protected:
             }
         });
         action();
+        return text;
+    }
+
+    // Runs `action`, which is to ask a question in a message box, answers it ("Tak" when
+    // `yes`) and returns its text ("" if none was asked).
+    template <class F>
+    QString answerQuestion(bool yes, F action) {
+        QString text;
+        // Looked for until it comes: the action may let events run before it asks.
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&text, &poll, yes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                poll.stop();
+                text = box->text();
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            }
+        });
+        poll.start();
+        action();
+        poll.stop();
         return text;
     }
 

@@ -1,10 +1,12 @@
 #include "ui/desktop/desktop_documents.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -48,8 +50,12 @@ bool IsLibreOffice(const QString& entryFile) {
 
 }  // namespace
 
-DocumentLauncher DesktopLauncher() {
-    return [](const QUrl& url) -> QString {
+// NOTE: xdg-open was started and forgotten, so a browser that would not run (one that refuses
+// the system administrator's account, say) left OK on the new-version offer and the firm's
+// links doing nothing without a word. Its end is watched for a while: it waits for the
+// program it starts, and its status says whether that program opened the document.
+DocumentLauncher DesktopLauncher(QObject* context, LaunchFailure failed) {
+    return [watcher = QPointer<QObject>(context), failed](const QUrl& url) -> QString {
         if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
             return QStringLiteral("plik nie istnieje");
         const QString type = DesktopTypeOf(url);
@@ -58,14 +64,44 @@ DocumentLauncher DesktopLauncher() {
             return QDesktopServices::openUrl(url) ? QString() : NoProgramFor(type, url);
         if (entry->isEmpty())
             return NoProgramFor(type, url);
-        if (!StartProgram(QStringLiteral("xdg-open"), {OpenArgument(url)}))
+        const bool started =
+            StartWatchedProgram(QStringLiteral("xdg-open"), {OpenArgument(url)},
+                                kLaunchWatchMilliseconds, [watcher, failed, url](int status) {
+                                    if (watcher && failed)
+                                        failed(url, LaunchFailureReason(status, url));
+                                });
+        if (!started)
             return QStringLiteral("nie można uruchomić programu xdg-open");
         return {};
     };
 }
 
-DocumentOpener DesktopOpener() {
-    return [](const QUrl& url) { return DesktopLauncher()(url).isEmpty(); };
+DocumentLauncher DesktopLauncher(QWidget* parent) {
+    // The launcher outlives no window it reports to: a box over a window gone goes over none.
+    auto* context = parent ? static_cast<QObject*>(parent) : QCoreApplication::instance();
+    return DesktopLauncher(
+        context, [over = QPointer<QWidget>(parent)](const QUrl& url, const QString& reason) {
+            ShowErrorBox(over ? over->window() : nullptr, CannotOpenMessage(url, reason));
+        });
+}
+
+QString LaunchFailureReason(int exitStatus, const QUrl& url) {
+    const QString type = DesktopTypeOf(url);
+    // xdg-open's own statuses: 2 the file is not there, 3 no program for it.
+    if (exitStatus == 2)
+        return QStringLiteral("plik nie istnieje");
+    if (exitStatus == 3)
+        return NoProgramFor(type, url);
+    const std::optional<QString> entry = DefaultDesktopEntry(type);
+    QString program =
+        entry ? QFileInfo(DesktopEntryProgram(DesktopEntryFile(*entry))).fileName() : QString();
+    if (program.isEmpty() && entry)
+        program = QString(*entry).remove(QStringLiteral(".desktop"));
+    const QString named = program.isEmpty() ? QString() : u' ' + program;
+    if (!url.isLocalFile())
+        return QStringLiteral("przeglądarka internetowa") + named +
+               QStringLiteral(" zakończyła działanie z błędem");
+    return QStringLiteral("program") + named + QStringLiteral(" zakończył działanie z błędem");
 }
 
 QString CannotOpenMessage(const QUrl& url, const QString& reason) {
@@ -92,16 +128,53 @@ bool AskOkCancel(QWidget* parent, const QString& question) {
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kProgramTitle), question,
                     QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
     return box.exec() == QMessageBox::Ok;
 }
 
 WorkbookNameChooser DesktopWorkbookNameChooser() {
-    return [](QWidget* parent) {
+    return [](QWidget* parent, const QString& title, const QString& suggested) {
         // The desktop's save dialog asks before it lets an existing file be overwritten.
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Zapis wyników do pliku XLS"),
-                                            QString(), QStringLiteral("Plik XLS (*.xlsx)"));
+        return QFileDialog::getSaveFileName(parent, title, suggested,
+                                            QStringLiteral("Pliki XLSX (*.xlsx)"));
     };
+}
+
+QString DocumentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+QString ProjectFolder(const std::filesystem::path& projectFile) {
+    if (projectFile.empty())
+        return DocumentsFolder();
+    return QFileInfo(QString::fromStdString(projectFile.string())).absolutePath();
+}
+
+QString ProposedFilePath(const std::filesystem::path& projectFile, const QString& contents,
+                         const QString& extension) {
+    if (projectFile.empty())
+        return DocumentsFolder() + QLatin1Char('/') + contents + extension;
+    const QFileInfo project(QString::fromStdString(projectFile.string()));
+    return ProjectFolder(projectFile) + QLatin1Char('/') + project.completeBaseName() +
+           QStringLiteral(" - ") + contents + extension;
+}
+
+QString WorkbookOutcome::confirmation() const {
+    switch (kind) {
+        case Saved:
+            return QStringLiteral("Zapisano plik %1.").arg(path);
+        case Opened:
+            return path.isEmpty()
+                       ? QStringLiteral("Wyniki otwarto w programie do arkuszy kalkulacyjnych.")
+                       : QStringLiteral(
+                             "Zapisano plik %1 i otwarto go w programie do arkuszy "
+                             "kalkulacyjnych.")
+                             .arg(path);
+        case NotWritten:
+            break;
+    }
+    return {};
 }
 
 QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder) {
@@ -121,27 +194,32 @@ QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFo
 namespace {
 
 // NOTE: with no program for workbooks the results were lost; the user may keep them in a
-// file of their choice instead and open it later.
-bool SaveWorkbookWhereChosen(const SheetCells& cells, const std::filesystem::path& projectFile,
-                             QWidget* parent, const WorkbookNameChooser& chooseName) {
-    QString chosen = chooseName ? chooseName(parent) : QString();
+// file of their choice instead and open it later. The missing program was said in a red box
+// before the save dialog, as if the export had failed; the dialog's title says it.
+WorkbookOutcome SaveWorkbookWhereChosen(const SheetCells& cells, const WorkbookName& name,
+                                        QWidget* parent, const WorkbookNameChooser& chooseName) {
+    const QString title = QString::fromUtf8(kNoSpreadsheetMessage).chopped(1) +
+                          QStringLiteral(" – zapis wyników do pliku XLSX");
+    const QString suggested =
+        ProposedFilePath(name.projectFile, name.contents, QStringLiteral(".xlsx"));
+    QString chosen = chooseName ? chooseName(parent, title, suggested) : QString();
     if (chosen.isEmpty())
-        return false;
+        return {};
     if (!chosen.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
         chosen += QStringLiteral(".xlsx");
     // The open project's own file is never replaced by its results.
-    const std::string clash = OutputClash({projectFile}, {chosen.toStdString()});
+    const std::string clash = OutputClash({name.projectFile}, {chosen.toStdString()});
     if (!clash.empty()) {
         ShowErrorBox(parent, QString::fromStdString(clash));
-        return false;
+        return {};
     }
     try {
         WriteXlsxWorkbook(chosen.toStdString(), cells);
     } catch (const FileError& e) {
         ShowErrorBox(parent, QString::fromStdString(e.what()));
-        return false;
+        return {};
     }
-    return true;
+    return {WorkbookOutcome::Saved, chosen};
 }
 
 // The workbook in a file of its own in the temporary folder; empty (after the message) when
@@ -169,32 +247,25 @@ QString TemporaryWorkbook(const SheetCells& cells, QWidget* parent) {
     return path;
 }
 
-QString DocumentsFolder() {
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
-}
-
 }  // namespace
 
 // NOTE: the desktop's "open" answered success as soon as xdg-open had started, even when it
 // found no program, so the workbook vanished without a word; the desktop is asked first.
 // And a workbook opened from the temporary folder was saved there by the spreadsheet's own
 // Ctrl+S, out of the user's sight.
-bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidget* parent,
-                       const WorkbookNameChooser& chooseName) {
+WorkbookOutcome OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name,
+                                  QWidget* parent, const WorkbookNameChooser& chooseName) {
     const std::optional<QString> entry = DefaultDesktopEntry(QString::fromLatin1(kSpreadsheetType));
     const bool known = entry.has_value();
-    if (known && entry->isEmpty()) {
-        ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-        return SaveWorkbookWhereChosen(cells, name.projectFile, parent, chooseName);
-    }
+    if (known && entry->isEmpty())
+        return SaveWorkbookWhereChosen(cells, name, parent, chooseName);
     const QString entryFile = known ? DesktopEntryFile(*entry) : QString();
     if (known && IsLibreOffice(entryFile)) {
         const QString path = TemporaryWorkbook(cells, parent);
         if (path.isEmpty())
-            return false;
+            return {};
         if (StartProgram(DesktopEntryProgram(entryFile), {QStringLiteral("-n"), path}))
-            return true;
+            return {WorkbookOutcome::Opened, QString()};
         QFile::remove(path);
     } else {
         const QString path = VisibleWorkbookPath(name, DocumentsFolder());
@@ -202,16 +273,15 @@ bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidge
             WriteXlsxWorkbook(path.toStdString(), cells);
         } catch (const FileError& e) {
             ShowErrorBox(parent, QString::fromStdString(e.what()));
-            return false;
+            return {};
         }
         const QUrl url = QUrl::fromLocalFile(path);
         if (known ? StartProgram(QStringLiteral("xdg-open"), {path})
                   : QDesktopServices::openUrl(url))
-            return true;
+            return {WorkbookOutcome::Opened, path};
         QFile::remove(path);
     }
-    ShowErrorBox(parent, QString::fromUtf8(kNoSpreadsheetMessage));
-    return SaveWorkbookWhereChosen(cells, name.projectFile, parent, chooseName);
+    return SaveWorkbookWhereChosen(cells, name, parent, chooseName);
 }
 
 }  // namespace tervana

@@ -3,6 +3,7 @@
 // whether it has a program for the document, and says what failed when it has not.
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QUrl>
 #include <filesystem>
@@ -20,9 +21,24 @@ namespace tervana {
 // be opened.
 using DocumentLauncher = std::function<QString(const QUrl&)>;
 
+// A program of the desktop took a document and then ended in failure at once (a browser that
+// will not run for this user, a viewer that cannot read the file): called with the reason, in
+// the words that end CannotOpenMessage, after the launcher has returned.
+using LaunchFailure = std::function<void(const QUrl& url, const QString& reason)>;
+
+// How long a program started for a document is watched for such a failure.
+inline constexpr int kLaunchWatchMilliseconds = 10000;
+
 // The desktop's own: a local file must exist and the desktop must have a program for its type
-// (DefaultDesktopEntry); then xdg-open opens it. Without xdg-mime to ask, the toolkit's open.
-DocumentLauncher DesktopLauncher();
+// (DefaultDesktopEntry); then xdg-open opens it, and a failure of the program it started is
+// passed to `failed` while `context` lives. Without xdg-mime to ask, the toolkit's open.
+DocumentLauncher DesktopLauncher(QObject* context, LaunchFailure failed);
+// The same, such a failure shown in the error box over `parent`'s window, or over none once
+// it is gone.
+DocumentLauncher DesktopLauncher(QWidget* parent);
+
+// Why a program started for `url` failed, from xdg-open's exit status.
+QString LaunchFailureReason(int exitStatus, const QUrl& url);
 
 // "Nie można otworzyć pliku /…/Instrukcja.pdf: brak programu do przeglądania PDF." for a file,
 // "Nie można otworzyć strony https://…: brak przeglądarki internetowej." for an address.
@@ -31,20 +47,27 @@ QString CannotOpenMessage(const QUrl& url, const QString& reason);
 // Opens with `launch`; when nothing opens it, the message box over `parent`. True when opened.
 bool OpenOrTell(const DocumentLauncher& launch, const QUrl& url, QWidget* parent);
 
-// Opens a document with the desktop's default program; false when none could be started.
-using DocumentOpener = std::function<bool(const QUrl&)>;
-
-// DesktopLauncher, its reason dropped.
-DocumentOpener DesktopOpener();
-
 inline constexpr const char* kNoSpreadsheetMessage =
     "Nie znaleziono programu do arkuszy kalkulacyjnych.";
 
-// Asks where to save a workbook that no program opened; an empty text when the user cancels.
-using WorkbookNameChooser = std::function<QString(QWidget* parent)>;
+// Asks where to save a workbook that no program opened, with `title` (which says why) and
+// the proposed path `suggested`; an empty text when the user cancels.
+using WorkbookNameChooser =
+    std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
 
 // The desktop's save dialog for a workbook (".xlsx").
 WorkbookNameChooser DesktopWorkbookNameChooser();
+
+// NOTE: the save dialogs of the results, the PDF and the summaries opened in the folder the
+// program was started from, and most proposed no name. They start in the project file's
+// folder (the documents folder for a project never saved) with a name made of the project's
+// and of what the file holds: "hala - wyniki.txt", or "wyniki.txt" without a project file.
+QString ProposedFilePath(const std::filesystem::path& projectFile, const QString& contents,
+                         const QString& extension);
+// The user's documents folder, else the home folder.
+QString DocumentsFolder();
+// The folder of the project file, the documents folder for a project never saved.
+QString ProjectFolder(const std::filesystem::path& projectFile);
 
 // What a workbook handed to the spreadsheet program is named after: the project file (empty
 // for a project never saved) and what it holds ("wyniki").
@@ -58,21 +81,31 @@ struct WorkbookName {
 // " (3)" … are added rather than an existing file replaced.
 QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder);
 
-// Writes the cells into a workbook and hands it to the desktop's spreadsheet program; true
-// then. LibreOffice opens it as a new, unsaved document (-n: the workbook is its template),
-// so that saving asks for a name; another program gets the workbook at VisibleWorkbookPath,
-// never in a temporary folder where its own "Save" would leave it. When the workbook cannot
-// be written its message is shown in an error box over `parent` and false is returned. When
-// the desktop has no spreadsheet program, kNoSpreadsheetMessage is shown and the workbook is
-// offered to be saved where the user chooses (".xlsx" added to a name without it); true when
-// it was saved there.
-bool OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name, QWidget* parent,
-                       const WorkbookNameChooser& chooseName);
+// What became of a workbook: not written (the user declined, or the error was shown), handed
+// to the spreadsheet program (from `path` when the user sees the file there), or saved at
+// `path` where the user chose.
+struct WorkbookOutcome {
+    enum Kind { NotWritten, Opened, Saved } kind = NotWritten;
+    QString path;
+    bool done() const { return kind != NotWritten; }
+    // What the status bar confirms; empty when nothing was written.
+    QString confirmation() const;
+};
+
+// Writes the cells into a workbook and hands it to the desktop's spreadsheet program.
+// LibreOffice opens it as a new, unsaved document (-n: the workbook is its template), so that
+// saving asks for a name; another program gets the workbook at VisibleWorkbookPath, never in a
+// temporary folder where its own "Save" would leave it. When the workbook cannot be written
+// its message is shown in an error box over `parent`. When the desktop has no spreadsheet
+// program, the workbook is offered to be saved where the user chooses, the dialog's title
+// saying kNoSpreadsheetMessage (".xlsx" added to a name without it).
+WorkbookOutcome OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name,
+                                  QWidget* parent, const WorkbookNameChooser& chooseName);
 
 // The box with the program's title and an OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
-// A question with the program's title and the buttons "OK" and "Cancel", named so whatever
+// A question with the program's title and the buttons "OK" and "Anuluj", named so whatever
 // the language of the toolkit's own texts, since the questions tell which one to press.
 // True for OK.
 bool AskOkCancel(QWidget* parent, const QString& question);

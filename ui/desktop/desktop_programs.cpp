@@ -1,12 +1,16 @@
 #include "ui/desktop/desktop_programs.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <QUrl>
 
 namespace tervana {
@@ -26,6 +30,55 @@ QStringList ApplicationFolders() {
         folders << d + QStringLiteral("/applications");
     return folders;
 }
+
+// Watches a program started through a shell that writes its exit status into a file: the
+// file is looked for until the watch ends; a status other than 0 is a failure.
+class StatusWatch : public QObject {
+public:
+    StatusWatch(int milliseconds, std::function<void(int)> failed)
+        : QObject(QCoreApplication::instance()),
+          milliseconds_(milliseconds),
+          failed_(std::move(failed)) {}
+
+    bool start(const QString& program, const QStringList& arguments) {
+        if (!folder_.isValid())
+            return QProcess::startDetached(program, arguments);  // started, not watched
+        // The status is written whole under another name first, so that it is never read
+        // half written.
+        const QString script = QStringLiteral(
+            "status=\"$1\"; shift; \"$@\" </dev/null >/dev/null 2>&1; "
+            "echo $? > \"$status.part\" && mv \"$status.part\" \"$status\"");
+        QStringList shell{QStringLiteral("-c"), script, QStringLiteral("sh"),
+                          folder_.filePath(QStringLiteral("status")), program};
+        shell += arguments;
+        if (!QProcess::startDetached(QStringLiteral("/bin/sh"), shell))
+            return false;
+        since_.start();
+        connect(&poll_, &QTimer::timeout, this, &StatusWatch::look);
+        poll_.start(50);
+        return true;
+    }
+
+private:
+    void look() {
+        QFile file(folder_.filePath(QStringLiteral("status")));
+        if (file.open(QIODevice::ReadOnly)) {
+            bool number = false;
+            const int status = file.readAll().trimmed().toInt(&number);
+            if (!number || status != 0)
+                failed_(number ? status : -1);
+            deleteLater();
+        } else if (since_.elapsed() >= milliseconds_) {
+            deleteLater();
+        }
+    }
+
+    int milliseconds_;
+    std::function<void(int)> failed_;
+    QTemporaryDir folder_;
+    QTimer poll_;
+    QElapsedTimer since_;
+};
 
 }  // namespace
 
@@ -88,6 +141,21 @@ bool StartProgram(const QString& program, const QStringList& arguments) {
     if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
         return false;
     return QProcess::startDetached(program, arguments);
+}
+
+bool StartWatchedProgram(const QString& program, const QStringList& arguments,
+                         int watchMilliseconds, std::function<void(int exitStatus)> failed) {
+    if (QStandardPaths::findExecutable(program).isEmpty() && !QFileInfo(program).isExecutable())
+        return false;
+    // Started detached, as StartProgram starts it, so that a viewer outlives this program; a
+    // shell around it leaves the status in a file of a folder of its own, read while the
+    // watch lasts. A status written later finds the folder gone and is lost, as it is meant.
+    auto* watch = new StatusWatch(watchMilliseconds, std::move(failed));
+    if (!watch->start(program, arguments)) {
+        delete watch;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace tervana

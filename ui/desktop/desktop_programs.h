@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class QUrl;
@@ -30,5 +31,13 @@ QString DesktopTypeOf(const QUrl& url);
 
 // Starts a program without waiting for it; false when it cannot be started.
 bool StartProgram(const QString& program, const QStringList& arguments);
+
+// Starts a program without waiting for it, as StartProgram does, and watches it for
+// `watchMilliseconds`: when it ends in failure by then, `failed` is called with its exit status
+// (above 128 when a signal ended it). Meant for xdg-open, which waits for the program it starts
+// and says with its status whether that program could open the document. False when it cannot
+// be started.
+bool StartWatchedProgram(const QString& program, const QStringList& arguments,
+                         int watchMilliseconds, std::function<void(int exitStatus)> failed);
 
 }  // namespace tervana

@@ -23,7 +23,12 @@ QString NewVersionQuestion(const QString& version) {
                ". Aby pobrać i zainstalować nową wersję programu naciśnij OK. Wówczas "
                "w przeglądarce zostanie otwarta strona pobierania, a program pozostanie "
                "uruchomiony. Aby kontynuować pracę bez pobierania aktualizacji naciśnij "
-               "Cancel.");
+               "Anuluj.");
+}
+
+QString InstallerPageFailedMessage(const QString& link, const QString& reason) {
+    return QStringLiteral("Nie można otworzyć strony pobierania nowej wersji programu ") + link +
+           QStringLiteral(": ") + reason + u'.';
 }
 
 DesktopStartup::DesktopStartup(SettingsFile settings, QWidget* mainWindow)
@@ -37,6 +42,10 @@ DesktopStartup::DesktopStartup(SettingsFile settings, QWidget* mainWindow)
     hooks_.askOkCancel = [mainWindow](const QString& q) { return AskOkCancel(mainWindow, q); };
     hooks_.runTools = tools_->runner();
     const QString title = QString::fromUtf8(kProgramTitle);
+    // A browser that ends in failure after it was started is named as one that never was.
+    hooks_.open = DesktopLauncher(this, [this, title](const QUrl& url, const QString& reason) {
+        hooks_.warn(title, InstallerPageFailedMessage(url.toString(), reason));
+    });
     connect(check_, &VersionCheck::succeeded, this, [this](const QString& mail) {
         mail_ = mail;
         checkEnded();
@@ -96,10 +105,9 @@ void DesktopStartup::offerNewVersion() {
             NewVersionQuestion(QString::fromStdString(ReadNewestVersion(settings_)))))
         return;
     const QString link = QString::fromStdString(InstallerAddress(settings_));
-    if (!hooks_.open(QUrl(link)))
-        hooks_.warn(title, QStringLiteral("Nie można otworzyć strony pobierania nowej wersji "
-                                          "programu: ") +
-                               link);
+    const QString reason = hooks_.open(QUrl(link));
+    if (!reason.isEmpty())
+        hooks_.warn(title, InstallerPageFailedMessage(link, reason));
 }
 
 }  // namespace tervana

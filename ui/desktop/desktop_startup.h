@@ -25,6 +25,9 @@ QString VersionCheckFailedMessage(const QString& reason);
 // "Dostępna jest nowa wersja programu ..." with the program's name and the version offered.
 QString NewVersionQuestion(const QString& version);
 
+// "Nie można otworzyć strony pobierania nowej wersji programu " with the address and why.
+QString InstallerPageFailedMessage(const QString& link, const QString& reason);
+
 class DesktopStartup : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +35,8 @@ public:
     struct Hooks {
         std::function<void(const QString& title, const QString& text)> warn;
         std::function<bool(const QString& question)> askOkCancel;
-        DocumentOpener open = DesktopOpener();
+        // Empty when the desktop took the address, else why not.
+        DocumentLauncher open;
         ToolRunner runTools;
     };
 

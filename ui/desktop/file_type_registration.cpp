@@ -56,7 +56,7 @@ QString WriteIcon(const QString& path, int size) {
 
 QString Failed() {
     return QStringLiteral(
-        "Nie udało się zarejestrować typu plików \".pal\" w systemie. "
+        "Nie udało się zarejestrować typu plików „.pal” w systemie. "
         "Rejestracja zostanie powtórzona przy następnym uruchomieniu "
         "programu.\n\n");
 }

@@ -93,6 +93,10 @@ StiffnessExport::StiffnessExport(SettingsFile settings, Hooks hooks, QWidget* ma
         };
     if (!hooks_.error)
         hooks_.error = [mainWindow](const QString& t) { ShowErrorBox(mainWindow, t); };
+    if (!hooks_.open)
+        hooks_.open = DesktopLauncher(this, [this](const QUrl& url, const QString& reason) {
+            hooks_.error(CannotOpenMessage(url, reason));
+        });
     connect(window_->saveButton(), &QPushButton::clicked, this, &StiffnessExport::saveAndStart);
 }
 
@@ -100,8 +104,15 @@ void StiffnessExport::run() {
     program_ = FindStiffnessProgram(settings_);
     if (program_.isEmpty()) {
         if (hooks_.askOkCancel(QString::fromUtf8(kStiffnessMissingQuestion))) {
-            hooks_.open(QUrl(QString::fromUtf8(web::kStiffnessExchangePage)));
-            hooks_.open(QUrl(QString::fromUtf8(web::kStiffnessInstaller)));
+            // Without a browser the first page says so, and the second is not tried.
+            for (const char* address : {web::kStiffnessExchangePage, web::kStiffnessInstaller}) {
+                const QUrl url(QString::fromUtf8(address));
+                const QString reason = hooks_.open(url);
+                if (!reason.isEmpty()) {
+                    hooks_.error(CannotOpenMessage(url, reason));
+                    break;
+                }
+            }
         } else {
             hooks_.inform(QString::fromUtf8(kStiffnessCancelledMessage));
         }

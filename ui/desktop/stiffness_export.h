@@ -36,7 +36,7 @@ ProgramStarter DetachedStarter();
 inline constexpr const char* kStiffnessMissingQuestion =
     "Dla obliczenia sztywności pala niezbędny jest program Rigmont Hestora. Aby pobrać i "
     "zainstalować program naciśnij OK. Wówczas rozpocznie się pobieranie pliku. Aby nie "
-    "pobierać programu naciśnij Cancel.";
+    "pobierać programu naciśnij Anuluj.";
 inline constexpr const char* kStiffnessCancelledMessage =
     "Program Rigmont Hestora nie jest zainstalowany. Anulowano obliczanie sztywności pala.";
 
@@ -62,7 +62,9 @@ public:
         std::function<SaveResult()> saveAs;
         std::function<std::filesystem::path()> currentFile;
         ProgramStarter start = DetachedStarter();
-        DocumentOpener open = DesktopOpener();
+        // Empty when the desktop took the address, else why not; the desktop's browser, its
+        // later failure an error, when not given.
+        DocumentLauncher open;
         std::function<bool(const QString& question)> askOkCancel;
         std::function<void(const QString& text)> inform;
         std::function<void(const QString& text)> error;

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include "files/file_error.h"
@@ -29,7 +30,7 @@ bool VersionCheck::startIfDue(const QString& today) {
     if (!IsWebAddress(address.toStdString())) {
         // Only a web address is asked for; anything else fails as an unreachable server does.
         const QString reason =
-            QStringLiteral("adres \"%1\" (VERSION_URL) nie jest adresem strony internetowej")
+            QStringLiteral("adres „%1” (VERSION_URL) nie jest adresem strony internetowej")
                 .arg(address);
         QMetaObject::invokeMethod(
             this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
@@ -52,6 +53,13 @@ bool VersionCheck::startIfDue(const QString& today) {
         }
     });
     connect(reply_, &QNetworkReply::finished, this, &VersionCheck::replyFinished);
+    // NOTE: the stall timeout alone let a server that trickles its answer keep the check
+    // running for minutes with no word; the whole download is bounded too. Its abort ends
+    // the reply as cancelled, which the reason words as a server that does not answer.
+    QTimer::singleShot(deadlineMs_, reply_, [this] {
+        if (reply_)
+            reply_->abort();
+    });
     return true;
 }
 

@@ -25,6 +25,9 @@ public:
     bool running() const { return reply_ != nullptr; }
     // How long a download may stall before it counts as failed.
     void setTimeout(int milliseconds) { timeoutMs_ = milliseconds; }
+    // How long a download may take in all: a server that sends a byte now and then never
+    // stalls, and is given up as one that does not answer.
+    void setDeadline(int milliseconds) { deadlineMs_ = milliseconds; }
 
     // The largest file taken; a longer one is no version-information file.
     static constexpr qint64 kMaxBytes = 64 * 1024;
@@ -49,6 +52,7 @@ private:
     QString server_;  // the host of VERSION_URL, named in the messages
     bool tooLong_ = false;
     int timeoutMs_ = 15000;
+    int deadlineMs_ = 30000;
 };
 
 }  // namespace tervana

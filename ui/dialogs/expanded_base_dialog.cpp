@@ -46,7 +46,9 @@ ExpandedBaseDialog::ExpandedBaseDialog(Project& project, char separator, QWidget
     kindLayout->addWidget(without_);
     kindLayout->addWidget(with_);
 
-    auto* sizes = new QGroupBox(QStringLiteral("Charakterystyka podstawy pala"), this);
+    // NOTE: both boxes were headed "Charakterystyka podstawy pala"; this one holds the sizes.
+    auto* sizes = new QGroupBox(QStringLiteral(" Wymiary pala "), this);
+    sizes->setObjectName(QStringLiteral("sizesBox"));
     shaftLabel_ = new QLabel(QStringLiteral("Średnica trzonu pala"), sizes);
     baseLabel_ = new QLabel(QStringLiteral("Średnica podstawy pala"), sizes);
     shaft_ = new QLineEdit(sizes);

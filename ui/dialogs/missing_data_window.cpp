@@ -23,7 +23,8 @@ MissingDataWindow::MissingDataWindow(QWidget* parent)
     auto* picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
-    auto* caption = new QLabel(QString::fromUtf8(kMissingDataCaption), this);
+    caption_ = new QLabel(QString::fromUtf8(kMissingDataCaption), this);
+    caption_->setObjectName(QStringLiteral("caption"));
 
     // A borderless read-only list on the window's colour, scrolled vertically.
     list_ = new QPlainTextEdit(this);
@@ -42,7 +43,7 @@ MissingDataWindow::MissingDataWindow(QWidget* parent)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* text = new QVBoxLayout;
-    text->addWidget(caption);
+    text->addWidget(caption_);
     text->addWidget(list_, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
@@ -71,7 +72,10 @@ QStringList MissingDataWindow::messages() const {
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
 }
 
-void MissingDataWindow::showMessages(const std::vector<std::string>& messages) {
+void MissingDataWindow::showMessages(const std::vector<std::string>& messages, RefusalKind kind) {
+    // NOTE: the window was titled "Niepełne dane" also for data that was given, but wrong.
+    setWindowTitle(QString::fromUtf8(RefusalTitle(kind)));
+    caption_->setText(QString::fromUtf8(RefusalCaption(kind)));
     clearMessages();
     for (const std::string& m : messages)
         addMessage(QString::fromStdString(m));

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages.h"
+
+class QLabel;
 class QPlainTextEdit;
 
 namespace tervana {
@@ -16,8 +19,10 @@ class MissingDataWindow : public QDialog {
 public:
     explicit MissingDataWindow(QWidget* parent = nullptr);
 
-    // Replaces the list with the messages (UTF-8) and shows the window, without blocking.
-    void showMessages(const std::vector<std::string>& messages);
+    // Replaces the list with the messages (UTF-8) and shows the window, without blocking; the
+    // window's title and caption say whether the data is missing, wrong or both.
+    void showMessages(const std::vector<std::string>& messages,
+                      RefusalKind kind = RefusalKind::Missing);
     void clearMessages();
     void addMessage(const QString& message);
     QStringList messages() const;
@@ -26,6 +31,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QLabel* caption_;
     QPlainTextEdit* list_;
 };
 

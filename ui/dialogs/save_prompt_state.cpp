@@ -6,7 +6,7 @@ namespace tervana {
 std::string ChangesQuestion(const std::string& fileName) {
     const auto slash = fileName.find_last_of('/');
     const std::string name = slash == std::string::npos ? fileName : fileName.substr(slash + 1);
-    return "Czy zapisać zmiany w pliku " + name + " ?";
+    return "Czy zapisać zmiany w pliku " + name + "?";
 }
 
 // A project never saved has no file to name: it is offered a new one.
@@ -56,6 +56,9 @@ void SavePromptState::carryOut(Pending command) {
         case Pending::Open:
             host_.openFromDialog(openKind_);
             break;
+        case Pending::OpenNamed:
+            host_.openNamedFile(namedPath_);
+            break;
         case Pending::Close:
             allowCloseAndClose();
             break;
@@ -91,6 +94,15 @@ void SavePromptState::import() {
         askBefore(Pending::Open, changesQuestion());
     else
         host_.openFromDialog(openKind_);
+}
+
+void SavePromptState::openNamed(const std::string& path) {
+    namedPath_ = path;
+    modifiedCheck();
+    if (modified_)
+        askBefore(Pending::OpenNamed, changesQuestion());
+    else
+        host_.openNamedFile(path);
 }
 
 void SavePromptState::exit() {

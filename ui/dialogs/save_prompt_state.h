@@ -32,6 +32,9 @@ public:
     virtual SaveResult saveProject(SaveMode mode) = 0;
     // Shows the open dialog of the given kind and opens (or imports) the chosen file.
     virtual void openFromDialog(OpenDialogKind kind) = 0;
+    // Opens a file named without the dialog: a recent file, a dropped one, one handed over
+    // by a second copy of the program.
+    virtual void openNamedFile(const std::string& path) = 0;
     virtual void newProjectReset() = 0;
     // Closes the main window; its close event comes back through closeRequested().
     virtual void closeMainWindow() = 0;
@@ -47,13 +50,15 @@ enum class PromptAnswer { Tak, Nie, Anuluj, Escape };
 
 class SavePromptState {
 public:
-    enum class Pending { None, New, Open, Close };
+    enum class Pending { None, New, Open, OpenNamed, Close };
 
     explicit SavePromptState(DocumentHost& host) : host_(host) {}
 
     void newProject();
     void open();
     void import();
+    // "Otwórz" of a named file: asks before the work is replaced, as Open does.
+    void openNamed(const std::string& path);
     void exit();
     // Every attempt to close the main window; true when the window may close now.
     bool closeRequested();
@@ -81,6 +86,7 @@ private:
     bool promptVisible_ = false;
     std::string promptText_;
     OpenDialogKind openKind_ = OpenDialogKind::Project;
+    std::string namedPath_;        // the file of a pending OpenNamed
     bool chce_zamknac_ = false;    // close wanted
     bool pozwol_zamknac_ = false;  // close allowed: the only thing that lets the window close
     bool insideCloseRequest_ = false;
@@ -88,7 +94,7 @@ private:
 
 // The two questions of the prompt.
 std::string ChangesQuestion(const std::string& fileName);
-inline constexpr const char* kNewFileQuestion = "Czy zapisać dane do nowego pliku ?";
+inline constexpr const char* kNewFileQuestion = "Czy zapisać dane do nowego pliku?";
 inline constexpr const char* kSavePromptTitle = "Zapis danych";
 
 }  // namespace tervana

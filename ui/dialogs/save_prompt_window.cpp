@@ -26,10 +26,14 @@ SavePromptWindow::SavePromptWindow(QWidget* parent)
     for (const auto& [caption, answer] : choices) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
         button->setObjectName(QString::fromUtf8(caption));
-        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, a = answer] { emit answered(a); });
         buttons->addWidget(button);
+        if (answer == PromptAnswer::Tak)
+            tak_ = button;
     }
+    // NOTE: Enter did nothing and no button showed the focus. "Tak" is the default button:
+    // Enter answers it unless the user moved the focus to another button.
+    tak_->setDefault(true);
     buttons->addStretch();
     auto* top = new QHBoxLayout;
     top->addWidget(picture);
@@ -41,11 +45,19 @@ SavePromptWindow::SavePromptWindow(QWidget* parent)
     text_->setMinimumWidth(300);
 }
 
+// NOTE: a focus moved to "Nie" once stayed there for the next question, unseen, so that Space
+// answered "Nie" and the work was gone. Every question starts on "Tak", with its focus drawn.
 void SavePromptWindow::showQuestion(const QString& text) {
     text_->setText(text);
+    tak_->setDefault(true);
+    tak_->setFocus(Qt::OtherFocusReason);
     show();
     raise();
     activateWindow();
+    tak_->setFocus(Qt::OtherFocusReason);
+    // Set once the window is on screen, which clears it: the styles draw the focus frame
+    // only in a window the keyboard has reached.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QString SavePromptWindow::question() const {

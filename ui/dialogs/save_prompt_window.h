@@ -8,6 +8,7 @@
 #include "ui/dialogs/save_prompt_state.h"
 
 class QLabel;
+class QPushButton;
 
 namespace tervana {
 
@@ -27,6 +28,7 @@ protected:
 
 private:
     QLabel* text_;
+    QPushButton* tak_ = nullptr;
 };
 
 }  // namespace tervana

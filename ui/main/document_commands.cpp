@@ -11,6 +11,7 @@
 #include "engine/program_info.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
+#include "files/recent_files.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/widgets/message_boxes.h"
 
@@ -45,7 +46,8 @@ DocumentCommands::DocumentCommands(Project& project, SettingsFile settings, char
       mainWindow_(mainWindow),
       prompt_(new SavePromptWindow(mainWindow)),
       state_(*this),
-      openedOver_(project) {
+      openedOver_(project),
+      savedInput_(project) {
     connect(prompt_, &SavePromptWindow::answered, this,
             [this](PromptAnswer a) { state_.answer(a); });
 }
@@ -63,6 +65,9 @@ void DocumentCommands::import() {
 }
 void DocumentCommands::exit() {
     state_.exit();
+}
+void DocumentCommands::openNamed(const QString& path) {
+    state_.openNamed(path.toStdString());
 }
 bool DocumentCommands::closeRequested() {
     return state_.closeRequested();
@@ -83,7 +88,35 @@ std::vector<OutputRow> DocumentCommands::results() const {
 }
 
 QString DocumentCommands::caption() const {
-    return Q(WindowCaption(currentFile_));
+    return Q(WindowCaption(currentFile_)) + (unsavedChanges() ? QStringLiteral("*") : QString());
+}
+
+bool DocumentCommands::unsavedChanges() const {
+    return incomplete_ || !SameInput(project_, savedInput_);
+}
+
+std::vector<std::string> DocumentCommands::recentFiles() const {
+    return ReadRecentFiles(settings_);
+}
+
+// NOTE: the list is a convenience: a settings file that cannot be written costs the entry,
+// never the open or the save that asked for it.
+void DocumentCommands::rememberRecent(const std::filesystem::path& path) {
+    try {
+        WriteRecentFiles(settings_, WithRecentFile(ReadRecentFiles(settings_), path.string()));
+    } catch (const FileError&) {
+        return;
+    }
+    emit recentFilesChanged();
+}
+
+void DocumentCommands::forgetRecent(const std::filesystem::path& path) {
+    try {
+        WriteRecentFiles(settings_, WithoutRecentFile(ReadRecentFiles(settings_), path.string()));
+    } catch (const FileError&) {
+        return;
+    }
+    emit recentFilesChanged();
 }
 
 void DocumentCommands::setCurrentFile(const std::filesystem::path& path, bool imported) {
@@ -131,20 +164,38 @@ std::filesystem::path DocumentCommands::chooseSaveTarget(SaveMode mode) {
 }
 
 SaveResult DocumentCommands::saveProject(SaveMode mode) {
+    emit aboutToUseProject();
+    // NOTE: the characters the file cannot hold were named after the save, by the key
+    // (FILE_TITLE); the user is asked before, by the field, with what they become.
+    const std::vector<std::string> lost = LostCharacterMessages(project_);
+    if (!lost.empty()) {
+        QString text;
+        for (const std::string& m : lost)
+            text += Q(m) + QLatin1Char('\n');
+        if (!askSaveWithLostCharacters(text + QStringLiteral("\nCzy zapisać plik?")))
+            return SaveResult::Cancelled;
+    }
     const std::filesystem::path target = chooseSaveTarget(mode);
     if (target.empty())
         return SaveResult::Cancelled;
     setCurrentFile(target, false);
-    emit aboutToUseProject();
     try {
         const SaveOutcome outcome = SaveProjectFile(target, project_, results(), separator_);
-        if (!outcome.lossyKeys.empty())
+        if (!outcome.lossyKeys.empty() && lost.empty())
             showWarning(Q(LossyCharactersMessage(outcome.lossyKeys)));
     } catch (const std::runtime_error& e) {  // FileError or ConversionError
         showError(QString::fromUtf8(e.what()));
         return SaveResult::Failed;
     }
+    savedInput_ = project_;
+    emit captionChanged(caption());
+    rememberRecent(target);
+    emit saved(Q(target.string()));
     return SaveResult::Saved;
+}
+
+bool DocumentCommands::askSaveWithLostCharacters(const QString& text) {
+    return AskYesNo(mainWindow_, QString::fromUtf8(kSavePromptTitle), text);
 }
 
 // The file is read into a fresh project first; a file that cannot be read leaves the open
@@ -154,15 +205,25 @@ bool DocumentCommands::openFile(const std::filesystem::path& path, const Project
         OpenedProject opened = OpenProjectFile(path, fresh, separator_);
         openedOver_ = fresh;
         project_ = std::move(opened.project);
+        savedInput_ = project_;
         setCurrentFile(path, opened.imported);
+        if (!opened.imported)
+            rememberRecent(path);
         emit projectReplaced(opened.restoreButtonVisible);
         if (!opened.missingKeys.empty()) {
             // NOTE: a file cut short opens, but the user is told what took its default, and
             // the project counts as changed until it is saved complete.
             incomplete_ = true;
-            showWarning(Q(IncompleteFileMessage(path.string(), opened.missingKeys)));
+            emit captionChanged(caption());
+            showWarning(Q(IncompleteFileMessage(path.string(), opened.missingKeys)),
+                        Q(MissingKeysDetail(opened.missingKeys)));
         }
+        if (opened.readAsUtf8)
+            showInformation(Q(Utf8FileMessage(path.string())));
         return true;
+    } catch (const FileError& e) {
+        showError(QString::fromUtf8(e.what()), Q(e.detail()));
+        return false;
     } catch (const std::runtime_error& e) {
         showError(QString::fromUtf8(e.what()));
         return false;
@@ -191,6 +252,24 @@ void DocumentCommands::openFromCommandLine(const QString& path) {
     openFile(PathOf(path), project_);
 }
 
+// A named file opens over the state of "Nowy", as one chosen in the dialog does. One that is
+// gone is said to be gone, and leaves the list of recent files.
+void DocumentCommands::openNamedFile(const std::string& name) {
+    const std::filesystem::path path = PathOf(Q(name));
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        showError(Q(CannotReadFileMessage(path.string())));
+        forgetRecent(path);
+        return;
+    }
+    if (openFile(path, resetProject())) {
+        try {
+            settings_.WriteString(settings::kSection, settings::kDir, path.parent_path().string());
+        } catch (const FileError&) {
+        }
+    }
+}
+
 Project DocumentCommands::resetProject() const {
     return NewProjectReset(project_.wsp_q_t_, settings_.ReadFlag(settings::kAnalysis));
 }
@@ -198,6 +277,7 @@ Project DocumentCommands::resetProject() const {
 void DocumentCommands::newProjectReset() {
     project_ = resetProject();
     openedOver_ = project_;
+    savedInput_ = project_;
     setCurrentFile({}, false);
     emit projectReplaced(false);
 }
@@ -245,12 +325,16 @@ bool DocumentCommands::askOverwrite(const QString& path) {
         QStringLiteral("Plik ") + name + QStringLiteral(" już istnieje. Czy zastąpić ten plik?"));
 }
 
-void DocumentCommands::showError(const QString& text) {
-    QMessageBox::critical(mainWindow_, QString::fromUtf8(kProgramTitle), text);
+void DocumentCommands::showError(const QString& text, const QString& detail) {
+    ShowMessage(mainWindow_, QMessageBox::Critical, QString::fromUtf8(kProgramTitle), text, detail);
 }
 
-void DocumentCommands::showWarning(const QString& text) {
-    QMessageBox::warning(mainWindow_, QString::fromUtf8(kProgramTitle), text);
+void DocumentCommands::showWarning(const QString& text, const QString& detail) {
+    ShowMessage(mainWindow_, QMessageBox::Warning, QString::fromUtf8(kProgramTitle), text, detail);
+}
+
+void DocumentCommands::showInformation(const QString& text) {
+    ShowMessage(mainWindow_, QMessageBox::Information, QString::fromUtf8(kProgramTitle), text);
 }
 
 }  // namespace tervana

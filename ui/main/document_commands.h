@@ -34,6 +34,10 @@ public:
     // The export to the stiffness program asks what became of the save.
     SaveResult saveAs();
     void import();
+    // A file named without the dialog (the recent files, a file dropped on the window, one
+    // handed over by a second copy of the program): opened as "Otwórz" opens, after the save
+    // prompt when the work has changed.
+    void openNamed(const QString& path);
     void exit();
     // The main window's close event: accept it only when this returns true.
     bool closeRequested();
@@ -44,6 +48,11 @@ public:
     void setResultsProvider(std::function<std::vector<OutputRow>()> provider);
 
     const std::filesystem::path& currentFile() const { return currentFile_; }
+    // The input differs from the file it was opened from or saved to (or, never saved, from
+    // a new project), or the file lacked keys: the window title marks it with "*".
+    bool unsavedChanges() const;
+    // The project files opened or saved last, newest first.
+    std::vector<std::string> recentFiles() const;
     // The current file was read as a companion-program file.
     bool currentFileImported() const { return imported_; }
     QString caption() const;
@@ -57,6 +66,9 @@ signals:
     // "Przywróć wartości normowe parametrów" is shown when `restoreButtonVisible`.
     void projectReplaced(bool restoreButtonVisible);
     void captionChanged(const QString& caption);
+    void recentFilesChanged();
+    // A file was written: its path, for the window's confirmation.
+    void saved(const QString& path);
 
 protected:
     // File dialogs and message boxes; the tests answer them instead of the user.
@@ -64,8 +76,12 @@ protected:
                                     const QString& filter);
     virtual QString askSaveFileName(const QString& folder, const QString& filter);
     virtual bool askOverwrite(const QString& path);
-    virtual void showError(const QString& text);
-    virtual void showWarning(const QString& text);
+    // `detail`: the line behind the box's details button (a key of the file, the keys missing).
+    virtual void showError(const QString& text, const QString& detail = {});
+    virtual void showWarning(const QString& text, const QString& detail = {});
+    virtual void showInformation(const QString& text);
+    // Before a save, the characters of its texts that Windows-1250 lacks: true to save anyway.
+    virtual bool askSaveWithLostCharacters(const QString& text);
 
 private:
     // DocumentHost
@@ -74,6 +90,7 @@ private:
     bool differsFromNewProject() override;
     SaveResult saveProject(SaveMode mode) override;
     void openFromDialog(OpenDialogKind kind) override;
+    void openNamedFile(const std::string& path) override;
     void newProjectReset() override;
     void closeMainWindow() override;
     void writeExitDate() override;
@@ -85,6 +102,8 @@ private:
     void setCurrentFile(const std::filesystem::path& path, bool imported);
     Project resetProject() const;
     std::vector<OutputRow> results() const;
+    void rememberRecent(const std::filesystem::path& path);
+    void forgetRecent(const std::filesystem::path& path);
 
     Project& project_;
     SettingsFile settings_;
@@ -95,6 +114,8 @@ private:
     // The project the current one was built on (start-up, "Nowy" or the base of an open):
     // the modified check reads the saved file over it, as opening the file did.
     Project openedOver_;
+    // The input as it was opened, saved or made new: what "*" in the title compares with.
+    Project savedInput_;
     std::filesystem::path currentFile_;
     bool imported_ = false;    // the current file is a companion-program file
     bool incomplete_ = false;  // the current file lacked keys; it counts as changed

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -78,33 +79,130 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
     return QStyledItemDelegate::eventFilter(watched, event);
 }
 
+namespace {
+
+// Completion over the names as they fold (FoldedSoilText): "piasek s" offers "Piasek średni".
+class FoldedNameCompleter : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+    QStringList splitPath(const QString& path) const override {
+        return {QString::fromStdString(FoldedSoilText(path.toStdString()))};
+    }
+    QString pathFromIndex(const QModelIndex& index) const override {
+        return index.data(Qt::DisplayRole).toString();
+    }
+};
+
+// A letter typed while the whole list is open goes into the name, as it does before the
+// list opens, rather than into the list's own search by first letters.
+class TypingGoesToTheName : public QObject {
+public:
+    explicit TypingGoesToTheName(QComboBox* box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() || !key->text().at(0).isPrint())
+            return false;
+        box_->hidePopup();
+        box_->lineEdit()->setFocus();
+        box_->lineEdit()->selectAll();  // the name shown is replaced by what is typed
+        QKeyEvent typed(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QApplication::sendEvent(box_->lineEdit(), &typed);
+        return true;
+    }
+
+private:
+    QComboBox* box_;
+};
+
+}  // namespace
+
 QWidget* SoilNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
                                         const QModelIndex& index) const {
     auto* box = new QComboBox(parent);
     box->setProperty("cellRow", index.row());
     box->setProperty("cellColumn", index.column());
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
     for (const SoilEntry& e : SoilCatalogue())
-        box->addItem(QString::fromUtf8(e.name));
+        box->addItem(QString::fromUtf8(e.name), QString::fromStdString(FoldedSoilText(e.name)));
     box->setMaxVisibleItems(kSoilCount);
+    box->view()->installEventFilter(new TypingGoesToTheName(box));
+    auto* completer = new FoldedNameCompleter(box);
+    completer->setModel(box->model());
+    completer->setCompletionRole(Qt::UserRole);
+    completer->setCaseSensitivity(Qt::CaseSensitive);  // both sides are folded
+    completer->setFilterMode(Qt::MatchStartsWith);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    completer->setMaxVisibleItems(kSoilCount);
+    box->setCompleter(completer);
     // A name picked from the list is posted at once, as the grid's pick list does.
-    connect(box, &QComboBox::activated, this, [this, box] {
+    const auto post = [this, box] {
+        if (box->property("posted").toBool())
+            return;  // Enter may pick the name from the list as well
+        box->setProperty("posted", true);
+        box->completer()->popup()->hide();  // the offered names go with the field
         emit const_cast<SoilNameDelegate*>(this)->commitData(box);
         emit const_cast<SoilNameDelegate*>(this)->closeEditor(box);
+    };
+    connect(box, &QComboBox::activated, this, post);
+    // Enter while the offered names are open: the list hands the key to the field, not to
+    // the grid's own handling of Enter, which posts the name when the list is closed.
+    connect(box->lineEdit(), &QLineEdit::returnPressed, this, [box, post] {
+        if (box->completer()->popup()->isVisible())
+            QTimer::singleShot(0, box, post);
     });
-    QTimer::singleShot(0, box, &QComboBox::showPopup);
+    // NOTE: a typed first letter only opened the list and was lost, and the list searched
+    // the rest on its own ("Piasek s" gave "Ił piaszczysty"); what is typed now goes into
+    // the name, and the list offers the names it begins.
+    if (typed_.isEmpty())
+        QTimer::singleShot(0, box, &QComboBox::showPopup);
+    else
+        box->setProperty("typedStart", typed_);
+    typed_.clear();
     return box;
 }
 
 void SoilNameDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
     auto* box = static_cast<QComboBox*>(editor);
-    box->setCurrentIndex(box->findText(index.data(Qt::EditRole).toString()));
+    const QString typed = box->property("typedStart").toString();
+    if (typed.isEmpty()) {
+        const QString name = index.data(Qt::EditRole).toString();
+        box->setCurrentIndex(box->findText(name));
+        box->setEditText(name);
+        return;
+    }
+    box->setProperty("typedStart", QVariant());
+    box->setCurrentIndex(-1);
+    box->setEditText(typed);
+    // Offered once the field is on screen with the focus, which the offer must not take.
+    QTimer::singleShot(0, box, [box] {
+        if (!box->lineEdit()->hasFocus())
+            return;
+        box->completer()->setCompletionPrefix(box->currentText());
+        box->completer()->complete();
+    });
 }
 
 void SoilNameDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
                                     const QModelIndex& index) const {
     auto* box = static_cast<QComboBox*>(editor);
-    if (box->currentIndex() >= 0)
-        model->setData(index, box->currentText(), Qt::EditRole);
+    const QString typed = box->currentText();
+    if (typed.trimmed().isEmpty() || typed == index.data(Qt::EditRole).toString())
+        return;
+    if (const std::optional<std::string> name = SoilNameFromTyped(typed.toStdString())) {
+        model->setData(index, QString::fromStdString(*name), Qt::EditRole);
+        return;
+    }
+    const QString kept = index.data(Qt::EditRole).toString();
+    emit nameRefused(QStringLiteral("Żadna nazwa gruntu nie zaczyna się od „%1”; warstwa nr %2 ")
+                         .arg(typed.trimmed())
+                         .arg(index.row() + 1) +
+                     (kept.isEmpty() ? QStringLiteral("pozostała bez nazwy.")
+                                     : QStringLiteral("zachowała nazwę „%1”.").arg(kept)));
 }
 
 InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool layerGrid,
@@ -118,8 +216,11 @@ InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool laye
         model_->setCellText(row, column, QApplication::clipboard()->text(), true);
         setFocus();
     });
-    if (layerGrid)
-        setItemDelegateForColumn(1, new SoilNameDelegate(this));
+    if (layerGrid) {
+        names_ = new SoilNameDelegate(this);
+        setItemDelegateForColumn(1, names_);
+        connect(names_, &SoilNameDelegate::nameRefused, this, &InputGridView::notice);
+    }
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionsClickable(false);
@@ -205,6 +306,14 @@ void InputGridView::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditH
     }
     if (editor == refused_)
         refused_ = nullptr;
+    // Tab in the last cell's editor (Shift+Tab in the first): posted, and on out of the grid.
+    const bool onward = hint == QAbstractItemDelegate::EditNextItem;
+    if (layerGrid_ && (onward || hint == QAbstractItemDelegate::EditPreviousItem) &&
+        atEdge(onward)) {
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QAbstractScrollArea::focusNextPrevChild(onward);
+        return;
+    }
     QTableView::closeEditor(editor, hint);
 }
 
@@ -229,16 +338,71 @@ void InputGridView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 // In the normative grid Tab acts as Enter: the cell stays current (the open editor's Tab is
-// the delegate's).
+// the delegate's). NOTE: Tab and Ctrl+Tab went round the soil-layer grid's cells for ever, so
+// the fields below could not be reached by keyboard: Ctrl+Tab leaves either grid, and Tab
+// leaves the soil-layer grid from its last cell (Shift+Tab from its first).
 bool InputGridView::event(QEvent* e) {
-    if (!layerGrid_ && e->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(e)->key();
-        if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool tab = k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab;
+        if (tab && k->modifiers().testFlag(Qt::ControlModifier)) {
+            leave(k->key() == Qt::Key_Tab && !k->modifiers().testFlag(Qt::ShiftModifier));
+            e->accept();
+            return true;
+        }
+        if (tab && !layerGrid_) {
             e->accept();
             return true;
         }
     }
     return QTableView::event(e);
+}
+
+bool InputGridView::atEdge(bool next) const {
+    const QModelIndex cur = currentIndex();
+    if (!cur.isValid())
+        return true;
+    if (next)
+        return cur.row() == model_->rowCount() - 1 && cur.column() == model_->columnCount() - 1;
+    return cur.row() == 0 && cur.column() == 0;
+}
+
+void InputGridView::leave(bool next) {
+    if (QWidget* editor = openEditor()) {
+        if (!editorAcceptable(editor))
+            return;
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+    QAbstractScrollArea::focusNextPrevChild(next);
+}
+
+bool InputGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (QWidget* editor = openEditor())
+        editor->installEventFilter(this);
+    return true;
+}
+
+bool InputGridView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if ((k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) &&
+            k->modifiers().testFlag(Qt::ControlModifier)) {
+            leave(k->key() == Qt::Key_Tab && !k->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
+    }
+    return QTableView::eventFilter(watched, event);
+}
+
+bool InputGridView::focusNextPrevChild(bool next) {
+    if (layerGrid_ && atEdge(next)) {
+        leave(next);
+        return true;
+    }
+    return QTableView::focusNextPrevChild(next);
 }
 
 bool InputGridView::copyOrPaste(QKeyEvent* e) {
@@ -283,21 +447,17 @@ void InputGridView::keyPressEvent(QKeyEvent* e) {
             emit deleteWanted();
         return;
     }
-    // The name: Enter or a typed letter opens the pick list, at the first name with that
-    // letter (Nr and the names take no typed key otherwise).
+    // The name: Enter opens the pick list; a typed letter starts the name, which goes on
+    // with the next keys (Nr and the names take no other typed key).
     if (layerGrid_ && cur.isValid() && cur.column() == 1 && state() != EditingState) {
         const QString text = e->text();
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         if (enter || (text.size() == 1 && text.at(0).isLetter())) {
             emit keyTyped();
+            if (!enter)
+                names_->startWithTyped(text);
             edit(cur);
-            if (auto* box = qobject_cast<QComboBox*>(openEditor()); box && !enter) {
-                for (int i = 0; i < box->count(); ++i)
-                    if (box->itemText(i).startsWith(text, Qt::CaseInsensitive)) {
-                        box->setCurrentIndex(i);
-                        break;
-                    }
-            }
+            names_->startWithTyped({});  // for this editor only
             return;
         }
     }

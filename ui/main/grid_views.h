@@ -45,16 +45,27 @@ private:
     std::function<bool(QWidget*)> acceptable_;
 };
 
-// The soil name: a drop-down pick list of the catalogue, 24 rows high.
+// The soil name: a drop-down pick list of the catalogue, 24 rows high, that also takes the
+// name typed: the names beginning with what is typed are offered as it is typed, and Enter
+// takes the name typed or the first one it begins (SoilNameFromTyped).
 class SoilNameDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // The next editor starts with `text` typed into it, not with the whole list open.
+    void startWithTyped(const QString& text) { typed_ = text; }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override;
+
+signals:
+    // A typed name begins no name of the catalogue; the cell kept its name.
+    void nameRefused(const QString& message) const;
+
+private:
+    mutable QString typed_;
 };
 
 class InputGridView : public GridView {
@@ -71,6 +82,7 @@ public:
     void returnToEditor();
     // A cell editor is open.
     bool editing() const { return state() == EditingState; }
+    using QTableView::edit;
 
 signals:
     // A text typed into a number cell is no number (the message names it); the cell's
@@ -82,6 +94,8 @@ signals:
     void appendWanted();
     // A character key reached the grid (the right-hand pages show the cross-section).
     void keyTyped();
+    // A typed soil name matched no name of the catalogue: what to tell the user.
+    void notice(const QString& text);
     // The focus went to a control outside the grid and its cell editors.
     void left();
     // The Insert key: the pending new row or edit is cancelled.
@@ -90,6 +104,10 @@ signals:
 protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // Ctrl+Tab in a cell's editor: the value is posted and the focus leaves the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -98,6 +116,10 @@ protected:
 
 private:
     bool copyOrPaste(QKeyEvent* e);
+    // Tab past the last cell or Shift+Tab before the first: the focus leaves the grid.
+    bool atEdge(bool next) const;
+    // The focus goes on to the next control (previous with `next` false), out of the grid.
+    void leave(bool next);
     QWidget* openEditor() const;
     // The message for the editor's text when it is no number for its cell, else empty.
     QString refusalOf(QWidget* editor) const;
@@ -109,6 +131,7 @@ private:
     InputTableModel* model_;
     CellKeyRule rule_;
     bool layerGrid_;
+    SoilNameDelegate* names_ = nullptr;
 };
 
 }  // namespace tervana

@@ -4,11 +4,17 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
@@ -32,6 +38,7 @@
 #include "ui/main/page_obliczenia.h"
 #include "ui/main/pile_box.h"
 #include "ui/results/chart_widgets.h"
+#include "ui/results/current_length.h"
 #include "ui/results/detailed_results_window.h"
 #include "ui/results/print_window.h"
 #include "ui/results/result_commands.h"
@@ -69,7 +76,11 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     });
     printWindow_ = new PrintWindow(separator_, missingData_, this);
     printWindow_->setDefaults(ReadPrintDefaults(settings));
-    printWindow_->setOpenProjectFile([this] { return documents_->currentFile(); });
+    printWindow_->setProjectFile([this] { return documents_->currentFile(); });
+    printWindow_->setSelectedLength([this]() -> std::optional<double> {
+        const OutputRow* row = commands_->currentLength()->current();
+        return row ? row->Lc : std::nullopt;
+    });
     StiffnessExport::Hooks exportHooks;
     exportHooks.saveAs = [this] { return documents_->saveAs(); };
     exportHooks.currentFile = [this] { return documents_->currentFile(); };
@@ -84,13 +95,19 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     startup_ = new DesktopStartup(settings, this);
     startup_->atCreation(TodayShortDate(), UserXdgHomes(), QCoreApplication::applicationFilePath());
 
-    setCaption();
     showProject();
+    history_.reset(project_);
+    historyChanged();
     for (QWidget* child : findChildren<QWidget*>())
         if (!child->toolTip().isEmpty())
             child->setToolTipDuration(4000);
-    // The client area of the window design; the menu bar comes on top of it.
-    setFixedSize(1018, 676 + menuBar()->sizeHint().height());
+    // The status bar confirms what a command did (a file saved, a variant taken) and says why
+    // a field refused a key.
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setSizeGripEnabled(false);
+    setAcceptDrops(true);
+    // The client area of the window design; the menu bar and the status bar come on top of it.
+    setFixedSize(1018, 676 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
 }
 
 // NOTE: the window is hidden while the project still lives: hiding it later, in QWidget's
@@ -127,7 +144,11 @@ void MainWindow::buildPages() {
 
 void MainWindow::connectCommands() {
     connect(binder_, &ProjectBinder::edited, this, [this] { showChoices(); });
-    connect(dane_->pileBox(), &PileBox::edited, this, [this] { showChoices(); });
+    connect(binder_, &ProjectBinder::changed, this, [this](int group) { projectEdited(group); });
+    connect(dane_->pileBox(), &PileBox::edited, this, [this] {
+        showChoices();
+        projectEdited();
+    });
     connect(dane_->newLayerButton(), &QPushButton::clicked, this, [this] {
         if (!newLayer())
             return;
@@ -136,7 +157,9 @@ void MainWindow::connectCommands() {
         dane_->grid()->setFocus(Qt::OtherFocusReason);
     });
     connect(dane_->insertLayerButton(), &QPushButton::clicked, this, &MainWindow::insertLayer);
-    connect(dane_->deleteLayerButton(), &QPushButton::clicked, this, &MainWindow::deleteLayer);
+    // NOTE: the button deleted without asking while Ctrl+Delete asked; both ask now, and the
+    // menu "Edycja" takes a deletion back.
+    connect(dane_->deleteLayerButton(), &QPushButton::clicked, this, &MainWindow::askDeleteLayer);
     connect(dane_->grid(), &InputGridView::appendWanted, this, &MainWindow::newLayer);
     connect(dane_->grid(), &InputGridView::keyTyped, this,
             [this] { right_->setCurrentIndex(CrossSection); });
@@ -150,10 +173,13 @@ void MainWindow::connectCommands() {
     for (InputGridView* grid : {dane_->grid(), obliczenia_->grid()})
         connect(grid, &InputGridView::valueRefused, this,
                 [this](const QString& message) { showConversionError(message.toStdString()); });
-    connect(dane_->grid(), &InputGridView::deleteWanted, this, [this] {
-        if (AskYesNo(this, QApplication::applicationName(),
-                     QStringLiteral("Czy usunąć bieżącą warstwę?")))
-            deleteLayer();
+    connect(dane_->grid(), &InputGridView::deleteWanted, this, &MainWindow::askDeleteLayer);
+    connect(binder_, &ProjectBinder::notice, this, &MainWindow::showFieldNotice);
+    connect(dane_->grid(), &InputGridView::notice, this,
+            [this](const QString& text) { showFieldNotice(dane_->grid(), text); });
+    connect(documents_, &DocumentCommands::recentFilesChanged, this, &MainWindow::showRecentFiles);
+    connect(documents_, &DocumentCommands::saved, this, [this](const QString& path) {
+        confirm(QStringLiteral("Zapisano plik %1.").arg(path));
     });
     for (InputTableModel* m : {layers_, static_cast<InputTableModel*>(normative_)})
         connect(m, &InputTableModel::conversionRefused, this,
@@ -164,8 +190,12 @@ void MainWindow::connectCommands() {
     connect(expandedBase_, &ExpandedBaseDialog::saved, this, [this] {
         showProject();
         dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
+        projectEdited();
     });
-    connect(userPile_, &UserPileDialog::saved, this, [this] { showProject(); });
+    connect(userPile_, &UserPileDialog::saved, this, [this] {
+        showProject();
+        projectEdited();
+    });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
     connect(commands_, &ResultCommands::printRequested, this,
             [this] { printWindow_->showFor(project_, result_, precision_, diameterCaptions()); });
@@ -185,7 +215,9 @@ void MainWindow::connectCommands() {
     connect(layers_, &InputTableModel::layerPosted, this, [this](int row, int) {
         if (row == newLayerRow_)
             newLayerRow_ = -1;
+        projectEdited();
     });
+    connect(normative_, &InputTableModel::layerPosted, this, [this] { projectEdited(); });
     connect(dane_->grid(), &InputGridView::left, this, &MainWindow::cancelNewLayer);
     connect(dane_->grid(), &InputGridView::insertPressed, this, &MainWindow::cancelNewLayer);
     connect(dane_->grid()->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -196,6 +228,9 @@ void MainWindow::connectCommands() {
             });
     connect(documents_, &DocumentCommands::projectReplaced, this, &MainWindow::projectReplaced);
     connect(commands_, &ResultCommands::stiffnessRequested, stiffness_, &StiffnessExport::run);
+    // What a result file, workbook, sheet or PDF became, in the status bar.
+    connect(commands_, &ResultCommands::fileSaved, this, &MainWindow::confirm);
+    connect(printWindow_, &PrintWindow::fileSaved, this, &MainWindow::confirm);
     connect(documents_, &DocumentCommands::captionChanged, this, &QWidget::setWindowTitle);
 }
 
@@ -238,8 +273,9 @@ void MainWindow::calculate() {
         return;
     }
     reloadLayers();  // the normative refresh of the run
+    projectRebased();
     if (!outcome.ran) {
-        missingData_->showMessages(outcome.messages);
+        missingData_->showMessages(outcome.messages, outcome.refusal);
         return;
     }
     result_ = std::move(outcome.result);
@@ -282,6 +318,9 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     // user was; the normative grid is refreshed when "Obliczenia" is entered again.
     notebook_->setCurrentIndex(Dane);
     right_->setCurrentIndex(CrossSection);
+    // Nothing of another project is undone into this one.
+    history_.reset(project_);
+    historyChanged();
 }
 
 DiameterCaptions MainWindow::diameterCaptions() const {
@@ -308,6 +347,7 @@ void MainWindow::applySettings(const DefaultSettings& s) {
     // Layers added from now on get the new factor. NOTE: the analysis box is the open
     // project's input, saved in its file: the saved default is for new projects only.
     project_.wsp_q_t_ = s.materialFactor;
+    projectRebased();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {
@@ -319,15 +359,6 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->accept();
     else
         e->ignore();
-}
-
-// NOTE: the message named the text alone ("'0,0,4' nie jest poprawną wartością liczbową.");
-// the field of the main window holding that text is named before it.
-std::string FieldConversionMessage(const Project& project, const ConversionError& e) {
-    for (InputField f : kAllInputFields)
-        if (f != InputField::Edit11 && FieldText(project, f) == e.text())
-            return std::string(FieldCaption(f)) + ": " + e.what();
-    return e.what();
 }
 
 void MainWindow::showConversionError(const std::string& message) {
@@ -344,6 +375,73 @@ void MainWindow::showExpandedBaseDialog() {
 
 void MainWindow::setCaption() {
     setWindowTitle(documents_->caption());
+}
+
+// NOTE: the row is taken before the question: the question's box takes the focus from the
+// grid, which drops a new layer left blank, and the current row with it would move onto the
+// layer above. A blank new layer itself goes without a question: nothing of it is lost.
+void MainWindow::askDeleteLayer() {
+    if (!commitGridEdits())
+        return;
+    const int row =
+        dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    if (row == newLayerRow_) {
+        deleteLayer();
+        return;
+    }
+    if (AskYesNo(this, QApplication::applicationName(),
+                 QStringLiteral("Czy usunąć bieżącą warstwę?")))
+        deleteLayerAt(row);
+}
+
+void MainWindow::confirm(const QString& text) {
+    statusBar()->showMessage(text, 10000);
+}
+
+// Beside the field, where the eyes are, and in the status bar, where it stays a while.
+void MainWindow::showFieldNotice(QWidget* field, const QString& text) {
+    confirm(text);
+    if (field && field->isVisible())
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), text, field);
+}
+
+void MainWindow::openNamedFile(const QString& path) {
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    // A dialog the user is answering (settings, the user pile) finishes first: the project
+    // it edits is not replaced under it.
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(500, this, [this, path] { openNamedFile(path); });
+        return;
+    }
+    documents_->openNamed(path);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* e) {
+    if (!DroppedProjectFile(e->mimeData()).isEmpty())
+        e->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* e) {
+    const QString file = DroppedProjectFile(e->mimeData());
+    if (file.isEmpty())
+        return;
+    e->acceptProposedAction();
+    // Opened once the drop is over: the save prompt must not run inside the drag.
+    QMetaObject::invokeMethod(
+        this, [this, file] { openNamedFile(file); }, Qt::QueuedConnection);
+}
+
+QString DroppedProjectFile(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile() ||
+        !url.toLocalFile().endsWith(QStringLiteral(".pal"), Qt::CaseInsensitive))
+        return {};
+    return url.toLocalFile();
 }
 
 void MainWindow::showUserPileDialog() {

@@ -12,8 +12,11 @@
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 #include "reports/report_parameters.h"
+#include "ui/widgets/project_history.h"
 
 class QAction;
+class QMenu;
+class QMimeData;
 class QTabWidget;
 
 namespace tervana {
@@ -36,15 +39,13 @@ class PageDane;
 class PageObliczenia;
 class PileVariantsWindow;
 class ProjectSummaryWindow;
-struct PileVariant;
+struct VariantResult;
 class ProjectBinder;
 class ResultsPanel;
 struct CalculationPage;
 
-class ConversionError;
-
-// The conversion error of a calculation, the main-window field whose text it is named first.
-std::string FieldConversionMessage(const Project& project, const ConversionError& e);
+// The one local ".pal" file a drag carries, empty for anything else.
+QString DroppedProjectFile(const QMimeData* data);
 
 struct MainWindowOptions {
     char separator = '.';                 // the system's decimal separator, read at start-up
@@ -61,6 +62,10 @@ public:
     // Opens the project file named on the command line, over the start-up state. A file
     // that cannot be read is reported and the blank project stays.
     bool openFromCommandLine(const std::filesystem::path& file);
+    // A file named while the program runs (a recent file, a dropped file, a file handed over
+    // by a second copy of the program): opened as "Otwórz" opens it, the save prompt first;
+    // the window comes to the front.
+    void openNamedFile(const QString& path);
     // The window is on screen: the new-version offer, then the project file named on the
     // command line (none when empty).
     void windowShown(const std::filesystem::path& commandLineFile);
@@ -78,6 +83,12 @@ public:
     void deleteLayer();
     void calculate();
     void restoreNormativeValues();
+    // "Dobór pala" of the page "Obliczenia" and of the menu "&Plik".
+    void showPileVariants();
+    // "Cofnij" and "Ponów" of the menu "Edycja" (Ctrl+Z, Ctrl+Y).
+    void undo();
+    void redo();
+    const ProjectHistory& history() const { return history_; }
 
     // Re-shows the whole project in every control (after a file or a reset).
     void showProject();
@@ -102,11 +113,28 @@ public:
     enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
     enum RightPage { Firm = 0, CrossSection = 1, CompressionChart = 2, TensionChart = 3 };
 
+    // Says what happened (a file saved, a variant taken) in the status bar, for a while.
+    void confirm(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // A ".pal" file dropped on the window opens as "Otwórz" opens it.
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
+    // The one place every edit of the project reports to after it changed the project: an
+    // undo step (typing into one field, `group` > 0, is one step) and the window title.
+    void projectEdited(int group = 0);
+    // A change that is no edit of the user's: the next undo step starts from it.
+    void projectRebased();
+    void historyChanged();
+    // An undone or redone project on every control.
+    void showEditedProject(Project project);
     void buildMenus();
+    void buildEditMenu();
+    // The submenu of the project files opened or saved last.
+    void showRecentFiles();
     void buildToolBar();
     void buildPages();
     void buildPicturePages();
@@ -130,6 +158,11 @@ private:
     bool commitGridEdits();
     void openDocument(const char* relativePath);
     void showConversionError(const std::string& message);
+    void showFieldNotice(QWidget* field, const QString& text);
+    // "Usuń warstwę" and Ctrl+Delete: the layer goes only after "Tak".
+    void askDeleteLayer();
+    // The layer of row `row` (0-based), a blank new layer as the layer it is.
+    void deleteLayerAt(int row);
     void showExpandedBaseDialog();
     void showAbout();
     void showUserPileDialog();
@@ -142,10 +175,9 @@ private:
     void setCaption();
     // "Dobór pala" and "Zestawienie projektów": the windows, their menu entries and button.
     void buildBatchWindows();
-    void showPileVariants();
     // A variant taken into the project (a double click in "Dobór pala"): its pile replaces the
-    // project's and the project is calculated again.
-    void adoptVariant(const PileVariant& variant);
+    // project's, the project is calculated again and the variant's length becomes current.
+    void adoptVariant(const VariantResult& variant);
 
     char separator_;
     MainWindowOptions options_;
@@ -177,6 +209,10 @@ private:
     PileVariantsWindow* variants_ = nullptr;
     ProjectSummaryWindow* summary_ = nullptr;
     QAction* printAction_ = nullptr;  // "&Drukuj ..." of the menu "&Plik"
+    QMenu* recentMenu_ = nullptr;     // "Ostatnio &używane" of the menu "&Plik"
+    QAction* undoAction_ = nullptr;   // "&Cofnij" of the menu "&Edycja"
+    QAction* redoAction_ = nullptr;   // "&Ponów"
+    ProjectHistory history_;
 };
 
 }  // namespace tervana

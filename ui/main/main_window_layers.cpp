@@ -46,6 +46,7 @@ bool MainWindow::newLayer() {
     reloadLayers();
     setCurrentLayer(layers_->rowCount() - 1);
     newLayerRow_ = layers_->rowCount() - 1;
+    projectEdited();
     return true;
 }
 
@@ -59,6 +60,7 @@ void MainWindow::cancelNewLayer() {
     RenumberLayers(project_);
     reloadLayers();
     setCurrentLayer(current == row ? row - 1 : current);
+    projectEdited();  // the step of the new layer goes with it
 }
 
 void MainWindow::insertLayer() {
@@ -70,6 +72,7 @@ void MainWindow::insertLayer() {
     reloadLayers();
     setCurrentLayer(a);
     right_->setCurrentIndex(CrossSection);
+    projectEdited();
 }
 
 void MainWindow::deleteLayer() {
@@ -77,7 +80,11 @@ void MainWindow::deleteLayer() {
         return;
     // NOTE: the row is read before a new layer is dropped, which moves the current row up:
     // deleting the blank new layer must not take the real layer above it along.
-    const int a = dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row() : 0;
+    deleteLayerAt(dane_->grid()->currentIndex().isValid() ? dane_->grid()->currentIndex().row()
+                                                          : 0);
+}
+
+void MainWindow::deleteLayerAt(int a) {
     if (a == newLayerRow_ && project_.layers.size() > 1) {
         cancelNewLayer();
         right_->setCurrentIndex(CrossSection);
@@ -88,6 +95,7 @@ void MainWindow::deleteLayer() {
     reloadLayers();
     setCurrentLayer(a);
     right_->setCurrentIndex(CrossSection);
+    projectEdited();
 }
 
 void MainWindow::leftPageChanged(int index) {
@@ -117,6 +125,7 @@ void MainWindow::enterCalculationPage() {
     try {
         const CalculationPage page = EnterCalculationPage(project_, separator_);
         reloadLayers();
+        projectRebased();
         showCalculationPage(page);
     } catch (const ConversionError& e) {
         showConversionError(e.what());
@@ -140,6 +149,7 @@ void MainWindow::restoreNormativeValues() {
         showCalculationPage(page);
         obliczenia_->restoreButton()->hide();
         setCurrentLayer(0);
+        projectEdited();
     } catch (const ConversionError& e) {
         showConversionError(e.what());
     }

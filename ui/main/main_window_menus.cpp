@@ -45,14 +45,18 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
     file->setObjectName(QStringLiteral("MenuPlik"));
     DocumentCommands* d = documents_;
-    // The desktop's keys of the four commands, shown beside them in the menu.
+    // The desktop's keys of the commands, shown beside them in the menu.
     file->addAction(QStringLiteral("&Nowy"), d, &DocumentCommands::newProject)
         ->setShortcut(QKeySequence::New);
     file->addAction(QStringLiteral("&Otwórz"), d, &DocumentCommands::open)
         ->setShortcut(QKeySequence::Open);
+    recentMenu_ = file->addMenu(QStringLiteral("Ostatnio &używane"));
+    recentMenu_->setObjectName(QStringLiteral("MenuOstatnie"));
+    showRecentFiles();
     file->addAction(QStringLiteral("&Zapisz"), d, &DocumentCommands::save)
         ->setShortcut(QKeySequence::Save);
-    file->addAction(QStringLiteral("Zapisz &jako ..."), d, &DocumentCommands::saveAs);
+    file->addAction(QStringLiteral("Zapisz &jako ..."), d, &DocumentCommands::saveAs)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // "Drukuj wyniki" of the results box, reachable once there are results.
     printAction_ = file->addAction(QStringLiteral("&Drukuj ..."), this, [this] {
         printWindow_->showFor(project_, result_, precision_, diameterCaptions());
@@ -63,14 +67,18 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     file->addAction(QStringLiteral("Import danych"), d, &DocumentCommands::import);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Koniec"), d, &DocumentCommands::exit);
+    file->addAction(QStringLiteral("&Koniec"), d, &DocumentCommands::exit)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("Ustawienia"));
+    buildEditMenu();
+
+    // NOTE: "Plik" and "Pale prefabrykowane" shared the key P, and "Ustawienia" had none.
+    QMenu* settings = menuBar()->addMenu(QStringLiteral("&Ustawienia"));
     settings->setObjectName(QStringLiteral("MenuUstawienia"));
-    settings->addAction(QStringLiteral("Ustawienia programu"), settingsDialog_,
+    settings->addAction(QStringLiteral("Ustawienia &programu"), settingsDialog_,
                         &SettingsDialog::openDialog);
 
-    QMenu* piles = menuBar()->addMenu(QStringLiteral("&Pale prefabrykowane"));
+    QMenu* piles = menuBar()->addMenu(QStringLiteral("Pale p&refabrykowane"));
     QMenu* drawings = piles->addMenu(QStringLiteral("Rysunki pali"));
     int i = 0;
     for (const Document& d : kPileDrawings) {
@@ -94,6 +102,42 @@ void MainWindow::buildMenus() {
                     [this] { openDocument("Zmiany.pdf"); });
     help->addSeparator();
     help->addAction(QStringLiteral("&O programie"), this, &MainWindow::showAbout);
+}
+
+void MainWindow::buildEditMenu() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edycja"));
+    edit->setObjectName(QStringLiteral("MenuEdycja"));
+    undoAction_ = edit->addAction(QStringLiteral("&Cofnij"), this, &MainWindow::undo);
+    undoAction_->setObjectName(QStringLiteral("UndoAction"));
+    undoAction_->setShortcut(QKeySequence::Undo);
+    redoAction_ = edit->addAction(QStringLiteral("&Ponów"), this, &MainWindow::redo);
+    redoAction_->setObjectName(QStringLiteral("RedoAction"));
+    // Ctrl+Y as on every other desktop, and the desktop's own keys of redo as well (once
+    // each: a key given twice is ambiguous and does nothing).
+    QList<QKeySequence> redoKeys{QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence& k : QKeySequence::keyBindings(QKeySequence::Redo))
+        if (!redoKeys.contains(k))
+            redoKeys << k;
+    redoAction_->setShortcuts(redoKeys);
+    undoAction_->setEnabled(false);
+    redoAction_->setEnabled(false);
+}
+
+void MainWindow::showRecentFiles() {
+    recentMenu_->clear();
+    const std::vector<std::string> files = documents_->recentFiles();
+    int n = 0;
+    for (const std::string& file : files) {
+        const QString path = QString::fromStdString(file);
+        const QString name =
+            QString::fromStdString(std::filesystem::path(file).filename().string());
+        QAction* a = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(++n).arg(name));
+        a->setToolTip(path);
+        a->setStatusTip(path);
+        connect(a, &QAction::triggered, this, [this, path] { openNamedFile(path); });
+    }
+    recentMenu_->setToolTipsVisible(true);
+    recentMenu_->setEnabled(!files.empty());
 }
 
 void MainWindow::buildToolBar() {
@@ -129,7 +173,8 @@ void MainWindow::openDocument(const char* relativePath) {
     // The document may be a firm's drawing added on site; ProgramDocumentPath finds it where
     // the site keeps it.
     const std::filesystem::path path = ProgramDocumentPath(options_.programFolder, relativePath);
-    OpenOrTell(DesktopLauncher(), QUrl::fromLocalFile(QString::fromStdString(path.string())), this);
+    OpenOrTell(DesktopLauncher(this), QUrl::fromLocalFile(QString::fromStdString(path.string())),
+               this);
 }
 
 void MainWindow::showAbout() {

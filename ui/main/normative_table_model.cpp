@@ -69,7 +69,7 @@ QVariant NormativeTableModel::data(const QModelIndex& index, int role) const {
             case Qt::ToolTipRole:
                 return QStringLiteral(
                     "Wartość wprowadzona przez użytkownika zamiast wartości normowej "
-                    "(przycisk \"Przywróć wartości normowe parametrów\" ją usuwa)");
+                    "(przycisk „Przywróć wartości normowe parametrów” ją usuwa)");
             default:
                 break;
         }

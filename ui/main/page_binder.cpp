@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "files/cp1250.h"
+#include "files/file_error.h"
 #include "ui/widgets/metres_field.h"
 
 namespace tervana {
@@ -31,8 +33,20 @@ void ProjectBinder::bindField(QLineEdit* edit, InputField field) {
     edit->installEventFilter(this);
     connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         FieldText(*project_, field) = text.toStdString();
-        userChanged();
+        userChanged(FieldGroup(field));
     });
+    // NOTE: characters the project file cannot hold were told only after a save, by the
+    // file's key; the title says it as soon as it is left, by its caption.
+    if (field == InputField::Edit11)
+        connect(edit, &QLineEdit::editingFinished, this, [this, edit] {
+            const std::string title = edit->text().toStdString();
+            const std::vector<std::string> lost = CharactersOutsideCp1250(title);
+            if (lost.empty() || edit->text() == noticedTitle_)
+                return;
+            noticedTitle_ = edit->text();
+            emit notice(edit, QString::fromStdString(
+                                  LostCharactersMessage(FieldCaption(InputField::Edit11), lost)));
+        });
 }
 
 void ProjectBinder::bindButton(QAbstractButton* button, std::function<void(Project&, bool)> click,
@@ -40,7 +54,7 @@ void ProjectBinder::bindButton(QAbstractButton* button, std::function<void(Proje
     buttons_.push_back({button, std::move(shown)});
     connect(button, &QAbstractButton::clicked, this, [this, click](bool checked) {
         click(*project_, checked);
-        userChanged();
+        userChanged(0);
     });
 }
 
@@ -81,21 +95,37 @@ void ProjectBinder::paste(QLineEdit* edit, InputField field) {
         at = edit->selectionStart();
         text.remove(at, edit->selectedText().size());
     }
-    const std::string taken =
-        PastedFieldText(*project_, field, QApplication::clipboard()->text().toStdString(),
-                        separator_, text.left(at).toStdString(), text.mid(at).toStdString());
-    if (!taken.empty())
-        edit->insert(QString::fromStdString(taken));
+    const std::string pasted = QApplication::clipboard()->text().toStdString();
+    const std::optional<std::string> taken =
+        PastedFieldText(*project_, field, pasted, separator_, text.left(at).toStdString(),
+                        text.mid(at).toStdString());
+    if (!taken) {
+        emit notice(edit, QString::fromStdString(RefusedPasteNotice(field, pasted)));
+        return;
+    }
+    if (!taken->empty())
+        edit->insert(QString::fromStdString(*taken));
     FieldText(*project_, field) = edit->text().toStdString();
-    userChanged();
+    userChanged(FieldGroup(field));
 }
 
-void ProjectBinder::userChanged() {
+void ProjectBinder::userChanged(int group) {
     showProject();
     emit edited();
+    emit changed(group);
+}
+
+bool IsUndoOrRedoKey(const QKeyEvent* e) {
+    return e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) ||
+           e->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
 }
 
 bool ProjectBinder::eventFilter(QObject* watched, QEvent* event) {
+    // NOTE: the field's own undo knew only its text; the window's undo (menu "Edycja") takes
+    // back the option its keys chose as well, and every other edit in order.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsUndoOrRedoKey(static_cast<QKeyEvent*>(event)) && qobject_cast<QLineEdit*>(watched))
+        return true;
     if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     auto* edit = qobject_cast<QLineEdit*>(watched);
@@ -111,7 +141,7 @@ bool ProjectBinder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         if (it->field == InputField::Edit14) {
             PileCountKeyRelease(*project_);
-            userChanged();
+            userChanged(FieldGroup(it->field));
         }
         return false;
     }
@@ -129,21 +159,26 @@ bool ProjectBinder::eventFilter(QObject* watched, QEvent* event) {
     if ((typed < 0x20 && typed != kBackspace) ||
         (mods.testFlag(Qt::ControlModifier) && !mods.testFlag(Qt::AltModifier)))
         return false;
-    const char32_t out = FieldKeyPress(*project_, it->field, typed, separator_,
-                                       TextBesideSelection(edit).toStdString());
+    const std::string beside = TextBesideSelection(edit).toStdString();
+    const char32_t out = FieldKeyPress(*project_, it->field, typed, separator_, beside);
     if (out == 0) {
-        userChanged();  // the coupling may have chosen an option even for a dropped key
+        userChanged(FieldGroup(it->field));  // the coupling may have chosen an option anyway
+        // NOTE: a refused key ("e" of "1e3", a second separator) went without a word.
+        if (typed != kBackspace)
+            emit notice(edit, QString::fromStdString(
+                                  RefusedKeyNotice(it->field, typed, separator_, beside)));
         return true;
     }
     if (out != typed) {
         edit->insert(QString(QChar(static_cast<char16_t>(out))));
         FieldText(*project_, it->field) = edit->text().toStdString();
-        userChanged();
+        userChanged(FieldGroup(it->field));
         return true;
     }
     // The field takes the key itself; its textEdited() stores the new text.
     showProject();
     emit edited();
+    emit changed(FieldGroup(it->field));
     return false;
 }
 

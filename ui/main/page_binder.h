@@ -20,6 +20,8 @@ namespace tervana {
 // The character a key event types: backspace, a printable or a control character; 0 for keys
 // that type nothing (arrows, Home, Delete, function keys).
 char32_t TypedCharacter(const QKeyEvent* e);
+// Ctrl+Z, Ctrl+Y and the desktop's other keys of undo and redo.
+bool IsUndoOrRedoKey(const QKeyEvent* e);
 
 class ProjectBinder : public QObject {
     Q_OBJECT
@@ -41,9 +43,17 @@ public:
     Project* project() const { return project_; }
     char separator() const { return separator_; }
 
+    // The undo group of typing into a field: its keys are undone together.
+    static int FieldGroup(InputField f) { return 1 + static_cast<int>(f); }
+
 signals:
     // The user changed the project through a bound control.
     void edited();
+    // The same, with the undo group of the edit (FieldGroup for a field, 0 for a click).
+    void changed(int group);
+    // A field refused a key or a pasted text, or holds characters the project file cannot
+    // hold: what to tell the user, beside the field.
+    void notice(QWidget* field, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -57,13 +67,14 @@ private:
         QAbstractButton* button;
         std::function<bool(const Project&)> shown;
     };
-    void userChanged();
+    void userChanged(int group);
     // The clipboard into the field, through its filter and couplings.
     void paste(QLineEdit* edit, InputField field);
 
     Project* project_;
     char separator_;
     std::vector<FieldBinding> fields_;
+    QString noticedTitle_;  // the title whose lost characters were told, told once
     std::vector<ButtonBinding> buttons_;
 };
 

@@ -15,11 +15,12 @@ public:
     explicit FirmPage(QWidget* parent);
     // The browser the panels and the picture open their pages with; the tests give their own.
     void setDocumentLauncher(DocumentLauncher launch) { open_ = std::move(launch); }
-    // Without a browser a message says so and names the address.
+    // Without a browser, or with one that ends in failure, a message says so and names the
+    // address.
     void openAddress(const char* address);
 
 private:
-    DocumentLauncher open_ = DesktopLauncher();
+    DocumentLauncher open_ = DesktopLauncher(this);
 };
 
 // The animated picture of the tool bar: its left edge and direction. A tick moves it 2 pixels

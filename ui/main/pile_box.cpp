@@ -25,14 +25,24 @@ const char* const kSectionCaptions[] = {
     "Pal żelbetowy prefabrykowany wbijany  40x40 cm",
 };
 
-// A drop-down list whose entries may be wider than the list itself.
+// A drop-down list whose entries may be wider than the list itself. NOTE: the entry shown
+// was cut without a word; the list's hint is the whole entry chosen, and each entry of the
+// open list has its whole text as its hint.
 QComboBox* DropDown(const char* name, QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(8);
     box->view()->setMinimumWidth(330);
+    QObject::connect(box, &QComboBox::currentTextChanged, box,
+                     [box](const QString& text) { box->setToolTip(text); });
     return box;
+}
+
+// The entries' hints: their whole texts.
+void HintEveryEntry(QComboBox* box) {
+    for (int i = 0; i < box->count(); ++i)
+        box->setItemData(i, box->itemText(i), Qt::ToolTipRole);
 }
 
 // The two pictures of the expanded-base button: a plain shaft, or one with a widened base.
@@ -71,6 +81,7 @@ PileBox::PileBox(ProjectBinder* binder, QWidget* parent)
     type_ = DropDown("ComboBox1", this);
     for (const char* entry : PileTypeEntries())
         type_->addItem(QString::fromUtf8(entry));
+    HintEveryEntry(type_);
     type_->setCurrentIndex(-1);
     technology_ = DropDown("ComboBox2", this);
     technologyCaption_ = Label("Technologia wykonania", this);
@@ -147,6 +158,7 @@ void PileBox::applyList(const TechnologyList& list) {
     technology_->clear();
     for (int code : technologies_)
         technology_->addItem(QString::fromStdString(TechnologyName(code)));
+    HintEveryEntry(technology_);
     technology_->setCurrentIndex(-1);
     if (list.diameterCaption)
         diameterCaption_->setText(QString::fromStdString(*list.diameterCaption));
@@ -184,10 +196,14 @@ void PileBox::showPile() {
         sections_[i]->setChecked(p.standardSection == kSections[i]);
 }
 
+// NOTE: choosing the same type again rebuilt its list and cleared "Technologia wykonania";
+// the type chosen already keeps its technology.
 void PileBox::typeChosen(int index) {
     Project& p = *binder_->project();
+    if (index + 1 == p.pileType)
+        return;
     ChoosePileType(p, index + 1);
-    listedType_ = -1;  // the list is rebuilt even for the same type
+    listedType_ = -1;
     showPile();
     emit edited();
 }

@@ -35,17 +35,20 @@ CadInstructionsWindow::CadInstructionsWindow(SettingsFile settings, QWidget* par
     setWindowTitle(QStringLiteral("Przekrój gruntowy"));
     setModal(false);
 
+    // NOTE: the texts named one CAD program; the script's commands are the English ones that
+    // CAD programs of that family take.
     auto* box =
-        new QGroupBox(QStringLiteral(" Tworzenie przekroju gruntowego w programie AutoCAD "), this);
+        new QGroupBox(QStringLiteral(" Tworzenie przekroju gruntowego w programie CAD "), this);
     auto* picture = new QLabel(box);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
     auto* done = WrappedText(
-        "Utworzono skrypt przekroju gruntowego do wykorzystania w programie AutoCAD. Ciąg linii "
-        "poleceń tworzący przekrój gruntowy został zapisany do schowka.",
+        "Utworzono skrypt przekroju gruntowego do wykorzystania w programie CAD, który przyjmuje "
+        "polecenia w wersji angielskiej. Ciąg linii poleceń tworzący przekrój gruntowy został "
+        "zapisany do schowka.",
         box);
     auto* paste = WrappedText(
-        "Uruchom program AutoCAD, a następnie w wierszu poleceń wklej utworzony skrypt. Ustaw "
+        "Uruchom program CAD, a następnie w wierszu poleceń wklej utworzony skrypt. Ustaw "
         "kursor w linii poleceń i naciśnij klawisze Ctrl + V.",
         box);
     QFont bold = paste->font();

@@ -8,20 +8,21 @@
 #include "files/output_identity.h"
 #include "reports/print/calculation_sheet_pdf.h"
 #include "reports/sheet/calculation_sheet.h"
+#include "ui/desktop/desktop_documents.h"
 
 namespace tervana {
 
 QString DefaultSheetFileChooser(QWidget* parent, const QString& suggested) {
     QString name = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Zapis arkusza obliczeniowego do pliku PDF"), suggested,
-        QStringLiteral("Plik PDF (*.pdf)"));
+        QStringLiteral("Pliki PDF (*.pdf)"));
     if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
     return name;
 }
 
-bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
-                          const SheetFileChooser& choose, const SheetNotice& notice) {
+QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
+                             const SheetFileChooser& choose, const SheetNotice& notice) {
     const QString title = QString::fromUtf8(kSheetCommandTitle);
     // NOTE: a run without a trace (none yet, or the results of a reset) has no sheet.
     const bool traced =
@@ -32,17 +33,19 @@ bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const Outp
     if (!row) {
         notice(title, QStringLiteral("Brak wyników obliczeń: arkusz obliczeniowy powstaje dla "
                                      "długości pala wybranej w tabeli wyników."));
-        return false;
+        return {};
     }
     const QString lc = QString::fromStdString(FormatNumber(2, *current->Lc, source.separator));
-    const QString name = choose(parent, QStringLiteral("arkusz-Lc-%1.pdf").arg(lc));
+    const QString name = choose(
+        parent, ProposedFilePath(source.file ? source.file() : std::filesystem::path(),
+                                 QStringLiteral("arkusz Lc=%1 m").arg(lc), QStringLiteral(".pdf")));
     if (name.isEmpty())
-        return false;
+        return {};
     const std::string clash = OutputClash(
         {source.openFile ? source.openFile() : std::filesystem::path()}, {name.toStdString()});
     if (!clash.empty()) {
         notice(title, QString::fromStdString(clash));
-        return false;
+        return {};
     }
     const SheetIdentity identity =
         IdentifySheet(source.file ? source.file() : std::filesystem::path(), source.project,
@@ -54,9 +57,9 @@ bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const Outp
         WriteCalculationSheetPdf(name, source.project, lines);
     } catch (const FileError& e) {
         notice(title, QString::fromUtf8(e.what()));
-        return false;
+        return {};
     }
-    return true;
+    return name;
 }
 
 }  // namespace tervana

@@ -36,10 +36,11 @@ struct SheetSource {
     std::function<std::filesystem::path()> openFile;
 };
 
-// Writes the sheet of the listed length `lc` (the current row of the results grid). Without
-// a calculation or a current length it says so and writes nothing, and so it does for a chosen
-// file that is the open project's. Returns true when a file was written.
-bool SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
-                          const SheetFileChooser& choose, const SheetNotice& notice);
+// Writes the sheet of the listed length `lc` (the current row of the results grid), proposed
+// beside the project file as "<project> - arkusz Lc=6,00 m.pdf". Without a calculation or a
+// current length it says so and writes nothing, and so it does for a chosen file that is the
+// open project's. Returns the file written, empty when none.
+QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const OutputRow* current,
+                             const SheetFileChooser& choose, const SheetNotice& notice);
 
 }  // namespace tervana

@@ -89,7 +89,7 @@ CrossSectionWidget::CrossSectionWidget(char separator, QWidget* parent)
 }
 
 void CrossSectionWidget::redraw(const Project& project) {
-    CrossSectionInput input = CrossSectionOf(project.layers, separator_, true);
+    CrossSectionInput input = CrossSectionOf(project, separator_);
     if (!LayOutCrossSection(input))
         return;
     shown_ = std::move(input);

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include "ui/results/calc_table_model.h"
 #include "ui/widgets/column_widths.h"
 #include "ui/widgets/grid_view.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -108,32 +108,22 @@ DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
     setCentralWidget(central);
     resize(kDetailedWidth, 683);
     fitToScreen();
+    // Once framed, the window's own frame replaces the main window's in its height.
+    KeepWithinScreen(this, [this] {
+        applyHeight();
+        fitToScreen();
+    });
 }
 
 // NOTE: the designed 1306 pixels do not fit a 1280-pixel screen, where the right edge with
 // the close button was out of reach; the window is made narrower there and kept on screen.
 void DetailedResultsWindow::fitToScreen() {
-    const QScreen* shown = screen();
-    if (!shown)
-        return;
-    const QRect available = shown->availableGeometry();
-    const int frame = isVisible() ? frameGeometry().width() - geometry().width() : 0;
-    const int fitted = DetailedResultsWidth(available.width(), frame);
+    const QMargins frame = FrameMargins(this);
+    const int fitted =
+        DetailedResultsWidth(AvailableArea(this).width(), frame.left() + frame.right());
     if (width() != fitted)
         resize(fitted, height());
-    if (!isVisible())
-        return;
-    QRect outer = frameGeometry();
-    if (outer.right() > available.right())
-        outer.moveRight(available.right());
-    if (outer.left() < available.left())
-        outer.moveLeft(available.left());
-    if (outer.bottom() > available.bottom())
-        outer.moveBottom(available.bottom());
-    if (outer.top() < available.top())
-        outer.moveTop(available.top());
-    if (outer.topLeft() != frameGeometry().topLeft())
-        move(outer.topLeft());
+    FitIntoScreen(this);
 }
 
 void DetailedResultsWindow::buildMenu() {
@@ -143,7 +133,7 @@ void DetailedResultsWindow::buildMenu() {
     print_->setShortcut(QKeySequence::Print);
     // Enabled by the main window once its print window is connected.
     print_->setEnabled(false);
-    QAction* xls = menu->addAction(QStringLiteral("Zapisz do pliku XLS"));
+    QAction* xls = menu->addAction(QStringLiteral("Zapisz do pliku XLSX"));
     xls->setObjectName(QStringLiteral("ExportAction"));
     connect(xls, &QAction::triggered, this, &DetailedResultsWindow::exportToSpreadsheet);
     menu->addSeparator();
@@ -204,10 +194,12 @@ void DetailedResultsWindow::applyHeight() {
     // the frame is known only once the window is shown, so showing applies them again.
     // NOTE: the group's 728 pixels left no room for a desktop panel on a 768-pixel screen;
     // the height is cut to the screen's available area (and the window kept inside it).
-    const int frame = frameGeometry().height() - geometry().height();
-    const QScreen* shown = screen();
-    const int available = shown ? shown->availableGeometry().height() : DetailedResultsHeight(true);
-    resize(width(), DetailedResultsHeight(group_, available) - std::max(frame, 0));
+    // NOTE: before the desktop had framed the window its frame counted as none, so a group's
+    // window came out a title bar taller than its 728 pixels and reached past the screen's
+    // bottom; the frame of the main window stands in for its own until then.
+    const QMargins frame = FrameMargins(this);
+    const int available = AvailableArea(this).height();
+    resize(width(), DetailedResultsHeight(group_, available) - (frame.top() + frame.bottom()));
     fitToScreen();
 }
 
@@ -237,10 +229,13 @@ void DetailedResultsWindow::exportToSpreadsheet() {
     savingPanel_->show();
     const SheetCells cells =
         DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
-    OpenInSpreadsheet(cells,
-                      {projectFile_ ? projectFile_() : std::filesystem::path(),
-                       QStringLiteral("wyniki szczegółowe")},
-                      this, chooseName_);
+    const WorkbookOutcome outcome =
+        OpenInSpreadsheet(cells,
+                          {projectFile_ ? projectFile_() : std::filesystem::path(),
+                           QStringLiteral("wyniki szczegółowe")},
+                          this, chooseName_);
+    if (outcome.done())
+        emit fileSaved(outcome.confirmation());
     savingPanel_->hide();
     progress_->setValue(0);
     pileGrid_->setEnabled(true);

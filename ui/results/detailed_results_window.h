@@ -43,7 +43,7 @@ public:
     // "Pokaż wyniki szczegółowe": shows the window with the focus in the upper grid.
     void showWithFocus();
 
-    // "Zapisz do pliku XLS": the detailed tables into a workbook the spreadsheet opens.
+    // "Zapisz do pliku XLSX": the detailed tables into a workbook the spreadsheet opens.
     void exportToSpreadsheet();
     // The project file a workbook is named after (empty for a project never saved).
     void setProjectFile(std::function<std::filesystem::path()> file) {
@@ -56,6 +56,10 @@ public:
     QProgressBar* progressBar() const { return progress_; }
     // "Drukuj": the print window is the main window's; it connects here.
     QAction* printAction() const { return print_; }
+
+signals:
+    // The workbook was saved or handed to the spreadsheet program: what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

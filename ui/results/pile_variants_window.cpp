@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/numbers.h"
@@ -20,10 +21,12 @@
 #include "files/file_error.h"
 #include "files/output_identity.h"
 #include "reports/tables/variants_table.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/widgets/background_batch.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/page_widgets.h"
 #include "ui/widgets/report_table_model.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -50,7 +53,7 @@ std::optional<double> RequiredValue(bool ticked, const std::string& text, const 
         return std::nullopt;
     const std::optional<double> v = TypedNumber(text);
     if (!v || *v < 0)
-        error = std::string("Błędna wymagana nośność ") + symbol + ": \"" + text + "\".";
+        error = std::string("Błędna wymagana nośność ") + symbol + ": „" + text + "”.";
     return v;
 }
 
@@ -80,8 +83,8 @@ VariantForm ReadVariantForm(const VariantEntries& e) {
         // NOTE: checked as it is used, to 2 decimals: 1,001 passed and gave a base no wider
         // than the shaft, which every variant's calculation then refused.
         if (!ratio || !(RoundedBaseRatio(*ratio) > 1_d)) {
-            f.error = "Błędny stosunek Db/D poszerzonej podstawy: \"" + e.baseRatio +
-                      "\" (liczba większa od 1).";
+            f.error = "Błędny stosunek Db/D poszerzonej podstawy: „" + e.baseRatio +
+                      "” (liczba większa od 1).";
             return f;
         }
         f.choice.baseRatio = RoundedBaseRatio(*ratio);
@@ -116,6 +119,10 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("VariantsProgress"));
     progress_->setFormat(QStringLiteral("%v z %m"));
+    // NOTE: "0 z 100" stood there before anything was asked; the count shows once there is
+    // work to count.
+    progress_->setTextVisible(false);
+    progress_->setRange(0, 1);
     progress_->setValue(0);
     csv_ = new QPushButton(QStringLiteral("Zapisz do pliku CSV ..."), this);
     csv_->setObjectName(QStringLiteral("VariantsCsvButton"));
@@ -136,7 +143,8 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
+    // NOTE: the notes were cut at the column's edge; they wrap, and the row grows for them.
+    grid_->setWordWrap(true);
     grid_->horizontalHeader()->setStretchLastSection(true);
     grid_->horizontalHeader()->setMaximumSectionSize(320);
     grid_->setToolTip(QStringLiteral("Dwukrotne kliknięcie wiersza przenosi pal do projektu."));
@@ -145,7 +153,8 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
         QStringLiteral("Warianty uszeregowano według objętości betonu (dla grupy pali: całej "
                        "grupy). Dwukrotne kliknięcie wiersza przenosi pal do projektu."),
         this));
-    resize(1100, 640);
+    resize(SizeWithinScreen(this, QSize(1100, 640)));
+    KeepWithinScreen(this);
 
     connect(calculate_, &QPushButton::clicked, this, &PileVariantsWindow::calculate);
     connect(csv_, &QPushButton::clicked, this, &PileVariantsWindow::saveCsv);
@@ -157,7 +166,7 @@ PileVariantsWindow::PileVariantsWindow(char separator, QWidget* parent)
     });
     connect(grid_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
         if (index.isValid() && static_cast<std::size_t>(index.row()) < shown_.size())
-            emit variantChosen(shown_[static_cast<std::size_t>(index.row())].variant);
+            emit variantChosen(shown_[static_cast<std::size_t>(index.row())]);
     });
 }
 
@@ -281,9 +290,13 @@ void PileVariantsWindow::showFor(const Project& project, int precision) {
         anyChecked = anyChecked || item->checkState(0) != Qt::Unchecked;
     if (!anyChecked)
         checkKind({project.pileType, project.pileTechnology});
-    if (project.resultsScope == 3 && (project.minNtRequired || project.minNwRequired)) {
-        requiredNt_->setChecked(project.minNtRequired);
-        requiredNw_->setChecked(project.minNwRequired);
+    // NOTE: "Nt ≥" stayed empty beside the project's required 1200 kN unless that option was
+    // the calculation range; a required capacity the project gives is taken whatever range is
+    // chosen, ticked where the project ticks it.
+    if (!project.minNtRequiredValue.empty() || !project.minNwRequiredValue.empty()) {
+        const bool scope = project.resultsScope == 3;
+        requiredNt_->setChecked(scope && project.minNtRequired);
+        requiredNw_->setChecked(scope && project.minNwRequired);
         nt_->setText(Utf8(project.minNtRequiredValue));
         nw_->setText(Utf8(project.minNwRequiredValue));
     }
@@ -344,8 +357,10 @@ void PileVariantsWindow::calculate() {
     if (variants_.empty())
         notes << QStringLiteral("Żaden z podanych wymiarów nie pasuje do wybranych rodzajów pali.");
     notes_->setText(notes.join(QLatin1Char('\n')));
-    progress_->setRange(0, static_cast<int>(variants_.size()));
+    // No variant leaves an empty bar (a range of 0 to 0 would be one that never ends).
+    progress_->setRange(0, std::max<int>(1, static_cast<int>(variants_.size())));
     progress_->setValue(0);
+    progress_->setTextVisible(!variants_.empty());
     csv_->setEnabled(false);
     if (variants_.empty())
         return;
@@ -362,15 +377,18 @@ void PileVariantsWindow::progressed(std::size_t done) {
     SortByVolume(shown_);
     model_->setTable(VariantsTable(shown_, group_, precision_, separator_));
     grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
 }
 
 void PileVariantsWindow::saveCsv() {
-    const QString file = askSaveFileName(QStringLiteral("Zapis wariantów pali"),
-                                         QStringLiteral("Pliki CSV (*.csv)"));
+    const QString file =
+        askSaveFileName(QStringLiteral("Zapis wariantów pali"), QStringLiteral("Pliki CSV (*.csv)"),
+                        ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                                         QStringLiteral("dobór pala"), QStringLiteral(".csv")));
     if (file.isEmpty())
         return;
-    const std::string clash =
-        OutputClash({openFile_ ? openFile_() : std::filesystem::path()}, {file.toStdString()});
+    const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},
+                                          {file.toStdString()});
     if (!clash.empty()) {
         showError(QString::fromStdString(clash));
         return;
@@ -379,11 +397,14 @@ void PileVariantsWindow::saveCsv() {
         WriteFileAtomically(file.toStdString(), TableCsv(model_->table(), separator_));
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));
+        return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(file));
 }
 
-QString PileVariantsWindow::askSaveFileName(const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, title, QString(), filter);
+QString PileVariantsWindow::askSaveFileName(const QString& title, const QString& filter,
+                                            const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
 }
 
 void PileVariantsWindow::showError(const QString& text) {

@@ -55,9 +55,10 @@ public:
     // The project to vary, as it stands when "Oblicz warianty" is pressed; nullopt when it
     // cannot be had (an edit the main window refused).
     void setProjectProvider(std::function<std::optional<Project>()> provider);
-    // The open project's file, which a saved table never replaces.
-    void setOpenProjectFile(std::function<std::filesystem::path()> file) {
-        openFile_ = std::move(file);
+    // The open project's file: the CSV is proposed beside it, named after it, and a saved table
+    // never replaces it.
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
     }
     // Shows the window for the project: its pile is ticked, its required capacities ("Oblicz
     // długość pala dla określonej nośności") are taken, its expanded base gives Db/D.
@@ -77,12 +78,16 @@ public:
     QProgressBar* progress() const { return progress_; }
 
 signals:
-    // A double click on a row: the variant is to become the project's pile.
-    void variantChosen(const PileVariant& variant);
+    // A double click on a row: the variant is to become the project's pile, at its length.
+    void variantChosen(const VariantResult& variant);
+    // The table was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 protected:
     // File dialog and message boxes; the tests answer them instead of the user.
-    virtual QString askSaveFileName(const QString& title, const QString& filter);
+    // `suggested`: the proposed path.
+    virtual QString askSaveFileName(const QString& title, const QString& filter,
+                                    const QString& suggested);
     virtual void showError(const QString& text);
     void hideEvent(QHideEvent* e) override;
 
@@ -98,7 +103,6 @@ private:
     int precision_ = 2;
     bool group_ = false;
     std::function<std::optional<Project>()> provider_;
-    std::function<std::filesystem::path()> openFile_;
     Project project_;  // the copy being varied
     CapacityRequirement requirement_;
     std::vector<PileVariant> variants_;
@@ -122,6 +126,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QLabel* notes_ = nullptr;
     QTableView* grid_ = nullptr;
+    std::function<std::filesystem::path()> projectFile_;
 };
 
 }  // namespace tervana

@@ -1,4 +1,5 @@
 #include "ui/results/print_preview.h"
+#include "ui/widgets/screen_fit.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -71,7 +72,9 @@ PrintPreviewWindow::PrintPreviewWindow(const QByteArray& pdf, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
     layout->addWidget(view_, 1);
-    resize(900, 800);
+    // NOTE: 900×800 reached beyond a 768-pixel screen, its buttons out of reach.
+    resize(SizeWithinScreen(this, QSize(900, 800)));
+    KeepWithinScreen(this);
 }
 
 // The document reads the buffer until it is gone: it goes first, not with the children.

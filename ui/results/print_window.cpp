@@ -1,6 +1,7 @@
 #include "ui/results/print_window.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -20,9 +21,11 @@
 #include "files/file_error.h"
 #include "files/output_identity.h"
 #include "reports/length_range.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/results/print_preview.h"
 #include "ui/widgets/metres_field.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -44,9 +47,9 @@ std::optional<int> Metres(const QLineEdit* field) {
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
-QString DefaultPdfChooser(QWidget* parent) {
+QString DefaultPdfChooser(QWidget* parent, const QString& suggested) {
     QString name = QFileDialog::getSaveFileName(parent, Utf8("Zapis wydruku do pliku PDF"),
-                                                QString(), Utf8("Plik PDF (*.pdf)"));
+                                                suggested, Utf8("Pliki PDF (*.pdf)"));
     if (!name.isEmpty() && !name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         name += QStringLiteral(".pdf");
     return name;
@@ -183,7 +186,8 @@ PrintWindow::PrintWindow(char separator, MissingDataWindow* missingData, QWidget
     connect(previewButton, &QPushButton::clicked, this, &PrintWindow::preview);
     connect(pdfButton, &QPushButton::clicked, this, &PrintWindow::savePdf);
     showPrinterName();
-    resize(465, 428);
+    resize(SizeWithinScreen(this, QSize(465, 428)));
+    KeepWithinScreen(this);
 }
 
 PrintWindow::~PrintWindow() = default;
@@ -223,7 +227,11 @@ void PrintWindow::fillFor(const Project& project, const CalculationResult& resul
     const LengthRange listed = ListedLengthRange(result);
     from_->setText(QString::number(listed.from.value_or(0)));
     to_->setText(QString::number(listed.to.value_or(0)));
-    chartLength_->setText(QString::number(listed.to.value_or(0)));
+    // NOTE: the chart length was the longest listed one whatever row was selected; the
+    // selected row is the length the designer looks at.
+    const std::optional<double> selected = selected_ ? selected_() : std::nullopt;
+    chartLength_->setText(
+        QString::number(selected ? Dec(*selected).Round(0).ToInt64() : listed.to.value_or(0)));
     foundation_->setVisible(result.context.group);
     foundationValues_->setVisible(result.context.group);
 }
@@ -266,7 +274,7 @@ ReportStyle PrintWindow::style() const {
 bool PrintWindow::accepted() {
     const std::vector<std::string> refused = ValidatePrintSelection(result_, selection());
     if (!refused.empty()) {
-        missingData_->showMessages(refused);
+        missingData_->showMessages(refused, RefusalKind::Wrong);
         return false;
     }
     // A window text changed into no number since the calculation stops the report before
@@ -303,6 +311,7 @@ void PrintWindow::print() {
             notice_(windowTitle(), QString::fromUtf8(e.what()));
             return;
         }
+        emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(printer_->outputFileName()));
         emit printed();
         close();
         return;
@@ -333,11 +342,13 @@ void PrintWindow::preview() {
 void PrintWindow::savePdf() {
     if (!accepted())
         return;
-    const QString name = choosePdf_(this);
+    const QString name =
+        choosePdf_(this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                                          Utf8("wydruk"), QStringLiteral(".pdf")));
     if (name.isEmpty())
         return;
-    const std::string clash =
-        OutputClash({openFile_ ? openFile_() : std::filesystem::path()}, {name.toStdString()});
+    const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},
+                                          {name.toStdString()});
     if (!clash.empty()) {
         notice_(windowTitle(), QString::fromStdString(clash));
         return;
@@ -348,13 +359,18 @@ void PrintWindow::savePdf() {
         notice_(windowTitle(), QString::fromUtf8(e.what()));
         return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(name));
     close();
 }
 
 void PrintWindow::choosePrinter() {
     QPrintDialog dialog(printer_.get(), this);
     dialog.setWindowTitle(Utf8("Wybór drukarki"));
-    // The dialog only chooses the printer here; printing is the window's button.
+    // NOTE: the dialog only chooses the printer here (printing is the window's button), yet
+    // its button said "Wydrukuj": it says what it does.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* choose = buttons->button(QDialogButtonBox::Ok))
+            choose->setText(Utf8("Wybierz"));
     dialog.exec();
     showPrinterName();
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
@@ -34,15 +35,15 @@ bool PrinterChosen(const QPrinter& printer);
 // What "Aktualna drukarka:" shows: the printer's caption, the file of the PDF printer, or
 // that there is no printer and the report can go to a PDF file.
 QString PrinterLabel(const QPrinter& printer, bool systemHasPrinters);
-inline constexpr const char* kNoPrinterLabel = "brak drukarki - użyj przycisku \"Zapisz do PDF\"";
+inline constexpr const char* kNoPrinterLabel = "brak drukarki - użyj przycisku „Zapisz do PDF”";
 inline constexpr const char* kNoPrinterChosenLabel =
-    "nie wybrano drukarki - użyj przycisku \"Zmień drukarkę\" lub \"Zapisz do PDF\"";
+    "nie wybrano drukarki - użyj przycisku „Zmień drukarkę” lub „Zapisz do PDF”";
 inline constexpr const char* kNoPrinterMessage =
     "W systemie nie ma żadnej drukarki. Wyniki można zapisać do pliku przyciskiem "
-    "\"Zapisz do PDF\".";
+    "„Zapisz do PDF”.";
 inline constexpr const char* kNoPrinterChosenMessage =
-    "Nie wybrano drukarki. Wybierz ją przyciskiem \"Zmień drukarkę\" albo zapisz wyniki do "
-    "pliku przyciskiem \"Zapisz do PDF\".";
+    "Nie wybrano drukarki. Wybierz ją przyciskiem „Zmień drukarkę” albo zapisz wyniki do "
+    "pliku przyciskiem „Zapisz do PDF”.";
 
 class PrintWindow : public QDialog {
     Q_OBJECT
@@ -55,7 +56,8 @@ public:
     void setDefaults(const std::array<bool, 5>& ticked);
 
     // "Drukuj wyniki" of the results box: the group's boxes only for a group, "od" and "do"
-    // and the chart length from the first and last listed lengths; the boxes keep their state.
+    // from the first and last listed lengths, the chart length from the length selected in
+    // the results (the last listed one without a selection); the boxes keep their state.
     void showFor(const Project& project, const CalculationResult& result, int precision,
                  const DiameterCaptions& captions);
     // "Drukuj" of the detailed results window: as above, then only the intermediate values.
@@ -79,15 +81,21 @@ public:
     // Shows the current printer's name (after the printer changed).
     void showPrinterName();
 
-    using FileChooser = std::function<QString(QWidget* parent)>;
+    // Asks for the PDF's name, proposing `suggested`; empty when the user cancels.
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     void setPdfFileChooser(FileChooser choose) { choosePdf_ = std::move(choose); }
+    // The total length of the row selected in the results, if any.
+    void setSelectedLength(std::function<std::optional<double>()> selected) {
+        selected_ = std::move(selected);
+    }
+    // The project file the PDF is named after and saved beside (empty for a new project), and
+    // which a saved PDF never replaces.
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
+    }
     // Shows a failure of the printer or of the file; a message box unless the tests replace it.
     using FailureNotice = std::function<void(const QString& title, const QString& text)>;
     void setFailureNotice(FailureNotice notice) { notice_ = std::move(notice); }
-    // The open project's file, which a saved PDF never replaces.
-    void setOpenProjectFile(std::function<std::filesystem::path()> file) {
-        openFile_ = std::move(file);
-    }
 
     QCheckBox* textBox() const { return text_; }
     QCheckBox* foundationBox() const { return foundation_; }
@@ -102,6 +110,8 @@ public:
 signals:
     // Printing ended: the results grid is refreshed.
     void printed();
+    // The PDF was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -131,7 +141,8 @@ private:
     QLabel* printerName_ = nullptr;
     FileChooser choosePdf_;
     FailureNotice notice_;
-    std::function<std::filesystem::path()> openFile_;
+    std::function<std::filesystem::path()> projectFile_;
+    std::function<std::optional<double>()> selected_;
 };
 
 }  // namespace tervana

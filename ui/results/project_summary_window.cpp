@@ -17,9 +17,11 @@
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
 #include "reports/tables/summary_table.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/widgets/background_batch.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/report_table_model.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -59,6 +61,9 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("SummaryProgress"));
     progress_->setFormat(QStringLiteral("%v z %m"));
+    // NOTE: "0 z 1" stood there before any file was added; the count shows once there is
+    // work to count.
+    progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);
     commands->addWidget(files);
@@ -76,7 +81,8 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid_->setWordWrap(false);
+    // NOTE: the verdicts were cut at the column's edge; they wrap, and the row grows for them.
+    grid_->setWordWrap(true);
     grid_->horizontalHeader()->setMaximumSectionSize(180);
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
@@ -93,9 +99,9 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
         {"SummaryCsv", "Zapisz do pliku CSV ...", "Zapis zestawienia (CSV)", "Pliki CSV (*.csv)",
          ".csv"},
         {"SummaryXlsx", "Zapisz do pliku XLSX ...", "Zapis zestawienia (arkusz)",
-         "Arkusze (*.xlsx)", ".xlsx"},
-        {"SummaryPdf", "Zapisz do pliku PDF ...", "Zapis zestawienia (PDF)",
-         "Dokumenty PDF (*.pdf)", ".pdf"},
+         "Pliki XLSX (*.xlsx)", ".xlsx"},
+        {"SummaryPdf", "Zapisz do pliku PDF ...", "Zapis zestawienia (PDF)", "Pliki PDF (*.pdf)",
+         ".pdf"},
     };
     for (const auto& f : formats) {
         auto* button = new QPushButton(QString::fromUtf8(f.caption), this);
@@ -109,7 +115,8 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
         saveButtons_.push_back(button);
     }
     layout->addLayout(saves);
-    resize(1280, 560);
+    resize(SizeWithinScreen(this, QSize(1280, 560)));
+    KeepWithinScreen(this);
 
     connect(files, &QPushButton::clicked, this, [this] {
         std::vector<std::filesystem::path> paths;
@@ -169,6 +176,7 @@ void ProjectSummaryWindow::clear() {
     batchFiles_.clear();
     batchRows_.clear();
     rows_.clear();
+    progress_->setTextVisible(false);
     progress_->setRange(0, 1);
     progress_->setValue(0);
     showRows();
@@ -199,6 +207,7 @@ void ProjectSummaryWindow::calculatePending() {
     freshProject_ = fresh_ ? fresh_() : NewProjectAtStartup(0.9, false);
     progress_->setRange(0, static_cast<int>(batchFiles_.size()));
     progress_->setValue(0);
+    progress_->setTextVisible(true);
     // Every file is read into a project of its own: the jobs share only the fresh project, which
     // they copy.
     batch_->start(batchFiles_.size(), [this](std::size_t i) {
@@ -218,6 +227,7 @@ ReportTable ProjectSummaryWindow::gridTable(const std::vector<SummaryRow>& rows)
 void ProjectSummaryWindow::showTable(const std::vector<SummaryRow>& rows) {
     model_->setTable(gridTable(rows));
     grid_->resizeColumnsToContents();
+    grid_->resizeRowsToContents();
 }
 
 // NOTE: the whole table was made again for every finished file, which over thousands of files
@@ -228,9 +238,13 @@ void ProjectSummaryWindow::progressed(std::size_t done) {
         return;
     const std::vector<SummaryRow> fresh(batchRows_.begin() + static_cast<std::ptrdiff_t>(shown_),
                                         batchRows_.begin() + static_cast<std::ptrdiff_t>(done));
+    const int first = model_->rowCount();
     model_->appendRows(gridTable(fresh).rows);
     shown_ = done;
     grid_->resizeColumnsToContents();
+    // The verdicts wrap: each new row grows for its own, and the rows shown keep theirs.
+    for (int row = first; row < model_->rowCount(); ++row)
+        grid_->resizeRowToContents(row);
 }
 
 void ProjectSummaryWindow::showRows() {
@@ -246,13 +260,17 @@ void ProjectSummaryWindow::showRows() {
 }
 
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
-    QString file = askSaveFileName(title, filter);
+    const QString folder = ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path());
+    QString file = askSaveFileName(
+        title, filter,
+        folder + QStringLiteral("/zestawienie projektów") + QString::fromUtf8(suffix));
     if (file.isEmpty())
         return;
     if (!file.endsWith(QString::fromUtf8(suffix), Qt::CaseInsensitive))
         file += QString::fromUtf8(suffix);
     const std::string path = file.toStdString();
-    std::vector<std::filesystem::path> inputs = {openFile_ ? openFile_() : std::filesystem::path()};
+    std::vector<std::filesystem::path> inputs = {projectFile_ ? projectFile_()
+                                                              : std::filesystem::path()};
     for (const SummaryRow& row : rows_)
         inputs.emplace_back(row.file);
     if (const std::string clash = OutputClash(inputs, {path}); !clash.empty()) {
@@ -270,20 +288,26 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
         }
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));
+        return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(file));
 }
 
 QStringList ProjectSummaryWindow::askOpenFileNames() {
-    return QFileDialog::getOpenFileNames(this, QStringLiteral("Projekty do zestawienia"), QString(),
-                                         ProjectFilter());
+    return QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Projekty do zestawienia"),
+        ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path()), ProjectFilter());
 }
 
 QString ProjectSummaryWindow::askFolder() {
-    return QFileDialog::getExistingDirectory(this, QStringLiteral("Folder z projektami"));
+    return QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Folder z projektami"),
+        ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path()));
 }
 
-QString ProjectSummaryWindow::askSaveFileName(const QString& title, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, title, QString(), filter);
+QString ProjectSummaryWindow::askSaveFileName(const QString& title, const QString& filter,
+                                              const QString& suggested) {
+    return QFileDialog::getSaveFileName(this, title, suggested, filter);
 }
 
 void ProjectSummaryWindow::showError(const QString& text) {

@@ -33,9 +33,10 @@ public:
     // The project a file is read over (the state of a started program) and the decimals of
     // the capacities.
     void setFreshProject(std::function<Project()> fresh);
-    // The open project's file, which a saved table never replaces (nor any file of the list).
-    void setOpenProjectFile(std::function<std::filesystem::path()> file) {
-        openFile_ = std::move(file);
+    // The open project's file: the save dialogs start in its folder, and a saved table never
+    // replaces it (nor any file of the list).
+    void setProjectFile(std::function<std::filesystem::path()> file) {
+        projectFile_ = std::move(file);
     }
     void showWithPrecision(int precision);
 
@@ -52,11 +53,17 @@ public:
     QTableView* grid() const { return grid_; }
     QProgressBar* progress() const { return progress_; }
 
+signals:
+    // A table was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
+
 protected:
     // File dialogs and message boxes; the tests answer them instead of the user.
     virtual QStringList askOpenFileNames();
     virtual QString askFolder();
-    virtual QString askSaveFileName(const QString& title, const QString& filter);
+    // `suggested`: the proposed path.
+    virtual QString askSaveFileName(const QString& title, const QString& filter,
+                                    const QString& suggested);
     virtual void showError(const QString& text);
     void hideEvent(QHideEvent* e) override;
 
@@ -73,7 +80,6 @@ private:
     char separator_;
     int precision_ = 2;
     std::function<Project()> fresh_;
-    std::function<std::filesystem::path()> openFile_;
     Project freshProject_;                        // the batch's copy
     std::vector<std::filesystem::path> pending_;  // files added, not yet calculated
     std::vector<std::filesystem::path> batchFiles_;
@@ -87,6 +93,7 @@ private:
     QLabel* heading_ = nullptr;
     std::vector<QPushButton*> saveButtons_;
     QPushButton* stop_ = nullptr;
+    std::function<std::filesystem::path()> projectFile_;
 };
 
 }  // namespace tervana

@@ -26,7 +26,7 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
       sheetNotice_([this](const QString& title, const QString& text) {
           QMessageBox::critical(window(), title, text);
       }),
-      open_(DesktopLauncher()) {
+      open_(DesktopLauncher(this)) {
     setObjectName(QStringLiteral("ResultCommands"));
     auto* g = new QGridLayout(this);
     g->setVerticalSpacing(3);
@@ -40,9 +40,8 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     drawingButton_ =
         addButton("PileDrawingButton", "Pokaż rysunek pala", "Rysunek pala w formacie PDF", 3);
     connect(drawingButton_, &QPushButton::clicked, this, &ResultCommands::openPileDrawing);
-    connect(
-        addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu AutoCAD", 4),
-        &QPushButton::clicked, this, &ResultCommands::createCadProfile);
+    connect(addButton("CadProfileButton", "Utwórz profil gruntowy", "Skrypt do programu CAD", 4),
+            &QPushButton::clicked, this, &ResultCommands::createCadProfile);
     connect(addButton("StiffnessButton", "Oblicz sztywność pala",
                       "Obliczenie sztywności pala programem Rigmont Hestora", 5),
             &QPushButton::clicked, this, &ResultCommands::stiffnessRequested);
@@ -60,6 +59,8 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
     cadInstructions_ = new CadInstructionsWindow(SettingsFile(options_.settingsPath), windowParent);
     detailed_->setProjectFile(options_.projectFile);
     fileDialog_->setProjectFile(options_.projectFile);
+    connect(fileDialog_, &ResultsFileDialog::fileSaved, this, &ResultCommands::fileSaved);
+    connect(detailed_, &DetailedResultsWindow::fileSaved, this, &ResultCommands::fileSaved);
     connect(current_, &CurrentLength::currentRowChanged, this, &ResultCommands::refreshPileDrawing);
 }
 
@@ -79,6 +80,7 @@ QPushButton* ResultCommands::button(const char* objectName) const {
 void ResultCommands::showCalculation(const CalculationResult& result, int precision,
                                      const CalculationTrace& trace) {
     result_ = result;
+    section_ = PileDrawingSection(*project_, options_.separator);
     sheet_ = {*project_, result, trace, options_.separator, projectFile_, options_.projectFile};
     precision_ = precision;
     detailed_->showCalculation(result);
@@ -92,6 +94,7 @@ void ResultCommands::showCalculation(const CalculationResult& result, int precis
 
 void ResultCommands::clear() {
     result_ = {};
+    section_.reset();
     sheet_ = {};
     current_->clear();
     drawingButton_->hide();
@@ -102,13 +105,15 @@ void ResultCommands::setPrecision(int precision) {
     foundation_->setPrecision(precision);
 }
 
+// NOTE: the button showed for a bored pile too and then failed on "PP0x0.pdf"; it shows only
+// for the precast sections the firm has drawings of, the pile as it was calculated.
 void ResultCommands::refreshPileDrawing() {
     drawingButton_->hide();
     const OutputRow* row = current_->current();
-    if (!row)
+    if (!row || !section_)
         return;
     drawing_ = FindDrawing(DrawingFolders(options_.programFolder),
-                           PileDrawingFileName(row->Lc, project_->standardSection));
+                           PileDrawingFileName(row->Lc, *section_));
     drawingButton_->show();
 }
 
@@ -133,7 +138,10 @@ void ResultCommands::createCadProfile() {
 }
 
 void ResultCommands::saveCalculationSheet() {
-    SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
+    const QString written =
+        SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
+    if (!written.isEmpty())
+        emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(written));
 }
 
 void ResultCommands::showSubstituteFoundation() {

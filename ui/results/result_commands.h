@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
@@ -84,6 +85,8 @@ signals:
     // "Drukuj wyniki" and "Oblicz sztywność pala" belong to windows of the main window.
     void printRequested();
     void stiffnessRequested();
+    // A results file, a workbook or a sheet was written: what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 private:
     QPushButton* addButton(const char* name, const char* caption, const char* hint, int at);
@@ -99,6 +102,7 @@ private:
     std::function<std::filesystem::path()> projectFile_;
     int precision_ = 2;
     std::filesystem::path drawing_;
+    std::optional<int> section_;  // the drawn section of the calculated pile, if any
     DocumentLauncher open_;
     CurrentLength* current_ = nullptr;
     DetailedResultsWindow* detailed_ = nullptr;

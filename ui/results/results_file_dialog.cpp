@@ -20,6 +20,7 @@
 #include "reports/text/results_text.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/widgets/metres_field.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -29,10 +30,10 @@ QString Utf8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-QString DefaultChooser(QWidget* parent) {
+QString DefaultChooser(QWidget* parent, const QString& suggested) {
     // The desktop's save dialog asks before it lets an existing file be overwritten.
-    return QFileDialog::getSaveFileName(parent, Utf8("Zapis wyników obliczeń"), QString(),
-                                        Utf8("Plik tekstowy (txt) (*.txt)"));
+    return QFileDialog::getSaveFileName(parent, Utf8("Zapis wyników obliczeń"), suggested,
+                                        Utf8("Pliki tekstowe (*.txt)"));
 }
 
 // A whole number of metres; nothing when the field is empty.
@@ -76,7 +77,7 @@ ResultsFileDialog::ResultsFileDialog(char separator, MissingDataWindow* missingD
     auto* format = new QGroupBox(Utf8(" Format zapisu wyników "), this);
     txt_ = new QRadioButton(Utf8("Plik TXT (komplet wyników)"), format);
     txt_->setObjectName(QStringLiteral("FormatTxt"));
-    xls_ = new QRadioButton(Utf8("Plik XLS (wartości nośności pala)"), format);
+    xls_ = new QRadioButton(Utf8("Plik XLSX (wartości nośności pala)"), format);
     xls_->setObjectName(QStringLiteral("FormatXls"));
     xls_->setChecked(true);
     auto* formatBox = new QVBoxLayout(format);
@@ -100,7 +101,8 @@ ResultsFileDialog::ResultsFileDialog(char separator, MissingDataWindow* missingD
     layout->addWidget(format);
     layout->addStretch();
     layout->addLayout(buttons);
-    resize(442, 224);
+    resize(SizeWithinScreen(this, QSize(442, 224)));
+    KeepWithinScreen(this);
 }
 
 void ResultsFileDialog::showFor(const Project& project, const CalculationResult& result,
@@ -128,7 +130,7 @@ void ResultsFileDialog::save() {
     }
     const std::vector<std::string> refused = ValidateLengthRange(result_, range);
     if (!refused.empty()) {
-        missingData_->showMessages(refused);
+        missingData_->showMessages(refused, RefusalKind::Wrong);
         return;
     }
     if (txt_->isChecked())
@@ -138,7 +140,9 @@ void ResultsFileDialog::save() {
 }
 
 void ResultsFileDialog::saveText(int from, int to) {
-    const QString chosen = choose_(this);
+    const QString chosen =
+        choose_(this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
+                                       QStringLiteral("wyniki"), QStringLiteral(".txt")));
     if (chosen.isEmpty()) {
         close();
         return;
@@ -157,8 +161,10 @@ void ResultsFileDialog::saveText(int from, int to) {
     options.precision = precision_;
     options.separator = separator_;
     options.encoding = encoding_;
+    QString written;
     try {
-        SaveResultsText(chosen.toStdString(), project_, result_, options);
+        written = QString::fromStdString(
+            SaveResultsText(chosen.toStdString(), project_, result_, options));
     } catch (const FileError& e) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
         return;
@@ -166,14 +172,19 @@ void ResultsFileDialog::saveText(int from, int to) {
         ShowErrorBox(this, QString::fromUtf8(e.what()));
         return;
     }
+    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(written));
     close();
 }
 
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
                             QStringLiteral("wyniki")};
-    if (OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to), name, this, chooseName_))
-        close();
+    const WorkbookOutcome outcome = OpenInSpreadsheet(
+        CapacityTableCells(project_, result_, from, to, precision_), name, this, chooseName_);
+    if (!outcome.done())
+        return;
+    emit fileSaved(outcome.confirmation());
+    close();
 }
 
 }  // namespace tervana

@@ -20,8 +20,9 @@ namespace tervana {
 
 class MissingDataWindow;
 
-// Asks for the name of the text file; an empty text when the user cancels.
-using SaveFileChooser = std::function<QString(QWidget* parent)>;
+// Asks for the name of the text file, proposing `suggested`; an empty text when the user
+// cancels.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
 
 class ResultsFileDialog : public QDialog {
     Q_OBJECT
@@ -39,7 +40,8 @@ public:
     // The encoding of the text file (setting TXT_ENCODING), given before showFor.
     void setTextEncoding(TextEncoding encoding) { encoding_ = encoding; }
     void setSaveFileChooser(SaveFileChooser choose) { choose_ = std::move(choose); }
-    // The project file a workbook is named after (empty for a project never saved).
+    // The project file the files are named after and saved beside (empty for a project never
+    // saved).
     void setProjectFile(std::function<std::filesystem::path()> file) {
         projectFile_ = std::move(file);
     }
@@ -51,6 +53,10 @@ public:
     QRadioButton* textFormat() const { return txt_; }
     QRadioButton* spreadsheetFormat() const { return xls_; }
     QPushButton* saveButton() const { return saveButton_; }
+
+signals:
+    // A file was written (or handed to the spreadsheet program): what the status bar says.
+    void fileSaved(const QString& confirmation);
 
 private:
     void saveText(int from, int to);

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -190,7 +191,48 @@ void ResultsPanel::showResults(std::vector<OutputRow> rows, int precision, bool 
     grid_->resizeColumnsToContents();
     for (int c = 0; c < OutputTableModel::ColumnCount; ++c)
         grid_->setColumnWidth(c, std::max(grid_->columnWidth(c), OutputTableModel::columnWidth(c)));
+    fixAnalysisHeight();
     grid_->setFocus();
+}
+
+// NOTE: the verdict's box grew and shrank with the texts of the row, and the results table
+// above it moved under the pointer (two wrong clicks in a trial); it keeps the height the
+// longest texts of the calculation need, whichever row is current, and so does the box of
+// the group's comparison.
+void ResultsPanel::fixAnalysisHeight() {
+    for (QWidget* box :
+         {static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_)}) {
+        box->setMinimumHeight(0);
+        box->setMaximumHeight(QWIDGETSIZE_MAX);
+        const int width = box->width() > 0 ? box->width() : this->width() - 12;
+        int tallest = 0;
+        for (int r = 0; r < model_->rowCount(); ++r) {
+            showRowTexts(*model_->row(r));
+            box->layout()->invalidate();
+            tallest = std::max(tallest, box->layout()->totalHeightForWidth(width));
+        }
+        if (tallest > 0)
+            box->setFixedHeight(tallest);
+    }
+    negative_->setMinimumHeight(0);
+    negative_->setMaximumHeight(QWIDGETSIZE_MAX);
+    const int noteWidth = negative_->width() > 0 ? negative_->width() : this->width() - 24;
+    int tallestNote = 0;
+    for (int r = 0; r < model_->rowCount(); ++r)
+        if (const auto note = NegativeCapacityNote(*model_->row(r))) {
+            negative_->setText(QString::fromStdString(*note));
+            tallestNote = std::max(tallestNote, negative_->heightForWidth(noteWidth));
+        }
+    negative_->setVisible(tallestNote > 0);
+    if (tallestNote > 0)
+        negative_->setFixedHeight(tallestNote);
+    refreshCurrentRow();
+}
+
+void ResultsPanel::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (e->size().width() != e->oldSize().width() && model_->rowCount() > 0)
+        fixAnalysisHeight();
 }
 
 void ResultsPanel::clearResults() {
@@ -229,22 +271,26 @@ void ResultsPanel::refreshCurrentRow() {
         negative_->hide();
         return;
     }
-    const LengthVerdict v = MakeLengthVerdict(*row, separator_);
+    showRowTexts(*row);
+}
+
+void ResultsPanel::showRowTexts(const OutputRow& row) {
+    const LengthVerdict v = MakeLengthVerdict(row, separator_);
     verdict_->setText(QString::fromStdString(v.text));
     verdict_->setStyleSheet(Colour(v.colour));
-    uwaga_->setText(QString::fromStdString(row->Uwaga.value_or("")));
-    uwaga2_->setText(QString::fromStdString(row->Uwaga2.value_or("")));
-    uwaga3_->setText(QString::fromStdString(row->Uwaga3.value_or("")));
-    uwaga3_->setStyleSheet(Colour(GroupLineColour(*row)));
+    uwaga_->setText(QString::fromStdString(row.Uwaga.value_or("")));
+    uwaga2_->setText(QString::fromStdString(row.Uwaga2.value_or("")));
+    uwaga3_->setText(QString::fromStdString(row.Uwaga3.value_or("")));
+    uwaga3_->setStyleSheet(Colour(GroupLineColour(row)));
     verdict_->show();
     for (QWidget* w : analysisItems_)
         w->show();
-    const auto note = UnexploredSoilNote(*row, separator_);
+    const auto note = UnexploredSoilNote(row, separator_);
     unexplored_->setText(QString::fromStdString(note.value_or("")));
     unexplored_->setVisible(note.has_value());
-    const auto negative = NegativeCapacityNote(*row);
-    negative_->setText(QString::fromStdString(negative.value_or("")));
-    negative_->setVisible(negative.has_value());
+    // Shown or hidden for the whole calculation (fixAnalysisHeight): a note appearing at one
+    // row would move the table's rows under the pointer as the verdict's box did.
+    negative_->setText(QString::fromStdString(NegativeCapacityNote(row).value_or("")));
 }
 
 }  // namespace tervana

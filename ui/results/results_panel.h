@@ -62,10 +62,20 @@ public:
     // The current Output row, nullptr when none.
     const OutputRow* currentRow() const;
 
+protected:
+    // The boxes' fixed heights are taken again at the panel's new width: they were taken at
+    // whatever width the panel had at the calculation, perhaps before it was first shown.
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     // The panel's part of the row refresh: the verdict line, Uwaga, Uwaga2, Uwaga3 and the
     // notes of the current length.
     void refreshCurrentRow();
+    // The verdict and the notes of a row in the analysis and comparison boxes.
+    void showRowTexts(const OutputRow& row);
+    // The analysis and comparison boxes as tall as the longest texts of the calculation's
+    // rows need.
+    void fixAnalysisHeight();
     QWidget* buildTableBox();
     QWidget* buildAnalysisBox();
     QWidget* buildComparisonBox();

@@ -12,6 +12,7 @@
 #include "ui/results/substitute_foundation_model.h"
 #include "ui/widgets/column_widths.h"
 #include "ui/widgets/grid_view.h"
+#include "ui/widgets/screen_fit.h"
 
 namespace tervana {
 
@@ -60,7 +61,8 @@ SubstituteFoundationWindow::SubstituteFoundationWindow(char separator, CurrentLe
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildGridBox(), 1);
     layout->addWidget(buildGroupBox());
-    resize(564, 602);
+    resize(SizeWithinScreen(this, QSize(564, 602)));
+    KeepWithinScreen(this);
 
     connect(current_, &CurrentLength::rowsChanged, this, [this] {
         model_->setRows(current_->rows());

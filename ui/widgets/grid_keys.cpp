@@ -1,6 +1,9 @@
 #include "ui/widgets/grid_keys.h"
 
+#include <utility>
+
 #include "engine/numbers.h"
+#include "engine/soil_catalogue.h"
 
 namespace tervana {
 
@@ -56,6 +59,48 @@ char32_t NormativeGridKeyPress(const Project& p, int row, int column, char32_t k
     if (column == 6 && !NormativeTnTypeable(p, row))
         return 0;
     return NumberCellKey(key, separator);
+}
+
+std::string FoldedSoilText(std::string_view text) {
+    // The Polish letters with marks, upper and lower case, in UTF-8, and what they fold to.
+    static constexpr std::pair<std::string_view, char> kMarked[] = {
+        {"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'}, {"ó", 'o'},
+        {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'}, {"Ą", 'a'}, {"Ć", 'c'}, {"Ę", 'e'},
+        {"Ł", 'l'}, {"Ń", 'n'}, {"Ó", 'o'}, {"Ś", 's'}, {"Ź", 'z'}, {"Ż", 'z'},
+    };
+    std::string folded;
+    for (std::size_t i = 0; i < text.size();) {
+        bool marked = false;
+        for (const auto& [letter, plain] : kMarked)
+            if (text.substr(i).starts_with(letter)) {
+                folded += plain;
+                i += letter.size();
+                marked = true;
+                break;
+            }
+        if (marked)
+            continue;
+        const char c = text[i++];
+        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return folded;
+}
+
+std::optional<std::string> SoilNameFromTyped(std::string_view typed) {
+    std::string wanted = FoldedSoilText(typed);
+    while (!wanted.empty() && wanted.back() == ' ')
+        wanted.pop_back();
+    const std::size_t first = wanted.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return std::nullopt;
+    wanted.erase(0, first);
+    for (const SoilEntry& e : SoilCatalogue())
+        if (FoldedSoilText(e.name) == wanted)
+            return std::string(e.name);
+    for (const SoilEntry& e : SoilCatalogue())
+        if (FoldedSoilText(e.name).starts_with(wanted))
+            return std::string(e.name);
+    return std::nullopt;
 }
 
 GridCell LayerGridArrow(GridCell from, bool left, int rowCount) {

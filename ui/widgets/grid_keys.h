@@ -3,6 +3,10 @@
 // without a display.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "engine/project.h"
 
 namespace tervana {
@@ -24,6 +28,13 @@ bool NormativeTnTypeable(const Project& p, int row);
 // A character typed into a cell of the normative grid, likewise: Nr and Nazwa take none,
 // Tn only where NormativeTnTypeable allows, the other columns numbers as above.
 char32_t NormativeGridKeyPress(const Project& p, int row, int column, char32_t key, char separator);
+
+// A soil name typed into the name cell, as the catalogue's name it stands for: the name it
+// equals, else the first name of the catalogue it begins, both without regard to case or to
+// the Polish letters' marks ("piasek s" is "Piasek średni"). nullopt when it begins none.
+std::optional<std::string> SoilNameFromTyped(std::string_view typed);
+// The text as that match sees it: lower case, "ą" as "a", "ł" as "l" and so on.
+std::string FoldedSoilText(std::string_view text);
 
 struct GridCell {
     int row = 0;

@@ -1,5 +1,7 @@
 #include "ui/widgets/key_rules.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 #include "engine/option_couplings.h"
 
@@ -129,20 +131,82 @@ char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator,
     return out;
 }
 
-std::string PastedFieldText(Project& p, InputField f, const std::string& pasted, char separator,
-                            const std::string& before, const std::string& after) {
+std::optional<std::string> PastedFieldText(Project& p, InputField f, const std::string& pasted,
+                                           char separator, const std::string& before,
+                                           const std::string& after) {
     if (FilterOf(f) == Filter::None)
         return pasted;
+    const std::size_t first = pasted.find_first_not_of(" \t\r\n");
+    const std::string text =
+        first == std::string::npos
+            ? std::string()
+            : pasted.substr(first, pasted.find_last_not_of(" \t\r\n") - first + 1);
+    Project coupled = p;
     std::string taken;
-    for (char c : pasted) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            continue;  // no field takes a letter beyond ASCII
-        const char32_t out =
-            FieldKeyPress(p, f, static_cast<char32_t>(c), separator, before + taken + after);
-        if (out != 0 && out != kBackspace)
-            taken += static_cast<char>(out);
+    for (char c : text) {
+        const char32_t out = static_cast<unsigned char>(c) >= 0x80
+                                 ? 0
+                                 : FieldKeyPress(coupled, f, static_cast<char32_t>(c), separator,
+                                                 before + taken + after);
+        if (out == 0 || out == kBackspace)
+            return std::nullopt;
+        taken += static_cast<char>(out);
     }
+    p = std::move(coupled);
     return taken;
+}
+
+std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
+                             const std::string& textBesideSelection) {
+    const std::string field = std::string("„") + FieldCaption(f) + "”";
+    if (FilterOf(f) == Filter::Integer)
+        return "Pole " + field + " przyjmuje tylko cyfry (liczbę całkowitą).";
+    if ((key == U',' || key == U'.') && textBesideSelection.find(separator) != std::string::npos)
+        return "Pole " + field + " ma już separator dziesiętny; liczba może mieć tylko jeden.";
+    return "Pole " + field + " przyjmuje tylko cyfry i jeden separator dziesiętny „" +
+           std::string(1, separator) + "”.";
+}
+
+namespace {
+
+// The pasted text as a message quotes it: at most 40 bytes, never cut inside a letter of
+// UTF-8, tabs and line ends shown as blanks.
+std::string QuotedPaste(std::string_view pasted) {
+    std::size_t cut = std::min<std::size_t>(pasted.size(), 40);
+    while (cut > 0 && cut < pasted.size() &&
+           (static_cast<unsigned char>(pasted[cut]) & 0xC0) == 0x80)
+        --cut;
+    std::string shown(pasted.substr(0, cut));
+    for (char& c : shown)
+        if (c == '\n' || c == '\r' || c == '\t')
+            c = ' ';
+    return "„" + shown + (cut < pasted.size() ? "…" : "") + "”";
+}
+
+}  // namespace
+
+std::string RefusedPasteMessage(std::string_view caption, std::string_view pasted) {
+    return "Wklejony tekst " + QuotedPaste(pasted) + " nie jest liczbą, którą przyjmuje pole „" +
+           std::string(caption) + "”; pole pozostało bez zmian.";
+}
+
+std::string RefusedCellPasteMessage(int row, std::string_view column, std::string_view pasted) {
+    return "warstwa " + std::to_string(row + 1) + ", " + std::string(column) + ": wklejony tekst " +
+           QuotedPaste(pasted) +
+           " nie jest liczbą, którą przyjmuje ta komórka; komórka pozostała bez zmian.";
+}
+
+std::string RefusedPasteNotice(InputField f, const std::string& pasted) {
+    return RefusedPasteMessage(FieldCaption(f), pasted);
+}
+
+// NOTE: the message named the text alone ("'0,0,4' nie jest poprawną wartością liczbową.");
+// the field of the main window holding that text is named before it.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e) {
+    for (InputField f : kAllInputFields)
+        if (f != InputField::Edit11 && FieldText(project, f) == e.text())
+            return std::string(FieldCaption(f)) + ": " + e.what();
+    return e.what();
 }
 
 const char* FieldCaption(InputField f) {

@@ -3,8 +3,11 @@
 // drive them without a display; the window only re-shows the project afterwards.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "engine/numbers.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -56,11 +59,30 @@ char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator);
 char32_t FieldKeyPress(Project& p, InputField f, char32_t key, char separator,
                        const std::string& textBesideSelection);
 
-// A pasted text as the field's filter takes it: the keys the field drops are left out and, in
-// a decimal field, a comma or point becomes the separator and only the first separator of
-// `before` + the pasted text + `after` stays. The couplings of the pasted keys apply.
-std::string PastedFieldText(Project& p, InputField f, const std::string& pasted, char separator,
-                            const std::string& before, const std::string& after);
+// A pasted text as the field takes it: blanks around it dropped and, in a decimal field, a
+// comma or point made the separator; the couplings of the pasted keys apply. NOTE: a text of
+// which the field would have to drop a character (a letter, a minus, an exponent, a second
+// separator with `before` and `after`) changed its value silently ("1,2,3" became 1,23, "1e3"
+// became 13): it is refused whole, nullopt, and the project is left as it was.
+std::optional<std::string> PastedFieldText(Project& p, InputField f, const std::string& pasted,
+                                           char separator, const std::string& before,
+                                           const std::string& after);
+
+// What the window says when a field refuses a typed key, and a pasted text.
+std::string RefusedKeyNotice(InputField f, char32_t key, char separator,
+                             const std::string& textBesideSelection);
+std::string RefusedPasteNotice(InputField f, const std::string& pasted);
+// "Wklejony tekst „12,5 7” nie jest liczbą, którą przyjmuje pole „Rozstaw osiowy pali”; pole
+// pozostało bez zmian." for a field named by its caption (a long text cut).
+std::string RefusedPasteMessage(std::string_view caption, std::string_view pasted);
+// The same for a cell of a grid, named by its layer (0-based `row`) and column caption:
+// "warstwa 2, Z: wklejony tekst „-3,5x” nie jest liczbą, którą przyjmuje ta komórka; …".
+std::string RefusedCellPasteMessage(int row, std::string_view column, std::string_view pasted);
+
+// The field of the main window whose text `e` names, before its message ("Rozstaw osiowy
+// pali: '0,' nie jest poprawną wartością liczbową."); the message alone when no field holds
+// that text.
+std::string FieldConversionMessage(const Project& project, const ConversionError& e);
 
 // The field's caption in the window, which a message about its text names.
 const char* FieldCaption(InputField f);

@@ -14,4 +14,11 @@ bool AskYesNo(QWidget* parent, const QString& title, const QString& text) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                 const QString& detail) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setDetailedText(detail);
+    box.exec();
+}
+
 }  // namespace tervana

@@ -195,7 +195,7 @@ TERVANA_API const char* tv_paste_metres(const char* caption, const char* pasted)
         if (taken)
             j.String("text", *taken);
         else
-            j.String("message", tervana::web::RefusedPasteMessage(caption, pasted));
+            j.String("message", tervana::RefusedPasteMessage(caption, pasted));
         j.EndObject();
         return j.Text();
     });

@@ -124,6 +124,12 @@ void DrawLayout(Svg& svg, const CrossSectionLayout& layout) {
             if (*text)
                 svg.Text(**text);
     svg.Text(layout.surface);
+    if (layout.waterY) {
+        const WaterShape w = WaterShapeAt(*layout.waterY);
+        svg.Line(w.line, colours::kBlue, true);
+        svg.Polygon({w.triangle.begin(), w.triangle.end()}, colours::kBlue, colours::kBlue);
+        svg.Text(layout.waterText, colours::kBlue);
+    }
 }
 
 }  // namespace

@@ -19,6 +19,13 @@ namespace tervana::web {
 inline constexpr double kDefaultMaterialFactor = 0.9;
 inline constexpr int kPrecision = 2;
 
+// What the page says of a file: the file layer's words and, behind "Szczegóły", what the
+// program saw in it (a key and its value, the keys a file lacked); empty when none.
+struct FileWords {
+    std::string message;
+    std::string detail;
+};
+
 class Session {
 public:
     // `separator` is the decimal separator of the texts the user types and sees.
@@ -144,10 +151,10 @@ private:
     // The name the project is downloaded under: its file's, "projekt.pal" for a project never
     // saved, and a companion file's name with ".pal" in place of its extension.
     std::string SaveName() const;
-    // Reads a file's bytes over `fresh` into the session; the refusal's message, or nullopt
-    // (with a warning, perhaps) when the file became the open project.
-    std::optional<std::string> ReadFile(std::string_view bytes, std::string_view name,
-                                        const Project& fresh, std::string& warning);
+    // Reads a file's bytes over `fresh` into the session; the refusal, or nullopt (with a
+    // warning, perhaps) when the file became the open project.
+    std::optional<FileWords> ReadFile(std::string_view bytes, std::string_view name,
+                                      const Project& fresh, FileWords& warning);
     // The rows of the results on view; a save writes (and the modified check compares) the
     // listed ones.
     std::span<const OutputRow> ResultRows() const;

@@ -38,8 +38,8 @@ void Session::NewProject(bool analysis) {
     outcome_.reset();
 }
 
-std::optional<std::string> Session::ReadFile(std::string_view bytes, std::string_view name,
-                                             const Project& fresh, std::string& warning) {
+std::optional<FileWords> Session::ReadFile(std::string_view bytes, std::string_view name,
+                                           const Project& fresh, FileWords& warning) {
     try {
         OpenedProject opened = ReadProject(bytes, fresh, separator_);
         project_ = std::move(opened.project);
@@ -51,29 +51,49 @@ std::optional<std::string> Session::ReadFile(std::string_view bytes, std::string
         incomplete_ = !opened.missingKeys.empty();
         restoreVisible_ = opened.restoreButtonVisible;
         outcome_.reset();
-        warning = opened.missingKeys.empty() ? "" : IncompleteFileMessage(name, opened.missingKeys);
+        warning = {};
+        if (!opened.missingKeys.empty())
+            warning = {IncompleteFileMessage(name, opened.missingKeys),
+                       MissingKeysDetail(opened.missingKeys)};
+        if (opened.readAsUtf8)
+            warning.message += (warning.message.empty() ? "" : "\n") + Utf8FileMessage(name);
         return std::nullopt;
-    } catch (const std::exception& e) {  // FileError, or a limit of the memory
-        return OpenFailedMessage(name, e.what());
+    } catch (const FileError& e) {
+        const FileError refusal = OpenFailedError(name, e);
+        return FileWords{refusal.what(), refusal.detail()};
+    } catch (const std::exception& e) {  // a limit of the memory
+        return FileWords{OpenFailedMessage(name, e.what()), {}};
     }
 }
+
+namespace {
+
+// The file layer's words into the page's answer: `key` and, if any, "detail".
+void WriteFileWords(JsonWriter& j, const char* key, const FileWords& words) {
+    if (words.message.empty())
+        return;
+    j.String(key, words.message);
+    if (!words.detail.empty())
+        j.String("detail", words.detail);
+}
+
+}  // namespace
 
 std::string Session::Open(std::string_view bytes, std::string_view name, bool startup,
                           bool analysis) {
     const Project fresh = startup ? NewProjectAtStartup(kDefaultMaterialFactor, analysis)
                                   : NewProjectReset(kDefaultMaterialFactor, analysis);
-    std::string warning;
-    const std::optional<std::string> refusal = ReadFile(bytes, name, fresh, warning);
+    FileWords warning;
+    const std::optional<FileWords> refusal = ReadFile(bytes, name, fresh, warning);
     JsonWriter j;
     j.BeginObject();
     j.Bool("ok", !refusal);
     if (refusal) {
-        j.String("message", *refusal);
+        WriteFileWords(j, "message", *refusal);
     } else {
         analysisDefault_ = analysis;
         j.Bool("imported", imported_);
-        if (!warning.empty())
-            j.String("warning", warning);
+        WriteFileWords(j, "warning", warning);
     }
     j.EndObject();
     return j.Text();
@@ -92,7 +112,13 @@ std::string Session::Save(std::string& warning) {
     } catch (const ConversionError& e) {
         throw std::runtime_error(FieldConversionMessage(project_, e));
     }
-    warning = file.lossyKeys.empty() ? "" : LossyCharactersMessage(file.lossyKeys);
+    // The characters Windows-1250 lacks, named by their fields; the keys only where no field
+    // names them.
+    warning.clear();
+    for (const std::string& m : LostCharacterMessages(project_))
+        warning += (warning.empty() ? "" : "\n") + m;
+    if (warning.empty() && !file.lossyKeys.empty())
+        warning = LossyCharactersMessage(file.lossyKeys);
     const std::string name = SaveName();
     fileName_ = name;
     fileBytes_ = file.bytes;
@@ -162,8 +188,8 @@ std::string Session::Draft(std::string& draft, std::string& baseline) const {
 
 std::string Session::Restore(std::string_view draft, std::string_view baseline,
                              std::string_view name, bool imported) {
-    std::string warning;
-    const std::optional<std::string> refusal =
+    FileWords warning;
+    const std::optional<FileWords> refusal =
         ReadFile(draft, name, NewProjectReset(kDefaultMaterialFactor, analysisDefault_), warning);
     if (!refusal) {
         fileBytes_ = std::string(baseline);
@@ -173,7 +199,7 @@ std::string Session::Restore(std::string_view draft, std::string_view baseline,
     JsonWriter j;
     j.BeginObject().Bool("ok", !refusal);
     if (refusal)
-        j.String("message", *refusal);
+        WriteFileWords(j, "message", *refusal);
     j.EndObject();
     return j.Text();
 }

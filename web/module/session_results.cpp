@@ -93,6 +93,7 @@ std::string Session::Calculate() {
         outcome = tervana::Calculate(project_, separator_, &trace);
     } catch (const ConversionError& e) {
         outcome.messages = {FieldConversionMessage(project_, e)};
+        outcome.refusal = RefusalKind::Wrong;
     }
     lastAttempt_ = outcome;
     layersOfAttempt_ = project_.layers;
@@ -106,6 +107,10 @@ std::string Session::Calculate() {
     j.BeginObject();
     j.Bool("ran", lastAttempt_.ran);
     j.Raw("messages", Messages(lastAttempt_.messages));
+    // The heading of the list, as the desktop titles its window: "Niepełne dane — należy …".
+    std::string caption = RefusalCaption(lastAttempt_.refusal);
+    caption[0] = 'n';
+    j.String("title", std::string(RefusalTitle(lastAttempt_.refusal)) + " — " + caption);
     j.EndObject();
     return j.Text();
 }
@@ -117,7 +122,7 @@ std::string Session::CalculationJson() const {
 }
 
 std::string Session::CrossSectionSvgNow() const {
-    return CrossSectionSvg(CrossSectionOf(project_.layers, separator_, true));
+    return CrossSectionSvg(CrossSectionOf(project_, separator_));
 }
 
 Session::Listed Session::ListedRow(int row) const {

@@ -1,6 +1,6 @@
-// What the page's number fields and cells take of a pasted text, and the messages that name
-// the field or the cell a refused text was meant for. The keys themselves are the desktop's
-// key rules; these only apply them to a whole text at once.
+// What the page's number fields and cells take of a pasted text. The keys themselves, and the
+// messages that name the field or the cell a refused text was meant for, are the desktop's
+// key rules; this only applies them to a whole text at once.
 #pragma once
 
 #include <functional>
@@ -22,17 +22,5 @@ using KeyRule = std::function<char32_t(char32_t key, const std::string& taken)>;
 // the rule would drop any character of it, so that "12,5<Tab>7" is never taken as 12,57 nor
 // "-3,5" as 3,5 (a character beyond ASCII is dropped by every number rule).
 std::optional<std::string> TakenWhole(std::string_view pasted, const KeyRule& rule);
-
-// "Wklejony tekst „12,5 7” nie jest liczbą, którą przyjmuje pole „Rozstaw osiowy pali”; pole
-// pozostało bez zmian." (a long text cut, tabs and line ends shown as blanks).
-std::string RefusedPasteMessage(std::string_view field, std::string_view pasted);
-// The same for a cell of a grid, named by its layer (0-based `row`) and column caption:
-// "warstwa 2, Z: wklejony tekst „-3,5x” nie jest liczbą, którą przyjmuje ta komórka; …".
-std::string RefusedCellPasteMessage(int row, std::string_view column, std::string_view pasted);
-
-// The field of the main window whose text `e` names, before its message ("Rozstaw osiowy
-// pali: '0,' nie jest poprawną wartością liczbową."); the message alone when no field holds
-// that text.
-std::string FieldConversionMessage(const Project& project, const ConversionError& e);
 
 }  // namespace tervana::web

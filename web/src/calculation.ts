@@ -22,7 +22,8 @@ export function calculate(): void {
   if (!outcome.ok && outcome.message) return showError(outcome.message);
   if (selectedTab("#cards") === "tab-obliczenia") showCalculationPage();
   if (!outcome.ran) {
-    showMessages("Niepełne dane — należy uzupełnić następujące dane:", outcome.messages ?? [], { focus: true });
+    // Titled as the desktop titles its window: "Niepełne dane", "Błędne dane" or both.
+    showMessages(outcome.title ?? "Niepełne dane — należy uzupełnić następujące dane:", outcome.messages ?? [], { focus: true });
     return;
   }
   clearMessages();

@@ -45,6 +45,9 @@ function scheduleNote(): void {
   draftTimer = window.setTimeout(noteChange, 250);
 }
 
+// A message of the module, one line an item.
+const lines = (text?: string): string[] => (text ?? "").split("\n").filter((line) => line);
+
 // "Zapisz": the project file downloaded under its name; true when it was written.
 export function saveProject(): boolean {
   if (!postPending()) return false;
@@ -53,7 +56,7 @@ export function saveProject(): boolean {
     showError(outcome.message ?? "");
     return false;
   }
-  if (outcome.warning) showMessages("Uwaga", [outcome.warning]);
+  if (outcome.warning) showMessages("Uwaga", lines(outcome.warning));
   else clearMessages();
   download(bytes, app.tv.document().name, "application/octet-stream");
   noteChange();
@@ -74,7 +77,6 @@ async function mayReplace(): Promise<boolean> {
 function opened(outcome: Outcome): void {
   if (!outcome.ok) {
     // The file layer's words, and what the program saw in the file behind "Szczegóły".
-    const lines = (text?: string) => (text ?? "").split("\n").filter((line) => line);
     showMessages("Pliku nie otwarto", lines(outcome.message), { focus: true, detail: lines(outcome.detail) });
     return;
   }
@@ -83,7 +85,8 @@ function opened(outcome: Outcome): void {
   showProject("layers");
   showDocument();
   changed("project");
-  if (outcome.warning) showMessages("Uwaga", [outcome.warning]);
+  // An incomplete file names the keys it lacked behind "Szczegóły".
+  if (outcome.warning) showMessages("Uwaga", lines(outcome.warning), { detail: lines(outcome.detail) });
   else clearMessages();
 }
 

@@ -118,6 +118,7 @@ export interface Outcome {
   detail?: string;
   warning?: string;
   messages?: string[];
+  title?: string;
   ran?: boolean;
   imported?: boolean;
   name?: string;

@@ -135,7 +135,8 @@ describe("what the module refuses to take or to write", () => {
     const file = join(scratch, "1001-warstw.pal");
     writeFileSync(file, "[MAIN]\r\nPROGRAM_NAME=tervana\r\n[GROUND]\r\nLAYERS_NO=1001\r\n", "latin1");
     const native = run(tervanaCli, ["check", basename(file)], { cwd: scratch });
-    assert.equal(native.stderr.trim().split("\n").at(-1), outcome.message);
+    // The native words: what failed, the reader's message, and the key it stopped at.
+    assert.ok(native.stderr.trim().split("\n").includes(outcome.message), native.stderr);
   });
 
   // 55000000 m typed in the grid kept the page busy while the picture placed its labels.
@@ -174,9 +175,11 @@ describe("refused files", () => {
       // The native message names the file as given: here its bare name, as the page gives it.
       const native = run(tervanaCli, ["check", basename(file)], { cwd: dirname(file) });
       const outcome = open(readFileSync(file), basename(file), { startup: false });
-      if (native.stderr.startsWith("Nie można otworzyć pliku")) {
+      // Not opened: the file cannot be read, or it is no project at all.
+      if (/^(Nie można otworzyć pliku|Plik „[^”]*” nie jest plikiem projektu)/.test(native.stderr)) {
         assert.equal(outcome.ok, false);
-        assert.equal(outcome.message, native.stderr.trim());
+        // The terminal prints the detail (the key and its value) on a line of its own.
+        assert.equal([outcome.message, outcome.detail].filter(Boolean).join("\n"), native.stderr.trim());
       } else {
         // Read, perhaps with a warning; the native check goes on to validate it.
         assert.equal(outcome.ok, true, outcome.message);

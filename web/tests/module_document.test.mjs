@@ -39,14 +39,14 @@ describe("the modified check", () => {
       assert.equal(tv.modified(), modified, step);
       assert.equal(tv.document().modified, modified, step);
     }
-    assert.equal(tv.document().question, "Czy zapisać zmiany w pliku pal-prefabrykowany-40.pal ?");
+    assert.equal(tv.document().question, "Czy zapisać zmiany w pliku pal-prefabrykowany-40.pal?");
   });
 
   test("of a project never saved compares with the project of \"Nowy\"", () => {
     tv.open(example("pal-prefabrykowany-40.pal"), "x.pal");
     tv.newProject();
     assert.equal(tv.modified(), false);
-    assert.equal(tv.document().question, "Czy zapisać dane do nowego pliku ?");
+    assert.equal(tv.document().question, "Czy zapisać dane do nowego pliku?");
     tv.cell(0, "Nazwa", "Żwir");
     assert.equal(tv.modified(), true);
     tv.saved();

@@ -30,7 +30,7 @@ describe("the values typed over the normative ones", () => {
     assert.deepEqual(page.layers.map((l) => l.tnTypeable), [true, true, false, false, false]);
     for (const [row, field, value] of [[2, "Q", "1500"], [3, "Sp", "1,2"], [0, "Tn", "20"], [4, "Gamma_p", "11,5"]])
       assert.equal(tv.normative(row, field, value), "", `${field} ${row}`);
-    assert.equal(tv.normative(3, "T", "5,,8"), "warstwa 4, t: '5,,8' nie jest poprawną wartością liczbową.");
+    assert.equal(tv.normative(3, "T", "5,,8"), "warstwa 4, t: „5,,8” nie jest poprawną wartością liczbową.");
     assert.equal(tv.normative(3, "Tn", "12"), "");  // not typeable there: nothing taken
     const marked = tv.json("tv_calculation_page");
     assert.equal(marked.restore, true);
@@ -120,7 +120,7 @@ describe("a text that is no number", () => {
   test("is named by its field when the calculation reads it", () => {
     tv.open(example("pal-prefabrykowany-40.pal"), "pal-prefabrykowany-40.pal");
     tv.setField("Edit5", ",");
-    const named = "Długość pala w zwieńczeniu: ',' nie jest poprawną wartością liczbową.";
+    const named = "Długość pala w zwieńczeniu: „,” nie jest poprawną wartością liczbową.";
     assert.equal(tv.text("tv_field_refusal", ["string"], ["Edit5"]), named);
     assert.equal(tv.text("tv_field_refusal", ["string"], ["Edit4"]), "");
     const outcome = tv.calculate();

@@ -88,7 +88,7 @@ test("values that are no number, pastes that would lose characters and an incomp
   await page.keyboard.press("Enter");
   await page.waitForSelector("#messages:not([hidden])");
   assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
-    "warstwa 3, Z: '5,,8' nie jest poprawną wartością liczbową.");
+    "warstwa 3, Z: „5,,8” nie jest poprawną wartością liczbową.");
   assert.equal(await page.evaluate(() => window.scrollY), scrolled);
   assert.equal(await cell.evaluate((e) => e === document.activeElement), true);
   assert.equal(await cell.evaluate((e) => e.value), "5,,8");
@@ -97,7 +97,7 @@ test("values that are no number, pastes that would lose characters and an incomp
   await page.click("#title");
   await page.click("#calculate");
   assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
-    "warstwa 3, Z: '5,,8' nie jest poprawną wartością liczbową.");
+    "warstwa 3, Z: „5,,8” nie jest poprawną wartością liczbową.");
   assert.equal(await cell.evaluate((e) => e === document.activeElement), true);
   await page.keyboard.press("Escape");
   assert.equal(await cell.evaluate((e) => e.value), "");
@@ -128,7 +128,7 @@ test("values that are no number, pastes that would lose characters and an incomp
   await page.keyboard.press("Tab");
   await page.waitForFunction(() => document.querySelector("#messages-list").textContent.includes("zwieńczenia"));
   assert.equal(await page.$eval("#messages-list", (e) => e.textContent),
-    "Rzędna spodu zwieńczenia pala: ',' nie jest poprawną wartością liczbową.");
+    "Rzędna spodu zwieńczenia pala: „,” nie jest poprawną wartością liczbową.");
 });
 
 test("an edited layer is saved and opened again with nothing lost", async () => {

@@ -41,7 +41,7 @@ test("a changed project is never replaced without a question: New, Open, an exam
   assert.equal(await question(page), null);
 
   await changeTitle(page, "Zmieniony");
-  const asked = "Czy zapisać zmiany w pliku grupa-cfa-torf.pal ?";
+  const asked = "Czy zapisać zmiany w pliku grupa-cfa-torf.pal?";
   for (const command of ["#new-project", "#open-example", "#open-project"]) {
     await page.click(command);
     await page.waitForSelector("#question[open]");

@@ -22,11 +22,16 @@ public:
         for (const SheetCell& c : cells) {
             EXPECT_TRUE(cells_.emplace(std::make_pair(c.row, c.column), c.value).second)
                 << "cell " << c.row << "," << c.column << " written twice";
+            decimals_[{c.row, c.column}] = c.decimals;
             lastRow_ = std::max(lastRow_, c.row);
             lastColumn_ = std::max(lastColumn_, c.column);
         }
     }
     bool has(int row, int col) const { return cells_.count({row, col}) > 0; }
+    int decimals(int row, int col) const {
+        auto it = decimals_.find({row, col});
+        return it == decimals_.end() ? -1 : it->second;
+    }
     std::string text(int row, int col) const {
         auto it = cells_.find({row, col});
         if (it == cells_.end() || !std::holds_alternative<std::string>(it->second))
@@ -50,11 +55,12 @@ public:
 
 private:
     std::map<std::pair<int, int>, std::variant<std::string, double>> cells_;
+    std::map<std::pair<int, int>, int> decimals_;
     int lastRow_ = 0, lastColumn_ = 0;
 };
 
 TEST(CapacityTable, SinglePileHasEightColumnsAndNoSecondTable) {
-    const Sheet s(CapacityTableCells(SinglePileProject(), SinglePileResult(), 2, 4));
+    const Sheet s(CapacityTableCells(SinglePileProject(), SinglePileResult(), 2, 4, 2));
     EXPECT_EQ(s.text(1, 1), "Hala magazynowa – oś A, pal P1");
     EXPECT_EQ(s.text(3, 1), "WYNIKI NOŚNOŚCI PALA");
     const char* header[4][8] = {
@@ -84,20 +90,34 @@ TEST(CapacityTable, SinglePileHasEightColumnsAndNoSecondTable) {
         EXPECT_LE(s.lastColumnOf(row), 8) << row;
 }
 
-TEST(CapacityTable, NumbersAreRoundedToTwoDecimalsHalvesToEven) {
+// NOTE: the cells held the values rounded to 2 decimals, halves to even, whatever the results
+// grid showed; they hold what it shows: the capacities with the precision setting, rounded as
+// FormatNumber rounds (halves away from zero on the decimal value), the lengths with 2.
+TEST(CapacityTable, NumbersAreTheValuesTheResultsGridShows) {
     CalculationResult r = SinglePileResult();
-    r.output[1].Np = 0.125;   // exactly half a hundredth: to even
-    r.output[1].Ns = 0.375;   // to even, upwards
-    r.output[1].Nt = -1.005;  // a binary fraction just below the half
-    const Sheet s(CapacityTableCells(SinglePileProject(), r, 1, 1));
-    EXPECT_EQ(s.number(8, 4), 0.12);
-    EXPECT_EQ(s.number(8, 5), 0.38);
-    EXPECT_EQ(s.number(8, 7), -1.0);
+    r.output[1].Np = 0.125;
+    r.output[1].Ns = 0.375;
+    r.output[1].Nt = -1.005;  // the decimal the grid reads, not its binary neighbour
+    r.output[1].Nw = 99.49;
+    const Sheet two(CapacityTableCells(SinglePileProject(), r, 1, 1, 2));
+    EXPECT_EQ(two.number(8, 4), 0.13);
+    EXPECT_EQ(two.number(8, 5), 0.38);
+    EXPECT_EQ(two.number(8, 7), -1.01);
+    EXPECT_EQ(two.number(8, 8), 99.49);
+    EXPECT_EQ(two.decimals(8, 8), 2);
+    const Sheet one(CapacityTableCells(SinglePileProject(), r, 1, 1, 1));
+    EXPECT_EQ(one.number(8, 8), 99.5);
+    EXPECT_EQ(one.decimals(8, 8), 1);
+    EXPECT_EQ(one.decimals(8, 2), 2);  // Lc keeps its 2 decimals
+    for (int column = 4; column <= 8; ++column)
+        EXPECT_EQ(one.number(8, column),
+                  Decimal::FromDouble(one.number(8, column)).Round(1).ToDouble())
+            << column;
 }
 
 // The second table comes for every group, after two empty rows, with its own header block.
 TEST(CapacityTable, GroupGetsTheGroupColumnsAndTheSubstituteFoundationTable) {
-    const Sheet s(CapacityTableCells(GroupProject(), GroupResult(), 1, 5));
+    const Sheet s(CapacityTableCells(GroupProject(), GroupResult(), 1, 5, 2));
     EXPECT_EQ(s.text(4, 9), "GRUPA");
     EXPECT_EQ(s.text(7, 10), "Nwgr [kN]");
     EXPECT_EQ(s.number(12, 9), GroupResult().output[6].Ntgr);  // the 5 m pile, last data row
@@ -198,16 +218,19 @@ TEST(DetailedTables, PileTableRowsLegendAndTheLengthColumn) {
     }
     EXPECT_EQ(s.lastColumnOf(3), 32);
     // 1.80: a 1 m pile, no layer below: columns 9-12 stay empty.
+    // Each as the window "Wyniki szczegółowe" shows it: levels with 2 decimals, the rest 1.
     EXPECT_EQ(s.number(5, 1), 1.0);
-    EXPECT_EQ(s.number(5, 6), 1234.57);
-    EXPECT_EQ(s.number(5, 8), 155.12);
+    EXPECT_EQ(s.number(5, 6), 1234.6);
+    EXPECT_EQ(s.decimals(5, 6), 1);
+    EXPECT_EQ(s.number(5, 8), 155.1);
+    EXPECT_EQ(s.decimals(5, 2), 2);
     for (int col = 9; col <= 12; ++col)
         EXPECT_FALSE(s.has(5, col)) << col;
     EXPECT_EQ(s.number(5, 13), 62.3);
     // 3.50: the layer below is written, and its length 2.70 is no whole metre.
     EXPECT_EQ(s.text(6, 1), "-");
     EXPECT_EQ(s.number(6, 9), 2000.0);
-    EXPECT_EQ(s.number(6, 10), 1500.0);  // 1500.005: the half goes to the even hundredth
+    EXPECT_EQ(s.number(6, 10), 1500.0);  // 1500.005 to 1 decimal
     EXPECT_EQ(s.number(6, 12), 188.4);
     // 8.30: a 7.5 m pile is no whole metre either; an empty field reads as 0.
     EXPECT_EQ(s.text(7, 1), "-");

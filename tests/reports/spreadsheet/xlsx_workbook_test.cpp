@@ -28,7 +28,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 TEST(XlsxWorkbook, WritesThePackageWithTheCells) {
     const auto path = std::filesystem::temp_directory_path() / "tervana_capacity_test.xlsx";
     std::filesystem::remove(path);
-    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "Nośność"), NumberCell(8, 2, 12.5),
+    WriteXlsxWorkbook(path.string(), {TextCell(1, 1, "Nośność"), NumberCell(8, 2, 12.5, 2),
                                       TextCell(8, 1, ""), TextCell(2, 32, "m2")});
     const std::string bytes = ReadAll(path);
     ASSERT_GT(bytes.size(), 1000u);
@@ -86,10 +86,10 @@ TEST(XlsxWorkbook, NumbersInTheSheetCarryAPointUnderAPolishLocale) {
         SheetCell cell;
         const char* written;
     } cases[] = {
-        {"B8", NumberCell(8, 2, 2.9), "2.9"},     {"D8", NumberCell(8, 4, 55.81), "55.81"},
-        {"D5", NumberCell(5, 4, 0.9), "0.9"},     {"G5", NumberCell(5, 7, 1.1), "1.1"},
-        {"F9", NumberCell(9, 6, -3.25), "-3.25"}, {"H9", NumberCell(9, 8, 1234.5), "1234.5"},
-        {"AF12", NumberCell(12, 32, 12), "12"},
+        {"B8", NumberCell(8, 2, 2.9, 2), "2.9"},     {"D8", NumberCell(8, 4, 55.81, 2), "55.81"},
+        {"D5", NumberCell(5, 4, 0.9, 2), "0.9"},     {"G5", NumberCell(5, 7, 1.1, 1), "1.1"},
+        {"F9", NumberCell(9, 6, -3.25, 2), "-3.25"}, {"H9", NumberCell(9, 8, 1234.5, 1), "1234.5"},
+        {"AF12", NumberCell(12, 32, 12, 0), "12"},
     };
     SheetCells cells;
     for (const auto& c : cases)
@@ -106,6 +106,37 @@ TEST(XlsxWorkbook, NumbersInTheSheetCarryAPointUnderAPolishLocale) {
     std::filesystem::remove(path);
 }
 
+// NOTE: the numbers had no format, and a spreadsheet showed 99.48999999999999; each carries
+// the format of its decimals, so it is shown as the program's tables show it.
+TEST(XlsxWorkbook, NumbersCarryTheFormatOfTheirDecimals) {
+    const auto path = std::filesystem::temp_directory_path() / "tervana_format_test.xlsx";
+    std::filesystem::remove(path);
+    WriteXlsxWorkbook(path.string(), {NumberCell(1, 1, 99.49, 2), NumberCell(1, 2, 99.49, 1),
+                                      NumberCell(1, 3, 99.49, 0)});
+    std::string styles;
+    if (FILE* pipe = popen(("unzip -p '" + path.string() + "' xl/styles.xml").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, pipe)) > 0;)
+            styles.append(buf, n);
+        pclose(pipe);
+    }
+    for (const char* code : {"formatCode=\"0.00\"", "formatCode=\"0.0\""})
+        EXPECT_NE(styles.find(code), std::string::npos) << code << "\n" << styles;
+    const std::string xml = SheetXml(path);
+    const std::regex styled(R"re(<c r="([A-C]1)" s="([0-9]+)")re");
+    std::map<std::string, std::string> style;
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), styled);
+         it != std::sregex_iterator(); ++it)
+        style[(*it)[1]] = (*it)[2];
+    ASSERT_EQ(style.size(), 3u) << xml;
+    EXPECT_NE(style["A1"], style["B1"]);
+    EXPECT_NE(style["B1"], style["C1"]);
+    const std::map<std::string, std::string> values = CellValues(xml);
+    EXPECT_EQ(values.at("B1"), "99.5");  // the value as a table with 1 decimal shows it
+    EXPECT_EQ(values.at("C1"), "99");
+    std::filesystem::remove(path);
+}
+
 TEST(XlsxWorkbook, AFolderThatDoesNotExistIsAFileError) {
     EXPECT_THROW(
         WriteXlsxWorkbook("/nonexistent-folder/tervana/wyniki.xlsx", {TextCell(1, 1, "x")}),
@@ -116,7 +147,7 @@ SheetCells ManyCells() {
     SheetCells cells;
     for (int row = 1; row <= 400; ++row)
         for (int column = 1; column <= 10; ++column)
-            cells.push_back(NumberCell(row, column, row * 1000.0 + column + 0.123));
+            cells.push_back(NumberCell(row, column, row * 1000.0 + column + 0.123, 2));
     return cells;
 }
 
@@ -138,8 +169,8 @@ TEST(XlsxWorkbook, AFailedWriteKeepsThePreviousWorkbookAndSaysWhyInPolish) {
         }
     }
     const std::string stderrText = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(message, "Nie można zapisać pliku \"" + path.string() +
-                           "\" (plik przekracza dopuszczalny rozmiar). Poprzednia zawartość "
+    EXPECT_EQ(message, "Nie można zapisać pliku „" + path.string() +
+                           "” (plik przekracza dopuszczalny rozmiar). Poprzednia zawartość "
                            "pliku nie została zmieniona.");
     EXPECT_EQ(stderrText, "");
     EXPECT_EQ(ReadAll(path), before);

@@ -22,17 +22,18 @@ ReportTable Small(char sep = ',') {
 }  // namespace
 
 // The field separator follows the decimal one; quotes where a field needs them; a text that
-// would run as a formula is defused, a negative number is not.
+// would run as a formula is defused, a negative number is not. The byte-order mark of UTF-8
+// first, which a spreadsheet on Windows needs to read the Polish letters.
 TEST(TableCsv, IsUtf8WithAHeaderAndQuotedFields) {
     EXPECT_EQ(TableCsv(Small(), ','),
-              "Tytuł;Nt [kN]\r\n"
+              "\xEF\xBB\xBFTytuł;Nt [kN]\r\n"
               "\"Hala; \"\"A\"\"\";1234,57\r\n"
               "\"'=HYPERLINK(\"\"x\"\")\";-5,0\r\n"
               "'-- notatka;\r\n"
               "\"dwie\nlinie\";0,01\r\n");
     const std::string point = TableCsv(Small('.'), '.');
-    EXPECT_EQ(point.substr(0, point.find("\r\n", 16) + 2),
-              "Tytuł,Nt [kN]\r\n\"Hala; \"\"A\"\"\",1234.57\r\n");
+    EXPECT_EQ(point.substr(0, point.find("\r\n", 19) + 2),
+              "\xEF\xBB\xBFTytuł,Nt [kN]\r\n\"Hala; \"\"A\"\"\",1234.57\r\n");
 }
 
 TEST(TableText, AlignsTextsLeftAndNumbersRightAndKeepsEachRowOnALine) {

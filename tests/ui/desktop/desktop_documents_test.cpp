@@ -6,8 +6,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "tests/ui/fake_desktop.h"
+#include "tests/ui/wait_for.h"
 
 namespace tervana {
 namespace {
@@ -20,7 +22,12 @@ TEST(DesktopLauncher, OpensWhatTheDesktopHasAProgramForAndSaysWhyNotOtherwise) {
     const QString manual = dir.filePath(QStringLiteral("Instrukcja.pdf"));
     const QUrl manualUrl = QUrl::fromLocalFile(manual);
     const QUrl page(QStringLiteral("https://molvik.example/oferta"));
-    const DocumentLauncher launch = DesktopLauncher();
+    QObject context;
+    QStringList failures;
+    const DocumentLauncher launch =
+        DesktopLauncher(&context, [&failures](const QUrl& url, const QString& reason) {
+            failures << CannotOpenMessage(url, reason);
+        });
 
     EXPECT_EQ(CannotOpenMessage(manualUrl, launch(manualUrl)),
               QStringLiteral("Nie można otworzyć pliku ") + manual +
@@ -46,6 +53,57 @@ TEST(DesktopLauncher, OpensWhatTheDesktopHasAProgramForAndSaysWhyNotOtherwise) {
     EXPECT_EQ(desktop.log(1), QStringList{QStringLiteral("xdg-open ") + manual});
     EXPECT_EQ(launch(page), QString());
     EXPECT_EQ(desktop.log(2).value(1), QStringLiteral("xdg-open ") + page.toString());
+    QTest::qWait(300);
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(u'\n').toStdString();
+}
+
+// NOTE: xdg-open was started and forgotten, so a program of the desktop that ended at once
+// (a browser refusing to run for the system administrator) opened nothing without a word.
+// xdg-open's status names what failed, while the window that asked is there to say it.
+TEST(DesktopLauncher, SaysWhenTheProgramItStartedEndsInFailure) {
+    FakeDesktop desktop;
+    desktop.setDefault(QStringLiteral("x-scheme-handler/https"), QStringLiteral("chromium.desktop"),
+                       QStringLiteral("chromium"));
+    desktop.setDefault(QStringLiteral("application/pdf"), QStringLiteral("evince.desktop"),
+                       QStringLiteral("evince"));
+    QTemporaryDir dir;
+    const QString manual = dir.filePath(QStringLiteral("Instrukcja.pdf"));
+    QFile(manual).open(QIODevice::WriteOnly);
+    const QUrl page(QStringLiteral("https://molvik.example/oferta"));
+    struct Case {
+        int status;
+        QUrl url;
+        QString message;
+    } cases[] = {
+        {4, page,
+         QStringLiteral("Nie można otworzyć strony https://molvik.example/oferta: przeglądarka "
+                        "internetowa chromium zakończyła działanie z błędem.")},
+        {4, QUrl::fromLocalFile(manual),
+         QStringLiteral("Nie można otworzyć pliku ") + manual +
+             QStringLiteral(": program evince zakończył działanie z błędem.")},
+        {3, page,
+         QStringLiteral("Nie można otworzyć strony https://molvik.example/oferta: brak "
+                        "przeglądarki internetowej.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        desktop.failOpening(c.status);
+        auto context = std::make_unique<QObject>();
+        QStringList failures;
+        const DocumentLauncher launch =
+            DesktopLauncher(context.get(), [&failures](const QUrl& url, const QString& reason) {
+                failures << CannotOpenMessage(url, reason);
+            });
+        EXPECT_EQ(launch(c.url), QString());  // started: what became of it comes later
+        ASSERT_TRUE(testing::WaitFor([&] { return !failures.isEmpty(); }, 5000));
+        EXPECT_EQ(failures, QStringList{c.message});
+        // Gone with the window that asked: nothing is said.
+        failures.clear();
+        launch(c.url);
+        context.reset();
+        QTest::qWait(300);
+        EXPECT_TRUE(failures.isEmpty());
+    }
 }
 
 TEST(VisibleWorkbookPath, IsNamedAfterTheProjectBesideItAndNeverReplacesAFile) {

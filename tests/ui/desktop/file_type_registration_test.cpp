@@ -100,7 +100,7 @@ struct Home {
             for (const ToolCall& c : calls) {
                 toolCalls << c.program + u' ' + c.arguments.join(u' ');
                 if (toolExitCode != 0) {
-                    done(QStringLiteral("Nie udało się zarejestrować typu plików \".pal\" w "
+                    done(QStringLiteral("Nie udało się zarejestrować typu plików „.pal” w "
                                         "systemie. ") +
                          c.program);
                     return;
@@ -276,7 +276,7 @@ TEST(FileTypeRegistration, ARefusedRegistrationIsReportedAndFirstStaysSet) {
                                 : QStringLiteral("/opt/tervana");
         const QString message = h.register_(exe);
         EXPECT_TRUE(message.startsWith(
-            QStringLiteral("Nie udało się zarejestrować typu plików \".pal\" w systemie.")))
+            QStringLiteral("Nie udało się zarejestrować typu plików „.pal” w systemie.")))
             << message.toStdString();
         EXPECT_TRUE(h.first());
         QFile::setPermissions(h.homes.data, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -382,7 +382,7 @@ TEST(DesktopTools, AHangingToolNeitherHoldsTheWindowNorOutlivesItsLimit) {
     ASSERT_TRUE(WaitFor([&] { return !tools.running(); }));
     EXPECT_TRUE(QFile::exists(hanging + ".pid"));
     EXPECT_TRUE(message.startsWith(
-        QStringLiteral("Nie udało się zarejestrować typu plików \".pal\" w systemie.")));
+        QStringLiteral("Nie udało się zarejestrować typu plików „.pal” w systemie.")));
     EXPECT_TRUE(message.contains(
         QStringLiteral("Program update-mime-database nie zakończył pracy w ciągu 1 s")))
         << message.toStdString();

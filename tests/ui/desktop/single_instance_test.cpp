@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <filesystem>
 
 namespace tervana {
 namespace {
@@ -87,6 +89,57 @@ TEST(SingleInstance, TheProgramRefusesASecondCopyWithAFailingStatus) {
     EXPECT_TRUE(
         QString::fromLocal8Bit(second.readAllStandardError()).contains(AlreadyRunningMessage()));
 }
+
+}  // namespace
+}  // namespace tervana
+
+#include "tests/ui/main_window_fixture.h"
+#include "ui/main/document_commands.h"
+
+namespace tervana {
+namespace {
+
+// NOTE: a second ".pal" opened while the program ran was refused ("…jest już uruchomiony.
+// Należy zamknąć otwarty plik."). The second copy hands the file to the running window,
+// which opens it as "Otwórz" does, and ends with status 0.
+class HandOver : public MainWindowTest {};
+
+TEST_P(HandOver, ASecondCopyStartedWithAFileHandsItToTheRunningWindow) {
+    QTemporaryDir runtime, home;
+    QFile::setPermissions(runtime.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    SingleInstanceGuard running(runtime.filePath(QStringLiteral("Tervana Molvik.lock")));
+    ASSERT_TRUE(running.acquire());
+    InstanceServer server(runtime.filePath(QStringLiteral("Tervana Molvik.socket")));
+    ASSERT_TRUE(server.listen());
+    QObject::connect(&server, &InstanceServer::fileHandedOver, &w(), &MainWindow::openNamedFile);
+
+    const QString file = dir_.filePath(QStringLiteral("drugi.pal"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(example("grupa-cfa-torf.pal")), file));
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(dir_.path());
+    second.start(QStringLiteral(TERVANA_APP_PATH), {QStringLiteral("drugi.pal")});  // relative
+    // The running window answers from its event loop.
+    QElapsedTimer waited;
+    waited.start();
+    while (second.state() != QProcess::NotRunning && waited.elapsed() < 30000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+        second.waitForFinished(20);
+    }
+    ASSERT_EQ(second.state(), QProcess::NotRunning) << "the second copy did not end";
+    EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(w().documentCommands()->currentFile(), std::filesystem::path(file.toStdString()));
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Tervana Molvik wersja 3.0 - drugi.pal"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Point, HandOver, ::testing::Values('.'));
 
 }  // namespace
 }  // namespace tervana

@@ -16,6 +16,7 @@
 
 #include "files/web_addresses.h"
 #include "tests/ui/main_window_fixture.h"
+#include "ui/desktop/desktop_startup.h"
 #include "ui/desktop/stiffness_export.h"
 #include "ui/results/result_commands.h"
 
@@ -58,6 +59,7 @@ struct Export {
     std::vector<ProgramLaunch> started;
     bool answerOk = true;
     bool startWorks = true;
+    bool browser = true;
     StiffnessExport exporter{settings, hooks(), &window};
 
     StiffnessExport::Hooks hooks() {
@@ -75,7 +77,7 @@ struct Export {
         };
         h.open = [this](const QUrl& u) {
             opened << u.toString();
-            return true;
+            return browser ? QString() : QStringLiteral("brak przeglądarki internetowej");
         };
         h.askOkCancel = [this](const QString& q) {
             questions << q;
@@ -106,6 +108,19 @@ TEST(StiffnessExport, AMissingProgramIsOfferedForDownloadOrTheCalculationCancell
         EXPECT_TRUE(e.started.empty());
         EXPECT_FALSE(e.exporter.window()->isVisible());
     }
+}
+
+// NOTE: OK without a browser opened nothing and said nothing.
+TEST(StiffnessExport, ADownloadPageNoBrowserOpensIsNamed) {
+    PathFor path("/nonexistent");
+    Export e;
+    e.browser = false;
+    e.settings.WriteString(settings::kSection, settings::kRigmont, "/nonexistent/rigmont");
+    e.exporter.run();
+    EXPECT_EQ(e.opened, QStringList{QString::fromUtf8(web::kStiffnessExchangePage)});
+    EXPECT_EQ(e.errors, QStringList{QStringLiteral("Nie można otworzyć strony ") +
+                                    QString::fromUtf8(web::kStiffnessExchangePage) +
+                                    QStringLiteral(": brak przeglądarki internetowej.")});
 }
 
 TEST(StiffnessExport, TheProgramIsFoundByTheSettingOrOnThePath) {
@@ -208,9 +223,16 @@ TEST(StiffnessExport, AFileNameWithBlanksAndQuotesReachesTheProgramAsOneArgument
     EXPECT_EQ(QString::fromUtf8(record.readAll()), QStringLiteral("1\n") + file + u'\n');
 }
 
-// The questions tell the user to press "OK" or "Cancel", so the buttons carry those names.
+// The questions tell the user to press "OK" or "Anuluj", so the buttons carry those names,
+// in Polish as every other button of the program.
 TEST(StiffnessExport, TheQuestionsButtonsAreNamedAsTheirTextSays) {
-    for (const char* press : {"OK", "Cancel"}) {
+    for (const QString& question : {QString::fromUtf8(kStiffnessMissingQuestion),
+                                    NewVersionQuestion(QStringLiteral("3.1"))}) {
+        EXPECT_TRUE(question.contains(QStringLiteral("naciśnij OK"))) << question.toStdString();
+        EXPECT_TRUE(question.contains(QStringLiteral("naciśnij Anuluj"))) << question.toStdString();
+        EXPECT_FALSE(question.contains(QStringLiteral("Cancel"))) << question.toStdString();
+    }
+    for (const char* press : {"OK", "Anuluj"}) {
         QStringList buttons;
         QTimer::singleShot(0, [&buttons, press] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -218,13 +240,13 @@ TEST(StiffnessExport, TheQuestionsButtonsAreNamedAsTheirTextSays) {
             for (QAbstractButton* b : box->buttons())
                 buttons << b->text();
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == QLatin1String(press))
+                if (b->text() == QString::fromUtf8(press))
                     b->click();
         });
         EXPECT_EQ(AskOkCancel(nullptr, QString::fromUtf8(kStiffnessMissingQuestion)),
                   std::string_view(press) == "OK");
         buttons.sort();
-        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("OK")}));
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("Anuluj"), QStringLiteral("OK")}));
     }
 }
 

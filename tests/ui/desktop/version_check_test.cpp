@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QWidget>
 
 #include "files/version_info.h"
+#include "tests/ui/fake_desktop.h"
 #include "tests/ui/local_http_server.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/wait_for.h"
@@ -113,9 +115,9 @@ TEST(VersionCheck, AFailureSaysWhichServerAndWhy) {
         {missing.url(), "serwer 127.0.0.1 odpowiedział błędem HTTP 404"},
         {html.url(), "serwer 127.0.0.1 nie przysłał informacji o wersji programu"},
         {QStringLiteral("file:///etc/hostname"),
-         "adres \"file:///etc/hostname\" (VERSION_URL) nie jest adresem strony internetowej"},
+         "adres „file:///etc/hostname” (VERSION_URL) nie jest adresem strony internetowej"},
         {QStringLiteral("http://-x/"),
-         "adres \"http://-x/\" (VERSION_URL) nie jest adresem strony internetowej"},
+         "adres „http://-x/” (VERSION_URL) nie jest adresem strony internetowej"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.address.toStdString());
@@ -134,6 +136,28 @@ TEST(VersionCheck, AFailureSaysWhichServerAndWhy) {
     EXPECT_EQ(VersionCheckFailedMessage(QStringLiteral("serwer molvik.example nie odpowiada")),
               QStringLiteral("Nie można sprawdzić dostępności nowej wersji: serwer "
                              "molvik.example nie odpowiada."));
+}
+
+// NOTE: a server that sent its answer a byte now and then kept the check running for
+// minutes without a word, as its download never stalled. The whole download has a limit.
+TEST(VersionCheck, AServerThatTricklesItsAnswerIsGivenUpAfterABoundedWait) {
+    LocalHttpServer server;
+    server.trickle("3.1\nbiuro@molvik.example\nhttps://molvik.example/t31\n", 200);
+    Settings s;
+    s.file.WriteString(settings::kSection, settings::kVersionUrl, server.url().toStdString());
+    VersionCheck check(s.file);
+    check.setTimeout(500);
+    check.setDeadline(1500);
+    Ended ended;
+    Track(check, ended);
+    QElapsedTimer took;
+    took.start();
+    ASSERT_TRUE(check.startIfDue(QString::fromLatin1(kToday)));
+    ASSERT_TRUE(WaitFor([&] { return ended.any(); }, 6000));
+    EXPECT_LT(took.elapsed(), 5000);
+    EXPECT_TRUE(ended.failed);
+    EXPECT_EQ(ended.reason, QStringLiteral("serwer 127.0.0.1 nie odpowiada"));
+    EXPECT_EQ(s.get(settings::kVersion), "-");
 }
 
 // NOTE: a long second line once came back as a MAIL the settings reader refused, after which
@@ -198,7 +222,7 @@ struct Recorded {
         };
         h.open = [this](const QUrl& url) {
             opened << url.toString();
-            return opens;
+            return opens ? QString() : QStringLiteral("brak przeglądarki internetowej");
         };
     }
 };
@@ -262,7 +286,34 @@ TEST(NewVersionOffer, APageTheDesktopCannotOpenIsNamed) {
     startup.windowShown();
     EXPECT_EQ(r.warnings, QStringList{QStringLiteral(
                               "Tervana Molvik: Nie można otworzyć strony pobierania nowej "
-                              "wersji programu: https://molvik.example/t31")});
+                              "wersji programu https://molvik.example/t31: brak przeglądarki "
+                              "internetowej.")});
+}
+
+// NOTE: a browser the desktop names but that ends at once (one that refuses to run for the
+// system administrator, say) left OK doing nothing without a word.
+TEST(NewVersionOffer, ABrowserThatEndsInFailureIsNamed) {
+    testing::FakeDesktop desktop;
+    desktop.setDefault(QStringLiteral("x-scheme-handler/https"), QStringLiteral("chromium.desktop"),
+                       QStringLiteral("chromium"));
+    desktop.failOpening(4);
+    Settings s;
+    StoreVersionInfo(s.file, {"3.1", "", "https://molvik.example/t31"});
+    QWidget window;
+    DesktopStartup startup(s.file, &window);
+    QStringList warnings;
+    startup.hooks().warn = [&warnings](const QString& title, const QString& text) {
+        warnings << title + QStringLiteral(": ") + text;
+    };
+    startup.hooks().askOkCancel = [](const QString&) { return true; };
+    startup.atCreation(QString::fromLatin1(kToday), {}, {});
+    startup.windowShown();
+    EXPECT_EQ(desktop.log(1).value(0), QStringLiteral("xdg-open https://molvik.example/t31"));
+    ASSERT_TRUE(WaitFor([&] { return !warnings.isEmpty(); }));
+    EXPECT_EQ(warnings, QStringList{QStringLiteral(
+                            "Tervana Molvik: Nie można otworzyć strony pobierania nowej wersji "
+                            "programu https://molvik.example/t31: przeglądarka internetowa "
+                            "chromium zakończyła działanie z błędem.")});
 }
 
 TEST(NewVersionOffer, WaitsForACheckStillRunningAndNamesTheServerWhenItFails) {

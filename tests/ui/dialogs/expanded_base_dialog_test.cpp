@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,17 @@ Project RoundPile(const std::string& diameter) {
     ChoosePileType(p, 5);
     p.pileDiameter = diameter;
     return p;
+}
+
+// NOTE: both boxes were headed "Charakterystyka podstawy pala": each says what it holds.
+TEST(ExpandedBaseDialog, ItsBoxesAreHeadedEachForWhatItHolds) {
+    Project p = RoundPile("0,40");
+    ExpandedBaseDialog dialog(p, ',');
+    QStringList titles;
+    for (const QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        titles << box->title().trimmed();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Charakterystyka podstawy pala"),
+                                   QStringLiteral("Wymiary pala")}));
 }
 
 TEST(ExpandedBaseDialog, OpeningCopiesTheDiameterAndSavingCopiesTheShaftBack) {

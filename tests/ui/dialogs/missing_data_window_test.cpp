@@ -34,6 +34,21 @@ TEST(MissingDataWindow, ListsEachMessageOnItsOwnLineAndReplacesTheListEachTime) 
     EXPECT_TRUE(window.messages().isEmpty());
 }
 
+// NOTE: the window was titled "Niepełne dane" for data given wrong as well.
+TEST(MissingDataWindow, IsTitledForWhatItHolds) {
+    MissingDataWindow window;
+    const auto caption = [&] { return window.findChild<QLabel*>("caption")->text(); };
+    window.showMessages(kTwoMessages, RefusalKind::Wrong);
+    EXPECT_EQ(window.windowTitle(), "Błędne dane");
+    EXPECT_EQ(caption(), "Należy poprawić następujące dane:");
+    window.showMessages(kTwoMessages, RefusalKind::MissingAndWrong);
+    EXPECT_EQ(window.windowTitle(), "Niepełne i błędne dane");
+    EXPECT_EQ(caption(), "Należy uzupełnić lub poprawić następujące dane:");
+    window.showMessages({"Określ rodzaj pala."}, RefusalKind::Missing);
+    EXPECT_EQ(window.windowTitle(), "Niepełne dane");
+    EXPECT_EQ(caption(), "Należy uzupełnić następujące dane:");
+}
+
 TEST(MissingDataWindow, OpensCentredOnTopWithoutBlockingTheMainWindow) {
     QWidget mainWindow;
     mainWindow.show();

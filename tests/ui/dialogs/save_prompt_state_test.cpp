@@ -37,6 +37,7 @@ public:
     void openFromDialog(OpenDialogKind kind) override {
         log.push_back(kind == OpenDialogKind::Project ? "open project" : "open import");
     }
+    void openNamedFile(const std::string& path) override { log.push_back("open " + path); }
     void newProjectReset() override {
         log.push_back("reset");
         fileName.clear();
@@ -67,10 +68,10 @@ using Log = std::vector<std::string>;
 TEST_F(SavePrompt, NewOnANeverSavedProjectAsksTheNewFileQuestionAndNieResets) {
     state.newProject();
     EXPECT_TRUE(state.promptVisible());
-    EXPECT_EQ(state.promptText(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(state.promptText(), "Czy zapisać dane do nowego pliku?");
     EXPECT_EQ(state.pending(), Pending::New);
     state.answer(PromptAnswer::Nie);
-    EXPECT_EQ(host.log, (Log{"prompt: Czy zapisać dane do nowego pliku ?", "hide", "reset"}));
+    EXPECT_EQ(host.log, (Log{"prompt: Czy zapisać dane do nowego pliku?", "hide", "reset"}));
     EXPECT_FALSE(state.promptVisible());
     EXPECT_EQ(state.pending(), Pending::None);
 }
@@ -83,7 +84,7 @@ TEST_F(SavePrompt, NewOnASavedProjectAsksOnlyWhenItChanged) {
     openSavedProject(true);
     host.log.clear();
     state.newProject();
-    EXPECT_EQ(host.log, Log{"prompt: Czy zapisać zmiany w pliku projekt.pal ?"});
+    EXPECT_EQ(host.log, Log{"prompt: Czy zapisać zmiany w pliku projekt.pal?"});
 }
 
 TEST_F(SavePrompt, ExitRightAfterStartUpClosesWithoutAsking) {
@@ -100,7 +101,7 @@ TEST_F(SavePrompt, TitleBarCloseRightAfterStartUpIsAcceptedAtOnce) {
 TEST_F(SavePrompt, TitleBarCloseWithUnsavedChangesAsksAndAnulujKeepsTheProgram) {
     openSavedProject(true);
     EXPECT_FALSE(state.closeRequested());
-    EXPECT_EQ(state.promptText(), "Czy zapisać zmiany w pliku projekt.pal ?");
+    EXPECT_EQ(state.promptText(), "Czy zapisać zmiany w pliku projekt.pal?");
     EXPECT_EQ(state.pending(), Pending::Close);
 
     state.answer(PromptAnswer::Anuluj);
@@ -233,7 +234,7 @@ TEST_F(SavePrompt, CommandsOnANeverSavedProjectWithInputsAskForANewFile) {
         h.differsFromNew = true;
         (s.*c.command)();
         EXPECT_TRUE(s.promptVisible());
-        EXPECT_EQ(s.promptText(), "Czy zapisać dane do nowego pliku ?");
+        EXPECT_EQ(s.promptText(), "Czy zapisać dane do nowego pliku?");
         EXPECT_EQ(s.pending(), c.pending);
         s.answer(PromptAnswer::Nie);
         EXPECT_NE(std::find(h.log.begin(), h.log.end(), c.after), h.log.end()) << c.after;
@@ -261,6 +262,26 @@ TEST_F(SavePrompt, ASecondCommandWhileThePromptIsUpReplacesTheFirst) {
     state.answer(PromptAnswer::Nie);
     EXPECT_TRUE(host.closed);
     EXPECT_EQ(std::count(host.log.begin(), host.log.end(), "reset"), 0);
+}
+
+// A file named without the dialog (a recent file, a dropped one, one handed over by a second
+// copy) is opened as "Otwórz" opens: after the prompt when the work changed.
+TEST_F(SavePrompt, ANamedFileOpensAfterThePromptWhenTheWorkChanged) {
+    openSavedProject(false);
+    state.openNamed("/home/projektant/b.pal");
+    EXPECT_EQ(host.log, Log{"open /home/projektant/b.pal"});
+    host.log.clear();
+    openSavedProject(true);
+    state.openNamed("/home/projektant/c.pal");
+    EXPECT_EQ(state.pending(), Pending::OpenNamed);
+    state.answer(PromptAnswer::Tak);
+    EXPECT_EQ(host.log, (Log{"prompt: Czy zapisać zmiany w pliku projekt.pal?", "hide", "save",
+                             "open /home/projektant/c.pal"}));
+    host.log.clear();
+    openSavedProject(true);
+    state.openNamed("/home/projektant/d.pal");
+    state.answer(PromptAnswer::Anuluj);
+    EXPECT_EQ(host.log, (Log{"prompt: Czy zapisać zmiany w pliku projekt.pal?", "hide"}));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(Settings, AFactorThatIsNoNumberStopsBeforeTheFactorAndTheBoxesAreWritten)
     d.print(1)->click();
     d.clickSave();
     ASSERT_EQ(d.errors.size(), 1);
-    EXPECT_TRUE(d.errors[0].contains("','"));
+    EXPECT_TRUE(d.errors[0].contains(QStringLiteral("„,”")));
     EXPECT_EQ(key("FAC_Q_T"), "0.95");
     EXPECT_EQ(key("PRINT_1"), "<none>");
     EXPECT_FALSE(d.applied.has_value());

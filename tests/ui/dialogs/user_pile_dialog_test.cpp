@@ -118,7 +118,7 @@ TEST_F(UserPile, AShaftSizeThatIsNoNumberIsReportedAndWritesNothing) {
     Type(d.field("shaftSize"), ",");
     d.get<QPushButton>("computeButton")->click();
     ASSERT_EQ(d.errors.size(), 1);
-    EXPECT_TRUE(d.errors[0].contains("','")) << d.errors[0].toStdString();
+    EXPECT_TRUE(d.errors[0].contains(QStringLiteral("„,”"))) << d.errors[0].toStdString();
     EXPECT_EQ(d.field("perimeter")->text(), "9,99");
     EXPECT_TRUE(d.field("baseArea")->text().isEmpty());
 }
@@ -231,7 +231,7 @@ TEST_F(UserPile, TheReductionHelpInformsWithoutAnAreaAndProposesTwiceDeWithOne) 
     d.answerYes = true;
     help->click();
     ASSERT_EQ(d.questions.size(), 2);
-    EXPECT_TRUE(d.questions[1].endsWith("2 x De = 1,19 m ?")) << d.questions[1].toStdString();
+    EXPECT_TRUE(d.questions[1].endsWith("2 x De = 1,19 m?")) << d.questions[1].toStdString();
     EXPECT_EQ(d.field("reductionLength")->text(), "1,19");
     EXPECT_EQ(project.userPile.frictionReductionLength, "1,19");
 }

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QTableView>
+#include <set>
 
 #include "engine/numbers.h"
 #include "tests/ui/main_window_fixture.h"
@@ -94,7 +96,18 @@ TEST_P(WindowCalculation, RefusedInputIsListedAndThePreviousResultsStay) {
     w().calculate();
     EXPECT_TRUE(w().missingDataWindow()->messages().contains(
         QStringLiteral("Określ rzędną spodu zwieńczenia pala.")));
+    EXPECT_EQ(w().missingDataWindow()->windowTitle(), QStringLiteral("Niepełne dane"));
     EXPECT_EQ(find<QTableView>("DBGrid3")->model()->rowCount(), rows);
+    w().missingDataWindow()->close();
+
+    // A bottom above the one before: wrong data, named by its layer, under its own title.
+    w().project().pileHeadZ = std::string("1") + GetParam() + "50";
+    w().project().layers[2].H = 1.0;
+    w().calculate();
+    EXPECT_EQ(w().missingDataWindow()->windowTitle(), QStringLiteral("Błędne dane"));
+    EXPECT_TRUE(w().missingDataWindow()->messages().first().startsWith(
+        QStringLiteral("Warstwa gruntu nr 3: błędna rzędna spągu warstwy Z=1")))
+        << w().missingDataWindow()->messages().join('\n').toStdString();
     w().missingDataWindow()->close();
 }
 
@@ -116,7 +129,7 @@ TEST_P(WindowCalculation, ANumberThatCannotBeReadIsNamedAndTheCommandStops) {
         w().project().*(c.field) = c.text;
         w().showProject();
         const QString text = messageBoxOf([&] { w().calculate(); });
-        EXPECT_TRUE(text.contains(QString::fromStdString("'" + c.text + "'")))
+        EXPECT_TRUE(text.contains(QString::fromStdString("„" + c.text + "”")))
             << text.toStdString();
         EXPECT_EQ(w().project().*(c.field), c.text);  // the user's text is kept
         EXPECT_EQ(w().project().layers.size(), before.layers.size());
@@ -170,6 +183,39 @@ TEST(ResultRowColours, ReachTheGridThroughTheModel) {
     EXPECT_EQ(model.index(1, 3).data(Qt::ForegroundRole).value<QBrush>().color(),
               QColor(255, 0, 0));
     EXPECT_EQ(model.index(0, OutputTableModel::Nt).data().toString(), QStringLiteral("1234,5"));
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// NOTE: the verdict's box grew and shrank with the texts of the row, and the results table
+// moved under the pointer: two wrong clicks in a trial.
+TEST_P(WindowCalculation, TheResultsTableStaysWhereItIsWhicheverRowIsCurrent) {
+    for (const char* file : {"pal-prefabrykowany-40.pal", "grupa-cfa-torf.pal"}) {
+        const char* example = file;
+        ASSERT_TRUE(w().openFromCommandLine(MainWindowTest::example(file)));
+        w().calculate();
+        auto* grid = find<QTableView>("DBGrid3");
+        auto* analysis = find<QGroupBox>("AnalysisBox");
+        ASSERT_TRUE(analysis->isVisible()) << example;
+        const int rows = grid->model()->rowCount();
+        ASSERT_GT(rows, 3) << example;
+        std::set<int> gridHeights, boxHeights;
+        for (int r = 0; r < rows; ++r) {
+            grid->setCurrentIndex(grid->model()->index(r, 0));
+            QApplication::processEvents();
+            gridHeights.insert(grid->height());
+            boxHeights.insert(analysis->height());
+        }
+        EXPECT_EQ(gridHeights.size(), 1u) << example;
+        EXPECT_EQ(boxHeights.size(), 1u) << example;
+        // Every text of the box is read whole at that height.
+        EXPECT_GE(analysis->height(), analysis->layout()->totalHeightForWidth(analysis->width()))
+            << example;
+    }
 }
 
 }  // namespace

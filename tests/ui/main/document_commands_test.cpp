@@ -39,8 +39,17 @@ protected:
         dialogs << "overwrite " + path;
         return false;
     }
-    void showError(const QString& t) override { errors << t; }
-    void showWarning(const QString& t) override { errors << t; }
+    void showError(const QString& t, const QString&) override { errors << t; }
+    void showWarning(const QString& t, const QString&) override { errors << t; }
+    void showInformation(const QString& t) override { errors << t; }
+    bool askSaveWithLostCharacters(const QString& t) override {
+        questions << t;
+        return saveWithLostCharacters;
+    }
+
+public:
+    QStringList questions;
+    bool saveWithLostCharacters = false;
 
 private:
     QString next() {
@@ -110,7 +119,7 @@ TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelK
     EXPECT_FALSE(prompt->isModal());
     EXPECT_TRUE(prompt->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(prompt->windowTitle(), "Zapis danych");
-    EXPECT_EQ(prompt->question(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(prompt->question(), "Czy zapisać dane do nowego pliku?");
     // Esc on a button of the prompt only hides it.
     testing::PressKey(prompt->findChild<QPushButton*>("Nie"), Qt::Key_Escape);
     EXPECT_FALSE(prompt->isVisible());
@@ -127,7 +136,7 @@ TEST_F(Documents, NewOnANeverSavedProjectShowsTheNonModalPromptAndTakWithCancelK
 TEST_F(Documents, TakThenACancelledSaveDialogKeepsTheWindowOpen) {
     project.fileTitle = "Most";
     EXPECT_FALSE(window.close());
-    ASSERT_EQ(commands.promptWindow()->question(), "Czy zapisać dane do nowego pliku ?");
+    ASSERT_EQ(commands.promptWindow()->question(), "Czy zapisać dane do nowego pliku?");
     press("Tak");
     EXPECT_EQ(commands.dialogs.size(), 1);
     EXPECT_TRUE(window.isVisible());
@@ -159,7 +168,7 @@ TEST_F(Documents, SavingAddsTheSuffixSetsTheCaptionAndAChangeIsAskedAboutOnClose
     // Unchanged: the title-bar close is accepted at once.
     project.groundLevel = "101,50";
     EXPECT_FALSE(window.close());
-    EXPECT_EQ(commands.promptWindow()->question(), "Czy zapisać zmiany w pliku projekt.pal ?");
+    EXPECT_EQ(commands.promptWindow()->question(), "Czy zapisać zmiany w pliku projekt.pal?");
     press("Anuluj");
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(commands.state().pozwol_zamknac());
@@ -172,13 +181,23 @@ TEST_F(Documents, SavingAddsTheSuffixSetsTheCaptionAndAChangeIsAskedAboutOnClose
     EXPECT_NE(bytes.find("GROUND_LEVEL=101.50\r\n"), std::string::npos);
 }
 
-TEST_F(Documents, ATextWindows1250CannotHoldIsSavedWithAWarningNamingItsKey) {
-    project.fileTitle = "Most na Dnieprze Жд";
+// NOTE: the characters were named after the save, by the key FILE_TITLE; the user is asked
+// before, by the field, with the characters and what they will become.
+TEST_F(Documents, ATextWindows1250CannotHoldIsAskedAboutBeforeTheSaveByItsField) {
+    project.fileTitle = "Ø600 ≥1200 kN";
     answer(path("c.pal"));
     commands.save();
-    ASSERT_EQ(commands.errors.size(), 1);
-    EXPECT_TRUE(commands.errors[0].contains("FILE_TITLE")) << commands.errors[0].toStdString();
+    ASSERT_EQ(commands.questions.size(), 1);
+    EXPECT_EQ(commands.questions[0].toStdString(),
+              "Tytuł obliczeń: znaków „Ø”, „≥” nie ma w stronie kodowej Windows-1250, w której "
+              "program zapisuje pliki; w pliku zostaną zapisane jako „?”.\n\nCzy zapisać plik?");
+    EXPECT_FALSE(std::filesystem::exists(path("c.pal").toStdString()));
+    EXPECT_TRUE(commands.dialogs.isEmpty());  // asked before the name, nothing written
+
+    commands.saveWithLostCharacters = true;
+    commands.save();
     EXPECT_TRUE(std::filesystem::exists(path("c.pal").toStdString()));
+    EXPECT_TRUE(commands.errors.isEmpty()) << commands.errors.join("\n").toStdString();
 }
 
 TEST_F(Documents, OpenUsesTheRememberedFolderAndAFailedOpenKeepsTheProject) {

@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QUrl>
 
 #include "files/web_addresses.h"
+#include "tests/ui/fake_desktop.h"
+#include "tests/ui/wait_for.h"
 #include "ui/main/page_firm.h"
 
 namespace tervana {
@@ -54,6 +58,32 @@ TEST(FirmPage, EachPanelOpensItsAddressAndThePictureTheHomePage) {
     EXPECT_TRUE(opened.isEmpty());  // a single click opens nothing
     Mouse(picture, QEvent::MouseButtonDblClick);
     EXPECT_EQ(opened, QStringList{QString::fromUtf8(web::kHomePage)});
+}
+
+// NOTE: with a browser that ended at once, a link did nothing without a word.
+TEST(FirmPage, ALinkNoBrowserOpensSaysSoOverTheWindow) {
+    testing::FakeDesktop desktop;
+    desktop.setDefault(QStringLiteral("x-scheme-handler/https"), QStringLiteral("chromium.desktop"),
+                       QStringLiteral("chromium"));
+    desktop.failOpening(4);
+    QWidget window;
+    auto* page = new FirmPage(&window);
+    window.show();
+    QStringList boxes;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text();
+            box->accept();
+        }
+    });
+    answer.start(20);
+    page->openAddress(web::kHomePage);
+    ASSERT_TRUE(testing::WaitFor([&] { return !boxes.isEmpty(); }, 5000));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nie można otworzyć strony ") +
+                                 QString::fromUtf8(web::kHomePage) +
+                                 QStringLiteral(": przeglądarka internetowa chromium "
+                                                "zakończyła działanie z błędem.")});
 }
 
 // The placeholders stay on the reserved documentation domain until the firm's real pages

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 
@@ -111,10 +112,10 @@ TEST_P(InputFields, TheEditingKeysWorkAndAPasteGoesThroughTheFilter) {
     EXPECT_EQ(diameter->text(), QString());
     EXPECT_EQ(w().project().pileDiameter, "");
 
-    // A pasted text loses what the field would not take: letters, a minus, a second separator.
-    QApplication::clipboard()->setText(QStringLiteral("-0.4 m, czyli 0,4"));
+    // A number pasted with blanks around it and either separator is taken.
+    QApplication::clipboard()->setText(QStringLiteral(" 0.4 "));
     QTest::keyClick(diameter, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(w().project().pileDiameter, std::string("0") + GetParam() + "404");
+    EXPECT_EQ(w().project().pileDiameter, std::string("0") + GetParam() + "4");
     EXPECT_EQ(diameter->text().toStdString(), w().project().pileDiameter);
     // The group fields' coupling: a paste is typing, and chooses "Grupa pali".
     auto* spacing = find<QLineEdit>("Edit1");
@@ -122,6 +123,45 @@ TEST_P(InputFields, TheEditingKeysWorkAndAPasteGoesThroughTheFilter) {
     QApplication::clipboard()->setText(QStringLiteral("1,2"));
     QTest::keyClick(spacing, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(w().project().pileGroup, 1);
+}
+
+// NOTE: a pasted "1,2,3" became 1,23 and a typed "1e3" became 13, without a word: a key or a
+// paste that would change the value is refused, the field keeps its value, and the window
+// says why in its status bar.
+TEST_P(InputFields, AKeyOrAPasteThatWouldChangeTheValueIsRefusedAndSaidSo) {
+    const std::string sep(1, GetParam());
+    auto* status = w().statusBar();
+    type("Edit4", QStringLiteral("1e3"));
+    EXPECT_EQ(w().project().pileHeadZ, "13");  // the digits typed, the letter refused
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              "Pole „Rzędna spodu zwieńczenia pala” przyjmuje tylko cyfry i jeden separator "
+              "dziesiętny „" +
+                  sep + "”.");
+    type("Edit5", QStringLiteral("1,2,3"));
+    EXPECT_EQ(w().project().pileHeadInFoundation, "1" + sep + "23");
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              "Pole „Długość pala w zwieńczeniu” ma już separator dziesiętny; liczba może mieć "
+              "tylko jeden.");
+
+    const struct {
+        const char* field;
+        const char* pasted;
+    } refused[] = {{"Edit15", "1,2,3"}, {"Edit15", "1e3"}, {"Edit15", "-0,4"},
+                   {"Edit15", "0,4 m"}, {"Edit14", "4,5"}, {"Edit1", "1 200"}};
+    for (const auto& c : refused) {
+        auto* field = find<QLineEdit>(c.field);
+        field->setFocus();
+        field->selectAll();
+        const QString before = field->text();
+        const std::optional<int> group = w().project().pileGroup;
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field->text(), before) << c.pasted;
+        EXPECT_EQ(w().project().pileGroup, group) << c.pasted;  // no coupling either
+        EXPECT_TRUE(status->currentMessage().startsWith(QStringLiteral("Wklejony tekst „") +
+                                                        QString::fromUtf8(c.pasted)))
+            << status->currentMessage().toStdString();
+    }
 }
 
 // "0,0,4" was typed into a field and stopped the calculation with a message that did not say
@@ -140,7 +180,7 @@ TEST_P(InputFields, ASecondSeparatorIsRefusedAndABadNumberIsNamedByItsField) {
     const QString message = messageBoxOf([&] { w().calculate(); });
     EXPECT_TRUE(message.contains(QStringLiteral("Rzędna spodu zwieńczenia pala")))
         << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("'0,0,4'"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("„0,0,4”"))) << message.toStdString();
 }
 
 TEST_P(InputFields, TnOfTheLastLayerAndOfLayersBelowTheFrictionCannotBeTyped) {

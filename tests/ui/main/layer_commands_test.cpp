@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <functional>
@@ -45,6 +46,10 @@ protected:
             EXPECT_EQ(ls[i].Nr, static_cast<int>(i + 1));
     }
     int currentRow() { return find<QTableView>("DBGrid1")->currentIndex().row(); }
+    // "Usuń warstwę", answered "Tak".
+    void clickDelete() {
+        answerQuestion(true, [&] { find<QPushButton>("DeleteLayerButton")->click(); });
+    }
 };
 
 TEST_P(LayerCommands, InsertingAtLayerTwoOfThreePutsAnEmptyLayerAboveIt) {
@@ -63,15 +68,26 @@ TEST_P(LayerCommands, InsertingAtLayerTwoOfThreePutsAnEmptyLayerAboveIt) {
 TEST_P(LayerCommands, DeletingLayerTwoOfFourRenumbersTheRestAndKeepsRowTwoCurrent) {
     layers({"A", "B", "C", "D"});
     selectRow(1);
-    find<QPushButton>("DeleteLayerButton")->click();
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "C", "D"}));
     expectNumberedInOrder();
     EXPECT_EQ(currentRow(), 1);
 
     selectRow(2);  // the last layer: the new last one becomes current
-    find<QPushButton>("DeleteLayerButton")->click();
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
     EXPECT_EQ(currentRow(), 1);
+}
+
+// NOTE: the button deleted at once while Ctrl+Delete asked; both ask, and "Nie" keeps it.
+TEST_P(LayerCommands, TheDeleteButtonAsksAsCtrlDeleteDoes) {
+    layers({"A", "B", "C"});
+    selectRow(1);
+    EXPECT_EQ(answerQuestion(false, [&] { find<QPushButton>("DeleteLayerButton")->click(); }),
+              QStringLiteral("Czy usunąć bieżącą warstwę?"));
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
+    clickDelete();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "C"}));
 }
 
 // A click as the mouse gives it: the press moves the focus as the button's policy says, and
@@ -100,7 +116,7 @@ TEST_P(LayerCommands, DeletingANewLayerDeletesItAloneAndNotTheLayerAboveIt) {
 
     MouseClick(find<QPushButton>("NewLayerButton"));
     ASSERT_EQ(w().project().layers.size(), 4u);
-    MouseClick(find<QPushButton>("DeleteLayerButton"));
+    answerQuestion(true, [&] { MouseClick(find<QPushButton>("DeleteLayerButton")); });
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_EQ(currentRow(), 2);
     expectNumberedInOrder();
@@ -109,7 +125,7 @@ TEST_P(LayerCommands, DeletingANewLayerDeletesItAloneAndNotTheLayerAboveIt) {
 TEST_P(LayerCommands, TheOnlyLayerIsNeverDeleted) {
     layers({"A"});
     selectRow(0);
-    find<QPushButton>("DeleteLayerButton")->click();
+    clickDelete();
     EXPECT_EQ(names(), (std::vector<std::string>{"A"}));
 }
 
@@ -355,7 +371,7 @@ TEST_P(LayerCommands, ARefusedTextStaysInItsEditorOnItsCell) {
 }
 
 // The name column took no key at all: only F2 or a double click opened the list.
-TEST_P(LayerCommands, ALetterOrEnterOpensTheNameListAtThatLetter) {
+TEST_P(LayerCommands, ALetterStartsTheNameAndEnterOpensTheList) {
     layers({"", ""});
     auto* grid = find<InputGridView>("DBGrid1");
     grid->setFocus();
@@ -363,12 +379,12 @@ TEST_P(LayerCommands, ALetterOrEnterOpensTheNameListAtThatLetter) {
     keys::click(grid, 'p');
     auto* list = grid->viewport()->findChild<QComboBox*>();
     ASSERT_NE(list, nullptr);
-    EXPECT_TRUE(list->currentText().startsWith(QStringLiteral("P")))
-        << list->currentText().toStdString();
-    emit list->activated(list->currentIndex());
+    EXPECT_EQ(list->currentText(), QStringLiteral("p"));
+    keys::click(QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                  : QApplication::focusWidget(),
+                Qt::Key_Return, QStringLiteral("\r"));
     QApplication::processEvents();
-    EXPECT_EQ(QString::fromStdString(w().project().layers[1].Nazwa.value_or("")),
-              list->currentText());
+    EXPECT_EQ(w().project().layers[1].Nazwa, "Pospółka");  // the first name with "p"
 
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, 1));
@@ -472,6 +488,154 @@ TEST_P(LayerCommands, AValueTypedRightAfterAClickGoesIntoTheClickedCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, LayerCommands, ::testing::Values('.', ','));
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// Where the keyboard's keys go: an open pop-up list takes them (and hands the typing on to
+// its field), else the widget with the focus.
+QWidget* KeyTarget() {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup)
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+// Keys as a typist gives them: the program runs its events between two keys.
+void TypeKeys(const QString& text) {
+    for (QChar ch : text) {
+        QApplication::processEvents();
+        keys::click(KeyTarget(), ch.toUpper().unicode(), QString(ch));
+    }
+    QApplication::processEvents();
+}
+
+// NOTE: the first letter only opened the list and was lost, and the list searched the rest
+// on its own: "Piasek s" and Enter gave "Ił piaszczysty", a cohesive soil.
+TEST_P(LayerCommands, ANameTypedIntoTheCellIsTheNameItBegins) {
+    const struct {
+        const char* typed;
+        const char* name;
+    } cases[] = {
+        {"Piasek s", "Piasek średni"},  // the marks of the Polish letters need not be typed
+        {"piasek ś", "Piasek średni"},
+        {"Pył", "Pył"},   // a whole name is that name, not a longer one
+        {"gl", "Glina"},  // the first name it begins
+        {"Glina pylasta z", "Glina pylasta zwięzła"},
+        {"Il p", "Ił piaszczysty"},
+    };
+    for (const auto& c : cases) {
+        layers({"Torf", ""});
+        auto* grid = find<InputGridView>("DBGrid1");
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        const QString typed = QString::fromUtf8(c.typed);
+        keys::clicks(grid, typed.left(1));
+        ASSERT_TRUE(grid->editing()) << c.typed;
+        TypeKeys(typed.mid(1));
+        keys::click(KeyTarget(), Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        EXPECT_EQ(w().project().layers[1].Nazwa.value_or(""), c.name) << c.typed;
+        EXPECT_FALSE(grid->editing()) << c.typed;
+    }
+}
+
+// A name that begins none keeps the cell as it was, and says so.
+TEST_P(LayerCommands, ATypedNameThatBeginsNoNameKeepsTheCellAndSaysSo) {
+    layers({"Torf"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    keys::clicks(grid, QStringLiteral("b"));
+    TypeKeys(QStringLiteral("eton"));
+    keys::click(KeyTarget(), Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Torf");
+    EXPECT_EQ(w().statusBar()->currentMessage(),
+              QStringLiteral("Żadna nazwa gruntu nie zaczyna się od „beton”; warstwa nr 1 "
+                             "zachowała nazwę „Torf”."));
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// The whole list opened by a double click: a name typed then goes into the name as well.
+TEST_P(LayerCommands, ANameTypedIntoTheOpenListIsTheNameItBegins) {
+    layers({"Torf"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    grid->edit(grid->currentIndex());
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);  // the whole list
+    TypeKeys(QStringLiteral("Piasek s"));
+    keys::click(KeyTarget(), Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].Nazwa, "Piasek średni");
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+bool InGrid(QWidget* grid) {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w == grid)
+            return true;
+    return false;
+}
+
+// NOTE: Tab and Ctrl+Tab went round the grid's cells for ever: the fill, water and pile
+// fields could not be reached by keyboard.
+TEST_P(LayerCommands, TabFromTheLastCellAndCtrlTabLeaveTheGrid) {
+    layers({"Glina", "Piasek drobny"});
+    auto* grid = find<InputGridView>("DBGrid1");
+    const auto at = [&](int row, int column) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(row, column));
+    };
+    // Tab between the cells, and from the last on to the next control.
+    at(1, 3);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 4));
+    EXPECT_TRUE(InGrid(grid));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_FALSE(InGrid(grid));
+    EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("NewLayerButton"));
+    // Shift+Tab from the first cell back to the control before the grid.
+    at(0, 0);
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_FALSE(InGrid(grid));
+    // Ctrl+Tab from any cell, the page staying where it is.
+    at(0, 2);
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_FALSE(InGrid(grid));
+    EXPECT_EQ(w().notebook()->currentIndex(), MainWindow::Dane);
+
+    // From an open editor of the last cell: the value is posted on the way out.
+    at(1, 4);
+    keys::click(grid, '1');
+    ASSERT_TRUE(grid->editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(w().project().layers[1].Gm, 1.0);
+    EXPECT_FALSE(InGrid(grid));
+    // And with Ctrl+Tab from an editor in the middle (the last layer's bottom, which may go
+    // deeper: an upper layer's bottom below the next one's is refused with a message).
+    at(1, 2);
+    keys::click(grid, '3');
+    ASSERT_TRUE(grid->editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(w().project().layers[1].H, 3.0);
+    EXPECT_FALSE(InGrid(grid));
+}
 
 }  // namespace
 }  // namespace tervana

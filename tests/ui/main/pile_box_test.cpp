@@ -60,6 +60,27 @@ TEST_P(PileBoxTest, TheTechnologyListFollowsThePileType) {
     EXPECT_EQ(technology->count(), 8);
 }
 
+// NOTE: choosing the same pile type again cleared "Technologia wykonania", and the boxes cut
+// their texts without a hint.
+TEST_P(PileBoxTest, TheSameTypeKeepsItsTechnologyAndCutTextsHaveHints) {
+    auto* type = find<QComboBox>("ComboBox1");
+    auto* technology = find<QComboBox>("ComboBox2");
+    type->setCurrentIndex(4);
+    emit type->activated(4);
+    technology->setCurrentIndex(2);
+    emit technology->activated(2);
+    ASSERT_EQ(w().project().pileTechnology, 6);
+    emit type->activated(4);  // the same type once more
+    EXPECT_EQ(w().project().pileTechnology, 6);
+    EXPECT_EQ(technology->currentIndex(), 2);
+
+    EXPECT_EQ(type->toolTip(), QStringLiteral("wiercony bez iniekcji pod podstawą"));
+    EXPECT_EQ(technology->toolTip(), QStringLiteral("wiercony w rurze obsadowej pozostawianej"));
+    for (QComboBox* box : {type, technology})
+        for (int i = 0; i < box->count(); ++i)
+            EXPECT_EQ(box->itemData(i, Qt::ToolTipRole).toString(), box->itemText(i));
+}
+
 TEST_P(PileBoxTest, AStandardSectionSetsTheSideTypeAndTechnology) {
     find<QRadioButton>("Section30")->click();
     const std::string side = std::string("0") + GetParam() + "30";

@@ -75,7 +75,7 @@ TEST_P(WindowDocuments, ClosingANeverSavedProjectWithTypedWorkAsksToSaveIt) {
     w().close();
     ASSERT_TRUE(prompt->isVisible());
     EXPECT_TRUE(w().isVisible());
-    EXPECT_EQ(w().documentCommands()->state().promptText(), "Czy zapisać dane do nowego pliku ?");
+    EXPECT_EQ(w().documentCommands()->state().promptText(), "Czy zapisać dane do nowego pliku?");
     Press(prompt, QStringLiteral("Anuluj"));
 
     Entry(&w(), QStringLiteral("&Nowy"))->trigger();
@@ -106,18 +106,19 @@ TEST_P(WindowDocuments, AFileCutShortOpensWithAMessageAndCountsAsChanged) {
     out.close();
 
     const QString message = messageBoxOf([&] { w().openFromCommandLine(cut.toStdString()); });
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Plik \"") + cut +
-                                   QStringLiteral("\" jest niekompletny. Brakujące wartości "
-                                                  "przyjęto domyślnie: GROUND_LEVEL, LAYERS_NO")))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Plik „") + cut +
+                                   QStringLiteral("” jest niekompletny (uszkodzony): brakuje w "
+                                                  "nim ")))
         << message.toStdString();
-    EXPECT_EQ(w().windowTitle(), QStringLiteral("Tervana Molvik wersja 3.0 - uciety.pal"));
+    // Counted as changed, and marked so in the title.
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Tervana Molvik wersja 3.0 - uciety.pal*"));
     EXPECT_FALSE(w().project().fileTitle.empty());
 
     Entry(&w(), QStringLiteral("&Koniec"))->trigger();
     SavePromptWindow* prompt = w().documentCommands()->promptWindow();
     EXPECT_TRUE(prompt->isVisible());
     EXPECT_EQ(w().documentCommands()->state().promptText(),
-              "Czy zapisać zmiany w pliku uciety.pal ?");
+              "Czy zapisać zmiany w pliku uciety.pal?");
     Press(prompt, QStringLiteral("Anuluj"));
 }
 

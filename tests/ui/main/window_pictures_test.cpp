@@ -192,15 +192,18 @@ TEST_P(Pictures, TheCrossSectionFollowsEveryChangeOfTheLayers) {
 TEST_P(Pictures, TheResultCommandsOpenTheirWindowsForTheCalculation) {
     ResultCommands* commands = w().resultCommands();
     calculate("pal-prefabrykowany-40.pal");
+    // The heights are those of the framed window, which has its frame once on screen.
+    commands->detailedWindow()->show();
+    QApplication::processEvents();
     EXPECT_EQ(commands->detailedWindow()->frameGeometry().height(), kDetailedHeightSingle);
-    calculate("grupa-cfa-torf.pal");
-    EXPECT_EQ(commands->detailedWindow()->frameGeometry().height(), kDetailedHeightGroup);
-
-    // The drawing of the current length, beside the program.
+    // The drawing of the current length, beside the program: a precast pile's only.
     auto* drawing = find<QPushButton>("PileDrawingButton");
     EXPECT_TRUE(drawing->isVisible());
     EXPECT_EQ(commands->pileDrawing().parent_path(),
               std::filesystem::path(dir_.path().toStdString()) / "Rysunki");
+    calculate("grupa-cfa-torf.pal");
+    EXPECT_EQ(commands->detailedWindow()->frameGeometry().height(), kDetailedHeightGroup);
+    EXPECT_FALSE(drawing->isVisible());
 
     find<QPushButton>("DetailsButton")->click();
     EXPECT_TRUE(commands->substituteFoundationWindow()->isVisible());
@@ -217,7 +220,7 @@ TEST_P(Pictures, TheResultCommandsOpenTheirWindowsForTheCalculation) {
 }
 
 TEST_P(Pictures, ThePileDrawingAndTheResultsFileFollowTheCurrentLength) {
-    calculate("grupa-cfa-torf.pal");
+    calculate("pal-prefabrykowany-40.pal");
     ResultCommands* commands = w().resultCommands();
     testing::OpenRecorder recorder;
     commands->setDocumentLauncher(recorder.launcher());
@@ -227,11 +230,14 @@ TEST_P(Pictures, ThePileDrawingAndTheResultsFileFollowTheCurrentLength) {
         find<QPushButton>("PileDrawingButton")->click();
         return recorder.opened.empty() ? QString() : recorder.opened.back().toLocalFile();
     };
-    // CFA piles have no standard precast section; the longest length (16 m) is spliced.
-    EXPECT_EQ(opened().toStdString(), (drawings / "PL0x0.pdf").string());
-    PressAt(compression()->canvas(), 15);  // the shortest length, 1 m: one segment
-    EXPECT_EQ(opened().toStdString(), (drawings / "PP0x0.pdf").string());
+    const auto drawingOf = [&] {
+        return *commands->currentLength()->current()->Lc > 14.0 ? "PL40x40.pdf" : "PP40x40.pdf";
+    };
+    EXPECT_EQ(opened().toStdString(), (drawings / drawingOf()).string());
+    PressAt(compression()->canvas(), 15);  // the shortest length: one segment
+    EXPECT_EQ(opened().toStdString(), (drawings / "PP40x40.pdf").string());
 
+    calculate("grupa-cfa-torf.pal");
     // "Zapisz wyniki": the range of the listed lengths, in whole metres.
     find<QPushButton>("SaveResultsButton")->click();
     EXPECT_TRUE(commands->resultsFileDialog()->isVisible());

@@ -6,9 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -21,8 +24,10 @@
 #include "tests/ui/typing.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
+#include "ui/results/current_length.h"
 #include "ui/results/pile_variants_window.h"
 #include "ui/results/project_summary_window.h"
+#include "ui/results/result_commands.h"
 #include "ui/widgets/report_table_model.h"
 
 namespace tervana {
@@ -51,6 +56,8 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
     ASSERT_EQ(v->entries().kinds.size(), 1u);
     EXPECT_EQ(v->entries().kinds[0], (PileKind{2, 1}));
 
+    // NOTE: "0 z 100" stood under the form before anything was asked.
+    EXPECT_FALSE(v->progress()->isTextVisible());
     const QString sep(QChar::fromLatin1(GetParam()));
     v->sizes()->setText(QStringLiteral("0") + sep + QStringLiteral("30; 0") + sep +
                         QStringLiteral("40"));
@@ -58,6 +65,8 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
     WaitUntilDone([v] { return v->busy(); });
     ASSERT_EQ(v->shown().size(), 2u);
     EXPECT_EQ(v->progress()->value(), 2);
+    EXPECT_TRUE(v->progress()->isTextVisible());
+    EXPECT_EQ(v->progress()->text(), QStringLiteral("2 z 2"));
     EXPECT_EQ(v->grid()->model()->rowCount(), 2);
     // The project is untouched by the calculation of its variants.
     EXPECT_EQ(w().project().pileDiameter, "0" + std::string(1, GetParam()) + "40");
@@ -65,17 +74,43 @@ TEST_P(PileVariants, ADoubleClickTakesTheVariantAndTheSavePromptProtectsTheFile)
 
     int row = v->shown()[0].variant.size == 0.30_d ? 0 : 1;
     ASSERT_TRUE(v->shown()[row].length.row) << "the 0.30 pile has a correct length";
+    const double variantLength = *v->shown()[row].length.row->Lc;
     emit v->grid()->doubleClicked(v->grid()->model()->index(row, 0));
     EXPECT_EQ(w().project().pileDiameter, "0" + std::string(1, GetParam()) + "30");
     EXPECT_EQ(w().project().standardSection, 30);
-    // The project was calculated with its new pile: the longest listed length is current.
+    // The project was calculated with its new pile.
     EXPECT_EQ(w().notebook()->currentIndex(), MainWindow::Wyniki);
     EXPECT_EQ(w().result().context.srednica, 0.3);
+    // NOTE: the longest length became current, not the variant's; and nothing said so.
+    const OutputRow* current = w().resultCommands()->currentLength()->current();
+    ASSERT_NE(current, nullptr);
+    EXPECT_EQ(current->Lc, variantLength);
+    ASSERT_LT(variantLength, w().resultCommands()->currentLength()->rows().back().Lc.value_or(0));
+    EXPECT_TRUE(w().statusBar()->currentMessage().startsWith(
+        QStringLiteral("Przyjęto do projektu pal z „Doboru pala”: żelbetowy prefabrykowany, "
+                       "wbijany, D = 0") +
+        QChar::fromLatin1(GetParam()) + QStringLiteral("30 m, Lc = ")))
+        << w().statusBar()->currentMessage().toStdString();
 
     w().documentCommands()->exit();
     SavePromptWindow* prompt = w().documentCommands()->promptWindow();
     EXPECT_TRUE(prompt->isVisible());
-    EXPECT_EQ(prompt->question(), "Czy zapisać zmiany w pliku projekt.pal ?");
+    EXPECT_EQ(prompt->question(), "Czy zapisać zmiany w pliku projekt.pal?");
+}
+
+// NOTE: "Nt ≥" stayed empty beside the project's required capacity.
+TEST_P(PileVariants, TheProjectsRequiredCapacityFillsTheWindow) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    type("Edit7", QStringLiteral("1200"));
+    w().showPileVariants();
+    PileVariantsWindow* v = w().pileVariantsWindow();
+    EXPECT_TRUE(v->entries().nt);
+    EXPECT_EQ(v->entries().ntText, "1200");
+    // The value given, its option not the range: the value is there to tick.
+    find<QRadioButton>("RadioButton11")->click();
+    w().showPileVariants();
+    EXPECT_FALSE(v->entries().nt);
+    EXPECT_EQ(v->entries().ntText, "1200");
 }
 
 TEST(VariantForm, RefusesWhatCannotBeCalculated) {
@@ -105,12 +140,12 @@ TEST(VariantForm, RefusesWhatCannotBeCalculated) {
         {"no base", [](VariantEntries& e) { e.plainBase = e.expandedBase = false; },
          "Zaznacz pal bez poszerzonej podstawy, z poszerzoną podstawą albo oba."},
         {"base not wider", [](VariantEntries& e) { e.baseRatio = "1"; },
-         "Błędny stosunek Db/D poszerzonej podstawy: \"1\" (liczba większa od 1)."},
+         "Błędny stosunek Db/D poszerzonej podstawy: „1” (liczba większa od 1)."},
         // Taken to two decimals, as it is used: once 1.00, a base as wide as the shaft.
         {"base not wider once rounded", [](VariantEntries& e) { e.baseRatio = "1,004"; },
-         "Błędny stosunek Db/D poszerzonej podstawy: \"1,004\" (liczba większa od 1)."},
+         "Błędny stosunek Db/D poszerzonej podstawy: „1,004” (liczba większa od 1)."},
         {"bad capacity", [](VariantEntries& e) { e.ntText = "dużo"; },
-         "Błędna wymagana nośność na wciskanie: \"dużo\"."},
+         "Błędna wymagana nośność na wciskanie: „dużo”."},
     };
     for (const auto& c : cases) {
         VariantEntries e = good;
@@ -127,7 +162,9 @@ public:
     QString error;
 
 protected:
-    QString askSaveFileName(const QString&, const QString&) override { return target; }
+    QString askSaveFileName(const QString&, const QString&, const QString&) override {
+        return target;
+    }
     void showError(const QString& text) override { error = text; }
 };
 
@@ -142,7 +179,7 @@ TEST(PileVariantsWindowTest, NeverSavesTheTableOverTheOpenProjectsFile) {
         OpenProjectFile(file.toStdString(), NewProjectAtStartup(0.9, true), ',').project;
     VariantsWindow v(',');
     v.setProjectProvider([project] { return std::optional<Project>(project); });
-    v.setOpenProjectFile([file] { return std::filesystem::path(file.toStdString()); });
+    v.setProjectFile([file] { return std::filesystem::path(file.toStdString()); });
     v.showFor(project, 2);
     v.sizes()->setText(QStringLiteral("0,30; 0,40"));
     v.calculate();
@@ -165,7 +202,13 @@ public:
     QString error;
 
 protected:
-    QString askSaveFileName(const QString&, const QString&) override { return target; }
+    QString askSaveFileName(const QString&, const QString&, const QString& s) override {
+        suggested = s;
+        return target;
+    }
+
+public:
+    QString suggested;
     void showError(const QString& text) override { error = text; }
 };
 
@@ -174,12 +217,15 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     const std::string broken = (dir.path() + QStringLiteral("/zly.pal")).toStdString();
     std::ofstream(broken) << "[MAIN]\nPROGRAM_NAME=tervana\n[GROUND]\nLAYERS_NO=x\n";
     SummaryWindow s(',');
+    EXPECT_FALSE(s.progress()->isTextVisible()) << "no count before any work";
     s.addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR), broken});
     WaitUntilDone([&s] { return s.busy(); });
     const std::size_t examples =
         QDir(QStringLiteral(TERVANA_EXAMPLES_DIR)).entryList({QStringLiteral("*.pal")}).size();
     ASSERT_EQ(s.rows().size(), examples + 1);
     EXPECT_EQ(s.progress()->value(), static_cast<int>(examples + 1));
+    EXPECT_TRUE(s.progress()->isTextVisible());
+    EXPECT_EQ(s.progress()->text(), QStringLiteral("%1 z %1").arg(examples + 1));
     const SummaryRow& last = s.rows().back();
     EXPECT_EQ(last.failure, SummaryFailure::Refused);
     QAbstractItemModel* model = s.grid()->model();
@@ -192,16 +238,27 @@ TEST(ProjectSummaryWindowTest, CalculatesAFolderAndKeepsABrokenFileAsARedRow) {
     testing::Type(s.grid(), QStringLiteral("p"));
     EXPECT_EQ(s.grid()->currentIndex().row(), 0);
 
+    // NOTE: the dialog started in the folder the program was started from, with no name,
+    // and nothing confirmed the file: it starts in the open project's folder.
+    s.setProjectFile(
+        [&dir] { return std::filesystem::path((dir.path() + "/hala.pal").toStdString()); });
+    QString confirmed;
+    QObject::connect(&s, &ProjectSummaryWindow::fileSaved,
+                     [&](const QString& c) { confirmed = c; });
     s.target = dir.path() + QStringLiteral("/zestawienie");
     s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
     EXPECT_EQ(s.error, "");
+    EXPECT_EQ(s.suggested, dir.path() + QStringLiteral("/zestawienie projektów.csv"));
+    EXPECT_EQ(confirmed,
+              QStringLiteral("Zapisano plik ") + dir.path() + QStringLiteral("/zestawienie.csv."));
     QFile csv(dir.path() + QStringLiteral("/zestawienie.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(csv.readLine().startsWith("Plik;"));
+    EXPECT_TRUE(csv.readLine().startsWith("\xEF\xBB\xBFPlik;"));  // the mark spreadsheets need
 
     s.clear();
     EXPECT_TRUE(s.rows().empty());
     EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(s.progress()->isTextVisible());
 }
 
 // A long batch (a thousand projects of a hundred layers) fills the table as it goes, rows added
@@ -267,7 +324,7 @@ TEST(ProjectSummaryWindowTest, RefusesToSaveOverTheOpenProjectOrAListedFile) {
         ASSERT_TRUE(QFile::copy(
             QString::fromStdString(std::string(TERVANA_EXAMPLES_DIR) + "/grupa-cfa-torf.pal"), f));
     SummaryWindow s(',');
-    s.setOpenProjectFile([open] { return std::filesystem::path(open.toStdString()); });
+    s.setProjectFile([open] { return std::filesystem::path(open.toStdString()); });
     s.addPaths({listed.toStdString()});
     WaitUntilDone([&s] { return s.busy(); });
     for (const QString& target : {open, listed}) {
@@ -320,6 +377,55 @@ TEST_P(BatchWindowScreenshots, OfBothWindows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Comma, BatchWindowScreenshots, ::testing::Values(','));
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// The texts of the grid's last column (the notes, the verdicts) that their cells cut: on one
+// line wider than the column, or wrapped taller than the row.
+std::vector<std::string> CutTexts(QTableView* grid) {
+    std::vector<std::string> cut;
+    QAbstractItemModel* model = grid->model();
+    const int column = model->columnCount() - 1;
+    const int width = grid->columnWidth(column) - 8;  // the cell's margins
+    const QFontMetrics metrics(grid->font());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QString text = model->index(r, column).data().toString();
+        const bool fits = grid->wordWrap() ? metrics.boundingRect(QRect(0, 0, width, 100000),
+                                                                  Qt::TextWordWrap, text)
+                                                     .height() <= grid->rowHeight(r)
+                                           : metrics.horizontalAdvance(text) <= width;
+        if (!fits)
+            cut.push_back(text.toStdString());
+    }
+    return cut;
+}
+
+// NOTE: the column "Uwagi" of "Dobór pala" and "Ocena" of "Zestawienie projektów" were cut.
+TEST_P(PileVariants, TheNotesAndTheVerdictsAreNotCut) {
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-wiercony-namul.pal")));
+    w().showPileVariants();
+    PileVariantsWindow* v = w().pileVariantsWindow();
+    // At the size they open with on a designer's screen (the test's screen is smaller, and
+    // the windows keep within it).
+    v->resize(1100, 640);
+    v->sizes()->setText(QStringLiteral("0,40; 0,60"));
+    v->calculate();
+    WaitUntilDone([v] { return v->busy(); });
+    ASSERT_GT(v->grid()->model()->rowCount(), 0);
+    EXPECT_EQ(CutTexts(v->grid()), std::vector<std::string>{});
+
+    ProjectSummaryWindow* s = w().projectSummaryWindow();
+    s->showWithPrecision(2);
+    s->resize(1280, 560);
+    s->addPaths({std::filesystem::path(TERVANA_EXAMPLES_DIR)});
+    WaitUntilDone([s] { return s->busy(); });
+    ASSERT_GT(s->grid()->model()->rowCount(), 0);
+    EXPECT_EQ(CutTexts(s->grid()), std::vector<std::string>{});
+}
 
 }  // namespace
 }  // namespace tervana

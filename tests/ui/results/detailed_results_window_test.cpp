@@ -164,21 +164,28 @@ TEST_P(DetailedWindow, ExportsAWorkbookAndResetsTheProgressBar) {
     EXPECT_TRUE(w.pileGrid()->isEnabled());
 }
 
-// With no program for workbooks the results were lost; after the message the user may save
-// the workbook where they choose (or decline).
+// With no program for workbooks the results were lost; the user may save the workbook where
+// they choose (or decline). NOTE: a red box said the program was missing before the save
+// dialog, as if the export had failed; the dialog's title says it.
 TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersToSaveIt) {
     DetailedResultsWindow w(sep());
     testing::FakeDesktop desktop;  // no program for workbooks
     QTemporaryDir folder;
-    QString chosen;
+    QString chosen, title, suggested, confirmed;
     int asked = 0;
-    w.setWorkbookNameChooser([&](QWidget*) {
+    w.setWorkbookNameChooser([&](QWidget*, const QString& t, const QString& s) {
         ++asked;
+        title = t;
+        suggested = s;
         return chosen;
     });
+    QObject::connect(&w, &DetailedResultsWindow::fileSaved,
+                     [&](const QString& c) { confirmed = c; });
     w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
-    EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
-              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
+    EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }), QString());
+    EXPECT_EQ(title, QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych – zapis "
+                                    "wyników do pliku XLSX"));
+    EXPECT_EQ(suggested, desktop.documents() + QStringLiteral("/wyniki szczegółowe.xlsx"));
     EXPECT_EQ(asked, 1);
     // Nothing was started, and a declined workbook goes nowhere.
     EXPECT_TRUE(desktop.log(0).isEmpty());
@@ -186,11 +193,11 @@ TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersTo
     EXPECT_TRUE(QDir(desktop.documents()).isEmpty());
 
     chosen = folder.filePath(QStringLiteral("wyniki-szczegolowe"));
-    EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }),
-              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
+    EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }), QString());
     QFile book(chosen + QStringLiteral(".xlsx"));
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_EQ(book.read(2), QByteArray("PK"));
+    EXPECT_EQ(confirmed, QStringLiteral("Zapisano plik ") + book.fileName() + QStringLiteral("."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, DetailedWindow, ::testing::Values('.', ','));

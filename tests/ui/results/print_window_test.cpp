@@ -3,8 +3,13 @@
 // opens it and gives it the settings' defaults.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -12,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPdfDocument>
 #include <QPdfView>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -61,7 +67,10 @@ protected:
             noticeTitle_ = title;
             notice_ = text;
         });
-        window_.setPdfFileChooser([this](QWidget*) { return chosen_; });
+        window_.setPdfFileChooser([this](QWidget*, const QString& suggested) {
+            suggested_ = suggested;
+            return chosen_;
+        });
         window_.showFor(calc_.project, calc_.result, 2, {});
     }
     QPushButton* button(const char* name) {
@@ -77,8 +86,26 @@ protected:
     MissingDataWindow missing_;
     PrintWindow window_{GetParam(), &missing_};
     QTemporaryDir dir_;
-    QString chosen_, notice_, noticeTitle_;
+    QString chosen_, notice_, noticeTitle_, suggested_;
 };
+
+// NOTE: the chart length was the longest listed whatever row the designer had selected; the
+// PDF's dialog started in the folder the program was started from, with no name, and nothing
+// confirmed the file.
+TEST_P(Print, ProposesTheSelectedLengthAndAPdfNamedAfterTheProjectBesideIt) {
+    window_.setSelectedLength([] { return std::optional<double>(9.0); });
+    const QString project = dir_.filePath(QStringLiteral("hala.pal"));
+    window_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
+    open("pal-prefabrykowany-40.pal");
+    EXPECT_EQ(window_.chartLengthField()->text(), QStringLiteral("9"));
+    QString confirmed;
+    QObject::connect(&window_, &PrintWindow::fileSaved, [&](const QString& c) { confirmed = c; });
+    window_.chartsBox()->setChecked(true);
+    chosen_ = dir_.filePath(QStringLiteral("raport.pdf"));
+    button("PdfButton")->click();
+    EXPECT_EQ(suggested_, dir_.filePath(QStringLiteral("hala - wydruk.pdf")));
+    EXPECT_EQ(confirmed, QStringLiteral("Zapisano plik ") + chosen_ + QStringLiteral("."));
+}
 
 TEST_P(Print, OpensWithTheListedLengthsAndTheGroupsBoxesOnlyForAGroup) {
     open("pal-prefabrykowany-40.pal");
@@ -232,7 +259,7 @@ TEST_P(Print, APdfNeverReplacesTheOpenProjectsFile) {
     window_.setDefaults({true, false, false, false, true});
     chosen_ = dir_.filePath(QStringLiteral("projekt.pdf"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TERVANA_EXAMPLES_DIR "/grupa-cfa-torf.pal"), chosen_));
-    window_.setOpenProjectFile([this] { return std::filesystem::path(chosen_.toStdString()); });
+    window_.setProjectFile([this] { return std::filesystem::path(chosen_.toStdString()); });
     button("PdfButton")->click();
     EXPECT_TRUE(notice_.contains(QStringLiteral("jest tym samym plikiem co plik wejściowy")))
         << notice_.toStdString();
@@ -347,6 +374,33 @@ TEST_P(Print, WithoutAPrinterTheWindowSaysSoAndPointsToThePdf) {
     EXPECT_FALSE(notice_.contains(QStringLiteral("Drukarka  ")));
     EXPECT_FALSE(noticeTitle_.isEmpty());
     EXPECT_TRUE(window_.isVisible());
+}
+
+// NOTE: the printer choice only chooses, yet its button said "Wydrukuj". It says "Wybierz"
+// for every printer of the list.
+TEST_P(Print, ThePrinterChoiceSaysItChooses) {
+    open("grupa-cfa-torf.pal");
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        seen << buttons->button(QDialogButtonBox::Ok)->text();
+        for (QComboBox* list : dialog->findChildren<QComboBox*>()) {
+            if (!list->isVisible())
+                continue;
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                seen << buttons->button(QDialogButtonBox::Ok)->text();
+            }
+        }
+        dialog->reject();
+    });
+    button("ChangePrinterButton")->click();
+    ASSERT_FALSE(seen.isEmpty());
+    for (const QString& text : seen)
+        EXPECT_EQ(text, QStringLiteral("Wybierz"));
 }
 
 // The PDF printer of the system's dialog is used like any printer: "Drukuj wyniki" writes the

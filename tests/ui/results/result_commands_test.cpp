@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
+#include "engine/pile_drawing.h"
 #include "engine/pile_types.h"
 #include "files/settings.h"
 #include "reports/cad/cad_script.h"
@@ -65,12 +66,10 @@ protected:
 
 TEST_P(Commands, ThePileDrawingFollowsTheCurrentLengthAndOpensWithTheDesktop) {
     EXPECT_FALSE(drawingButton()->isVisible());
+    // A project file does not keep the standard section's option; the precast pile's size
+    // names its drawing (it was "PP0x0.pdf", a file that never exists).
     calculate("pal-prefabrykowany-40.pal");
-    // A project file does not keep the standard section: none is chosen after opening.
     EXPECT_TRUE(drawingButton()->isVisible());
-    const bool spliced = *box_->currentLength()->current()->Lc > 14.0;
-    EXPECT_EQ(box_->pileDrawing().filename(), spliced ? "PL0x0.pdf" : "PP0x0.pdf");
-    ChooseStandardSection(calc_.project, 40, GetParam());
 
     CurrentLength* current = box_->currentLength();
     for (int row = 0; row < current->rowCount(); ++row) {
@@ -95,6 +94,20 @@ TEST_P(Commands, ThePileDrawingFollowsTheCurrentLengthAndOpensWithTheDesktop) {
 
     box_->clear();
     EXPECT_FALSE(drawingButton()->isVisible());
+}
+
+// NOTE: the button showed for a bored pile and then failed on "PP0x0.pdf".
+TEST_P(Commands, ThePileDrawingShowsOnlyForAPrecastSectionThatHasOne) {
+    for (const char* example :
+         {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal", "pal-uzytkownika-poszerzony.pal"}) {
+        calculate(example);
+        EXPECT_FALSE(drawingButton()->isVisible()) << example;
+    }
+    calculate("pal-prefabrykowany-40.pal");
+    EXPECT_TRUE(drawingButton()->isVisible());
+    EXPECT_EQ(PileDrawingSection(calc_.project, GetParam()), 40);
+    calc_.project.pileDiameter = std::string("0") + GetParam() + "35";  // not made, not drawn
+    EXPECT_EQ(PileDrawingSection(calc_.project, GetParam()), std::nullopt);
 }
 
 TEST_P(Commands, TheCadProfileGoesToTheClipboardWithTheInstructionsUntilRefused) {
@@ -150,7 +163,8 @@ TEST_P(Commands, TheButtonsOpenTheDetailedWindowAndThePrefilledFileDialog) {
 TEST_P(Commands, TheResultsFileTakesTheEncodingOfTheSettings) {
     calculate("pal-prefabrykowany-40.pal");
     ResultsFileDialog* dialog = box_->resultsFileDialog();
-    dialog->setSaveFileChooser([this](QWidget*) { return dir_.filePath(QStringLiteral("w")); });
+    dialog->setSaveFileChooser(
+        [this](QWidget*, const QString&) { return dir_.filePath(QStringLiteral("w")); });
     const struct {
         const char* encoding;
         QByteArray first;
@@ -196,7 +210,8 @@ TEST_P(Commands, CalculationSheetSavesThePdfOfTheCurrentLength) {
     target = dir_.filePath(QStringLiteral("arkusz.pdf"));
     button->click();
     const QString six = GetParam() == ',' ? QStringLiteral("6,00") : QStringLiteral("6.00");
-    EXPECT_EQ(suggested.last(), QStringLiteral("arkusz-Lc-%1.pdf").arg(six));
+    // Beside the project, named after it (here the documents folder: no project file).
+    EXPECT_EQ(suggested.last(), DocumentsFolder() + QStringLiteral("/arkusz Lc=%1 m.pdf").arg(six));
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF-"));

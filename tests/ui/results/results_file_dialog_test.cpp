@@ -29,14 +29,20 @@ class FileDialog : public ::testing::TestWithParam<char> {
 protected:
     void open(const char* example) {
         calc_ = Calculated(example, GetParam());
-        dialog_.setSaveFileChooser([this](QWidget*) {
+        dialog_.setSaveFileChooser([this](QWidget*, const QString& suggested) {
             ++asked_;
+            suggested_ = suggested;
             return chosen_;
         });
-        dialog_.setWorkbookNameChooser([this](QWidget*) {
-            ++askedWorkbook_;
-            return chosenWorkbook_;
-        });
+        dialog_.setWorkbookNameChooser(
+            [this](QWidget*, const QString& title, const QString& suggested) {
+                ++askedWorkbook_;
+                workbookTitle_ = title;
+                suggested_ = suggested;
+                return chosenWorkbook_;
+            });
+        QObject::connect(&dialog_, &ResultsFileDialog::fileSaved,
+                         [this](const QString& c) { confirmation_ = c; });
         dialog_.showFor(calc_.project, calc_.result, 2);
     }
     int first() const { return static_cast<int>(std::nearbyint(*Listed(calc_.result).front().Lc)); }
@@ -51,6 +57,7 @@ protected:
     int asked_ = 0;
     QString chosenWorkbook_;  // "" declines the save offered when no program opens a workbook
     int askedWorkbook_ = 0;
+    QString workbookTitle_, suggested_, confirmation_;
 };
 
 TEST_P(FileDialog, OpensWithTheFirstAndLastLengthInWholeMetres) {
@@ -140,20 +147,40 @@ TEST_P(FileDialog, ACancelledNameWritesNothingAndClosesTheDialog) {
 // xdg-open answered success as soon as it had started, even when it found no program: the
 // message and the offer to save never came, and the workbook stayed in a temporary file. The
 // desktop is asked first; with no program the workbook may be saved where the user chooses.
-TEST_P(FileDialog, WithoutASpreadsheetProgramSaysSoAndOffersToSaveTheWorkbook) {
+// NOTE: the missing program was said in a red box before the save dialog, as if the export
+// had failed, though it then worked: the save dialog's title says it instead.
+TEST_P(FileDialog, WithoutASpreadsheetProgramOffersToSaveTheWorkbookAndSaysWhy) {
+    const QString project = dir_.filePath(QStringLiteral("hala.pal"));
+    dialog_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
     open("grupa-cfa-torf.pal");
-    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
-              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
+    EXPECT_EQ(workbookTitle_, QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych "
+                                             "– zapis wyników do pliku XLSX"));
+    EXPECT_EQ(suggested_, dir_.filePath(QStringLiteral("hala - wyniki.xlsx")));
     EXPECT_TRUE(dialog_.isVisible());  // declined: the dialog stays for another try
     EXPECT_EQ(askedWorkbook_, 1);
     EXPECT_TRUE(desktop_.log(0).isEmpty()) << "nothing was started";
 
     chosenWorkbook_ = dir_.filePath(QStringLiteral("nosnosc.xlsx"));
-    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }),
-              QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych."));
+    EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
     EXPECT_TRUE(QFile::exists(chosenWorkbook_));
     EXPECT_FALSE(dialog_.isVisible());  // saved: the export is done
     EXPECT_EQ(asked_, 0);               // no file name is asked for a workbook
+    EXPECT_EQ(confirmation_,
+              QStringLiteral("Zapisano plik ") + chosenWorkbook_ + QStringLiteral("."));
+}
+
+// NOTE: the text file's dialog started in the folder the program was started from, with no
+// name, and nothing confirmed the file; it starts beside the project, named after it.
+TEST_P(FileDialog, TheTextFileIsProposedBesideTheProjectAndConfirmed) {
+    const QString project = dir_.filePath(QStringLiteral("hala.pal"));
+    dialog_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
+    open("pal-prefabrykowany-40.pal");
+    dialog_.textFormat()->setChecked(true);
+    chosen_ = dir_.filePath(QStringLiteral("wyniki-hali"));
+    dialog_.saveButton()->click();
+    EXPECT_EQ(suggested_, dir_.filePath(QStringLiteral("hala - wyniki.txt")));
+    EXPECT_EQ(confirmation_, QStringLiteral("Zapisano plik ") + chosen_ + QStringLiteral(".txt."));
 }
 
 // LibreOffice opens the workbook as a new document from it (-n), so that its Ctrl+S asks for

@@ -87,15 +87,23 @@ TEST_P(ResultsViews, ANegativeNtIsExplainedUnderTheFormulas) {
     w().calculate();
     auto* grid = find<QTableView>("DBGrid3");
     auto* note = find<QLabel>("NegativeCapacity");
-    EXPECT_FALSE(note->isVisible());  // the longest pile: Nt 2856.51 kN
+    // The note's line is kept for the whole calculation, so that the table does not move
+    // between rows; only its text follows the current length.
+    EXPECT_FALSE(note->isHidden());
+    EXPECT_TRUE(note->text().isEmpty());  // the longest pile: Nt 2856.51 kN
+    const int height = grid->height();
     grid->setCurrentIndex(grid->model()->index(0, 0));
     ASSERT_LT(*w().resultsPanel()->model()->row(0)->Nt, 0.0);
-    EXPECT_TRUE(note->isVisible());
     EXPECT_EQ(note->text().toStdString(),
               "Uwaga - tarcie negatywne gruntu przekracza opór pala o tej długości (Nt < 0, Ntgr "
               "< 0).");
     grid->setCurrentIndex(grid->model()->index(3, 0));  // Lc 4.00: Nt 61.08 kN
-    EXPECT_FALSE(note->isVisible());
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_EQ(grid->height(), height);
+    // A calculation without a negative Nt has no line for it.
+    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    w().calculate();
+    EXPECT_TRUE(note->isHidden());
 }
 
 TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
