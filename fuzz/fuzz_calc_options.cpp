@@ -22,17 +22,24 @@ namespace {
 
 using namespace tervana;
 
-CalculationResult ResultOf(const char* example) {
+// An example as the command has it when it checks the options: the project and its results.
+struct Calculated {
+    Project project;
+    CalculationResult result;
+};
+
+Calculated ResultOf(const char* example) {
     const auto path = std::filesystem::path(TERVANA_EXAMPLES_DIR) / example;
     Project project = ReadProject(ReadFileBytes(path), NewProjectAtStartup(0.9, true), '.').project;
     const CalculationOutcome outcome = Calculate(project, '.');
     if (!outcome.ran || outcome.result.output.empty())
         std::abort();
-    return outcome.result;
+    return {project, outcome.result};
 }
 
-void CheckAgainst(const cli::CalcArguments& a, const CalculationResult& result) {
-    (void)cli::RefusedOptionValues(a, result);
+void CheckAgainst(const cli::CalcArguments& a, const Calculated& calculated) {
+    const CalculationResult& result = calculated.result;
+    (void)cli::RefusedOptionValues(a, calculated.project, result);
     std::string refusal;
     const auto row = cli::SheetRowOf(a.sheet, result, refusal);
     if (row ? *row >= result.output.size() : refusal.empty())
@@ -45,8 +52,8 @@ void CheckAgainst(const cli::CalcArguments& a, const CalculationResult& result) 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const CalculationResult single = ResultOf("pal-prefabrykowany-40.pal");
-    static const CalculationResult group = ResultOf("grupa-cfa-torf.pal");
+    static const Calculated single = ResultOf("pal-prefabrykowany-40.pal");
+    static const Calculated group = ResultOf("grupa-cfa-torf.pal");
     std::vector<std::string> args;
     std::string current;
     for (std::size_t i = 0; i < size; ++i) {
