@@ -57,7 +57,12 @@ bool IsUtf8(std::string_view s) {
 
 // NOTE: Polish text in Windows-1250 is practically never well-formed UTF-8: its letters are
 // single bytes from 0x80 up, and a lead byte of UTF-8 would have to be followed by exactly
-// the right number of bytes from 0x80 to 0xBF everywhere in the file.
+// the right number of bytes from 0x80 to 0xBF everywhere in the file. Practically: a title
+// in capitals, "PÓŁNOC", is the bytes D3 A3, which are well-formed UTF-8 for a Cyrillic
+// letter; the file's only other letters being ASCII, it was read as UTF-8 and its title
+// saved again as "P?NOC". A file without the mark is therefore UTF-8 only when every letter
+// it reads as is one of Windows-1250 (a file of this program that an editor saved again in
+// UTF-8 holds no other): that reading loses nothing on the next save, any other would.
 // A mark followed by bytes that are no UTF-8 is a damaged file: the rest is read as
 // Windows-1250 rather than handed on as text that is not UTF-8.
 std::optional<std::string_view> Utf8FileText(std::string_view bytes) {
@@ -66,9 +71,14 @@ std::optional<std::string_view> Utf8FileText(std::string_view bytes) {
         bytes.remove_prefix(3);
     const bool beyondAscii = std::any_of(
         bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    if ((marked || beyondAscii) && IsUtf8(bytes))
-        return bytes;
-    return std::nullopt;
+    if (!(marked || beyondAscii) || !IsUtf8(bytes))
+        return std::nullopt;
+    bool lossy = false;
+    if (!marked)
+        (void)Utf8ToCp1250(bytes, lossy);
+    if (lossy)
+        return std::nullopt;
+    return bytes;
 }
 
 FileText FileTextToUtf8(std::string_view bytes) {

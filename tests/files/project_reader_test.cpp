@@ -12,6 +12,7 @@
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/project_writer.h"
+#include "files/text_encoding.h"
 #include "tests/files/project_fixture.h"
 
 namespace tervana {
@@ -583,6 +584,25 @@ TEST(PalReader, ReadsAFileSavedAgainInUtf8AsUtf8AndSaysSo) {
     EXPECT_EQ(Utf8FileMessage("/p/hala.pal"),
               "Plik „/p/hala.pal” był zapisany w kodowaniu UTF-8 i został odczytany jako UTF-8. "
               "Program zapisze go w kodowaniu Windows-1250, jak wszystkie swoje pliki.");
+}
+
+// A file of Windows-1250 whose only letters beyond ASCII happen to be well-formed UTF-8 (a
+// title in capitals: "PÓŁNOC" is D3 A3, a Cyrillic letter in UTF-8) was read as UTF-8 and
+// its title saved again as "P?NOC"; so was a character of a mark inside the text. A reading
+// that the next save could not keep is never taken.
+TEST(PalReader, AWindows1250FileThatLooksLikeUtf8IsReadAsWindows1250) {
+    for (const std::string title : {"PÓŁNOC", "BUDYNEK PÓŁNOCNY", "Budynekď»ż"}) {
+        bool lossy = false;
+        const std::string bytes =
+            "[MAIN]\r\nPROGRAM_NAME=tervana\r\nFILE_TITLE=" + Utf8ToCp1250(title, lossy) + "\r\n";
+        ASSERT_FALSE(lossy);
+        ASSERT_TRUE(IsUtf8(bytes)) << title;  // what misled the reading
+        const OpenedProject opened = ReadProject(bytes, kStartup, '.');
+        EXPECT_FALSE(opened.readAsUtf8) << title;
+        EXPECT_EQ(opened.project.fileTitle, title);
+        const std::string saved = WriteProject(opened.project, {}, '.').bytes;
+        EXPECT_EQ(ReadProject(saved, kStartup, '.').project.fileTitle, title);
+    }
 }
 
 // The companion file's title is read the same way.
