@@ -2,7 +2,13 @@
 // here after it changed the project, which makes an undo step of it and marks the window
 // title; and the undo and redo of the menu "Edycja".
 #include <QAction>
+#include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
+
+#include "files/project_document.h"
+#include "ui/results/results_panel.h"
+#include "ui/widgets/message_boxes.h"
 
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/main/document_commands.h"
@@ -16,6 +22,7 @@ namespace tervana {
 void MainWindow::projectEdited(int group) {
     if (!history_.checkpoint(project_, group))
         return;
+    checkResultsCurrent();
     historyChanged();
     // The profile follows the input as it is typed, the water table too.
     redrawCrossSection();
@@ -56,7 +63,49 @@ void MainWindow::showEditedProject(Project project) {
     showProject();
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
     setCurrentLayer(row);
+    // Undoing the edits that followed a calculation brings its results back into date.
+    checkResultsCurrent();
     historyChanged();
+}
+
+void MainWindow::checkResultsCurrent() {
+    const bool current = !calculation_ || SameInputs(project_, calculation_->inputs, separator_);
+    if (current == !outOfDate_)
+        return;
+    showResultsCurrent(current);
+}
+
+void MainWindow::showResultsCurrent(bool current) {
+    outOfDate_ = !current;
+    results_->setOutOfDate(outOfDate_);
+    const QString mark = outOfDate_ ? QStringLiteral(" (nieaktualne)") : QString();
+    const QString why = outOfDate_ ? QString::fromUtf8(kResultsOutOfDate) : QString();
+    notebook_->setTabText(Wyniki, QStringLiteral("Wyniki") + mark);
+    notebook_->setTabToolTip(Wyniki, why);
+    const QColor colour = outOfDate_ ? QColor(Qt::red) : QColor();
+    for (int page : {CompressionChart, TensionChart}) {
+        right_->tabBar()->setTabTextColor(page, colour);
+        right_->setTabToolTip(page, why);
+    }
+}
+
+bool MainWindow::resultsReadyToWrite() {
+    if (!calculation_)
+        return false;
+    if (!commitGridEdits())
+        return false;
+    checkResultsCurrent();
+    if (!outOfDate_)
+        return true;
+    const QString question =
+        QString::fromUtf8(kResultsOutOfDate) + QStringLiteral("\n\nCzy wykonać obliczenia teraz?");
+    const bool yes = askRecalculate_ ? askRecalculate_()
+                                     : AskYesNo(this, QApplication::applicationName(), question);
+    if (!yes)
+        return false;
+    calculate();
+    // A run refused for its data leaves the old results, still out of date: nothing is written.
+    return calculation_ && !outOfDate_;
 }
 
 }  // namespace tervana

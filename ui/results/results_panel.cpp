@@ -67,11 +67,21 @@ ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* pa
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
+    outOfDate_ = new QLabel(QString::fromUtf8(kResultsOutOfDate), this);
+    outOfDate_->setObjectName(QStringLiteral("OutOfDateLine"));
+    outOfDate_->setWordWrap(true);
+    outOfDate_->setStyleSheet(QStringLiteral("color: white; background: #c00000; padding: 3px;"));
+    outOfDate_->hide();
+    page->addWidget(outOfDate_);
     page->addWidget(buildTableBox(), 1);
     page->addWidget(buildAnalysisBox());
     page->addWidget(buildComparisonBox());
     page->addWidget(commands_);
     clearResults();
+}
+
+void ResultsPanel::setOutOfDate(bool outOfDate) {
+    outOfDate_->setVisible(outOfDate);
 }
 
 QWidget* ResultsPanel::buildTableBox() {
