@@ -207,7 +207,7 @@ void MainWindow::connectCommands() {
     QAction* printIntermediate = commands_->detailedWindow()->printAction();
     printIntermediate->setEnabled(true);
     connect(printIntermediate, &QAction::triggered, this, [this] {
-        if (!resultsReadyToWrite())
+        if (!calculation_ || !resultsReadyToWrite())
             return;
         printWindow_->showForIntermediateValues(calculation_->inputs, calculation_->result,
                                                 precision_, diameterCaptions());
@@ -215,13 +215,13 @@ void MainWindow::connectCommands() {
     // The print window keeps the calculation it was opened with; a press of its buttons after
     // an edit asks first, and a calculation made then is what it prints.
     printWindow_->setReadyCheck([this] {
-        if (!resultsReadyToWrite())
+        if (!resultsReadyToWrite() || !calculation_)
             return false;
         printWindow_->replaceCalculation(calculation_->inputs, calculation_->result);
         return true;
     });
     commands_->resultsFileDialog()->setReadyCheck([this] {
-        if (!resultsReadyToWrite())
+        if (!resultsReadyToWrite() || !calculation_)
             return false;
         commands_->resultsFileDialog()->replaceCalculation(calculation_->inputs,
                                                            calculation_->result);
@@ -334,6 +334,9 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     newLayerRow_ = -1;
     calculation_.reset();
     showResultsCurrent(true);
+    // The windows that hold the last project's results go with it.
+    printWindow_->close();
+    commands_->resultsFileDialog()->close();
     results_->clearResults();
     commands_->clear();
     printAction_->setEnabled(false);

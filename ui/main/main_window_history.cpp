@@ -90,8 +90,10 @@ void MainWindow::showResultsCurrent(bool current) {
 }
 
 bool MainWindow::resultsReadyToWrite() {
+    // Without a calculation there are no results to pair with other inputs; a command that
+    // needs them says so itself.
     if (!calculation_)
-        return false;
+        return true;
     if (!commitGridEdits())
         return false;
     checkResultsCurrent();

@@ -70,7 +70,13 @@ ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* pa
     outOfDate_ = new QLabel(QString::fromUtf8(kResultsOutOfDate), this);
     outOfDate_->setObjectName(QStringLiteral("OutOfDateLine"));
     outOfDate_->setWordWrap(true);
-    outOfDate_->setStyleSheet(QStringLiteral("color: white; background: #c00000; padding: 3px;"));
+    // White on red, as a warning the eye cannot miss over the numbers.
+    QPalette warning = outOfDate_->palette();
+    warning.setColor(QPalette::WindowText, Qt::white);
+    warning.setColor(QPalette::Window, QColor(0xc0, 0, 0));
+    outOfDate_->setPalette(warning);
+    outOfDate_->setAutoFillBackground(true);
+    outOfDate_->setMargin(3);
     outOfDate_->hide();
     page->addWidget(outOfDate_);
     page->addWidget(buildTableBox(), 1);
