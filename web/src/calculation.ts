@@ -46,6 +46,7 @@ export async function resultsReady(): Promise<boolean> {
   const answer = await ask(
     "Wyniki nieaktualne",
     $<HTMLElement>("#out-of-date").textContent + " Czy wykonać obliczenia teraz?",
+    false,
   );
   if (answer !== "tak") return false;
   calculate();
