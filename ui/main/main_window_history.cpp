@@ -1,21 +1,21 @@
 // The main window's one place for edits of the project: every control and command reports
-// here after it changed the project, which makes an undo step of it and marks the window
-// title; and the undo and redo of the menu "Edycja".
+// here after it changed the project, which makes an undo step of it, marks the window title
+// and marks the results out of date while the inputs differ from the last calculation's; and
+// the undo and redo of the menu "Edycja".
 #include <QAction>
 #include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include "files/project_document.h"
-#include "ui/results/results_panel.h"
-#include "ui/widgets/message_boxes.h"
-
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/grid_views.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/pile_box.h"
+#include "ui/results/results_panel.h"
+#include "ui/widgets/message_boxes.h"
 
 namespace tervana {
 
