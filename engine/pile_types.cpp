@@ -75,13 +75,6 @@ std::string TechnologyName(int technology) {
     return kTechnologies[static_cast<std::size_t>(technology - 1)];
 }
 
-int TechnologyCode(std::string_view entry) {
-    for (int t = 1; t <= kTechnologyCount; ++t)
-        if (entry == kTechnologies[static_cast<std::size_t>(t - 1)])
-            return t;
-    return 0;
-}
-
 TechnologyList FillTechnologyList(int pileType) {
     TechnologyList list;
     if (pileType < 1 || pileType > kPileTypeCount)

@@ -31,8 +31,6 @@ bool IsOfferedPileType(int pileType);
 
 // The entry of a technology code 1..8; "" otherwise.
 std::string TechnologyName(int technology);
-// The code of a technology entry's text, 0 for an empty or unknown text.
-int TechnologyCode(std::string_view entry);
 
 // What the pile box shows for a pile type. For code 0 nothing changes (changes == false and
 // the other members are to be ignored). A caption left nullopt keeps its current text.

@@ -118,6 +118,16 @@ bool DiffersFromNewProject(const Project& project, std::span<const OutputRow> re
     return true;
 }
 
+bool SameInputs(const Project& now, const Project& ofRun, char separator) {
+    std::string bytes;
+    try {
+        bytes = WriteProject(ofRun, {}, separator).bytes;
+    } catch (const std::runtime_error&) {  // the run's inputs are numbers; nothing to compare
+        return false;
+    }
+    return !IsModified(now, {}, bytes, ofRun, separator);
+}
+
 std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,
                                   std::span<const OutputRow> results, const Project& openedOver,
                                   char separator) {

@@ -68,6 +68,11 @@ bool IsModified(const Project& project, std::span<const OutputRow> results,
 bool DiffersFromNewProject(const Project& project, std::span<const OutputRow> results,
                            bool analysis, char separator);
 
+// The inputs `now` are those of `ofRun` (the inputs of the last calculation) by what they mean,
+// as the modified check compares a project with its file: false as soon as an input differs,
+// or a field of `now` holds a text that is no number.
+bool SameInputs(const Project& now, const Project& ofRun, char separator);
+
 // The modified check on the current file: nullopt without a current file name (the flag keeps
 // its value); a file that cannot be read compares as an empty one.
 std::optional<bool> CheckModified(const std::filesystem::path& currentFile, const Project& project,

@@ -228,17 +228,6 @@ bool NewerVersionAvailable(const SettingsFile& file) {
     }
 }
 
-StartupSettings ReadStartupSettings(const SettingsFile& file, char separator) {
-    StartupSettings s;
-    s.date = file.ReadString(settings::kSection, settings::kDate);
-    s.precision = ReadPrecision(file, settings::kStartupPrecision);
-    s.defaultMaterialFactor = ReadDefaultMaterialFactor(file, separator);
-    s.analysis = file.ReadFlag(settings::kAnalysis);
-    s.mail = file.ReadString(settings::kSection, settings::kMail);
-    s.first = file.ReadFlag(settings::kFirst);
-    return s;
-}
-
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file) {
     std::array<bool, 5> print{};
     for (std::size_t i = 0; i < print.size(); ++i)
@@ -253,10 +242,6 @@ TextEncoding ReadResultsEncoding(const SettingsFile& file) {
 
 void WriteResultsEncoding(const SettingsFile& file, TextEncoding encoding) {
     file.WriteString(settings::kSection, settings::kTxtEncoding, TextEncodingName(encoding));
-}
-
-void StoreOpenFolder(const SettingsFile& file, const std::filesystem::path& openedFile) {
-    file.WriteString(settings::kSection, settings::kDir, openedFile.parent_path().string());
 }
 
 }  // namespace tervana

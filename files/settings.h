@@ -140,17 +140,6 @@ std::string ReadNewestVersion(const SettingsFile& file);
 // download) offers nothing rather than stopping the start-up.
 bool NewerVersionAvailable(const SettingsFile& file);
 
-// What the main window reads from the settings at start-up.
-struct StartupSettings {
-    std::string date;                    // DATE, compared with today's date text
-    int precision = 2;                   // PRECISION -> dokladnosc
-    double defaultMaterialFactor = 0.9;  // FAC_Q_T -> wsp_q_t_
-    bool analysis = false;               // ANALYSIS -> the normative-analysis box
-    std::string mail;                    // MAIL
-    bool first = false;                  // FIRST: register the file type
-};
-StartupSettings ReadStartupSettings(const SettingsFile& file, char separator);
-
 // PRINT_1 .. PRINT_5, read when the print window is created; 1 ticks a box, any other value
 // leaves it unticked, a missing key takes its default (kFlagsSetByDefault).
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
@@ -158,8 +147,5 @@ std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
 // TXT_ENCODING; Windows-1250 when missing or not understood.
 TextEncoding ReadResultsEncoding(const SettingsFile& file);
 void WriteResultsEncoding(const SettingsFile& file, TextEncoding encoding);
-
-// DIR := the folder of a file opened or imported from the dialog.
-void StoreOpenFolder(const SettingsFile& file, const std::filesystem::path& openedFile);
 
 }  // namespace tervana

@@ -32,7 +32,7 @@ const std::filesystem::path& SettingsPathOfThisRun() {
 void ReadEverything(const tervana::SettingsFile& file) {
     using namespace tervana;
     for (char sep : {'.', ','}) {
-        (void)ReadStartupSettings(file, sep);
+        (void)ReadPrecision(file, settings::kStartupPrecision);
         (void)ReadDefaultMaterialFactor(file, sep);
         std::array<std::string, 18> fields{};
         try {

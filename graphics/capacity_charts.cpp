@@ -111,14 +111,6 @@ void PaintChart(QPainter& painter, ChartKind kind, const ChartInput& input) {
     painter.restore();
 }
 
-void PaintCompressionChart(QPainter& painter, const ChartInput& input) {
-    PaintChart(painter, ChartKind::Compression, input);
-}
-
-void PaintTensionChart(QPainter& painter, const ChartInput& input) {
-    PaintChart(painter, ChartKind::Tension, input);
-}
-
 void PaintChartMarker(QPainter& painter, ChartKind kind, const ChartInput& input,
                       const OutputRow& row) {
     const ChartLayout c = LayOutChart(kind, input);

@@ -19,8 +19,6 @@ bool PaintCrossSection(QPainter& painter, const CrossSectionInput& input);
 void PaintCrossSectionLayout(QPainter& painter, const CrossSectionLayout& layout);
 
 // The profile without labels, then the chart over it.
-void PaintCompressionChart(QPainter& painter, const ChartInput& input);
-void PaintTensionChart(QPainter& painter, const ChartInput& input);
 void PaintChart(QPainter& painter, ChartKind kind, const ChartInput& input);
 
 // The pile of the selected length `row` with its base line and vertical line, drawn over

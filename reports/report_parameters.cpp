@@ -102,20 +102,16 @@ std::vector<ParameterLine> NumberedParameters(const Project& p, const Calculatio
     return out;
 }
 
-GroupParameters GroupParameterValues(const Project& p, char separator, char written) {
-    auto metres = [&](const std::string& text) {
-        return decimal2(FieldToNumber(text, separator), written) + " m";
-    };
-    return {p.pileGroupNo, metres(p.pileGroupDistance), metres(p.pileGroupLength),
-            metres(p.pileGroupWidth)};
+GroupParameters GroupParameterValues(const Project& p, const CalculationResult& result,
+                                     char written) {
+    const CalculationContext& c = result.context;
+    auto metres = [&](double value) { return decimal2(value, written) + " m"; };
+    return {p.pileGroupNo, metres(c.spacing), metres(c.group_length), metres(c.group_width)};
 }
 
-GroupOutline GroupOutlineOf(const Project& p, const CalculationResult& result, char separator) {
-    const long double a = FieldToNumber(p.pileGroupLength, separator);
-    const long double b = FieldToNumber(p.pileGroupWidth, separator);
-    const long double d = result.context.srednica;
-    return {static_cast<double>(a), static_cast<double>(b), static_cast<double>(d),
-            static_cast<double>(2 * (b + d) + 2 * (a + d)), static_cast<double>((b + d) * (a + d))};
+GroupOutline GroupOutlineOf(const CalculationResult& result) {
+    const CalculationContext& c = result.context;
+    return {c.group_length, c.group_width, c.srednica, c.fz_perimeter, c.fz_area};
 }
 
 }  // namespace tervana

@@ -30,20 +30,20 @@ std::vector<ParameterLine> NumberedParameters(const Project& project,
                                               const CalculationResult& result, char separator,
                                               char written, const DiameterCaptions& captions = {});
 
-// The group's lines: spacing, length and width in metres with two decimals, and the count as
-// typed.
+// The group's lines: spacing, length and width in metres with two decimals, as the run took
+// them, and the count as typed; the numbers take `written` as their decimal separator.
 struct GroupParameters {
     std::string count, spacing, length, width;
 };
-GroupParameters GroupParameterValues(const Project& project, char separator, char written);
+GroupParameters GroupParameterValues(const Project& project, const CalculationResult& result,
+                                     char written);
 
-// The outline of a group widened by the pile's diameter d: perimeter L = 2·(A + d) + 2·(B + d)
-// [m] and area P = (A + d)·(B + d) [m2]. The window texts A and B are read with `separator`.
+// The outline of a group widened by the pile's diameter d, as the run computed it: perimeter
+// L = 2·(A + d) + 2·(B + d) [m] and area P = (A + d)·(B + d) [m2].
 struct GroupOutline {
     double length = 0, width = 0, diameter = 0;  // A, B, d [m]
     double perimeter = 0, area = 0;
 };
-GroupOutline GroupOutlineOf(const Project& project, const CalculationResult& result,
-                            char separator);
+GroupOutline GroupOutlineOf(const CalculationResult& result);
 
 }  // namespace tervana

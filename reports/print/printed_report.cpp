@@ -72,11 +72,6 @@ void CheckWindowTexts(const Project& project, const CalculationResult& result,
     if (!selection.text)
         return;
     NumberedParameters(project, result, style.separator, style.separator, style.captions);
-    if (project.pileGroup.value_or(0) != 1)
-        return;
-    GroupParameterValues(project, style.separator, style.separator);
-    if (selection.substituteFoundation)
-        GroupOutlineOf(project, result, style.separator);
 }
 
 // NOTE: a selection without a part to print wrote a blank page into the PDF and printed

@@ -57,8 +57,8 @@ std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
 std::vector<ReportPart> PartsToPrint(const CalculationResult& result,
                                      const PrintSelection& selection);
 
-// Reads the window texts the text part converts (diameters, levels, the group's sizes):
-// throws ConversionError for a text that is no number, so that nothing is printed then.
+// Reads the window texts the text part converts (diameters, levels; the group's sizes are the
+// run's own): throws ConversionError for a text that is no number, so that nothing is printed.
 void CheckWindowTexts(const Project& project, const CalculationResult& result,
                       const PrintSelection& selection, const ReportStyle& style);
 

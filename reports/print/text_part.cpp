@@ -145,7 +145,7 @@ private:
         if (!group_)
             return;
         const GroupParameters g =
-            GroupParameterValues(project_, style_.separator, style_.separator);
+            GroupParameterValues(project_, result_, style_.separator);
         const std::pair<const char*, const std::string*> lines[] = {
             {"Liczba pali w grupie:", &g.count},
             {"Rozstaw osiowy pali:", &g.spacing},
@@ -337,7 +337,7 @@ private:
     }
 
     void outlineLines() {
-        const GroupOutline g = GroupOutlineOf(project_, result_, style_.separator);
+        const GroupOutline g = GroupOutlineOf(result_);
         auto metres = [&](double v) { return number(2, v) + QStringLiteral(" m"); };
         const std::pair<QString, QString> lines[] = {
             {"Liczba pali w grupie:", "n = " + Q(project_.pileGroupNo)},

@@ -64,7 +64,7 @@ void WriteParameters(TextLines& out, const Project& p, const CalculationResult& 
 
     writeNumberedLines(out, NumberedParameters(p, r, separator, '.'));
     if (p.pileGroup.value_or(0) == 1)
-        writeGroupLines(out, GroupParameterValues(p, separator, '.'));
+        writeGroupLines(out, GroupParameterValues(p, r, '.'));
 }
 
 }  // namespace tervana

@@ -108,7 +108,7 @@ void WriteSubstituteFoundation(TextLines& out, const Project& p, const Calculati
         out.add(foundationLine(++n, *r, precision));
     out.blank();
 
-    const GroupOutline g = GroupOutlineOf(p, result, separator);
+    const GroupOutline g = GroupOutlineOf(result);
     const double a = g.length, b = g.width, d = g.diameter, perimeter = g.perimeter, area = g.area;
     out.add(" Liczba pali w grupie:              n = " + p.pileGroupNo);
     out.add(" Długość grupy pali:                A = " + FileDecimal2(a) + " m");

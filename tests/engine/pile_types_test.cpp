@@ -18,13 +18,11 @@ TEST(PileTypes, OnlyTheNamedEntriesAreOffered) {
     }
 }
 
-TEST(PileTypes, TechnologyCodesComeFromTheEntryText) {
+TEST(PileTypes, TechnologyNamesAreTheEntriesOfTheirCodes) {
     EXPECT_EQ(TechnologyName(3), "wpłukiwany (ostatni 1m wbijany)");
     EXPECT_EQ(TechnologyName(8), "wiercony metodą obrotowo-ssącą z płuczką wodną");
-    for (int t = 1; t <= 8; ++t)
-        EXPECT_EQ(TechnologyCode(TechnologyName(t)), t);
-    EXPECT_EQ(TechnologyCode(""), 0);
-    EXPECT_EQ(TechnologyCode("wbijany "), 0);
+    EXPECT_EQ(TechnologyName(0), "");
+    EXPECT_EQ(TechnologyName(9), "");
 }
 
 TEST(FillTechnologyList, FollowsThePileType) {

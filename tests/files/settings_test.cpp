@@ -81,17 +81,13 @@ TEST(Settings, ReadsTheStartUpValuesAndThePrintDefaultsTogether) {
                        "ANALYSIS=1\r\nMAIL=biuro@example.pl\r\nFIRST=1\r\nPRINT_1=tak\r\n"
                        "PRINT_2=1\r\nPRINT_5=1\r\n");
     const SettingsFile f(dir / "setup.ini");
-    const StartupSettings s = ReadStartupSettings(f, ',');
-    EXPECT_EQ(s.date, "12.12.2026");
-    EXPECT_EQ(s.precision, 1);
-    EXPECT_DOUBLE_EQ(s.defaultMaterialFactor, 1.1);
-    EXPECT_TRUE(s.analysis);
-    EXPECT_EQ(s.mail, "biuro@example.pl");
-    EXPECT_TRUE(s.first);
-    EXPECT_EQ(ReadPrintDefaults(f), (std::array<bool, 5>{false, true, false, false, true}));
-    StoreOpenFolder(f, "/home/jan/projekty/hala.pal");
-    EXPECT_EQ(f.ReadString(settings::kSection, settings::kDir), "/home/jan/projekty");
+    EXPECT_EQ(f.ReadString(settings::kSection, settings::kDate), "12.12.2026");
+    EXPECT_EQ(ReadPrecision(f, settings::kStartupPrecision), 1);
+    EXPECT_DOUBLE_EQ(ReadDefaultMaterialFactor(f, ','), 1.1);
+    EXPECT_TRUE(f.ReadFlag(settings::kAnalysis));
     EXPECT_EQ(f.ReadString(settings::kSection, settings::kMail), "biuro@example.pl");
+    EXPECT_TRUE(f.ReadFlag(settings::kFirst));
+    EXPECT_EQ(ReadPrintDefaults(f), (std::array<bool, 5>{false, true, false, false, true}));
 }
 
 TEST(Settings, OffersANewVersionOnlyWhenVIsAboveTheProgramsOwn) {

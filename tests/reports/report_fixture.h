@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/decimal.h"
 #include "engine/numbers.h"
 #include "engine/project.h"
 
@@ -136,6 +137,13 @@ inline CalculationResult GroupResult() {
     CalculationResult r = SinglePileResult();
     r.context.group = true;
     r.context.m_factor = 0.9;
+    // The group of GroupProject as the run takes it: r, A, B and the outline widened by d.
+    r.context.spacing = 1.2;
+    r.context.group_length = 3.0;
+    r.context.group_width = 2.0;
+    const Decimal d = Dec(r.context.srednica), a = Dec(3.0) + d, b = Dec(2.0) + d;
+    r.context.fz_perimeter = (b * 2 + a * 2).ToDouble();
+    r.context.fz_area = (b * a).ToDouble();
     for (std::size_t i = 0; i < r.output.size(); ++i) {
         OutputRow& o = r.output[i];
         o.Tn = -12.5 * static_cast<double>(i);

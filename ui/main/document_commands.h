@@ -44,7 +44,9 @@ public:
     // The project file named on the command line, opened over the start-up project.
     void openFromCommandLine(const QString& path);
 
-    // The rows of the Output table that a save writes and the modified check compares.
+    // The rows of the Output table that a save writes and the modified check compares: none
+    // while the results are out of date.
+    std::vector<OutputRow> results() const;
     void setResultsProvider(std::function<std::vector<OutputRow>()> provider);
 
     const std::filesystem::path& currentFile() const { return currentFile_; }
@@ -101,7 +103,6 @@ private:
     bool openFile(const std::filesystem::path& path, const Project& fresh);
     void setCurrentFile(const std::filesystem::path& path, bool imported);
     Project resetProject() const;
-    std::vector<OutputRow> results() const;
     void rememberRecent(const std::filesystem::path& path);
     void forgetRecent(const std::filesystem::path& path);
 

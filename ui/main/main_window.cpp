@@ -42,6 +42,7 @@
 #include "ui/results/detailed_results_window.h"
 #include "ui/results/print_window.h"
 #include "ui/results/result_commands.h"
+#include "ui/results/results_file_dialog.h"
 #include "ui/results/results_panel.h"
 #include "ui/widgets/key_rules.h"
 #include "ui/widgets/message_boxes.h"
@@ -61,14 +62,19 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     normative_ = new NormativeTableModel(&project_, separator_, this);
     // The secondary windows are made once and live as long as the main window.
     documents_ = new DocumentCommands(project_, settings, separator_, this);
-    documents_->setResultsProvider([this] { return listedRows(); });
+    // A saved project keeps results only with the inputs they belong to.
+    documents_->setResultsProvider([this] {
+        checkResultsCurrent();
+        return outOfDate_ ? std::vector<OutputRow>{} : listedRows();
+    });
     missingData_ = new MissingDataWindow(this);
     settingsDialog_ = new SettingsDialog(settings, separator_, this);
     userPile_ = new UserPileDialog(project_, settings, separator_, this);
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath,
                                     [this] { return documents_->currentFile(); }},
-                                   &project_, missingData_, this, nullptr);
+                                   missingData_, this, nullptr);
+    commands_->setReadyCheck([this] { return resultsReadyToWrite(); });
     // The sheet names the project file; an imported companion file is no project file.
     commands_->setProjectFile([this] {
         return documents_->currentFileImported() ? std::filesystem::path()
@@ -197,13 +203,31 @@ void MainWindow::connectCommands() {
         projectEdited();
     });
     connect(settingsDialog_, &SettingsDialog::saved, this, &MainWindow::applySettings);
-    connect(commands_, &ResultCommands::printRequested, this,
-            [this] { printWindow_->showFor(project_, result_, precision_, diameterCaptions()); });
+    connect(commands_, &ResultCommands::printRequested, this, &MainWindow::showPrintWindow);
     QAction* printIntermediate = commands_->detailedWindow()->printAction();
     printIntermediate->setEnabled(true);
     connect(printIntermediate, &QAction::triggered, this, [this] {
-        printWindow_->showForIntermediateValues(project_, result_, precision_, diameterCaptions());
+        if (!calculation_ || !resultsReadyToWrite())
+            return;
+        printWindow_->showForIntermediateValues(calculation_->inputs, calculation_->result,
+                                                precision_, diameterCaptions());
     });
+    // The print window keeps the calculation it was opened with; a press of its buttons after
+    // an edit asks first, and a calculation made then is what it prints.
+    printWindow_->setReadyCheck([this] {
+        if (!resultsReadyToWrite() || !calculation_)
+            return false;
+        printWindow_->replaceCalculation(calculation_->inputs, calculation_->result);
+        return true;
+    });
+    commands_->resultsFileDialog()->setReadyCheck([this] {
+        if (!resultsReadyToWrite() || !calculation_)
+            return false;
+        commands_->resultsFileDialog()->replaceCalculation(calculation_->inputs,
+                                                           calculation_->result);
+        return true;
+    });
+    commands_->detailedWindow()->setReadyCheck([this] { return resultsReadyToWrite(); });
     // Printing walks the tables; the results grid describes the selected row again after it.
     connect(printWindow_, &PrintWindow::printed, this,
             [this] { results_->grid()->viewport()->update(); });
@@ -278,13 +302,17 @@ void MainWindow::calculate() {
         missingData_->showMessages(outcome.messages, outcome.refusal);
         return;
     }
-    result_ = std::move(outcome.result);
+    // Every product reads this one value from now on: the inputs as calculated, the tables
+    // and the trace.
+    calculation_ = MakeCalculation(project_, std::move(outcome.result), std::move(trace));
+    showResultsCurrent(true);
     showPictures();
     right_->setCurrentIndex(CompressionChart);
-    results_->showResults(listedRows(), precision_, project_.pileGroup == 1, result_.analysis);
+    results_->showResults(listedRows(), precision_, calculation_->inputs.pileGroup == 1,
+                          calculation_->result.analysis);
     // The windows get the tables and the detailed one its height; the last listed length
     // becomes current everywhere, which brings its verdict, marker and drawing link.
-    commands_->showCalculation(result_, precision_, trace);
+    commands_->showCalculation(calculation_, precision_);
     printAction_->setEnabled(true);
     notebook_->setCurrentIndex(Wyniki);
     results_->grid()->setFocus();
@@ -304,7 +332,11 @@ void MainWindow::windowShown(const std::filesystem::path& commandLineFile) {
 
 void MainWindow::projectReplaced(bool restoreButtonVisible) {
     newLayerRow_ = -1;
-    result_ = {};
+    calculation_.reset();
+    showResultsCurrent(true);
+    // The windows that hold the last project's results go with it.
+    printWindow_->close();
+    commands_->resultsFileDialog()->close();
     results_->clearResults();
     commands_->clear();
     printAction_->setEnabled(false);
@@ -329,9 +361,21 @@ DiameterCaptions MainWindow::diameterCaptions() const {
             expandedBase_->baseCaption().toStdString()};
 }
 
+const CalculationResult& MainWindow::result() const {
+    static const CalculationResult none;
+    return calculation_ ? calculation_->result : none;
+}
+
+void MainWindow::showPrintWindow() {
+    if (!calculation_ || !resultsReadyToWrite())
+        return;
+    printWindow_->showFor(calculation_->inputs, calculation_->result, precision_,
+                          diameterCaptions());
+}
+
 std::vector<OutputRow> MainWindow::listedRows() const {
     std::vector<OutputRow> listed;
-    for (const OutputRow& r : result_.output)
+    for (const OutputRow& r : result().output)
         if (r.visible)
             listed.push_back(r);
     return listed;

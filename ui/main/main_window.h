@@ -6,10 +6,12 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/calculation_value.h"
 #include "engine/project.h"
 #include "reports/report_parameters.h"
 #include "ui/widgets/project_history.h"
@@ -71,7 +73,19 @@ public:
     void windowShown(const std::filesystem::path& commandLineFile);
 
     Project& project() { return project_; }
-    const CalculationResult& result() const { return result_; }
+    // The tables of the last calculation (empty before the first).
+    const CalculationResult& result() const;
+    // The last calculation, the one value every result window, picture, print and file reads;
+    // null before the first and after a new or opened project.
+    const CalculationValue& calculation() const { return calculation_; }
+    // The inputs changed since the last calculation: the results are out of date.
+    bool resultsOutOfDate() const { return outOfDate_; }
+    // Before a command writes or prints results: true when the results belong to the inputs,
+    // or when they did not and the calculation offered here went through; false leaves the
+    // command with nothing to write.
+    bool resultsReadyToWrite();
+    // Asks whether to calculate again; a message box unless the tests replace it.
+    void setRecalculateQuestion(std::function<bool()> ask) { askRecalculate_ = std::move(ask); }
     char separator() const { return separator_; }
     int precision() const { return precision_; }
     PrintWindow* printWindow() const { return printWindow_; }
@@ -128,6 +142,13 @@ private:
     void projectEdited(int group = 0);
     // A change that is no edit of the user's: the next undo step starts from it.
     void projectRebased();
+    // Compares the inputs with the last calculation's and marks the results out of date or
+    // clears the mark.
+    void checkResultsCurrent();
+    // The out-of-date line over the results and the marks on the results' tabs, or none.
+    void showResultsCurrent(bool current);
+    // "Drukuj wyniki": the print window over the last calculation.
+    void showPrintWindow();
     void historyChanged();
     // An undone or redone project on every control.
     void showEditedProject(Project project);
@@ -184,7 +205,9 @@ private:
     int precision_ = 2;
     int newLayerRow_ = -1;  // the row of a new layer not yet edited, -1 when none
     Project project_;
-    CalculationResult result_;
+    CalculationValue calculation_;
+    bool outOfDate_ = false;
+    std::function<bool()> askRecalculate_;
 
     ProjectBinder* binder_ = nullptr;
     InputTableModel* layers_ = nullptr;

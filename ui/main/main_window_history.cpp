@@ -1,21 +1,28 @@
 // The main window's one place for edits of the project: every control and command reports
-// here after it changed the project, which makes an undo step of it and marks the window
-// title; and the undo and redo of the menu "Edycja".
+// here after it changed the project, which makes an undo step of it, marks the window title
+// and marks the results out of date while the inputs differ from the last calculation's; and
+// the undo and redo of the menu "Edycja".
 #include <QAction>
+#include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 
+#include "files/project_document.h"
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/grid_views.h"
 #include "ui/main/main_window.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/pile_box.h"
+#include "ui/results/results_panel.h"
+#include "ui/widgets/message_boxes.h"
 
 namespace tervana {
 
 void MainWindow::projectEdited(int group) {
     if (!history_.checkpoint(project_, group))
         return;
+    checkResultsCurrent();
     historyChanged();
     // The profile follows the input as it is typed, the water table too.
     redrawCrossSection();
@@ -56,7 +63,51 @@ void MainWindow::showEditedProject(Project project) {
     showProject();
     dane_->pileBox()->showExpandedBasePicture(ExpandedBasePictureOn(project_.expandedBase));
     setCurrentLayer(row);
+    // Undoing the edits that followed a calculation brings its results back into date.
+    checkResultsCurrent();
     historyChanged();
+}
+
+void MainWindow::checkResultsCurrent() {
+    const bool current = !calculation_ || SameInputs(project_, calculation_->inputs, separator_);
+    if (current == !outOfDate_)
+        return;
+    showResultsCurrent(current);
+}
+
+void MainWindow::showResultsCurrent(bool current) {
+    outOfDate_ = !current;
+    results_->setOutOfDate(outOfDate_);
+    const QString mark = outOfDate_ ? QStringLiteral(" (nieaktualne)") : QString();
+    const QString why = outOfDate_ ? QString::fromUtf8(kResultsOutOfDate) : QString();
+    notebook_->setTabText(Wyniki, QStringLiteral("Wyniki") + mark);
+    notebook_->setTabToolTip(Wyniki, why);
+    const QColor colour = outOfDate_ ? QColor(Qt::red) : QColor();
+    for (int page : {CompressionChart, TensionChart}) {
+        right_->tabBar()->setTabTextColor(page, colour);
+        right_->setTabToolTip(page, why);
+    }
+}
+
+bool MainWindow::resultsReadyToWrite() {
+    // Without a calculation there are no results to pair with other inputs; a command that
+    // needs them says so itself.
+    if (!calculation_)
+        return true;
+    if (!commitGridEdits())
+        return false;
+    checkResultsCurrent();
+    if (!outOfDate_)
+        return true;
+    const QString question =
+        QString::fromUtf8(kResultsOutOfDate) + QStringLiteral("\n\nCzy wykonać obliczenia teraz?");
+    const bool yes = askRecalculate_ ? askRecalculate_()
+                                     : AskYesNo(this, QApplication::applicationName(), question);
+    if (!yes)
+        return false;
+    calculate();
+    // A run refused for its data leaves the old results, still out of date: nothing is written.
+    return calculation_ && !outOfDate_;
 }
 
 }  // namespace tervana

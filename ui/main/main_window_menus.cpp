@@ -58,9 +58,8 @@ void MainWindow::buildMenus() {
     file->addAction(QStringLiteral("Zapisz &jako ..."), d, &DocumentCommands::saveAs)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     // "Drukuj wyniki" of the results box, reachable once there are results.
-    printAction_ = file->addAction(QStringLiteral("&Drukuj ..."), this, [this] {
-        printWindow_->showFor(project_, result_, precision_, diameterCaptions());
-    });
+    printAction_ =
+        file->addAction(QStringLiteral("&Drukuj ..."), this, &MainWindow::showPrintWindow);
     printAction_->setObjectName(QStringLiteral("PrintMenuAction"));
     printAction_->setShortcut(QKeySequence::Print);
     printAction_->setEnabled(false);

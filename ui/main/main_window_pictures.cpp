@@ -63,8 +63,8 @@ void MainWindow::redrawCrossSection() {
 void MainWindow::showPictures() {
     // The run draws the profile anew too: its normative refresh has posted every layer.
     redrawCrossSection();
-    compression_->showCalculation(project_, result_, precision_);
-    tension_->showCalculation(project_, result_, precision_);
+    compression_->showCalculation(calculation_->inputs, calculation_->result, precision_);
+    tension_->showCalculation(calculation_->inputs, calculation_->result, precision_);
 }
 
 void MainWindow::clearPictures() {

@@ -25,11 +25,11 @@ QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const O
                              const SheetFileChooser& choose, const SheetNotice& notice) {
     const QString title = QString::fromUtf8(kSheetCommandTitle);
     // NOTE: a run without a trace (none yet, or the results of a reset) has no sheet.
-    const bool traced =
-        !source.trace.lengths.empty() && source.trace.lengths.size() == source.result.output.size();
-    const auto row = current && current->Lc && traced
-                         ? SheetRowOfLength(source.result, *current->Lc)
-                         : std::nullopt;
+    const Calculation* run = source.calculation.get();
+    const bool traced = run && !run->trace.lengths.empty() &&
+                        run->trace.lengths.size() == run->result.output.size();
+    const auto row = current && current->Lc && traced ? SheetRowOfLength(run->result, *current->Lc)
+                                                      : std::nullopt;
     if (!row) {
         notice(title, QStringLiteral("Brak wyników obliczeń: arkusz obliczeniowy powstaje dla "
                                      "długości pala wybranej w tabeli wyników."));
@@ -48,13 +48,13 @@ QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const O
         return {};
     }
     const SheetIdentity identity =
-        IdentifySheet(source.file ? source.file() : std::filesystem::path(), source.project,
+        IdentifySheet(source.file ? source.file() : std::filesystem::path(), run->inputs,
                       source.separator, std::chrono::system_clock::now());
-    const auto lines = BuildCalculationSheet(source.project, source.result, source.trace, *row,
+    const auto lines = BuildCalculationSheet(run->inputs, run->result, run->trace, *row,
                                              source.separator, identity);
     // A whole PDF replaces the file, or the file stays as it was.
     try {
-        WriteCalculationSheetPdf(name, source.project, lines);
+        WriteCalculationSheetPdf(name, run->inputs, lines);
     } catch (const FileError& e) {
         notice(title, QString::fromUtf8(e.what()));
         return {};

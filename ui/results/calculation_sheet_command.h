@@ -6,9 +6,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "engine/calc_tables.h"
-#include "engine/calculation_trace.h"
-#include "engine/project.h"
+#include "engine/calculation_value.h"
 
 class QWidget;
 
@@ -26,9 +24,7 @@ QString DefaultSheetFileChooser(QWidget* parent, const QString& suggested);
 // The run the sheet describes: the project as it was calculated, the tables and the trace;
 // `file` gives the project file as it is when the sheet is made (empty: never saved).
 struct SheetSource {
-    Project project;
-    CalculationResult result;
-    CalculationTrace trace;
+    CalculationValue calculation;  // null before the first calculation
     char separator = '.';
     std::function<std::filesystem::path()> file;
     // The file the open project was read from (a companion program's file too), which the

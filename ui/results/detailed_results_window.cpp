@@ -224,6 +224,8 @@ void DetailedResultsWindow::advanceProgress(int step) {
 }
 
 void DetailedResultsWindow::exportToSpreadsheet() {
+    if (ready_ && !ready_())
+        return;
     pileGrid_->setEnabled(false);
     foundationGrid_->setEnabled(false);
     savingPanel_->show();

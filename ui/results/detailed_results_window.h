@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 
 #include "engine/calc_tables.h"
 #include "ui/desktop/desktop_documents.h"
@@ -45,6 +46,9 @@ public:
 
     // "Zapisz do pliku XLSX": the detailed tables into a workbook the spreadsheet opens.
     void exportToSpreadsheet();
+    // Asked before the workbook is written: false stops it (the main window asks to
+    // calculate again when the inputs changed after the run).
+    void setReadyCheck(std::function<bool()> ready) { ready_ = std::move(ready); }
     // The project file a workbook is named after (empty for a project never saved).
     void setProjectFile(std::function<std::filesystem::path()> file) {
         projectFile_ = std::move(file);
@@ -87,6 +91,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QAction* print_ = nullptr;
     std::function<std::filesystem::path()> projectFile_;
+    std::function<bool()> ready_;
     WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };
 

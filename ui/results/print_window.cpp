@@ -271,7 +271,16 @@ ReportStyle PrintWindow::style() const {
     return {precision_, separator_, captions_};
 }
 
+void PrintWindow::replaceCalculation(const Project& project, const CalculationResult& result) {
+    project_ = project;
+    result_ = result;
+    foundation_->setVisible(result.context.group);
+    foundationValues_->setVisible(result.context.group);
+}
+
 bool PrintWindow::accepted() {
+    if (ready_ && !ready_())
+        return false;
     const std::vector<std::string> refused = ValidatePrintSelection(result_, selection());
     if (!refused.empty()) {
         missingData_->showMessages(refused, RefusalKind::Wrong);

@@ -64,6 +64,13 @@ public:
     void showForIntermediateValues(const Project& project, const CalculationResult& result,
                                    int precision, const DiameterCaptions& captions);
 
+    // The calculation to print, after a new run; the boxes and edits stay as they are.
+    void replaceCalculation(const Project& project, const CalculationResult& result);
+    // Asked before the window writes or prints results: false stops it. The main window asks
+    // to calculate again when the inputs changed after the run, and replaces the calculation
+    // the window holds with the new one (replaceCalculation).
+    void setReadyCheck(std::function<bool()> ready) { ready_ = std::move(ready); }
+
     // The boxes and edits as they stand.
     PrintSelection selection() const;
 
@@ -125,6 +132,7 @@ private:
 
     char separator_;
     MissingDataWindow* missingData_;
+    std::function<bool()> ready_;
     Project project_;
     CalculationResult result_;
     int precision_ = 2;

@@ -16,12 +16,10 @@
 
 namespace tervana {
 
-ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Project* project,
-                               MissingDataWindow* missingData, QWidget* windowParent,
-                               QWidget* parent)
+ResultCommands::ResultCommands(const ResultCommandsOptions& options, MissingDataWindow* missingData,
+                               QWidget* windowParent, QWidget* parent)
     : QGroupBox(QStringLiteral(" Wyniki "), parent),
       options_(options),
-      project_(project),
       chooseSheet_(DefaultSheetFileChooser),
       sheetNotice_([this](const QString& title, const QString& text) {
           QMessageBox::critical(window(), title, text);
@@ -44,7 +42,10 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, const Proje
             &QPushButton::clicked, this, &ResultCommands::createCadProfile);
     connect(addButton("StiffnessButton", "Oblicz sztywność pala",
                       "Obliczenie sztywności pala programem Rigmont Hestora", 5),
-            &QPushButton::clicked, this, &ResultCommands::stiffnessRequested);
+            &QPushButton::clicked, this, [this] {
+                if (ready())
+                    emit stiffnessRequested();
+            });
     connect(addButton("CalculationSheetButton", kSheetCommandTitle,
                       "Obliczenia wybranej długości pala krok po kroku, z odwołaniami do normy "
                       "PN-83/B-02482 (plik PDF)",
@@ -77,11 +78,11 @@ QPushButton* ResultCommands::button(const char* objectName) const {
     return findChild<QPushButton*>(QLatin1String(objectName));
 }
 
-void ResultCommands::showCalculation(const CalculationResult& result, int precision,
-                                     const CalculationTrace& trace) {
-    result_ = result;
-    section_ = PileDrawingSection(*project_, options_.separator);
-    sheet_ = {*project_, result, trace, options_.separator, projectFile_, options_.projectFile};
+void ResultCommands::showCalculation(CalculationValue calculation, int precision) {
+    calculation_ = std::move(calculation);
+    const CalculationResult& result = calculation_->result;
+    section_ = PileDrawingSection(calculation_->inputs, options_.separator);
+    sheet_ = {calculation_, options_.separator, projectFile_, options_.projectFile};
     precision_ = precision;
     detailed_->showCalculation(result);
     foundation_->showCalculation(result.context, precision);
@@ -93,7 +94,7 @@ void ResultCommands::showCalculation(const CalculationResult& result, int precis
 }
 
 void ResultCommands::clear() {
-    result_ = {};
+    calculation_.reset();
     section_.reset();
     sheet_ = {};
     current_->clear();
@@ -128,16 +129,22 @@ void ResultCommands::showDetailedResults() {
 }
 
 void ResultCommands::openResultsFileDialog() {
+    if (!calculation_ || !ready())
+        return;
     fileDialog_->setTextEncoding(ReadResultsEncoding(SettingsFile(options_.settingsPath)));
-    fileDialog_->showFor(*project_, result_, precision_);
+    fileDialog_->showFor(calculation_->inputs, calculation_->result, precision_);
 }
 
 void ResultCommands::createCadProfile() {
-    CreateCadProfile(*project_, options_.separator, SettingsFile(options_.settingsPath),
+    if (!calculation_ || !ready())
+        return;
+    CreateCadProfile(calculation_->inputs, options_.separator, SettingsFile(options_.settingsPath),
                      cadInstructions_, window());
 }
 
 void ResultCommands::saveCalculationSheet() {
+    if (calculation_ && !ready())
+        return;
     const QString written =
         SaveCalculationSheet(window(), sheet_, current_->current(), chooseSheet_, sheetNotice_);
     if (!written.isEmpty())

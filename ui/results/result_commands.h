@@ -1,7 +1,7 @@
 // The box " Wyniki " of the results tab and the result windows behind it: the detailed
 // results, the substitute foundation, the results-file dialog, the CAD profile with its
-// instructions and the pile drawing of the current length. The main window gives it the
-// project and each calculation; the windows read them and never recompute.
+// instructions and the pile drawing of the current length. The main window gives it each
+// calculation; the windows and files read that value only and never recompute.
 #pragma once
 
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "engine/calc_tables.h"
-#include "engine/project.h"
+#include "engine/calculation_value.h"
 #include "files/settings.h"
 #include "ui/desktop/desktop_documents.h"
 #include "ui/results/calculation_sheet_command.h"
@@ -37,17 +37,18 @@ struct ResultCommandsOptions {
 class ResultCommands : public QGroupBox {
     Q_OBJECT
 public:
-    // `project` is the main window's, read when a command runs; `missingData` lists a
-    // refused length range. `windowParent` owns the result windows.
-    ResultCommands(const ResultCommandsOptions& options, const Project* project,
-                   MissingDataWindow* missingData, QWidget* windowParent, QWidget* parent);
+    // `missingData` lists a refused length range. `windowParent` owns the result windows.
+    ResultCommands(const ResultCommandsOptions& options, MissingDataWindow* missingData,
+                   QWidget* windowParent, QWidget* parent);
 
     // After a calculation: every window gets the new tables, the detailed window its height,
-    // and the last listed length becomes current (which runs the row refresh).
-    // `trace` holds the values the run rounded, for the calculation sheet; the sheet describes
-    // the project as it was at this run.
-    void showCalculation(const CalculationResult& result, int precision,
-                         const CalculationTrace& trace = {});
+    // and the last listed length becomes current (which runs the row refresh). The files,
+    // the sheet and the CAD profile describe the inputs of this calculation.
+    void showCalculation(CalculationValue calculation, int precision);
+    // Asked before a command writes results (a file, the sheet, the CAD profile, the
+    // stiffness export): false stops it. The main window asks to calculate again when the
+    // inputs changed since the run.
+    void setReadyCheck(std::function<bool()> ready) { ready_ = std::move(ready); }
     // The new-project reset: no rows, "Pokaż rysunek pala" hidden.
     void clear();
     void setPrecision(int precision);
@@ -94,8 +95,11 @@ private:
     void refreshPileDrawing();
 
     ResultCommandsOptions options_;
-    const Project* project_;
-    CalculationResult result_;
+    // False when a command must write nothing: the results are not the inputs' own.
+    bool ready() { return !ready_ || ready_(); }
+
+    CalculationValue calculation_;
+    std::function<bool()> ready_;
     SheetSource sheet_;
     SheetFileChooser chooseSheet_;
     SheetNotice sheetNotice_;

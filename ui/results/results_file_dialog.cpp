@@ -120,7 +120,16 @@ void ResultsFileDialog::showFor(const Project& project, const CalculationResult&
     activateWindow();
 }
 
+void ResultsFileDialog::replaceCalculation(const Project& project,
+                                           const CalculationResult& result) {
+    project_ = project;
+    result_ = result;
+    foundation_->setVisible(result.context.group);
+}
+
 void ResultsFileDialog::save() {
+    if (ready_ && !ready_())
+        return;
     LengthRange range;
     try {
         range = {Metres(from_), Metres(to_)};

@@ -33,6 +33,13 @@ public:
     // first and last listed length in whole metres, shows the substitute-foundation option
     // only for a group, and shows the dialog (not modal).
     void showFor(const Project& project, const CalculationResult& result, int precision);
+    // The calculation to write, after a new run; the range and the format stay as they are.
+    void replaceCalculation(const Project& project, const CalculationResult& result);
+    // Asked before the window writes or prints results: false stops it. The main window asks
+    // to calculate again when the inputs changed after the run, and replaces the calculation
+    // the window holds with the new one (replaceCalculation).
+    void setReadyCheck(std::function<bool()> ready) { ready_ = std::move(ready); }
+
 
     // "Zapisz wyniki do pliku": validates the range, then writes the chosen format.
     void save();
@@ -64,6 +71,7 @@ private:
 
     char separator_;
     MissingDataWindow* missingData_;
+    std::function<bool()> ready_;
     Project project_;
     CalculationResult result_;
     int precision_ = 2;

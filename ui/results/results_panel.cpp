@@ -67,11 +67,27 @@ ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* pa
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
+    outOfDate_ = new QLabel(QString::fromUtf8(kResultsOutOfDate), this);
+    outOfDate_->setObjectName(QStringLiteral("OutOfDateLine"));
+    outOfDate_->setWordWrap(true);
+    // White on red, as a warning the eye cannot miss over the numbers.
+    QPalette warning = outOfDate_->palette();
+    warning.setColor(QPalette::WindowText, Qt::white);
+    warning.setColor(QPalette::Window, QColor(0xc0, 0, 0));
+    outOfDate_->setPalette(warning);
+    outOfDate_->setAutoFillBackground(true);
+    outOfDate_->setMargin(3);
+    outOfDate_->hide();
+    page->addWidget(outOfDate_);
     page->addWidget(buildTableBox(), 1);
     page->addWidget(buildAnalysisBox());
     page->addWidget(buildComparisonBox());
     page->addWidget(commands_);
     clearResults();
+}
+
+void ResultsPanel::setOutOfDate(bool outOfDate) {
+    outOfDate_->setVisible(outOfDate);
 }
 
 QWidget* ResultsPanel::buildTableBox() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/calculation_value.h"
 #include "ui/widgets/grid_view.h"
 
 class QGroupBox;
@@ -58,6 +59,9 @@ public:
     QTableView* grid() const { return grid_; }
     OutputTableModel* model() const { return model_; }
     QLabel* verdictLine() const { return verdict_; }
+    // The out-of-date line over the results: shown while the inputs changed after the run.
+    void setOutOfDate(bool outOfDate);
+    QLabel* outOfDateLine() const { return outOfDate_; }
     QLabel* groupLine() const { return uwaga3_; }
     // The current Output row, nullptr when none.
     const OutputRow* currentRow() const;
@@ -93,6 +97,7 @@ private:
     QGroupBox* analysisBox_ = nullptr;
     QGroupBox* comparisonBox_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QLabel* outOfDate_ = nullptr;
     std::vector<QWidget*> analysisItems_;  // the two headings and the texts Uwaga, Uwaga2
     QLabel* uwaga_ = nullptr;
     QLabel* uwaga2_ = nullptr;

@@ -79,7 +79,7 @@ std::string Session::ProjectJson() const {
         j.EndObject();
     }
     j.EndArray();
-    j.Bool("hasResults", outcome_.has_value());
+    j.Bool("hasResults", run_ != nullptr);
     j.EndObject();
     return j.Text();
 }

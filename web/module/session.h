@@ -11,6 +11,7 @@
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
+#include "engine/calculation_value.h"
 #include "engine/project.h"
 
 namespace tervana::web {
@@ -129,6 +130,10 @@ public:
     // {"ok":true,"name":…} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.
     std::string ResultsText(std::string_view from, std::string_view to, bool foundation);
 
+    // The inputs changed since the last calculation: the results on view are not theirs, and
+    // no download carries them.
+    bool OutOfDate() const;
+
     // The inputs as they are, for measuring the calculation's speed.
     const Project& ProjectForBench() const { return project_; }
 
@@ -155,16 +160,16 @@ private:
     // warning, perhaps) when the file became the open project.
     std::optional<FileWords> ReadFile(std::string_view bytes, std::string_view name,
                                       const Project& fresh, FileWords& warning);
-    // The rows of the results on view; a save writes (and the modified check compares) the
-    // listed ones.
+    // The rows of the results on view, none while they are out of date; a save writes (and the
+    // modified check compares) the listed ones.
     std::span<const OutputRow> ResultRows() const;
 
     char separator_;
     Project project_;
     bool analysisDefault_ = false;
-    std::optional<CalculationOutcome> outcome_;  // the results on view
-    CalculationTrace trace_;
-    Project projectOfRun_;                   // the inputs the results belong to
+    // The last calculation that went through: the inputs it took, its tables and its trace.
+    // Every view and download of results reads this value only.
+    CalculationValue run_;
     CalculationOutcome lastAttempt_;         // the last press of the button, refused or not
     std::vector<InputRow> layersOfAttempt_;  // the Input table after its normative refresh
     // The file the project was opened from or last saved as (its name and bytes): what the

@@ -35,7 +35,7 @@ void Session::NewProject(bool analysis) {
     fileName_.clear();
     fileBytes_.clear();
     imported_ = incomplete_ = restoreVisible_ = false;
-    outcome_.reset();
+    run_.reset();
 }
 
 std::optional<FileWords> Session::ReadFile(std::string_view bytes, std::string_view name,
@@ -50,7 +50,7 @@ std::optional<FileWords> Session::ReadFile(std::string_view bytes, std::string_v
         // NOTE: a file cut short opens, but counts as changed until it is saved complete.
         incomplete_ = !opened.missingKeys.empty();
         restoreVisible_ = opened.restoreButtonVisible;
-        outcome_.reset();
+        run_.reset();
         warning = {};
         if (!opened.missingKeys.empty())
             warning = {IncompleteFileMessage(name, opened.missingKeys),
@@ -100,9 +100,14 @@ std::string Session::Open(std::string_view bytes, std::string_view name, bool st
 }
 
 std::span<const OutputRow> Session::ResultRows() const {
-    if (!outcome_)
+    // A saved project holds results only with the inputs they belong to.
+    if (!run_ || OutOfDate())
         return {};
-    return outcome_->result.output;
+    return run_->result.output;
+}
+
+bool Session::OutOfDate() const {
+    return run_ && !SameInputs(project_, run_->inputs, separator_);
 }
 
 std::string Session::Save(std::string& warning) {
@@ -156,6 +161,7 @@ std::string Session::DocumentJson() const {
     j.String("name", fileName_);
     j.String("saveName", SaveName());
     j.Bool("modified", Modified());
+    j.Bool("outOfDate", OutOfDate());
     // A companion file is asked about by the name "Tak" saves it under.
     j.String("question", fileName_.empty() ? std::string(kNewFileQuestion)
                                            : ChangesQuestion(imported_ ? SaveName() : fileName_));

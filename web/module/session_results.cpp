@@ -97,12 +97,8 @@ std::string Session::Calculate() {
     }
     lastAttempt_ = outcome;
     layersOfAttempt_ = project_.layers;
-    if (outcome.ran) {
-        // A refused run leaves the previous results on view.
-        outcome_ = std::move(outcome);
-        trace_ = std::move(trace);
-        projectOfRun_ = project_;
-    }
+    if (outcome.ran)  // a refused run leaves the previous results on view
+        run_ = MakeCalculation(project_, outcome.result, std::move(trace));
     JsonWriter j;
     j.BeginObject();
     j.Bool("ran", lastAttempt_.ran);
@@ -127,9 +123,9 @@ std::string Session::CrossSectionSvgNow() const {
 
 Session::Listed Session::ListedRow(int row) const {
     Listed found;
-    if (!outcome_)
+    if (!run_)
         return found;
-    const std::vector<OutputRow>& all = outcome_->result.output;
+    const std::vector<OutputRow>& all = run_->result.output;
     for (std::size_t i = 0; i < all.size() && (row < 0 || found.listed < row); ++i) {
         if (!all[i].visible)
             continue;
@@ -141,16 +137,18 @@ Session::Listed Session::ListedRow(int row) const {
 std::string Session::ResultsJson(int row) const {
     JsonWriter j;
     j.BeginObject();
-    if (!outcome_) {
+    if (!run_) {
         j.Bool("results", false);
         j.EndObject();
         return j.Text();
     }
-    const CalculationResult& r = outcome_->result;
+    const CalculationResult& r = run_->result;
+    const Project& inputs = run_->inputs;
     j.Bool("results", true);
+    j.Bool("outOfDate", OutOfDate());
     j.Bool("group", r.context.group);
     j.Bool("analysis", r.analysis);
-    if (const auto none = NoListedLengthMessage(projectOfRun_, r, separator_))
+    if (const auto none = NoListedLengthMessage(inputs, r, separator_))
         j.String("noLength", *none);
     const LengthRange listed = ListedLengthRange(r);
     j.Integer("from", listed.from.value_or(0));
@@ -194,11 +192,11 @@ std::string Session::ResultsJson(int row) const {
         j.String("negative", NegativeCapacityNote(*current).value_or(""));
         j.String("uwaga3", current->Uwaga3.value_or(""));
         j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
-        const ChartInput charts = ChartInputOf(projectOfRun_, r, separator_, kPrecision);
+        const ChartInput charts = ChartInputOf(inputs, r, separator_, kPrecision);
         j.String("compression", ChartSvg(ChartKind::Compression, charts, *current));
         j.String("tension", ChartSvg(ChartKind::Tension, charts, *current));
     }
-    WriteNormativeOfRun(j, projectOfRun_, separator_);
+    WriteNormativeOfRun(j, inputs, separator_);
     j.EndObject();
     return j.Text();
 }
@@ -207,21 +205,22 @@ std::string Session::SheetJson(int row) const {
     JsonWriter j;
     j.BeginObject();
     const Listed listed = ListedRow(row);
-    if (!listed.row) {
+    if (!listed.row || OutOfDate()) {
         j.Bool("ok", false);
-        j.String(
-            "message",
-            outcome_
-                ? NoListedLengthMessage(projectOfRun_, outcome_->result, separator_).value_or("")
-                : std::string("Brak wyników obliczeń."));
+        j.String("message",
+                 !run_ ? std::string("Brak wyników obliczeń.")
+                 : OutOfDate()
+                     ? std::string(kResultsOutOfDate)
+                     : NoListedLengthMessage(run_->inputs, run_->result, separator_).value_or(""));
         j.EndObject();
         return j.Text();
     }
+    const Project& inputs = run_->inputs;
     const SheetIdentity identity = IdentifySheetBytes(
         fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
-        projectOfRun_, separator_, std::chrono::system_clock::now());
-    const std::vector<SheetLine> lines = BuildCalculationSheet(
-        projectOfRun_, outcome_->result, trace_, listed.index, separator_, identity);
+        inputs, separator_, std::chrono::system_clock::now());
+    const std::vector<SheetLine> lines = BuildCalculationSheet(inputs, run_->result, run_->trace,
+                                                               listed.index, separator_, identity);
     j.Bool("ok", true);
     j.String("title", kSheetTitle);
     j.String("signatureCaption", kSignatureCaption);
@@ -254,13 +253,15 @@ std::string Session::SheetJson(int row) const {
 std::string Session::ResultsText(std::string_view from, std::string_view to, bool foundation) {
     JsonWriter j;
     j.BeginObject();
-    if (!outcome_) {
+    if (!run_ || OutOfDate()) {
+        // NOTE: the file never pairs the inputs of now with the results of another run.
         j.Bool("ok", false);
-        j.Raw("messages", "[]");
+        j.Raw("messages", run_ ? Messages({kResultsOutOfDate}) : std::string("[]"));
         j.EndObject();
         return j.Text();
     }
-    const CalculationResult& r = outcome_->result;
+    const CalculationResult& r = run_->result;
+    const Project& inputs = run_->inputs;
     std::vector<std::string> refused;
     try {
         LengthRange range;
@@ -268,7 +269,7 @@ std::string Session::ResultsText(std::string_view from, std::string_view to, boo
             range.from = FieldToInteger(from);
         if (!to.empty())
             range.to = FieldToInteger(to);
-        if (const auto none = NoListedLengthMessage(projectOfRun_, r, separator_))
+        if (const auto none = NoListedLengthMessage(inputs, r, separator_))
             refused = {*none};
         else
             refused = ValidateLengthRange(r, range);
@@ -279,7 +280,7 @@ std::string Session::ResultsText(std::string_view from, std::string_view to, boo
             options.substituteFoundation = r.context.group && foundation;
             options.precision = kPrecision;
             options.separator = separator_;
-            bytesOut = ResultsTextFile(projectOfRun_, r, options);
+            bytesOut = ResultsTextFile(inputs, r, options);
         }
     } catch (const ConversionError& e) {
         refused = {e.what()};

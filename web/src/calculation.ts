@@ -1,6 +1,7 @@
 // "Oblicz" ("Wykonaj obliczenia nośności") and "Drukuj": the run with its refusal listed as
 // the desktop's window "Niepełne dane" lists it, or the results on the card "Wyniki" with the
 // focus on the current length and the range of "Zapisz wyniki" filled from them.
+import { ask } from "./dialogs";
 import { clearMessages, showError, showMessages } from "./messages";
 import { postPendingNormativeCell, showCalculationPage } from "./normative_grid";
 import { currentResults, focusResults, showResults } from "./results";
@@ -37,11 +38,27 @@ export function calculate(): void {
   else focusResults();
 }
 
+// Before a download or a print of results: true when the results belong to the inputs, or
+// after the calculation offered here went through; otherwise nothing is written, so that no
+// file pairs the inputs of now with the results of another run.
+export async function resultsReady(): Promise<boolean> {
+  if (!app.tv.document().outOfDate) return true;
+  const answer = await ask(
+    "Wyniki nieaktualne",
+    $<HTMLElement>("#out-of-date").textContent + " Czy wykonać obliczenia teraz?",
+    false,
+  );
+  if (answer !== "tak") return false;
+  calculate();
+  return currentResults().results === true && !app.tv.document().outOfDate;
+}
+
 export function bindCalculation(): void {
   $<HTMLButtonElement>("#calculate").addEventListener("click", calculate);
   $<HTMLButtonElement>("#calculate-page").addEventListener("click", calculate);
-  $<HTMLButtonElement>("#print-page").addEventListener("click", () => {
+  $<HTMLButtonElement>("#print-page").addEventListener("click", async () => {
     if (!postPendingLayer() || !postPendingNormativeCell()) return;
+    if (currentResults().results && !(await resultsReady())) return;
     window.print();
   });
 }

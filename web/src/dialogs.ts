@@ -4,8 +4,11 @@ import { $ } from "./dom";
 
 export type Answer = "tak" | "nie" | "anuluj";
 
-export function ask(title: string, question: string): Promise<Answer> {
+// `projectNote`: whether the line under the question says that "Tak" downloads the project
+// (the save prompt's questions); other questions go without it.
+export function ask(title: string, question: string, projectNote = true): Promise<Answer> {
   const dialog = $<HTMLDialogElement>("#question");
+  $<HTMLElement>("#question-note").hidden = !projectNote;
   $<HTMLElement>("#question-title").textContent = title;
   $<HTMLElement>("#question-text").textContent = question;
   const returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;

@@ -48,6 +48,8 @@ export interface DocumentView {
   name: string;
   saveName: string;
   modified: boolean;
+  // The inputs changed since the last calculation: its results are not theirs.
+  outOfDate: boolean;
   question: string;
   questionTitle: string;
 }

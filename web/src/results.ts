@@ -5,7 +5,7 @@
 import { $, el } from "./dom";
 import { ResultsView } from "./module";
 import { showCharts } from "./pictures";
-import { app } from "./state";
+import { app, onChange } from "./state";
 
 const COLUMNS = ["Z", "Lc", "L", "Np", "Ns", "Tn", "Nt", "Nw", "Ntgr", "Nwgr"];
 const GRADES = { correct: "poprawna", notRecommended: "niezalecana", incorrect: "niepoprawna", notGraded: "bez oceny" };
@@ -96,7 +96,22 @@ export function focusResults(): void {
   if (row) row.focus();
 }
 
+// The line over the results and the marks on their tabs while the inputs differ from those
+// of the last calculation; an edit taken back clears them.
+export function showOutOfDate(): void {
+  const stale = app.tv.document().outOfDate;
+  const line = $<HTMLElement>("#out-of-date");
+  line.hidden = !stale;
+  for (const id of ["#tab-wyniki", "#tab-compression", "#tab-tension"]) {
+    const tab = $<HTMLElement>(id);
+    tab.classList.toggle("stale", stale);
+    if (stale) tab.title = line.textContent ?? "";
+    else tab.removeAttribute("title");
+  }
+}
+
 export function bindResults(): void {
+  onChange(showOutOfDate);
   $<HTMLTableElement>("#results-table").addEventListener("keydown", (e) => {
     const count = results.rows?.length ?? 0;
     const to = {

@@ -4,6 +4,7 @@
 // the line after it, and at the end the block to sign. Printed through the browser (a PDF
 // too) and downloaded as the text the desktop writes.
 import { $, all, el } from "./dom";
+import { resultsReady } from "./calculation";
 import { download } from "./download";
 import { showError } from "./messages";
 import { SheetLine, SheetView } from "./module";
@@ -86,7 +87,8 @@ function coverPage(covered: boolean): void {
 }
 
 // "Arkusz obliczeniowy": the sheet of the current length, or why there is none.
-export function openSheet(): void {
+export async function openSheet(): Promise<void> {
+  if (!(await resultsReady())) return;
   const view = app.tv.sheet(app.currentRow);
   if (!view.ok) return showError(view.message ?? "");
   sheet = view;

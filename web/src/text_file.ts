@@ -2,6 +2,7 @@
 // fills with its first and last listed length, as the desktop fills its dialog; the two
 // fields take digits only, typed or pasted.
 import { $ } from "./dom";
+import { resultsReady } from "./calculation";
 import { download } from "./download";
 import { clearMessages, showError, showMessages } from "./messages";
 import { ResultsView } from "./module";
@@ -21,7 +22,8 @@ export function bindTextFile(): void {
       paste: (pasted) => app.tv.pasteMetres(caption, pasted),
     });
   }
-  $<HTMLButtonElement>("#save-text").addEventListener("click", () => {
+  $<HTMLButtonElement>("#save-text").addEventListener("click", async () => {
+    if (!(await resultsReady())) return;
     const { outcome, bytes } = app.tv.resultsText(
       $<HTMLInputElement>("#text-from").value,
       $<HTMLInputElement>("#text-to").value,

@@ -3,7 +3,7 @@
 // wyniki" follows every result, a required capacity no length reaches is said instead of an
 // empty table, and the values typed over the normative ones give tervana-cli's numbers.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 
@@ -212,4 +212,35 @@ test("the values typed over the normative ones give tervana-cli's numbers for th
   assert.equal(await page.$eval("#restore-normative", (b) => b.hidden), true);
   await calculate(page);
   assertSameTable(assert, await tableTexts(page), cliTable(original));
+});
+
+test("an edit after a run marks the results out of date, and a download asks to calculate again first", async () => {
+  const { page, downloads } = await newPage(browser);
+  await openPage(page);
+  await openExample(page, "grupa-cfa-torf.pal");
+  await calculate(page);
+  const marked = () => page.evaluate(() => [
+    document.querySelector("#out-of-date").hidden,
+    ...["#tab-wyniki", "#tab-compression", "#tab-tension"].map((id) => document.querySelector(id).classList.contains("stale")),
+  ]);
+  assert.deepEqual(await marked(), [true, false, false, false]);
+  await page.click("#tab-dane");
+  const head = await page.$("[data-field=Edit4]");
+  await head.click({ clickCount: 3 });
+  await head.type("5,00");
+  await page.click("#tab-wyniki");
+  assert.deepEqual(await marked(), [false, true, true, true]);
+  // "Nie": nothing is written, the old results stay marked.
+  await page.click("#save-text");
+  assert.match(await question(page), /^Wyniki nie odpowiadają danym - dane zmieniono po obliczeniu\./);
+  await answer(page, "no");
+  await new Promise((r) => setTimeout(r, 300));
+  assert.deepEqual(readdirSync(downloads), []);
+  assert.deepEqual(await marked(), [false, true, true, true]);
+  // "Tak": calculated with the new head level, then written with its own results.
+  await page.click("#save-text");
+  await answer(page, "yes");
+  const text = readFileSync(await waitForDownload(downloads, "grupa-cfa-torf.txt"), "latin1");
+  assert.match(text, /5[.,]00 m ppt/);
+  assert.deepEqual(await marked(), [true, false, false, false]);
 });

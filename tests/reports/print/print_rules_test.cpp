@@ -104,15 +104,14 @@ TEST(PartsToPrint, KeepTheOrderAndPrintTheFoundationOnlyForAGroup) {
     EXPECT_TRUE(PartsToPrint(group.result, PrintSelection{}).empty());
 }
 
-// A window text edited into no number after the calculation stops the report before its first
-// page: the text part reads the levels and the group's sizes from the window texts.
+// A window text that is no number stops the report before its first page: the text part reads
+// the levels from the project's texts. (The group's sizes and outline are the run's own.)
 TEST(CheckWindowTexts, ATextThatIsNoNumberStopsTheReportBeforeAnyPage) {
     const auto calculated = testing::CalculateExample("grupa-cfa-torf.pal");
     PrintSelection everything = testing::EverythingOf(calculated.result);
     PrintSelection noText = everything;
     noText.text = false;
-    for (std::string Project::*field :
-         {&Project::pileHeadZ, &Project::pileGroupLength, &Project::pileGroupWidth}) {
+    for (std::string Project::*field : {&Project::pileHeadZ}) {
         testing::Calculated c = calculated;
         c.project.*field = "1,2,3";
         EXPECT_THROW(CheckWindowTexts(c.project, c.result, everything, {}), ConversionError);

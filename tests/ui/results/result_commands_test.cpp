@@ -42,13 +42,17 @@ protected:
         o.programFolder = dir_.path().toStdString();
         o.settingsPath = dir_.filePath(QStringLiteral("setup.ini")).toStdString();
         o.projectFile = [this] { return openFile_; };
-        box_ = std::make_unique<ResultCommands>(o, &calc_.project, &missing_, &parent_, &parent_);
+        box_ = std::make_unique<ResultCommands>(o, &missing_, &parent_, &parent_);
         box_->setDocumentLauncher(desktop_.launcher());
         parent_.show();
     }
     void calculate(const char* example) {
         calc_ = Calculated(example, GetParam());
-        box_->showCalculation(calc_.result, 2, calc_.trace);
+        show();
+    }
+    // The box over the calculation of calc_ as it now stands.
+    void show() {
+        box_->showCalculation(MakeCalculation(calc_.project, calc_.result, calc_.trace), 2);
     }
     QPushButton* drawingButton() { return box_->button("PileDrawingButton"); }
     SettingsFile settings() const {
@@ -138,6 +142,7 @@ TEST_P(Commands, AGroundLevelThatIsNoNumberStopsTheProfileAndLeavesTheClipboard)
     calculate("pal-prefabrykowany-40.pal");
     QApplication::clipboard()->setText(QStringLiteral("poprzedni"));
     calc_.project.groundLevel = "12-5";
+    show();
     const QString shown = ErrorBoxOf([&] { box_->button("CadProfileButton")->click(); });
     EXPECT_FALSE(shown.isEmpty());
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("poprzedni"));
