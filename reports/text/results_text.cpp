@@ -36,7 +36,7 @@ std::string ResultsText(const Project& project, const CalculationResult& result,
     out.blank(2);
     WriteCapacityResults(out, rows, group, options.precision);
     if (group && options.substituteFoundation)
-        WriteSubstituteFoundation(out, project, result, rows, options.precision, options.separator);
+        WriteSubstituteFoundation(out, project, result, rows, options.precision);
     return out.joined();
 }
 

@@ -95,8 +95,7 @@ void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& r
 }
 
 void WriteSubstituteFoundation(TextLines& out, const Project& p, const CalculationResult& result,
-                               const std::vector<const OutputRow*>& rows, int precision,
-                               char separator) {
+                               const std::vector<const OutputRow*>& rows, int precision) {
     out.blank(2);
     out.add(" Wyniki nośności fundamentu zastępczego");
     out.blank();

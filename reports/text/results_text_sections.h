@@ -21,7 +21,6 @@ void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& r
 // The substitute-foundation comparison of a group and its analysis texts.
 void WriteSubstituteFoundation(TextLines& out, const Project& project,
                                const CalculationResult& result,
-                               const std::vector<const OutputRow*>& rows, int precision,
-                               char separator);
+                               const std::vector<const OutputRow*>& rows, int precision);
 
 }  // namespace tervana
