@@ -75,7 +75,14 @@ bool IsHost(std::string_view host) {
 }  // namespace
 
 std::optional<VersionInfo> ParseVersionInfo(std::string_view bytes) {
-    const std::string text = FileTextToUtf8(bytes).text;
+    // NOTE: the server's answer is UTF-8 whenever it is well-formed UTF-8, even with a
+    // character Windows-1250 lacks (unlike a project file, which this program wrote): such a
+    // character is judged as what it is (U+2028, a line break, refused), not as two letters of
+    // Windows-1250 that would pass as printable.
+    std::string_view unmarked = bytes;
+    if (unmarked.starts_with("\xEF\xBB\xBF"))
+        unmarked.remove_prefix(3);
+    const std::string text = IsUtf8(unmarked) ? std::string(unmarked) : FileTextToUtf8(bytes).text;
     std::string lines[3];
     std::string_view rest = text;
     for (std::string& line : lines) {
