@@ -1,5 +1,6 @@
 // The property both project-file fuzz targets check: any bytes are read or refused with
-// FileError, a project that was read saves, reopens and saves again to the same bytes, and
+// FileError, a project that was read saves, reopens and saves again to the same bytes (or
+// the reopening says it took the saved bytes as UTF-8), and
 // its completeness check and validation end in messages or a conversion error.
 #pragma once
 
@@ -28,8 +29,12 @@ int CheckReadThenRoundTrip(const std::uint8_t* data, std::size_t size, Reader re
             continue;
         }
         const std::string saved = WriteProject(opened.project, {}, sep).bytes;
-        const Project reopened = ReadProject(saved, fresh, sep).project;
-        if (WriteProject(reopened, {}, sep).bytes != saved)
+        const OpenedProject reopened = ReadProject(saved, fresh, sep);
+        // NOTE: a saved text made only of letter pairs that are also UTF-8 ("Ă©" is the bytes of
+        // "é" in UTF-8) reads back as UTF-8, as an editor's re-save of the file would: no
+        // reading of bytes alone can tell the two apart. The reopening then says so to the
+        // user; it never changes a text silently.
+        if (WriteProject(reopened.project, {}, sep).bytes != saved && !reopened.readAsUtf8)
             std::abort();
         // What `check` and the calculation button do next with an opened project.
         Project entered = opened.project;
