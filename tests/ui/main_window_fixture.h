@@ -2,11 +2,14 @@
 // given by the test, the window shown and active (offscreen).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <memory>
@@ -32,6 +35,19 @@ inline void clicks(QWidget* w, const QString& text) {
     for (QChar ch : text)
         click(w, ch.toUpper().unicode(), QString(ch));
 }
+// A value typed into a cell of a grid and posted with Enter: the first key opens the cell's
+// editor, the others go to it.
+inline void intoCell(QTableView* grid, int row, int column, const QString& text) {
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, column));
+    clicks(grid, text.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    clicks(editor, text.mid(1));
+    click(editor, Qt::Key_Return);
+    QApplication::processEvents();
+}
+
 }  // namespace keys
 
 class MainWindowTest : public ::testing::TestWithParam<char> {

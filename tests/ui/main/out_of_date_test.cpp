@@ -70,14 +70,7 @@ protected:
         type(field, text);
     }
     void typeIntoCell(QTableView* grid, int row, int column, const QString& text) {
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        keys::clicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid);
-        keys::clicks(editor, text.mid(1));
-        keys::click(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        keys::intoCell(grid, row, column, text);
     }
     bool marked() {
         return w().resultsOutOfDate() && !w().resultsPanel()->outOfDateLine()->isHidden() &&

@@ -38,18 +38,9 @@ class Undo : public MainWindowTest {
 protected:
     std::string bytes() { return WriteProject(w().project(), {}, GetParam()).bytes; }
     QAction* action(const char* name) { return find<QAction>(name); }
-    // A value typed into a cell of a grid and posted with Enter: the first key opens the
-    // cell's editor, the others go to it.
     void typeIntoCell(QTableView* grid, int row, int column, const QString& text) {
         ASSERT_TRUE(grid->isVisible());
-        grid->setFocus();
-        grid->setCurrentIndex(grid->model()->index(row, column));
-        keys::clicks(grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        ASSERT_NE(editor, grid);
-        keys::clicks(editor, text.mid(1));
-        keys::click(editor, Qt::Key_Return);
-        QApplication::processEvents();
+        keys::intoCell(grid, row, column, text);
     }
 };
 
