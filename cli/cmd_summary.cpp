@@ -12,7 +12,7 @@
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 #include "cli/output_files.h"
 #include "cli/summary_documents.h"
 #include "engine/pile_types.h"

@@ -10,7 +10,7 @@
 #include "cli/command_options.h"
 #include "cli/command_project.h"
 #include "cli/commands.h"
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 #include "cli/output_files.h"
 #include "engine/numbers.h"
 #include "engine/pile_types.h"

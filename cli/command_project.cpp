@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 #include "cli/program_folder.h"
 #include "engine/numbers.h"
 #include "files/settings.h"

@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 #include "engine/calculation.h"
 #include "engine/numbers.h"
 #include "files/disk.h"

@@ -10,7 +10,7 @@
 
 #include "files/settings.h"
 #include "ui/desktop/desktop_documents.h"
-#include "ui/dialogs/save_prompt_state.h"
+#include "ui/rules/save_prompt_state.h"
 
 class QCheckBox;
 class QPushButton;

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "ui/dialogs/save_prompt_state.h"
+#include "ui/rules/save_prompt_state.h"
 
 class QLabel;
 class QPushButton;

@@ -11,7 +11,7 @@
 #include "engine/calc_tables.h"
 #include "engine/project.h"
 #include "files/settings.h"
-#include "ui/dialogs/save_prompt_state.h"
+#include "ui/rules/save_prompt_state.h"
 
 class QWidget;
 

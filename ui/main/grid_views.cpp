@@ -13,7 +13,7 @@
 #include "engine/soil_catalogue.h"
 #include "ui/main/input_table_model.h"
 #include "ui/main/page_binder.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 #include "ui/widgets/metres_field.h"
 
 namespace tervana {

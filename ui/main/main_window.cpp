@@ -44,7 +44,7 @@
 #include "ui/results/result_commands.h"
 #include "ui/results/results_file_dialog.h"
 #include "ui/results/results_panel.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 #include "ui/widgets/message_boxes.h"
 
 namespace tervana {

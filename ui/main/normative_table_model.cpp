@@ -4,7 +4,7 @@
 #include <QFont>
 
 #include "engine/normative.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 
 namespace tervana {
 

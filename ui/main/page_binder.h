@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/project.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 
 class QAbstractButton;
 class QKeyEvent;

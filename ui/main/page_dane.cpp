@@ -11,7 +11,7 @@
 #include "ui/main/input_table_model.h"
 #include "ui/main/page_binder.h"
 #include "ui/main/pile_box.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 #include "ui/widgets/page_widgets.h"
 
 namespace tervana {

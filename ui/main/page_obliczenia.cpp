@@ -10,7 +10,7 @@
 #include "ui/main/grid_views.h"
 #include "ui/main/normative_table_model.h"
 #include "ui/main/page_binder.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 #include "ui/widgets/page_widgets.h"
 
 namespace tervana {

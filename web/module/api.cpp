@@ -10,7 +10,7 @@
 #include "engine/calculation.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
 #include "web/module/typed_text.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 
 namespace tervana::web {
 

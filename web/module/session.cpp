@@ -2,7 +2,7 @@
 
 #include "engine/pile_types.h"
 #include "engine/soil_catalogue.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 #include "web/module/json_writer.h"
 #include "web/module/layer_json.h"
 

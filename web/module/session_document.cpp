@@ -8,7 +8,7 @@
 #include "files/project_document.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
-#include "ui/dialogs/save_prompt_state.h"
+#include "ui/rules/save_prompt_state.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
 #include "web/module/typed_text.h"

@@ -3,7 +3,7 @@
 #include "engine/layer_cells.h"
 #include "engine/messages.h"
 #include "engine/normative.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 #include "web/module/json_writer.h"
 #include "web/module/layer_json.h"
 #include "web/module/session.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <sstream>
 
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 #include "engine/length_choice.h"
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"

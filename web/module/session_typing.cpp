@@ -2,8 +2,8 @@
 // the cells taken or refused, the layer commands and the choices.
 #include "engine/layer_cells.h"
 #include "engine/numbers.h"
-#include "ui/widgets/grid_keys.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/grid_keys.h"
+#include "ui/rules/key_rules.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
 #include "web/module/typed_text.h"

@@ -10,7 +10,7 @@
 
 #include "engine/numbers.h"
 #include "engine/project.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 
 namespace tervana::web {
 

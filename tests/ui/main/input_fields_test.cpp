@@ -15,7 +15,7 @@
 #include "ui/main/grid_views.h"
 #include "ui/main/normative_table_model.h"
 #include "ui/results/output_table_model.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 
 namespace tervana {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
-#include "ui/widgets/grid_keys.h"
+#include "ui/rules/grid_keys.h"
 
 namespace tervana {
 namespace {

@@ -1,4 +1,4 @@
-#include "cli/json_output.h"
+#include "reports/json/json_output.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // The document commands, the save prompt and the close protocol, driven without a window.
-#include "ui/dialogs/save_prompt_state.h"
+#include "ui/rules/save_prompt_state.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 
 namespace tervana {
 namespace {

@@ -7,9 +7,7 @@
 #include <limits>
 #include <string>
 
-// NOTE: the writer is built into tervana-cli, not into a library the tests link, so its
-// source is compiled into this test directly.
-#include "cli/json_output.cpp"
+#include "reports/json/json_output.h"
 
 namespace {
 

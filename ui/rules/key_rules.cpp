@@ -1,4 +1,4 @@
-#include "ui/widgets/key_rules.h"
+#include "ui/rules/key_rules.h"
 
 #include <algorithm>
 
