@@ -5,7 +5,7 @@
 namespace tervana {
 
 Ec7PileKind Ec7PileKindOf(int pileType, int technology) {
-    if (technology >= 1 && technology <= 3)
+    if (IsDrivenTechnology(technology))
         return Ec7PileKind::Driven;
     if (pileType == kCfaPileType)
         return Ec7PileKind::Cfa;

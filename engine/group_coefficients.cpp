@@ -6,6 +6,7 @@
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "engine/shaft_resistance.h"
+#include "engine/soil_catalogue.h"
 
 namespace tervana {
 
@@ -27,7 +28,7 @@ ZoneSlice SliceOf(const CalculationContext& ctx, const CalcRow& row, int technol
         return ZoneSlice::NegativeFriction;
     if (!(Dec(ctx.fill_bottom).Round(2) < z))
         return ZoneSlice::Fill;
-    if (!(row.Kod.value_or(0) > 4 || technology != kDriven))
+    if (IdilIsDensityIndex(row.Kod.value_or(0)) && technology == kDriven)
         return ZoneSlice::DrivenNonCohesive;
     return ZoneSlice::Counts;
 }
@@ -74,7 +75,7 @@ Zone GrowZone(const ZoneLevel& level, const Decimal& increment, Decimal& sum) {
 SpreadAngle SpreadAngleOf(int kod, const Decimal& x) {
     // tgα of PN-83/B-02482 table 8; outside the table's ranges the nearest class holds. An ID
     // of exactly 0.33 or 0.67 falls into the class above, as the user reads the table.
-    if (kod <= 4) {
+    if (IdilIsDensityIndex(kod)) {
         if (x >= 0.67_d)
             return {0.123_d, "ID ≥ 0.67"};
         return x >= 0.33_d ? SpreadAngle{0.105_d, "0.33 ≤ ID < 0.67"}
@@ -109,7 +110,7 @@ double M2(int kod, const Decimal& idil, const Decimal& d, const Decimal& r, int 
     };
     if (technology != kDriven)
         return keep(1, 1.0, M2Case::NotDriven);
-    if (kod > 4)
+    if (!IdilIsDensityIndex(kod))
         return keep(1, 1.0, M2Case::Cohesive);
     if (!(idil < 0.33_d))
         return keep(1, 1.0, M2Case::NotLoose);

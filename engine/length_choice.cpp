@@ -4,13 +4,14 @@
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "engine/output_table.h"
+#include "engine/verdict_codes.h"
 
 namespace tervana {
 
 namespace {
 
 bool PassesGroupCheck(const CalculationResult& result, const OutputRow& row) {
-    return !result.context.group || row.Warunek3.value_or(0) == 0;
+    return !result.context.group || GroupCapacitiesPass(row.Warunek3);
 }
 
 // "Nt ≥ 800.00 kN i Nw ≥ 150.00 kN" (or with `relation` " = "), with the group's symbols for
@@ -35,10 +36,9 @@ std::string RequirementText(const CapacityRequirement& req, bool group, char sep
 // conditions it fails.
 std::string FailedVerdict(const OutputRow& row, char separator) {
     std::string text = MakeLengthVerdict(row, separator).text + ":";
-    if (row.Warunek.value_or(0) <= 0 && row.Uwaga)
+    if (EmbedmentFails(row.Warunek) && row.Uwaga)
         text += " " + *row.Uwaga;
-    const int w2 = row.Warunek2.value_or(0);
-    if (w2 != 1 && w2 != 3 && row.Uwaga2)
+    if (!BaseSoilCorrect(row.Warunek2.value_or(0)) && row.Uwaga2)
         text += " " + *row.Uwaga2;
     if (const auto note = UnexploredSoilNote(row, separator))
         text += " " + *note;

@@ -7,57 +7,71 @@
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "engine/shaft_resistance.h"
+#include "engine/soil_catalogue.h"
+#include "engine/verdict_codes.h"
 
 namespace tervana {
 
 namespace {
 
+using Emb = EmbedmentCode;
+using Base = BaseSoilCode;
+
+constexpr int E(EmbedmentCode c) {
+    return CodeValue(c);
+}
+constexpr int E(BaseSoilCode c) {
+    return CodeValue(c);
+}
+
 const std::map<int, std::string> kEmbedmentTexts = {
-    {1, "Poprawne zagłębienie pala w warstwie nośnej."},
-    {2,
+    {E(Emb::Correct), "Poprawne zagłębienie pala w warstwie nośnej."},
+    {E(Emb::CorrectWithWeakerAbove),
      "Poprawne zagłębienie pala w warstwie nośnej. Uwaga - pal zagłębiony jest mniej niż 1,0m w "
      "warstwie o większym oporze pod podstawą pala q. Przyjęto opór pod podstawą pala q dla "
      "warstwy słabszej zalegającej powyżej."},
-    {0, "Niewłaściwe zagłębienie pala - niewystarczające zagłębienie pala w warstwie nośnej."},
-    {-1, "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie nienośnej."},
-    {-2,
+    {E(Emb::TooShallow), "Niewłaściwe zagłębienie pala - niewystarczające zagłębienie pala w warstwie nośnej."},
+    {E(Emb::BaseInNonBearingSoil),
+     "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie nienośnej."},
+    {E(Emb::TooShallowWithWeakerAbove),
      "Niewłaściwe zagłębienie pala - niewystarczające zagłębienie pala w warstwie nośnej. Uwaga - "
      "pal zagłębiony jest mniej niż 1,0m w warstwie o większym oporze pod podstawą pala q. "
      "Przyjęto opór pod podstawą pala q dla warstwy słabszej zalegającej powyżej."},
-    {-3, "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie organicznej."},
+    {E(Emb::BaseInOrganicSoil),
+     "Niewłaściwe zagłębienie pala - podstawa pala znajduje się w warstwie organicznej."},
 };
 
 const std::map<int, std::string> kBaseSoilTexts = {
-    {1, "Poprawne warunki geotechniczne pod podstawą pala."},
-    {3,
+    {E(Base::Correct), "Poprawne warunki geotechniczne pod podstawą pala."},
+    {E(Base::CorrectWithWeakerBelow),
      "Poprawne warunki geotechniczne pod podstawą pala. Uwaga - w odległości mniejszej niż 2,5D od "
      "podstawy pala zalega grunt o mniejszym oporze pod podstawą pala q. Przyjęto opór pod "
      "podstawą pala q dla warstwy słabszej zalegającej poniżej."},
-    {2,
+    {E(Base::CohesiveOverNonCohesive),
      "Niezalecane warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
      "spoistym, a poniżej zalega grunt niespoisty."},
-    {4,
+    {E(Base::CohesiveOverNonCohesiveWithWeakerBelow),
      "Niezalecane warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
      "spoistym, a poniżej zalega grunt niespoisty. Uwaga - przyjęto opór pod podstawą pala q dla "
      "warstwy słabszej zalegającej poniżej."},
-    {-2,
+    {E(Base::CohesiveWithin2_5D),
      "Niewłaściwe warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
      "niespoistym, a w odległości mniejszej niż 2,5D od podstawy zalega grunt spoisty."},
-    {-5,
+    {E(Base::CohesiveWithin2_5DWithWeakerBelow),
      "Niewłaściwe warunki geotechniczne pod podstawą pala - podstawa pala znajduje się w gruncie "
      "niespoistym, a w odległości mniejszej niż 2,5D od podstawy zalega grunt spoisty. Uwaga - "
      "przyjęto opór pod podstawą pala q dla warstwy słabszej zalegającej poniżej."},
-    {-1,
+    {E(Base::SoftWithin5D),
      "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
      "podstawy pala zalega grunt miękkoplastyczny."},
-    {-4,
+    {E(Base::SoftWithin5DWithWeakerBelow),
      "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
      "podstawy pala zalega grunt miękkoplastyczny. Uwaga - przyjęto opór pod podstawą pala q dla "
      "warstwy słabszej zalegającej poniżej."},
-    {0,
+    {E(Base::OrganicWithin5D),
      "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
      "podstawy pala zalega grunt organiczny."},
-    {-3,
+    {E(Base::OrganicWithin5DWithWeakerBelow),
      "Niewłaściwe warunki geotechniczne pod podstawą pala - w odległości mniejszej niż 5D od "
      "podstawy pala zalega grunt organiczny. Uwaga - przyjęto opór pod podstawą pala q dla warstwy "
      "słabszej zalegającej poniżej."},
@@ -84,7 +98,7 @@ const std::string& BaseSoilText(int warunek2) {
 // shaft), 2.0 m in medium-dense sands and stiff soils, 5.0 m in loose and soft ones.
 // An ID of exactly 0.33 or 0.67 falls into the class above the limit.
 EmbedmentClass EmbedmentClassOf(int kod, const Decimal& x) {
-    if (kod <= 4) {
+    if (IdilIsDensityIndex(kod)) {
         if (x >= 0.67_d)
             return {1.0, true, "ID ≥ 0.67"};
         return x >= 0.33_d ? EmbedmentClass{2.0, false, "0.33 ≤ ID < 0.67"}
@@ -159,7 +173,9 @@ private:
         SetByRatio(r);
     }
     void SetJointRatio(CalcRow& r, const CalcRow& above, const Decimal& R);
-    static void SetByRatio(CalcRow& r) { r.Warunek = Val(r.ZNosnyWsp) >= 1 ? 1 : 0; }
+    static void SetByRatio(CalcRow& r) {
+        r.Warunek = E(Val(r.ZNosnyWsp) >= 1 ? Emb::Correct : Emb::TooShallow);
+    }
     void PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, const Decimal& R);
 
     void Lower(CalcRow& r, const CalcRow& above) {
@@ -203,9 +219,9 @@ void EmbedmentPass::SetJointRatio(CalcRow& r, const CalcRow& above, const Decima
 
 void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, const Decimal& R) {
     const int kodAbove = above.Kod.value_or(0), kod = r.Kod.value_or(0);
-    if (kodAbove <= 4 && kod > 4) {
+    if (IdilIsDensityIndex(kodAbove) && !IdilIsDensityIndex(kod)) {
         SetOwnRatio(r, R);
-    } else if (kodAbove > 4 && kod <= 4) {
+    } else if (!IdilIsDensityIndex(kodAbove) && IdilIsDensityIndex(kod)) {
         if (Strength(r) < Strength(above))
             SetJointRatio(r, above, R);
         else
@@ -213,10 +229,10 @@ void EmbedmentPass::PassIntoOtherBearingSoil(CalcRow& r, const CalcRow& above, c
     } else {
         SetJointRatio(r, above, R);
         // Less than 1.0 m into a stronger layer: the weaker layer above governs the base.
-        if (r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) &&
-            r.P.value_or(0) != 2) {
+        if (Is(r.Warunek, Emb::Correct) && LengthLess(Val(r.ZNosny), 1) &&
+            Strength(r) > Strength(above) && r.P.value_or(0) != 2) {
             Lower(r, above);
-            r.Warunek = 2;
+            r.Warunek = E(Emb::CorrectWithWeakerAbove);
         }
     }
 }
@@ -251,36 +267,36 @@ void EmbedmentPass::Row(CalcRow& r, const CalcRow& above, double shaft) {
         r.Wspolnie = J_.Sign() > 0 ? 1 : 0;
         r.ZNosnyWsp = round2(J_.Sign() > 0 ? R + J_ : R.Round(2));
     }
-    r.Warunek = bearing && Val(r.ZNosnyWsp) >= 1 ? 1 : 0;
+    r.Warunek = E(bearing && Val(r.ZNosnyWsp) >= 1 ? Emb::Correct : Emb::TooShallow);
     if (!sameSoil && bearing && above.Nosny.value_or(0) == 1)
         PassIntoOtherBearingSoil(r, above, R);
     if (!sameSoil && !bearing) {
         J_ = Decimal();
         r.ZNosnyWsp = 0.0;
-        r.Warunek = -1;
+        r.Warunek = E(Emb::BaseInNonBearingSoil);
         r.Wspolnie = 0;
     }
     // Still inside the first metre of a stronger layer whose first level took the weaker q
     // above: every level of that metre keeps it, whether or not another level (the expanded
     // base's split, the head) happens to lie in the metre.
-    if (sameSoil && above.Warunek == 2 && r.Warunek == 1 && LengthLess(Val(r.ZNosny), 1) &&
-        Strength(r) > Strength(above) && r.P.value_or(0) != 2) {
+    if (sameSoil && Is(above.Warunek, Emb::CorrectWithWeakerAbove) && Is(r.Warunek, Emb::Correct) &&
+        LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) && r.P.value_or(0) != 2) {
         Lower(r, above);
-        r.Warunek = 2;
+        r.Warunek = E(Emb::CorrectWithWeakerAbove);
     }
     if (R >= 1 && bearing)
         SetOwnRatio(r, R);
     // Too shallow in a stronger soil, also within one layer right below the head.
-    if (r.Warunek == 0 && LengthLess(Val(r.ZNosny), 1) && Strength(r) > Strength(above) &&
-        r.P.value_or(0) != 2) {
+    if (Is(r.Warunek, Emb::TooShallow) && LengthLess(Val(r.ZNosny), 1) &&
+        Strength(r) > Strength(above) && r.P.value_or(0) != 2) {
         Lower(r, above);
         if (LengthGreater(z, Dec(ctx_.head_depth) + 1))
-            r.Warunek = -2;
+            r.Warunek = E(Emb::TooShallowWithWeakerAbove);
     }
     if (!bearing || frictionBottom > z)
-        r.Warunek = -1;
-    if (r.Kod == 9 || r.Kod == 10)
-        r.Warunek = -3;
+        r.Warunek = E(Emb::BaseInNonBearingSoil);
+    if (r.Kod && IsOrganic(*r.Kod))
+        r.Warunek = E(Emb::BaseInOrganicSoil);
     if (ctx_.trace)
         Record(r, np, shaft, R);
 }
@@ -335,24 +351,29 @@ void BaseSoilRow(const Project& p, const CalculationContext& ctx, const SoilBelo
     };
     if (LengthLess(dist, 2.5_d * d) && s.weaker && s.depth.Round(2) != profileBottom.Round(2)) {
         lower(z.Round(2) != s.depth.Round(2));
-        r.Warunek2 = 3;
+        r.Warunek2 = E(Base::CorrectWithWeakerBelow);
     }
-    if (s.kodA > 4 && s.kodB <= 4)
-        r.Warunek2 = r.Warunek2 == 3 ? 4 : 2;
-    if (s.kodB > 4 && s.kodA <= 4 && LengthLess(dist, 2.5_d * d))
-        r.Warunek2 = (r.Warunek2 == 3 || r.Warunek2 == 4) ? -5 : -2;
-    if (s.kodB > 4 && s.idilB > 0.5_d && LengthLess(dist, 5 * d)) {
-        r.Warunek2 = -1;
+    if (!IdilIsDensityIndex(s.kodA) && IdilIsDensityIndex(s.kodB))
+        r.Warunek2 = E(Is(r.Warunek2, Base::CorrectWithWeakerBelow)
+                           ? Base::CohesiveOverNonCohesiveWithWeakerBelow
+                           : Base::CohesiveOverNonCohesive);
+    if (!IdilIsDensityIndex(s.kodB) && IdilIsDensityIndex(s.kodA) && LengthLess(dist, 2.5_d * d))
+        r.Warunek2 = E(Is(r.Warunek2, Base::CorrectWithWeakerBelow) ||
+                               Is(r.Warunek2, Base::CohesiveOverNonCohesiveWithWeakerBelow)
+                           ? Base::CohesiveWithin2_5DWithWeakerBelow
+                           : Base::CohesiveWithin2_5D);
+    if (!IdilIsDensityIndex(s.kodB) && s.idilB > 0.5_d && LengthLess(dist, 5 * d)) {
+        r.Warunek2 = E(Base::SoftWithin5D);
         if (s.weaker && inside) {
             lower(z != s.depth);
-            r.Warunek2 = -4;
+            r.Warunek2 = E(Base::SoftWithin5DWithWeakerBelow);
         }
     }
-    if ((s.kodB == 9 || s.kodB == 10) && LengthLess(dist, 5 * d)) {
-        r.Warunek2 = 0;
+    if (IsOrganic(s.kodB) && LengthLess(dist, 5 * d)) {
+        r.Warunek2 = E(Base::OrganicWithin5D);
         if (s.weaker && inside) {
             lower(z != s.depth);
-            r.Warunek2 = -3;
+            r.Warunek2 = E(Base::OrganicWithin5DWithWeakerBelow);
         }
     }
 }
@@ -365,7 +386,7 @@ void BaseSoilPass(const Project& p, const CalculationContext& ctx, std::vector<C
         CalcRow& r = calc[i];
         if (!(Val(r.Z) > first))
             break;  // at or above the head: no base there, the codes stay empty
-        r.Warunek2 = 1;
+        r.Warunek2 = E(Base::Correct);
         if (i + 1 < calc.size() && !SameSoilUnderBase(r, calc[i + 1]))
             s = Remember(r, calc[i + 1]);
         r.PNosny = round2(s.depth - Val(r.Z));
@@ -377,13 +398,12 @@ void BaseSoilPass(const Project& p, const CalculationContext& ctx, std::vector<C
 // Where the weaker layer below was adopted, the weaker-layer note of the embedment is void.
 void ClearEmbedmentNotes(std::vector<CalcRow>& calc) {
     for (CalcRow& r : calc) {
-        const int w2 = r.Warunek2.value_or(1);
-        if (w2 != 3 && w2 != 4 && w2 != -3 && w2 != -4 && w2 != -5)
+        if (!TookWeakerBelow(r.Warunek2.value_or(E(Base::Correct))))
             continue;
-        if (r.Warunek == -2)
-            r.Warunek = 0;
-        else if (r.Warunek == 2)
-            r.Warunek = 1;
+        if (Is(r.Warunek, Emb::TooShallowWithWeakerAbove))
+            r.Warunek = E(Emb::TooShallow);
+        else if (Is(r.Warunek, Emb::CorrectWithWeakerAbove))
+            r.Warunek = E(Emb::Correct);
     }
 }
 

@@ -75,9 +75,9 @@ constexpr int kNamul = 9;
 
 Decimal ByClass(const std::array<IdRow, 4>& byId, const std::array<IlRow, 4>& byIl, int classCode,
                 const Decimal& idil) {
-    if (classCode >= 1 && classCode <= 4)
+    if (IsNonCohesive(classCode))
         return ByDensityIndex(byId[static_cast<std::size_t>(classCode - 1)], idil);
-    if (classCode >= 5 && classCode <= 8)
+    if (IsCohesive(classCode))
         return ByLiquidityIndex(byIl[static_cast<std::size_t>(classCode - 5)], idil);
     return 0;
 }
@@ -178,9 +178,9 @@ Decimal NormativeT(int classCode, const Decimal& idil) {
 Decimal NormativeTn(int classCode, const Decimal& idil) {
     // tn = t, except 10 kPa in organic soils, for no name and in a non-cohesive soil above
     // ID 1.00, where t itself gives 0.
-    if (classCode < 1 || classCode > 8)
+    if (!IsNonCohesive(classCode) && !IsCohesive(classCode))
         return 10;
-    if (classCode <= 4 && idil > 1)
+    if (IsNonCohesive(classCode) && idil > 1)
         return 10;
     return NormativeT(classCode, idil);
 }
@@ -191,7 +191,7 @@ std::optional<TablePiece> PieceOf(const std::array<IdRow, 4>& byId,
                                   const std::array<IlRow, 4>& byIl, int classCode,
                                   const Decimal& x) {
     // The same pieces as ByDensityIndex and ByLiquidityIndex, with their ends.
-    if (classCode >= 1 && classCode <= 4) {
+    if (IsNonCohesive(classCode)) {
         const IdRow& v = byId[static_cast<std::size_t>(classCode - 1)];
         if (x < kId020 || x > 1)
             return std::nullopt;
@@ -201,7 +201,7 @@ std::optional<TablePiece> PieceOf(const std::array<IdRow, 4>& byId,
             return TablePiece{kId033, 0.34_d, v[1], v[2], true};
         return TablePiece{kId067, 0.33_d, v[2], v[3], true};
     }
-    if (classCode >= 5 && classCode <= 8) {
+    if (IsCohesive(classCode)) {
         const IlRow& v = byIl[static_cast<std::size_t>(classCode - 5)];
         if (x < 0)
             return TablePiece{0, 0, v[0], v[0], false};

@@ -27,7 +27,7 @@ struct CodeRange {
 CodeRange OfferedTechnologies(int pileType) {
     if (pileType == kUserPileType)
         return {1, 8};
-    if (pileType >= 2 && pileType <= 4)
+    if (IsDrivenPileType(pileType))
         return {1, 3};  // driven piles
     if (pileType >= 5 && pileType <= 6)
         return {4, 8};  // bored piles

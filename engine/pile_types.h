@@ -21,6 +21,21 @@ inline constexpr int kTechnologyCount = 8;
 inline constexpr int kUserPileType = 1;     // "pal użytkownika"
 inline constexpr int kPrecastPileType = 2;  // "żelbetowy prefabrykowany", square section
 inline constexpr int kCfaPileType = 11;     // "CFA"
+// The driven kinds (types 2-4, whose list offers the technologies 1-3) and the bored ones
+// (5, 6 and 11-15); the user's pile is either, by its technology.
+inline bool IsDrivenPileType(int pileType) {
+    return pileType >= 2 && pileType <= 4;
+}
+inline bool IsBoredPileType(int pileType) {
+    return pileType == 5 || pileType == 6 || (pileType >= 11 && pileType <= kPileTypeCount);
+}
+// Technologies 1-3 drive the pile into the soil; 4 and above bore it.
+inline bool IsDrivenTechnology(int technology) {
+    return technology >= 1 && technology <= 3;
+}
+inline bool IsBoredTechnology(int technology) {
+    return technology >= 4;
+}
 
 // The entry shown in the pile-type list for a code ("-" for kinds not offered); "" outside 1..15.
 std::string PileTypeEntry(int pileType);

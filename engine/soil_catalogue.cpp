@@ -95,9 +95,9 @@ std::uint32_t SoilColour(int fileCode, std::uint32_t fallback) {
 }
 
 SoilCategory SoilCategoryOf(int classCode) {
-    if (classCode >= 1 && classCode <= 4)
+    if (IsNonCohesive(classCode))
         return SoilCategory::NonCohesive;
-    if (classCode >= 5 && classCode <= 8)
+    if (IsCohesive(classCode))
         return SoilCategory::Cohesive;
     if (classCode == 9 || classCode == 10)
         return SoilCategory::Organic;

@@ -42,9 +42,21 @@ enum class SoilCategory { None, NonCohesive, Cohesive, Organic };
 // 1-4 non-cohesive, 5-8 cohesive, 9-10 organic, anything else none.
 SoilCategory SoilCategoryOf(int classCode);
 // Whether IDIL is the density index ID (class below 5, the empty name included) rather than
-// the liquidity index IL; labels and messages say "ID" or "IL" by this.
+// the liquidity index IL; labels and messages say "ID" or "IL" by this, and so do the rules
+// that read a class as "non-cohesive or else" (a layer without a name never reaches them).
 inline bool IdilIsDensityIndex(int classCode) {
     return classCode < 5;
+}
+// The soil groups of the normative tables by class code: 1-4 the non-cohesive soils, 5-8 the
+// cohesive ones, 9 and 10 the organic ones.
+inline bool IsNonCohesive(int classCode) {
+    return classCode >= 1 && classCode <= 4;
+}
+inline bool IsCohesive(int classCode) {
+    return classCode >= 5 && classCode <= 8;
+}
+inline bool IsOrganic(int classCode) {
+    return classCode == 9 || classCode == 10;
 }
 
 }  // namespace tervana

@@ -62,11 +62,11 @@ void CheckNeighbours(Checker& c, std::size_t i) {
 bool IsBearing(const InputRow& r) {
     const int kod = SoilClassCode(r.Nazwa.value_or(""));
     const double idil = r.IDIL.value_or(0.0);
-    if (kod >= 1 && kod <= 4)
+    if (IsNonCohesive(kod))
         return !(Dec(idil) < 0.20_d);
-    if (kod >= 5 && kod <= 8)
+    if (IsCohesive(kod))
         return !(idil > 0.75);
-    return kod != 9 && kod != 10;
+    return !IsOrganic(kod);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/calculation.h"
 #include "engine/numbers.h"
+#include "engine/pile_types.h"
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
@@ -34,7 +35,7 @@ void DescribePile(const Project& p, char separator, SummaryRow& row) {
     row.pileType = p.pileType;
     row.technology = p.pileTechnology;
     row.group = p.pileGroup == 1;
-    row.diameter = NumberOf(p.pileType == 1 ? p.userPile.diameter : p.pileDiameter, separator);
+    row.diameter = NumberOf(p.pileType == kUserPileType ? p.userPile.diameter : p.pileDiameter, separator);
     row.headDepth = NumberOf(p.pileHeadZ, separator);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/numbers.h"
+#include "engine/verdict_codes.h"
 #include "graphics/chart_marker.h"
 #include "graphics/label_placement.h"
 
@@ -143,7 +144,7 @@ void OccupyLayerLines(const CrossSectionLayout& profile, Occupied& taken) {
 void LayOutCandidates(ChartLayout& c, const ChartInput& in) {
     for (const OutputRow& row : in.rows) {
         const int y = DepthY(Force(row.Z), c.depthScale);
-        const bool passes = row.Warunek.value_or(0) > 0 && row.Warunek2.value_or(0) > 0;
+        const bool passes = MeetsBothConditions(row.Warunek, row.Warunek2);
         // Only the compression chart grades the lengths; tension squares are all black.
         c.squares.push_back(
             {{c.axis.X(ChartForce(c.kind, row)), y}, c.kind == ChartKind::Compression && !passes});

@@ -77,7 +77,7 @@ void Embedment(const SheetInput& in, SheetWriter& w) {
     const EmbedmentClass e = EmbedmentClassOf(kod, Dec(row.IDIL));
     const std::string idil = IdilIsDensityIndex(kod) ? "ID" : "IL";
     w.Text("Grunt przy podstawie: " + SoilOf(row) + ", " + idil + " = " + Num(row.IDIL, 2) +
-           (kod <= 4 ? " (grunt niespoisty, " : " (grunt spoisty, ") + e.range + ")");
+           (IdilIsDensityIndex(kod) ? " (grunt niespoisty, " : " (grunt spoisty, ") + e.range + ")");
     if (e.risesWhenShaftWeaker && t && t->embedment) {
         w.Text(
             "ln,min = 1.00 m, a 1.50 m gdy nośność pobocznicy Ns jest mniejsza od nośności "
@@ -200,7 +200,7 @@ void WriteVerdict(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     const OutputRow& o = in.out;
     const CalcRow& row = in.base();
-    const LengthSelection s = LengthSelectionOf(in.project, in.separator);
+    const LengthSelection& s = in.result.context.numbers.selection;
     if (!in.result.analysis && !s.requiredNt && !s.requiredNw)
         return;
     w.Heading("Ocena długości pala");
