@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/calculation_inputs.h"
 #include "engine/decimal.h"
 #include "engine/table.h"
 
@@ -22,6 +23,10 @@ using OptS = std::optional<std::string>;
 // Run-wide values of one calculation: geometry, m factor, group values, depths of fill,
 // negative friction and profile, interpolation values, and the running sums (unrounded).
 struct CalculationContext {
+    // The project's number fields as this run converted them, once: what every stage and
+    // every product reads in place of a text.
+    CalculationInputs numbers;
+
     // Geometry set-up (round3).
     double srednica = 0;              // pile diameter or side [m]
     double srednica_sprowadzona = 0;  // equivalent base diameter [m]
@@ -33,7 +38,7 @@ struct CalculationContext {
     // that is longer; 0 without an expanded base.
     Decimal shaft_reduction;
 
-    // Inputs converted once (window texts as the nearest double).
+    // Inputs of `numbers` as the nearest double, for the stages that compute in doubles.
     double head_depth = 0;  // Edit4 [m ppt]
     double cap_length = 0;  // Edit5 [m]
     double spacing = 100;   // r: Edit1 for a group, 100 m for a single pile

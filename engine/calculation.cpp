@@ -37,10 +37,11 @@ CalculationResult Run(const Project& project, char separator, CalculationTrace* 
         *trace = {};  // a trace describes one run
     ctx.trace = trace;
     ctx.characteristic = characteristic;
-    SetUpGeometry(project, separator, ctx);  // a single pile takes the spacing 100 m
+    ctx.numbers = CalculationInputsOf(project, separator);
+    SetUpGeometry(project, ctx);  // a single pile takes the spacing 100 m
     FreshFillStep(project, ctx);
-    BuildLayerProfile(project, separator, ctx, r.basic);
-    GenerateLevels(project, separator, ctx, r.basic, r.calc);
+    BuildLayerProfile(project, ctx, r.basic);
+    GenerateLevels(project, ctx, r.basic, r.calc);
     AddLayerBelowValues(project, ctx, r.calc);
     // NOTE: the analysis must see the layer-below marks before they are adopted, and the
     // dense-layer rule for m1 comes after it.
@@ -52,7 +53,7 @@ CalculationResult Run(const Project& project, char separator, CalculationTrace* 
     r.output = BuildOutputTable(ctx, r.calc);
     // The curves need every length, so they are taken before the selection marks the rows.
     r.graph = BuildGraphTable(project, ctx, r.calc, r.output);
-    SelectLengths(LengthSelectionOf(project, separator), ctx, r.output);
+    SelectLengths(ctx.numbers.selection, ctx, r.output);
     ctx.trace = nullptr;  // the result outlives the caller's trace
     return r;
 }

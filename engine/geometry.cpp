@@ -6,6 +6,7 @@
 #include "engine/calculation_trace.h"
 #include "engine/levels.h"
 #include "engine/numbers.h"
+#include "engine/pile_types.h"
 
 namespace tervana {
 
@@ -17,11 +18,9 @@ struct Section {
 
 // The user-defined pile takes its own shaft size, perimeter and base area; its equivalent base
 // diameter is that of a circle of the same area: De = √(4·Ap/π) [m].
-Section UserSection(const Project& p, char separator) {
-    const UserPile& u = p.userPile;
-    const Decimal area = FieldToDecimal(u.baseArea, separator);
-    return {area, FieldToDecimal(u.circumference, separator), FieldToDecimal(u.diameter, separator),
-            Sqrt(4 * area / kPi)};
+Section UserSection(const CalculationInputs& in) {
+    return {in.userBaseArea, in.userCircumference, in.userDiameter,
+            Sqrt(4 * in.userBaseArea / kPi)};
 }
 
 // Square precast pile of side D: Ap = D², U = 4·D, equivalent diameter 2·D/√π [m]; an
@@ -42,22 +41,22 @@ bool ExpandedBaseChosen(const Project& p) {
 
 }  // namespace
 
-void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
-    ctx.head_depth = FieldToNumber(p.pileHeadZ, separator);
-    ctx.cap_length = FieldToNumber(p.pileHeadInFoundation, separator);
+void SetUpGeometry(const Project& p, CalculationContext& ctx) {
+    const CalculationInputs& in = ctx.numbers;
+    ctx.head_depth = in.headDepth.ToDouble();
+    ctx.cap_length = in.capLength.ToDouble();
     ctx.group = p.pileGroup == 1;
     // NOTE: a single pile is computed with the spacing 100 m, which makes m1, m1w and m2 1.0;
     // the user's spacing text stays in the project untouched.
-    ctx.spacing = ctx.group ? FieldToNumber(p.pileGroupDistance, separator) : 100.0;
+    ctx.spacing = ctx.group ? in.spacing.value_or(Decimal()).ToDouble() : 100.0;
 
     Section s{};
-    if (p.pileType == 1) {
-        s = UserSection(p, separator);
+    if (p.pileType == kUserPileType) {
+        s = UserSection(in);
     } else {
-        const Decimal d = FieldToDecimal(p.pileDiameter, separator);
-        const Decimal base =
-            ExpandedBaseChosen(p) ? FieldToDecimal(p.expandedBase.baseText, separator) : d;
-        s = p.pileType == 2 ? SquareSection(d, base) : RoundSection(d, base);
+        const Decimal& d = in.pileDiameter;
+        const Decimal base = ExpandedBaseChosen(p) ? in.expandedBaseSize.value_or(d) : d;
+        s = p.pileType == kPrecastPileType ? SquareSection(d, base) : RoundSection(d, base);
     }
     if (ctx.trace) {
         ctx.trace->baseArea = s.baseArea;
@@ -69,7 +68,7 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
     ctx.srednica = round3(s.size);
     ctx.srednica_sprowadzona = round3(s.equivalentDiameter);
     ctx.critical_root = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
-    ctx.expanded_base = p.pileType == 1
+    ctx.expanded_base = p.pileType == kUserPileType
                             ? p.userPile.shaftVariable == 1 && p.userPile.frictionReduction
                             : ExpandedBaseChosen(p);
     ctx.shaft_reduction = Decimal();
@@ -78,9 +77,8 @@ void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx) {
         // user pile's typed length counts where it is longer. NOTE: the typed length was read
         // by nothing before.
         ctx.shaft_reduction = 2 * Dec(ctx.srednica_sprowadzona);
-        if (p.pileType == 1 && !p.userPile.frictionReductionLength.empty())
-            ctx.shaft_reduction = std::max(
-                ctx.shaft_reduction, FieldToDecimal(p.userPile.frictionReductionLength, separator));
+        if (p.pileType == kUserPileType && in.userReductionLength)
+            ctx.shaft_reduction = std::max(ctx.shaft_reduction, *in.userReductionLength);
     }
 }
 
@@ -88,7 +86,7 @@ Decimal PileConcreteVolume(int pileType, const CalculationContext& ctx,
                            const Decimal& totalLength) {
     const Decimal d = Dec(ctx.srednica);
     const Decimal shaft =
-        pileType == 2 ? SquareSection(d, d).baseArea : RoundSection(d, d).baseArea;
+        pileType == kPrecastPileType ? SquareSection(d, d).baseArea : RoundSection(d, d).baseArea;
     if (!ctx.expanded_base)
         return shaft * totalLength;
     const Decimal height = std::min(Dec(ctx.srednica_sprowadzona), totalLength);
@@ -105,9 +103,9 @@ bool NegativeFrictionAsLayers(const Project& p) {
 
 void FreshFillStep(const Project& p, CalculationContext& ctx) {
     ctx.fill_bottom = 0;
-    if (!FreshFillAsLayers(p))
+    if (!ctx.numbers.freshFillLayers)
         return;
-    const int count = FieldToInteger(p.recentSoilLayerNo);
+    const int count = *ctx.numbers.freshFillLayers;
     for (const InputRow& layer : p.layers)
         if (layer.Nr.value_or(0) <= count)
             ctx.fill_bottom = layer.H.value_or(0);
@@ -128,17 +126,19 @@ double MFactor(std::optional<int> pileNoInFoundation) {
     }
 }
 
-void SetFactorAndGroupValues(const Project& p, char separator, CalculationContext& ctx) {
+void SetFactorAndGroupValues(const Project& p, CalculationContext& ctx) {
     ctx.m_factor = MFactor(p.pileNoInFoundation);
     if (p.pileGroup != 1)
         return;
-    ctx.group_width = FieldToNumber(p.pileGroupWidth, separator);
-    ctx.group_length = FieldToNumber(p.pileGroupLength, separator);
-    ctx.pile_count = FieldToInteger(p.pileGroupNo);
+    const CalculationInputs& in = ctx.numbers;
+    const Decimal width = in.groupWidth.value_or(Decimal()),
+                  length = in.groupLength.value_or(Decimal());
+    ctx.group_width = width.ToDouble();
+    ctx.group_length = length.ToDouble();
+    ctx.pile_count = in.pileCount;
     // Substitute foundation: area (B + d)·(A + d) [m²], perimeter 2·(B + d) + 2·(A + d) [m].
     const Decimal d = Dec(ctx.srednica);
-    const Decimal b = FieldToDecimal(p.pileGroupWidth, separator) + d,
-                  a = FieldToDecimal(p.pileGroupLength, separator) + d;
+    const Decimal b = width + d, a = length + d;
     ctx.fz_area = (b * a).ToDouble();
     ctx.fz_perimeter = (b * 2 + a * 2).ToDouble();
     ctx.substitute_span = SubstituteBaseSpan(ctx);

@@ -29,11 +29,11 @@ inline bool LengthAtLeast(const Decimal& a, const Decimal& b) {
     return a >= b;
 }
 
-// Converts the inputs the stages read (head_depth, cap_length, group, spacing: the user's
-// spacing for a group, 100 m for a single pile) and sets the pile section (base_area,
-// shaft_perimeter, srednica, srednica_sprowadzona, all round3) and expanded_base.
-// Throws ConversionError for a text that is no number.
-void SetUpGeometry(const Project& p, char separator, CalculationContext& ctx);
+// From the converted inputs of ctx.numbers: the doubles the stages read (head_depth,
+// cap_length, group, spacing: the user's spacing for a group, 100 m for a single pile) and the
+// pile section (base_area, shaft_perimeter, srednica, srednica_sprowadzona, all round3) and
+// expanded_base.
+void SetUpGeometry(const Project& p, CalculationContext& ctx);
 
 // Concrete volume [m³] of one pile of total length `totalLength` (the part in the cap included)
 // with the section the run set up: the shaft section (π·D²/4, or D² for the square precast
@@ -51,7 +51,7 @@ double MFactor(std::optional<int> pileNoInFoundation);
 
 // m_factor and, for a group, group_length, group_width, pile_count, fz_area, fz_perimeter
 // (not rounded). The first step of the layer profile.
-void SetFactorAndGroupValues(const Project& p, char separator, CalculationContext& ctx);
+void SetFactorAndGroupValues(const Project& p, CalculationContext& ctx);
 
 // Negative friction given as a number of top layers ("Liczba warstw gruntu" with a count).
 bool NegativeFrictionAsLayers(const Project& p);

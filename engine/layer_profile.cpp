@@ -46,13 +46,14 @@ LayerWeight WeightOf(const InputRow& in, const Decimal& top, const Decimal& bott
 
 // One Basic row per soil layer, the unit weight by the water table, the bearing and
 // negative-friction flags; returns how the interpolation level weighs each layer.
-std::vector<LayerWeight> RowsFromLayers(const Project& p, char separator, CalculationContext& ctx,
+std::vector<LayerWeight> RowsFromLayers(const Project& p, CalculationContext& ctx,
                                         std::vector<BasicRow>& basic) {
-    const bool water = p.groundWater == 1;
-    const Decimal w = water ? FieldToDecimal(p.groundWaterZ, separator).Round(2) : Decimal();
+    const std::optional<Decimal>& typedWater = ctx.numbers.waterLevel;
+    const bool water = typedWater.has_value();
+    const Decimal w = water ? typedWater->Round(2) : Decimal();
     const std::optional<Decimal> waterLevel = water ? std::optional<Decimal>(w) : std::nullopt;
-    const bool negative = NegativeFrictionAsLayers(p);
-    const int negativeCount = negative ? FieldToInteger(p.negativeFrictionNo) : 0;
+    const bool negative = ctx.numbers.negativeFrictionLayers.has_value();
+    const int negativeCount = ctx.numbers.negativeFrictionLayers.value_or(0);
     bool submergedSeen = false;
     Decimal previous;
     ctx.negative_friction_bottom = 0;
@@ -84,7 +85,7 @@ std::vector<LayerWeight> RowsFromLayers(const Project& p, char separator, Calcul
         r.SpUser = in.Sp;
         r.SsUser = in.Ss;
         r.SwUser = in.Sw;
-        r.Nosny = BearingFlag(p, *r.Kod, number, V(in.IDIL));
+        r.Nosny = BearingFlag(ctx.numbers, *r.Kod, number, V(in.IDIL));
         r.Tn = negative && number <= negativeCount ? 1 : 0;
         if (*r.Tn == 1)
             ctx.negative_friction_bottom = *r.Z;
@@ -172,12 +173,12 @@ void SplitExpandedBaseZones(const CalculationContext& ctx, std::vector<BasicRow>
 
 }  // namespace
 
-int BearingFlag(const Project& p, int kod, int layerNumber, const Decimal& x) {
-    if (FreshFillAsLayers(p) && layerNumber <= FieldToInteger(p.recentSoilLayerNo))
+int BearingFlag(const CalculationInputs& in, int kod, int layerNumber, const Decimal& x) {
+    if (in.freshFillLayers && layerNumber <= *in.freshFillLayers)
         return 0;
     // An ID of exactly 0.20 is above the limit: the soil bears.
-    if (kod == 10 || (kod == 9 && x >= 0.5_d) || (kod >= 5 && kod <= 8 && x > 0.75_d) ||
-        (kod <= 4 && x < 0.2_d))
+    if (kod == 10 || (kod == 9 && x >= 0.5_d) || (IsCohesive(kod) && x > 0.75_d) ||
+        (IdilIsDensityIndex(kod) && x < 0.2_d))
         return 0;
     return 1;
 }
@@ -222,7 +223,7 @@ void MarkWeakRuns(std::vector<BasicRow>& basic) {
             r.StropNie = 0.0;
 }
 
-void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
+void SetGlobalInterpolationLevel(CalculationContext& ctx,
                                  const std::vector<BasicRow>& basic,
                                  const std::vector<LayerWeight>& weights,
                                  const std::optional<double>& water) {
@@ -231,8 +232,8 @@ void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
     Decimal b;
     while (k < basic.size() && *basic[k].Nosny == 0)
         b = V(basic[k++].Z);
-    if (NegativeFrictionAsLayers(p)) {
-        k = static_cast<std::size_t>(FieldToInteger(p.negativeFrictionNo));
+    if (ctx.numbers.negativeFrictionLayers) {
+        k = static_cast<std::size_t>(*ctx.numbers.negativeFrictionLayers);
         b = Dec(ctx.negative_friction_bottom);
     }
     if (k == 0 || k >= basic.size())
@@ -313,24 +314,23 @@ void SetThicknesses(std::vector<BasicRow>& basic) {
     }
 }
 
-void BuildLayerProfile(const Project& p, char separator, CalculationContext& ctx,
+void BuildLayerProfile(const Project& p, CalculationContext& ctx,
                        std::vector<BasicRow>& basic) {
-    SetFactorAndGroupValues(p, separator, ctx);
+    SetFactorAndGroupValues(p, ctx);
     ResetRunningSums(ctx);
-    const std::vector<LayerWeight> weights = RowsFromLayers(p, separator, ctx, basic);
+    const std::vector<LayerWeight> weights = RowsFromLayers(p, ctx, basic);
     if (basic.empty())
         return;
     ctx.profile_bottom = *basic.back().Z;
     MarkWeakRuns(basic);
+    const std::optional<Decimal>& typedWater = ctx.numbers.waterLevel;
     const std::optional<double> water =
-        p.groundWater == 1
-            ? std::optional<double>(round2(FieldToDecimal(p.groundWaterZ, separator)))
-            : std::nullopt;
-    SetGlobalInterpolationLevel(p, ctx, basic, weights, water);
+        typedWater ? std::optional<double>(round2(*typedWater)) : std::nullopt;
+    SetGlobalInterpolationLevel(ctx, basic, weights, water);
     SetRowInterpolationLevels(ctx, basic, weights, water);
     ctx.grid_offset = GridOffset(ctx.head_depth, ctx.cap_length);
-    if (p.groundWater == 1)
-        Split(basic, ctx, FieldToDecimal(p.groundWaterZ, separator), true);
+    if (typedWater)
+        Split(basic, ctx, *typedWater, true);
     Split(basic, ctx, Dec(ctx.head_depth), false);
     Split(basic, ctx, ctx.global_rzhz + 5, false);
     if (ctx.expanded_base)

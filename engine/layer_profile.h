@@ -16,14 +16,14 @@ namespace tervana {
 
 // Builds the Basic table and sets m_factor, the group values, negative_friction_bottom,
 // profile_bottom, levels_bottom, grid_offset, global_hz, global_rzhz, water_layer_gamma and
-// resets every running sum. Needs SetUpGeometry and FreshFillStep done.
-void BuildLayerProfile(const Project& p, char separator, CalculationContext& ctx,
-                       std::vector<BasicRow>& basic);
+// resets every running sum. Needs ctx.numbers, SetUpGeometry and FreshFillStep done.
+void BuildLayerProfile(const Project& p, CalculationContext& ctx, std::vector<BasicRow>& basic);
 
-// Bearing flag of layer number `layerNumber` (1-based) of class `kod` with index `idil`.
-int BearingFlag(const Project& p, int kod, int layerNumber, const Decimal& idil);
-inline int BearingFlag(const Project& p, int kod, int layerNumber, double idil) {
-    return BearingFlag(p, kod, layerNumber, Dec(idil));
+// Bearing flag of layer number `layerNumber` (1-based) of class `kod` with index `idil`; the
+// layers of fresh fill (`in.freshFillLayers`) bear nothing.
+int BearingFlag(const CalculationInputs& in, int kod, int layerNumber, const Decimal& idil);
+inline int BearingFlag(const CalculationInputs& in, int kod, int layerNumber, double idil) {
+    return BearingFlag(in, kod, layerNumber, Dec(idil));
 }
 
 // The four passes that give every row the top (StropNie) and bottom (SpagNie) of the nearest
@@ -33,7 +33,7 @@ void MarkWeakRuns(std::vector<BasicRow>& basic);
 // global_hz, global_rzhz of the option "Gdy występuje tarcie negatywne lub warstwy nienośne
 // bezpośrednio od poziomu terenu", from the rows of the layers (before any split), their
 // weights and the water table (round2; none without groundwater).
-void SetGlobalInterpolationLevel(const Project& p, CalculationContext& ctx,
+void SetGlobalInterpolationLevel(CalculationContext& ctx,
                                  const std::vector<BasicRow>& basic,
                                  const std::vector<LayerWeight>& weights,
                                  const std::optional<double>& water);

@@ -8,7 +8,9 @@
 #include "engine/geometry.h"
 #include "engine/group_coefficients.h"
 #include "engine/numbers.h"
+#include "engine/pile_types.h"
 #include "engine/shaft_resistance.h"
+#include "engine/soil_catalogue.h"
 
 namespace tervana {
 
@@ -53,14 +55,14 @@ void TakeInterpolationLevel(const LevelSettings& s, const CalculationContext& ct
 
 }  // namespace
 
-LevelSettings LevelSettingsOf(const Project& p, char separator, const CalculationContext& ctx) {
+LevelSettings LevelSettingsOf(const Project& p, const CalculationContext& ctx) {
     LevelSettings s;
     s.pileType = p.pileType;
     s.technology = p.pileTechnology;
     s.interpolationOption = p.interpolationLevel;
     if (p.interpolationLevel == 3)
-        s.interpolationLevel = FieldToDecimal(p.interpolationLevelZ, separator);
-    s.negativeFrictionAsLayers = NegativeFrictionAsLayers(p);
+        s.interpolationLevel = ctx.numbers.interpolationLevel.value_or(Decimal());
+    s.negativeFrictionAsLayers = ctx.numbers.negativeFrictionLayers.has_value();
     s.criticalRoot = ctx.critical_root;
     s.substituteSpan = ctx.substitute_span;
     return s;
@@ -132,10 +134,9 @@ Decimal critical_depth_from_root(int kod, const Decimal& idil, const Decimal& ro
     // Critical depth hc of the base resistance [m] (PN-83/B-02482 point 2.2.4): 10 m for
     // cohesive and loose soils, else 10·√(D/0.4) for driven and 13·√(D/0.4) for bored piles.
     // NOTE: an ID of exactly 0.33 counts as above the limit, as the user reads the table.
-    if (kod > 4 || idil < 0.33_d)
+    if (!IdilIsDensityIndex(kod) || idil < 0.33_d)
         return 10;
-    const bool bored =
-        pileType == 5 || pileType == 6 || (pileType >= 11 && pileType <= 15) || technology >= 4;
+    const bool bored = IsBoredPileType(pileType) || IsBoredTechnology(technology);
     return (bored ? 13 : 10) * root;
 }
 
@@ -184,10 +185,10 @@ void ComputeLevelRow(const LevelSettings& s, CalculationContext& ctx, const Basi
     }
 }
 
-void GenerateLevels(const Project& p, char separator, CalculationContext& ctx,
+void GenerateLevels(const Project& p, CalculationContext& ctx,
                     const std::vector<BasicRow>& basic, std::vector<CalcRow>& calc) {
     calc.clear();
-    const LevelSettings s = LevelSettingsOf(p, separator, ctx);
+    const LevelSettings s = LevelSettingsOf(p, ctx);
     const Decimal step = 1;
     Decimal prev, grid = Dec(ctx.grid_offset);
     // About one level a metre and one more per interval bottom (a guess only: never more

@@ -23,13 +23,12 @@ struct LevelSettings {
     Decimal criticalRoot;    // √(srednica_sprowadzona/0.4), taken once per run
     Decimal substituteSpan;  // 10·√(Dfz/0.4) of the substitute foundation (group only)
 };
-// Throws ConversionError when option 3 is chosen and its level is no number. Needs the
-// geometry and the group values of the context.
-LevelSettings LevelSettingsOf(const Project& p, char separator, const CalculationContext& ctx);
+// Needs the converted inputs, the geometry and the group values of the context.
+LevelSettings LevelSettingsOf(const Project& p, const CalculationContext& ctx);
 
 // Empties `calc` and fills it: one row per level, in depth order, each computed by
 // ComputeLevelRow with the Basic interval holding it.
-void GenerateLevels(const Project& p, char separator, CalculationContext& ctx,
+void GenerateLevels(const Project& p, CalculationContext& ctx,
                     const std::vector<BasicRow>& basic, std::vector<CalcRow>& calc);
 
 // Fills a new Calc row whose Z and H are set, from its Basic interval `b`; updates the

@@ -173,21 +173,6 @@ std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
     return output;
 }
 
-LengthSelection LengthSelectionOf(const Project& project, char separator) {
-    LengthSelection s;
-    s.scope = project.resultsScope;
-    if (s.scope == 2) {
-        s.rangeBegin = FieldToNumber(project.lengthRangeBegin, separator);
-        s.rangeEnd = FieldToNumber(project.lengthRangeEnd, separator);
-    } else if (s.scope == 3) {
-        if (project.minNtRequired)
-            s.requiredNt = FieldToNumber(project.minNtRequiredValue, separator);
-        if (project.minNwRequired)
-            s.requiredNw = FieldToNumber(project.minNwRequiredValue, separator);
-    }
-    return s;
-}
-
 namespace {
 
 bool WholeMetreLength(const CalculationContext& ctx, const OutputRow& o) {

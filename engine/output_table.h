@@ -23,19 +23,6 @@ const std::string& GroupTensionText(int warunek5);
 std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
                                         const std::vector<CalcRow>& calc);
 
-// The computation range of the results ("Zakres obliczeń").
-struct LengthSelection {
-    std::optional<int> scope;  // 1 whole profile, 2 range of total lengths, 3 required capacity
-    double rangeBegin = 0;     // Edit2 [m]
-    double rangeEnd = 0;       // Edit3 [m]
-    std::optional<double> requiredNt;  // Edit7 when CheckBox1 is checked [kN]
-    std::optional<double> requiredNw;  // Edit8 when CheckBox2 is checked [kN]
-};
-
-// Reads the range options of the project; only the texts of the chosen scope are converted
-// (a text that is no number throws ConversionError).
-LengthSelection LengthSelectionOf(const Project& project, char separator);
-
 // Whether a length reaches the required capacities (none required: any). The comparison is made
 // with the capacities of a pile in the group, Ntgr and Nwgr, which for a single pile equal Nt
 // and Nw (its coefficients m1, m1w, m2 and mn are 1).

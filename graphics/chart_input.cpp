@@ -16,14 +16,8 @@ ChartInput ChartInputOf(const Project& project, const CalculationResult& result,
     input.group = result.context.group;
     input.precision = precision;
     input.separator = separator;
-    if (project.groundWater == 1) {
-        // NOTE: the run has validated the level; a text that is no number would have stopped
-        // it, so a failure here only means the project changed since, and the line is left out.
-        try {
-            input.waterDepth = FieldToNumber(project.groundWaterZ, separator);
-        } catch (const ConversionError&) {
-        }
-    }
+    if (const auto& water = result.context.numbers.waterLevel)
+        input.waterDepth = water->ToDouble();
     return input;
 }
 

@@ -15,24 +15,24 @@ std::string decimal2(double value, char written) {
 
 // "brak …" when the top layers are not chosen or their count is 0, the layers otherwise; an
 // unchosen option gives an empty text.
-std::string topLayersText(const std::optional<int>& choice, const std::string& count,
+std::string topLayersText(const std::optional<int>& choice, const std::optional<int>& count,
                           const char* none) {
     if (!choice)
         return {};
-    if (*choice == 0 || FieldToInteger(count) == 0)
+    if (*choice == 0 || count.value_or(0) == 0)
         return none;
-    if (FieldToInteger(count) == 1)
+    if (*count == 1)
         return "występuje w warstwie nr 1";
-    return "występuje w warstwach nr 1÷" + count;
+    return "występuje w warstwach nr 1÷" + std::to_string(*count);
 }
 
-std::string groundWaterText(const Project& p, char separator, char written) {
+std::string groundWaterText(const Project& p, const CalculationInputs& in, char written) {
     if (!p.groundWater)
         return {};
-    if (*p.groundWater == 0)
+    if (!in.waterLevel)
         return "brak wody gruntowej";
-    return "poziom ustabilizowanego zwierciadła " +
-           decimal2(FieldToNumber(p.groundWaterZ, separator), written) + " m ppt";
+    return "poziom ustabilizowanego zwierciadła " + decimal2(in.waterLevel->ToDouble(), written) +
+           " m ppt";
 }
 
 // The support option m = 0.7, 0.8 or 0.9; the hidden option m = 1.0 has no text.
@@ -58,17 +58,16 @@ std::string technology(const Project& p) {
 }
 
 void addPileLines(std::vector<ParameterLine>& out, const Project& p, const CalculationResult& r,
-                  char separator, char written, const DiameterCaptions& captions) {
+                  char written, const DiameterCaptions& captions) {
+    const CalculationInputs& in = r.context.numbers;
     auto metres = [&](double v) { return decimal2(v, written) + " m"; };
     if (p.pileType == kUserPileType) {
-        out.push_back({"Obwód przekroju trzonu pala:",
-                       metres(FieldToNumber(p.userPile.circumference, separator))});
-        out.push_back({"Pole podstawy stopy pala:",
-                       decimal2(FieldToNumber(p.userPile.baseArea, separator), written) + " m2"});
-    } else if (p.expandedBase.withExpandedBase.value_or(0) == 1) {
-        out.push_back({captions.shaft + ":", metres(r.context.srednica)});
+        out.push_back({"Obwód przekroju trzonu pala:", metres(in.userCircumference.ToDouble())});
         out.push_back(
-            {captions.base + ":", metres(FieldToNumber(p.expandedBase.baseText, separator))});
+            {"Pole podstawy stopy pala:", decimal2(in.userBaseArea.ToDouble(), written) + " m2"});
+    } else if (in.expandedBaseSize) {
+        out.push_back({captions.shaft + ":", metres(r.context.srednica)});
+        out.push_back({captions.base + ":", metres(in.expandedBaseSize->ToDouble())});
     } else {
         out.push_back({captions.diameter + ":", metres(r.context.srednica)});
     }
@@ -77,22 +76,21 @@ void addPileLines(std::vector<ParameterLine>& out, const Project& p, const Calcu
 }  // namespace
 
 std::vector<ParameterLine> NumberedParameters(const Project& p, const CalculationResult& r,
-                                              char separator, char written,
-                                              const DiameterCaptions& captions) {
+                                              char written, const DiameterCaptions& captions) {
+    const CalculationInputs& in = r.context.numbers;
     std::vector<ParameterLine> out;
-    out.push_back({"Świeży nasyp gruntowy:", topLayersText(p.recentSoilLayer, p.recentSoilLayerNo,
+    out.push_back({"Świeży nasyp gruntowy:", topLayersText(p.recentSoilLayer, in.freshFillLayers,
                                                            "brak świeżego nasypu gruntowego")});
     out.push_back(
-        {"Tarcie negatywne gruntu:", topLayersText(p.negativeFriction, p.negativeFrictionNo,
+        {"Tarcie negatywne gruntu:", topLayersText(p.negativeFriction, in.negativeFrictionLayers,
                                                    "brak tarcia negatywnego gruntu")});
-    out.push_back({"Woda gruntowa:", groundWaterText(p, separator, written)});
+    out.push_back({"Woda gruntowa:", groundWaterText(p, in, written)});
     out.push_back({"Rodzaj pala:", pileKind(p)});
     out.push_back({"Technologia wykonania pala:", technology(p)});
-    addPileLines(out, p, r, separator, written, captions);
-    out.push_back({"Długość pala w zwieńczeniu:",
-                   decimal2(FieldToNumber(p.pileHeadInFoundation, separator), written) + " m"});
-    out.push_back({"Rzędna spodu zwieńczenia pala:",
-                   decimal2(FieldToNumber(p.pileHeadZ, separator), written) + " m ppt"});
+    addPileLines(out, p, r, written, captions);
+    out.push_back({"Długość pala w zwieńczeniu:", decimal2(in.capLength.ToDouble(), written) + " m"});
+    out.push_back(
+        {"Rzędna spodu zwieńczenia pala:", decimal2(in.headDepth.ToDouble(), written) + " m ppt"});
     out.push_back({"Oparcie fundamentu na palach:", supportText(p.pileNoInFoundation, written)});
     out.push_back({"Współczynnik materiałowy dla tn:",
                    FormatNumber(1, 1.1, written) + " - dla tarcia negatywnego"});

@@ -23,12 +23,12 @@ struct DiameterCaptions {
     std::string base = "Średnica podstawy pala";
 };
 
-// The numbered lines in their order, the first one numbered 2. Window texts are converted
-// with `separator` (ConversionError for a text that is no number); the numbers written take
-// `written` as their decimal separator.
+// The numbered lines in their order, the first one numbered 2: the options of the run's
+// project and the numbers the run converted (its context's `numbers`), each written with
+// `written` as its decimal separator.
 std::vector<ParameterLine> NumberedParameters(const Project& project,
-                                              const CalculationResult& result, char separator,
-                                              char written, const DiameterCaptions& captions = {});
+                                              const CalculationResult& result, char written,
+                                              const DiameterCaptions& captions = {});
 
 // The group's lines: spacing, length and width in metres with two decimals, as the run took
 // them, and the count as typed; the numbers take `written` as their decimal separator.

@@ -67,13 +67,6 @@ bool PrintJob(QPagedPaintDevice& device, ReportPart part, const Project& project
 
 }  // namespace
 
-void CheckWindowTexts(const Project& project, const CalculationResult& result,
-                      const PrintSelection& selection, const ReportStyle& style) {
-    if (!selection.text)
-        return;
-    NumberedParameters(project, result, style.separator, style.separator, style.captions);
-}
-
 // NOTE: a selection without a part to print wrote a blank page into the PDF and printed
 // nothing, without a word; it is refused, naming the parts to tick.
 std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
@@ -108,7 +101,6 @@ std::vector<ReportPart> PartsToPrint(const CalculationResult& result, const Prin
 PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
                              const CalculationResult& result, const PrintSelection& selection,
                              const ReportStyle& style) {
-    CheckWindowTexts(project, result, selection, style);
     PrintOutcome outcome;
     for (ReportPart part : PartsToPrint(result, selection)) {
         if (PrintJob(device, part, project, result, selection, style)) {
@@ -125,7 +117,6 @@ PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
 bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
                          const CalculationResult& result, const PrintSelection& selection,
                          const ReportStyle& style) {
-    CheckWindowTexts(project, result, selection, style);
     const std::vector<ReportPart> parts = PartsToPrint(result, selection);
     UseA4(device, parts.empty() ? PageOrientation::Portrait : OrientationOf(parts.front()));
     QPainter painter;

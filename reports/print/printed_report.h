@@ -57,18 +57,13 @@ std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
 std::vector<ReportPart> PartsToPrint(const CalculationResult& result,
                                      const PrintSelection& selection);
 
-// Reads the window texts the text part converts (diameters, levels; the group's sizes are the
-// run's own): throws ConversionError for a text that is no number, so that nothing is printed.
-void CheckWindowTexts(const Project& project, const CalculationResult& result,
-                      const PrintSelection& selection, const ReportStyle& style);
-
 struct PrintOutcome {
     std::vector<ReportPart> printed;
     std::optional<ReportPart> failed;  // the part whose job the printer broke off
 };
 
 // Prints an accepted selection on a printer, each part its own job (begun and ended on the
-// device). A window text that is no number throws ConversionError before any job begins. A failure
+// device). A failure
 // in the text part cancels the parts after it; a failure in a later part ends that part's job and
 // the parts after it are still printed.
 PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
@@ -76,20 +71,19 @@ PrintOutcome PrintReportJobs(QPagedPaintDevice& device, const Project& project,
                              const ReportStyle& style);
 
 // The selection as one document on the device (a PDF file, the print preview): the parts
-// follow each other, each on sheets of its own orientation. False when the device failed;
-// ConversionError as PrintReportJobs, before the document begins.
+// follow each other, each on sheets of its own orientation. False when the device failed.
 bool PaintReportDocument(QPagedPaintDevice& device, const Project& project,
                          const CalculationResult& result, const PrintSelection& selection,
                          const ReportStyle& style);
 
 // The selection as the bytes of one PDF document (fonts embedded), painted in memory (the print
-// preview shows them); empty when the painting failed. ConversionError as PrintReportJobs.
+// preview shows them); empty when the painting failed.
 QByteArray ReportPdfBytes(const Project& project, const CalculationResult& result,
                           const PrintSelection& selection, const ReportStyle& style);
 
 // Writes the selection into one PDF file: painted in memory, then put in place whole
 // (reports/print/pdf_file.h). Throws FileError with the message for the user, the previous
-// file kept; ConversionError as PrintReportJobs, before the file is touched.
+// file kept.
 void WriteReportPdf(const QString& fileName, const Project& project,
                     const CalculationResult& result, const PrintSelection& selection,
                     const ReportStyle& style);

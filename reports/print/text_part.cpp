@@ -133,8 +133,8 @@ private:
     void parameterLines() {
         body();
         int counter = 2;
-        for (const ParameterLine& line : NumberedParameters(project_, result_, style_.separator,
-                                                            style_.separator, style_.captions)) {
+        for (const ParameterLine& line :
+             NumberedParameters(project_, result_, style_.separator, style_.captions)) {
             flow_.advance(0.45, 0.45);
             body();
             const double y = flow_.y();

@@ -84,7 +84,7 @@ void Coefficients(const SheetInput& in, const InputRow& l, int kod, SheetWriter&
     if (!table.empty()) {
         if (source.fromTable)
             w.Text(table + " (tablica 4, kolumna " + source.column + ")", Ref("tabl. 4"));
-        else if (in.project.pileType == 1)
+        else if (in.project.pileType == kUserPileType)
             w.Text(table + " (tabela pala użytkownika" +
                    (source.column.empty() ? "" : ", kolumna " + source.column) + ")");
         else
@@ -275,7 +275,7 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
     const int option = p.interpolationLevel.value_or(0);
     if (option >= 1 && option <= 3)
         w.Text(std::string("Poziom interpolacji oporów q i t: ") + kOptions[option - 1]);
-    const LengthSelection s = LengthSelectionOf(p, in.separator);
+    const LengthSelection& s = c.numbers.selection;
     const std::string per = c.group ? " pala w grupie" : " pala pojedynczego";
     if (s.requiredNt)
         w.Text("Wymagana nośność" + per + " na wciskanie: " + Num(*s.requiredNt, 2) + " kN");
@@ -292,20 +292,20 @@ void WriteGeometry(const SheetInput& in, SheetWriter& w) {
     const std::string ap = Rounded(t.baseArea, c.base_area, 3) + " m²";
     const std::string u = Rounded(t.perimeter, c.shaft_perimeter, 3) + " m";
     const std::string de = Rounded(t.equivalentDiameter, c.srednica_sprowadzona, 3) + " m";
-    if (p.pileType == 1) {
+    if (p.pileType == kUserPileType) {
         w.Text("Pal użytkownika: Ap " + Num(t.baseArea, 3) + " m², U " + Num(t.perimeter, 3) +
                " m, D " + Num(c.srednica, 2) + " m");
         w.Formula("D' = √(4·Ap/π) = √(4·" + Num(t.baseArea, 3) + "/3.14159) = " + de);
         return;
     }
-    const Decimal d = FieldToDecimal(p.pileDiameter, in.separator);
-    const bool expanded = p.expandedBase.withExpandedBase == 1;
-    const Decimal db = expanded ? FieldToDecimal(p.expandedBase.baseText, in.separator) : d;
+    const Decimal& d = c.numbers.pileDiameter;
+    const bool expanded = c.numbers.expandedBaseSize.has_value();
+    const Decimal db = c.numbers.expandedBaseSize.value_or(d);
     const std::string base = expanded ? "Db" : "D";
     w.Text("D = " + Num(d, 2) + " m");
     if (expanded)
         w.Text("Db = " + Num(db, 2) + " m (poszerzona podstawa)");
-    if (p.pileType == 2) {
+    if (p.pileType == kPrecastPileType) {
         w.Formula("Ap = " + base + "·" + base + " = " + Num(db, 2) + "·" + Num(db, 2) + " = " + ap);
         w.Formula("U = 4·D = 4·" + Num(d, 2) + " = " + u);
         w.Formula("D' = 2·" + base + "/√π = 2·" + Num(db, 2) + "/√3.14159 = " + de);

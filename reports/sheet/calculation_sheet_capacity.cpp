@@ -2,7 +2,9 @@
 #include "engine/geometry.h"
 #include "engine/levels.h"
 #include "engine/numbers.h"
+#include "engine/pile_types.h"
 #include "engine/shaft_resistance.h"
+#include "engine/soil_catalogue.h"
 #include "reports/sheet/calculation_sheet_parts.h"
 #include "reports/sheet/sheet_numbers.h"
 
@@ -26,7 +28,8 @@ void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& spa
     const CalculationContext& c = in.result.context;
     const Decimal factor = critical_depth_from_root(soil.Kod.value_or(0), Dec(soil.IDIL), 1,
                                                     in.project.pileType, in.project.pileTechnology);
-    if (span == 10 && factor == 10 && (soil.Kod.value_or(0) > 4 || Dec(soil.IDIL) < 0.33_d)) {
+    if (span == 10 && factor == 10 &&
+        (!IdilIsDensityIndex(soil.Kod.value_or(0)) || Dec(soil.IDIL) < 0.33_d)) {
         w.Text(symbol + " = " + Exact(span, 3) + " m (grunt spoisty lub ID < 0.33)");
         return;
     }
@@ -88,10 +91,8 @@ void ShaftEnd(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     const std::string de = Num(c.srednica_sprowadzona, 3);
     std::string lr = "2·D'", reduction = "2·" + de;
-    const std::string& typedText = in.project.userPile.frictionReductionLength;
-    if (in.project.pileType == 1 && !typedText.empty()) {
-        const Decimal typed = FieldToDecimal(typedText, in.separator);
-        w.Formula("lr = max(2·D'; lu) = max(2·" + de + "; " + Num(typed, 2) +
+    if (const std::optional<Decimal>& typed = c.numbers.userReductionLength) {
+        w.Formula("lr = max(2·D'; lu) = max(2·" + de + "; " + Num(*typed, 2) +
                   ") = " + Num(c.shaft_reduction, 2) +
                   " m (odcinek bez oporu na pobocznicy nad poszerzoną podstawą: dłuższy z 2·D' "
                   "i długości lu podanej dla pala użytkownika)");

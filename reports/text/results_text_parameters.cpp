@@ -62,7 +62,7 @@ void WriteParameters(TextLines& out, const Project& p, const CalculationResult& 
         out.add(soilLine(layer, negativeFriction));
     out.blank();
 
-    writeNumberedLines(out, NumberedParameters(p, r, separator, '.'));
+    writeNumberedLines(out, NumberedParameters(p, r, '.'));
     if (p.pileGroup.value_or(0) == 1)
         writeGroupLines(out, GroupParameterValues(p, r, '.'));
 }

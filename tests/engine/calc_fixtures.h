@@ -100,15 +100,16 @@ struct FirstStages {
 
 inline FirstStages RunToProfile(const Project& p, char separator = '.') {
     FirstStages r;
-    SetUpGeometry(p, separator, r.ctx);
+    r.ctx.numbers = CalculationInputsOf(p, separator);
+    SetUpGeometry(p, r.ctx);
     FreshFillStep(p, r.ctx);
-    BuildLayerProfile(p, separator, r.ctx, r.basic);
+    BuildLayerProfile(p, r.ctx, r.basic);
     return r;
 }
 
 inline FirstStages RunToLevels(const Project& p, char separator = '.') {
     FirstStages r = RunToProfile(p, separator);
-    GenerateLevels(p, separator, r.ctx, r.basic, r.calc);
+    GenerateLevels(p, r.ctx, r.basic, r.calc);
     return r;
 }
 

@@ -9,6 +9,12 @@ using namespace tervana::fixtures;
 
 namespace {
 
+// The geometry as the run sets it up: the project's number fields converted first.
+void SetUpGeometryOf(const Project& p, char separator, CalculationContext& ctx) {
+    ctx.numbers = CalculationInputsOf(p, separator);
+    SetUpGeometry(p, ctx);
+}
+
 const std::vector<Layer> kSand = {{"Piasek średni", 12.0, 0.5, 2875, 60.5}};
 
 struct SectionCase {
@@ -39,7 +45,7 @@ TEST_P(Sections, FollowThePileTypeAndTheExpandedBase) {
             p.expandedBase.baseText = Text(c.expandedBase, sep);
         }
         CalculationContext ctx;
-        SetUpGeometry(p, sep, ctx);
+        SetUpGeometryOf(p, sep, ctx);
         EXPECT_EQ(ctx.base_area, c.baseArea) << c.what;
         EXPECT_EQ(ctx.shaft_perimeter, c.perimeter) << c.what;
         EXPECT_EQ(ctx.srednica, c.srednica) << c.what;
@@ -59,7 +65,7 @@ TEST_P(Sections, OfTheUserPileComeFromItsDialog) {
     p.userPile.circumference = Text("1.57", sep);
     p.userPile.baseArea = Text("0.28", sep);
     CalculationContext ctx;
-    SetUpGeometry(p, sep, ctx);
+    SetUpGeometryOf(p, sep, ctx);
     EXPECT_EQ(ctx.base_area, 0.28);
     EXPECT_EQ(ctx.shaft_perimeter, 1.57);
     EXPECT_EQ(ctx.srednica, 0.5);
@@ -69,10 +75,10 @@ TEST_P(Sections, OfTheUserPileComeFromItsDialog) {
     // Only the variable section with its exclusion box makes the expanded base.
     p.userPile.shaftVariable = 1;
     p.userPile.frictionReduction = false;
-    SetUpGeometry(p, sep, ctx);
+    SetUpGeometryOf(p, sep, ctx);
     EXPECT_FALSE(ctx.expanded_base);
     p.userPile.frictionReduction = true;
-    SetUpGeometry(p, sep, ctx);
+    SetUpGeometryOf(p, sep, ctx);
     EXPECT_TRUE(ctx.expanded_base);
 }
 
@@ -94,7 +100,7 @@ TEST_P(Sections, TheUserPilesReductionLengthCountsWhereLongerThanTwoDiameters) {
     for (const auto& c : cases) {
         p.userPile.frictionReductionLength = Text(c.typed, sep);
         CalculationContext ctx;
-        SetUpGeometry(p, sep, ctx);
+        SetUpGeometryOf(p, sep, ctx);
         EXPECT_EQ(ctx.shaft_reduction, c.reduction) << c.typed;
     }
     // A precast pile with an expanded base: 2·D' alone; none without the base.
@@ -102,10 +108,10 @@ TEST_P(Sections, TheUserPilesReductionLengthCountsWhereLongerThanTwoDiameters) {
     q.expandedBase.withExpandedBase = 1;
     q.expandedBase.baseText = Text("0.60", sep);
     CalculationContext ctx;
-    SetUpGeometry(q, sep, ctx);
+    SetUpGeometryOf(q, sep, ctx);
     EXPECT_EQ(ctx.shaft_reduction, 2 * Dec(ctx.srednica_sprowadzona));
     q.expandedBase.withExpandedBase = 0;
-    SetUpGeometry(q, sep, ctx);
+    SetUpGeometryOf(q, sep, ctx);
     EXPECT_TRUE(ctx.shaft_reduction.IsZero());
 }
 
@@ -115,7 +121,7 @@ TEST_P(Sections, ConvertTheHeadAndTheSpacingOfASinglePileIs100) {
         Project p = PileProject(kSand, sep);
         p.pileGroupDistance = Text(spacing, sep);
         CalculationContext ctx;
-        SetUpGeometry(p, sep, ctx);
+        SetUpGeometryOf(p, sep, ctx);
         EXPECT_EQ(ctx.spacing, 100.0);
         EXPECT_FALSE(ctx.group);
         EXPECT_EQ(ctx.head_depth, 1.3);
@@ -125,7 +131,7 @@ TEST_P(Sections, ConvertTheHeadAndTheSpacingOfASinglePileIs100) {
     Project g = PileProject(kSand, sep);
     MakeGroup(g, "1.2", "3.0", "2.0", 6, sep);
     CalculationContext ctx;
-    SetUpGeometry(g, sep, ctx);
+    SetUpGeometryOf(g, sep, ctx);
     EXPECT_TRUE(ctx.group);
     EXPECT_EQ(ctx.spacing, 1.2);
 }
@@ -136,13 +142,16 @@ TEST(FreshFill, EndsAtTheBottomOfTheLastCountedLayer) {
     Project p = PileProject(
         {{"Piasek drobny", 1.5, 0.5}, {"Piasek drobny", 3.0, 0.6}, {"Piasek średni", 6.0, 0.5}});
     CalculationContext ctx;
+    ctx.numbers = CalculationInputsOf(p, '.');
     FreshFillStep(p, ctx);
     EXPECT_EQ(ctx.fill_bottom, 0.0);
     p.recentSoilLayer = 1;
     p.recentSoilLayerNo = "2";
+    ctx.numbers = CalculationInputsOf(p, '.');
     FreshFillStep(p, ctx);
     EXPECT_EQ(ctx.fill_bottom, 3.0);
     p.recentSoilLayer = 0;  // the count stays typed but the option says no fill
+    ctx.numbers = CalculationInputsOf(p, '.');
     FreshFillStep(p, ctx);
     EXPECT_EQ(ctx.fill_bottom, 0.0);
 }
@@ -155,8 +164,8 @@ TEST(GroupValues, GiveTheFactorAndTheSubstituteFoundation) {
     Project p = PileProject(kSand);
     MakeGroup(p, "1.2", "3.0", "2.0", 6);
     CalculationContext ctx;
-    SetUpGeometry(p, '.', ctx);
-    SetFactorAndGroupValues(p, '.', ctx);
+    SetUpGeometryOf(p, '.', ctx);
+    SetFactorAndGroupValues(p, ctx);
     EXPECT_EQ(ctx.m_factor, 0.9);
     EXPECT_EQ(ctx.group_length, 3.0);
     EXPECT_EQ(ctx.group_width, 2.0);
@@ -201,7 +210,7 @@ TEST(PileConcreteVolume, TakesTheShaftAndTheExpandedBase) {
             p.expandedBase.baseText = c.base;
         }
         CalculationContext ctx;
-        SetUpGeometry(p, '.', ctx);
+        SetUpGeometryOf(p, '.', ctx);
         EXPECT_EQ(PileConcreteVolume(c.pileType, ctx, c.length), c.volume) << c.what;
     }
 }

@@ -81,7 +81,7 @@ TEST(BearingFlag, FollowsTheSoilAndTheFreshFill) {
         {2, 0.5, 1, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(BearingFlag(p, c.kod, c.layer, c.idil), c.expected)
+        EXPECT_EQ(BearingFlag(CalculationInputsOf(p, '.'), c.kod, c.layer, c.idil), c.expected)
             << c.kod << " " << c.idil << " layer " << c.layer;
 }
 

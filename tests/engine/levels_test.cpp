@@ -57,7 +57,7 @@ TEST(GenerateLevels, MergesTheWholeMetreGridWithEveryIntervalBottom) {
         ctx.grid_offset = c.offset;
         ctx.levels_bottom = c.bottoms.back();
         std::vector<CalcRow> calc;
-        GenerateLevels(Project{}, '.', ctx, Intervals(c.bottoms), calc);
+        GenerateLevels(Project{}, ctx, Intervals(c.bottoms), calc);
         ASSERT_EQ(Depths(calc), c.z) << c.what;
         for (std::size_t i = 0; i < calc.size(); ++i) {
             EXPECT_DOUBLE_EQ(*calc[i].H, c.h[i]) << c.what << " at " << c.z[i];

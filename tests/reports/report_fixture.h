@@ -98,6 +98,7 @@ inline OutputRow Length(double z, double l, double lc, bool visible) {
 // away from zero, and one large value that widens its field.
 inline CalculationResult SinglePileResult() {
     CalculationResult r;
+    r.context.numbers = CalculationInputsOf(SinglePileProject(), '.');
     r.context.srednica = 0.4;
     r.context.head_depth = 1.3;
     r.context.cap_length = 0.5;
@@ -135,6 +136,7 @@ inline CalculationResult SinglePileResult() {
 // The group's results: negative friction, group capacities and the substitute foundation.
 inline CalculationResult GroupResult() {
     CalculationResult r = SinglePileResult();
+    r.context.numbers = CalculationInputsOf(GroupProject(), '.');
     r.context.group = true;
     r.context.m_factor = 0.9;
     // The group of GroupProject as the run takes it: r, A, B and the outline widened by d.

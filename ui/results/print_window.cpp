@@ -286,14 +286,6 @@ bool PrintWindow::accepted() {
         missingData_->showMessages(refused, RefusalKind::Wrong);
         return false;
     }
-    // A window text changed into no number since the calculation stops the report before
-    // anything reaches the printer or the file.
-    try {
-        CheckWindowTexts(project_, result_, selection(), style());
-    } catch (const ConversionError& e) {
-        notice_(windowTitle(), QString::fromUtf8(e.what()));
-        return false;
-    }
     return true;
 }
 

@@ -104,25 +104,17 @@ TEST(PartsToPrint, KeepTheOrderAndPrintTheFoundationOnlyForAGroup) {
     EXPECT_TRUE(PartsToPrint(group.result, PrintSelection{}).empty());
 }
 
-// A window text that is no number stops the report before its first page: the text part reads
-// the levels from the project's texts. (The group's sizes and outline are the run's own.)
-TEST(CheckWindowTexts, ATextThatIsNoNumberStopsTheReportBeforeAnyPage) {
-    const auto calculated = testing::CalculateExample("grupa-cfa-torf.pal");
-    PrintSelection everything = testing::EverythingOf(calculated.result);
-    PrintSelection noText = everything;
-    noText.text = false;
-    for (std::string Project::*field : {&Project::pileHeadZ}) {
-        testing::Calculated c = calculated;
-        c.project.*field = "1,2,3";
-        EXPECT_THROW(CheckWindowTexts(c.project, c.result, everything, {}), ConversionError);
-        EXPECT_NO_THROW(CheckWindowTexts(c.project, c.result, noText, {}));
-        const std::string pdf = testing::TempPdf("refused_text");
-        std::filesystem::remove(pdf);
-        EXPECT_THROW(
-            WriteReportPdf(QString::fromStdString(pdf), c.project, c.result, everything, {}),
-            ConversionError);
-        EXPECT_FALSE(std::filesystem::exists(pdf));
-    }
+// The report prints the numbers the run converted, never a text of the project: a level typed
+// into no number after the run reaches no page, and stops nothing.
+TEST(PrintedReport, PrintsTheLevelsOfTheRunNotTheTextsOfTheProject) {
+    testing::Calculated c = testing::CalculateExample("grupa-cfa-torf.pal");
+    c.project.pileHeadZ = "1,2,3";
+    const std::string pdf = testing::TempPdf("run_levels");
+    WriteReportPdf(QString::fromStdString(pdf), c.project, c.result,
+                   testing::EverythingOf(c.result), {});
+    const std::string text = testing::PdfText(pdf, 1, 1);
+    EXPECT_NE(text.find("1.50 m ppt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1,2,3"), std::string::npos);
 }
 
 }  // namespace

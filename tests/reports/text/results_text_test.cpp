@@ -26,6 +26,13 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// The pile's results with the numbers a run of `p` converts, as a run leaves them.
+CalculationResult SinglePileResultOf(const Project& p, char separator) {
+    CalculationResult r = SinglePileResult();
+    r.context.numbers = CalculationInputsOf(p, separator);
+    return r;
+}
+
 // The line that starts with `prefix`, or "" when there is none.
 std::string LineStarting(const std::string& text, const std::string& prefix) {
     for (const std::string& line : Lines(text))
@@ -153,9 +160,10 @@ TEST(ResultsTextFile, ParameterItemsAreNumberedByTheLinesWritten) {
         p.expandedBase.withExpandedBase = c.expandedBase;
         p.expandedBase.baseText = "0,65";
         p.userPile.name = "Pal P-1 stalowy";
+        p.userPile.diameter = "0,50";
         p.userPile.circumference = "1,5708";
         p.userPile.baseArea = "0,196";
-        const std::string text = ResultsText(p, SinglePileResult(), {1, 5, false, 2, ','});
+        const std::string text = ResultsText(p, SinglePileResultOf(p, ','), {1, 5, false, 2, ','});
         for (const std::string& line : c.lines)
             EXPECT_EQ(LineStarting(text, line.substr(0, 5)), line) << c.what;
     }
@@ -173,7 +181,8 @@ TEST(ResultsTextFile, TopLayerAndWaterTexts) {
         {1, "0", 1, "brak świeżego nasypu gruntowego",
          "poziom ustabilizowanego zwierciadła 2.00 m ppt"},
         {1, "1", std::nullopt, "występuje w warstwie nr 1", ""},
-        {1, "02", 1, "występuje w warstwach nr 1÷02",
+        // The count as the run read it, not as it was typed.
+        {1, "02", 1, "występuje w warstwach nr 1÷2",
          "poziom ustabilizowanego zwierciadła 2.00 m ppt"},
         {std::nullopt, "2", 1, "", "poziom ustabilizowanego zwierciadła 2.00 m ppt"},
     };
@@ -182,7 +191,7 @@ TEST(ResultsTextFile, TopLayerAndWaterTexts) {
         p.recentSoilLayer = c.fill;
         p.recentSoilLayerNo = c.count;
         p.groundWater = c.water;
-        const std::string text = ResultsText(p, SinglePileResult(), {1, 5, false, 2, '.'});
+        const std::string text = ResultsText(p, SinglePileResultOf(p, '.'), {1, 5, false, 2, '.'});
         EXPECT_EQ(LineStarting(text, "  2. "),
                   std::string("  2. Świeży nasyp gruntowy:             ") + c.fillText);
         EXPECT_EQ(LineStarting(text, "  4. "),
@@ -206,10 +215,16 @@ TEST(ResultsTextFile, SupportOptionsAndTheHiddenOneWithoutText) {
     }
 }
 
-TEST(ResultsTextFile, WindowTextThatIsNoNumberStopsTheSave) {
-    Project p = SinglePileProject();
+// The file writes the numbers the run converted, never a text of the project: a text changed
+// or spoilt after the run reaches no line.
+TEST(ResultsTextFile, WritesTheNumbersOfTheRunNotTheTextsOfTheProject) {
+    const Project run = SinglePileProject();
+    Project p = run;
     p.pileHeadInFoundation = ",";
-    EXPECT_THROW(ResultsText(p, SinglePileResult(), {1, 5, false, 2, '.'}), ConversionError);
+    p.pileHeadZ = "9.99";
+    const std::string text = ResultsText(p, SinglePileResultOf(run, '.'), {1, 5, false, 2, '.'});
+    EXPECT_EQ(LineStarting(text, "  8. "), "  8. Długość pala w zwieńczeniu:        0.50 m");
+    EXPECT_EQ(LineStarting(text, "  9. "), "  9. Rzędna spodu zwieńczenia pala:     1.30 m ppt");
 }
 
 TEST(ResultsTextFileName, AppendsTxtUnlessTheNameEndsExactlyWithIt) {

@@ -269,22 +269,6 @@ TEST_P(Print, APdfNeverReplacesTheOpenProjectsFile) {
     EXPECT_TRUE(window_.isVisible());
 }
 
-// The cap level edited into no number after the calculation: the message of the conversion,
-// nothing printed, the window stays.
-TEST_P(Print, ALevelThatIsNoNumberIsRefusedBeforePrinting) {
-    open("grupa-cfa-torf.pal");
-    calc_.project.pileHeadZ = "1..5";
-    window_.showFor(calc_.project, calc_.result, 2, {});
-    window_.setDefaults({true, false, false, false, false});
-    const QString printedFile = dir_.filePath(QStringLiteral("druk.pdf"));
-    window_.printer().setOutputFormat(QPrinter::PdfFormat);
-    window_.printer().setOutputFileName(printedFile);
-    button("PrintButton")->click();
-    EXPECT_TRUE(notice_.contains(QStringLiteral("1..5"))) << notice_.toStdString();
-    EXPECT_FALSE(QFile::exists(printedFile));
-    EXPECT_TRUE(window_.isVisible());
-}
-
 // Nothing ticked wrote a blank page and said nothing: every command refuses, naming the boxes
 // to tick, and the window stays; nothing reaches the printer or a file.
 TEST_P(Print, NothingTickedIsRefusedNamingWhatToTick) {
