@@ -1,15 +1,11 @@
 #include "files/user_pile.h"
 
-#include <cmath>
-
+#include "engine/geometry.h"
 #include "engine/numbers.h"
 
 namespace tervana {
 
 namespace {
-
-// π as every geometric formula of the program takes it.
-constexpr long double kPi = 3.14159L;
 
 constexpr const char* kReductionRule =
     "Zgodnie z PN-83/B-02482 dla pala z poszerzoną podstawą należy pominąć opory na "
@@ -35,8 +31,11 @@ std::optional<PerimeterAndArea> ComputePerimeterAndArea(std::optional<int> cross
                                                         char separator) {
     if (diameterText.empty() || (crossSection != 1 && crossSection != 2))
         return std::nullopt;
-    const long double d = FieldToNumber(diameterText, separator);
-    long double perimeter, area;
+    // NOTE: exact decimals, as in the engine's geometry: a product worked out in binary
+    // fractions could fall on the other side of a half when written with two decimals, and
+    // differently on another machine.
+    const Decimal d = FieldToDecimal(diameterText, separator);
+    Decimal perimeter, area;
     if (crossSection == 2) {
         // Round shaft: U = π·D [m], A = π·D²/4 [m2].
         perimeter = d * kPi;
@@ -46,12 +45,12 @@ std::optional<PerimeterAndArea> ComputePerimeterAndArea(std::optional<int> cross
         perimeter = 4 * d;
         area = d * d;
     }
-    return PerimeterAndArea{FormatNumber(2, static_cast<double>(perimeter), separator),
-                            FormatNumber(2, static_cast<double>(area), separator)};
+    return PerimeterAndArea{FormatNumber(2, perimeter, separator),
+                            FormatNumber(2, area, separator)};
 }
 
 ReductionProposal ProposeReductionLength(std::string_view baseAreaText, char separator) {
-    const double a = baseAreaText.empty() ? 0.0 : FieldToNumber(baseAreaText, separator);
+    const Decimal a = baseAreaText.empty() ? Decimal() : FieldToDecimal(baseAreaText, separator);
     // NOTE: a base area of 0 or less has no equivalent diameter; it is answered like a
     // missing one instead of offering a length that is no number.
     if (!(a > 0))
@@ -62,12 +61,12 @@ ReductionProposal ProposeReductionLength(std::string_view baseAreaText, char sep
                 ""};
     // Equivalent diameter of the base: De = √(4·A/π) [m]; shaft friction is ignored on 2·De
     // above the base underside (PN-83/B-02482, piles with an expanded base).
-    const long double de = std::sqrt(4.0L * a / kPi);
-    const std::string length = FormatNumber(2, static_cast<double>(2 * de), separator);
+    const Decimal de = Sqrt(4 * a / kPi);
+    const std::string length = FormatNumber(2, 2 * de, separator);
     std::string text =
         std::string(kReductionRule) + " Dla określonej powierzchni podstawy pala " +
         FormatNumber(2, a, separator) + " m2, średnica zastępcza podstawy pala De wynosi " +
-        FormatNumber(2, static_cast<double>(de), separator) + " m.\r" +
+        FormatNumber(2, de, separator) + " m.\r" +
         "Czy przyjąć redukcję oporów na odcinku o długości 2 x De = " + length + " m?";
     return {true, std::move(text), length};
 }

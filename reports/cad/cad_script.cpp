@@ -45,6 +45,7 @@ public:
     }
     void enter(int count = 1) { out_.blank(count); }
     std::string decimal(double value) const { return FormatNumber(2, value, separator_); }
+    char separator() const { return separator_; }
     void line(const std::string& from, const std::string& to) { add({"_line", from, to, ""}); }
     void text(const char* justify, const std::string& at, const std::string& what) {
         add({"_-text", "_j", justify, at, "0", what, ""});
@@ -109,11 +110,11 @@ void drawScale(Script& s, int x, int longEnd, int shortEnd, int bottom) {
 }
 
 // The level above sea level with "+" when it is 0 or more.
-std::string signedLevel(const Script& s, double level) {
-    return (level >= 0 ? "+" : "") + s.decimal(level);
+std::string signedLevel(const Script& s, const Decimal& level) {
+    return (level >= 0 ? "+" : "") + FormatNumber(2, level, s.separator());
 }
 
-void drawScales(Script& s, int bottom, const std::optional<double>& ground) {
+void drawScales(Script& s, int bottom, const std::optional<Decimal>& ground) {
     s.add({"_-style", "TVX_podziałka", "simplex", "20", "0.7", "15", "n", "n", ""});
     s.add({"_-layer", "_m", "TVX_podziałka", "_c", "2", ""});
     s.line("0,0", "10,0");
@@ -128,18 +129,19 @@ void drawScales(Script& s, int bottom, const std::optional<double>& ground) {
     if (!ground)
         return;
     s.text("_ml", point(180, 0), signedLevel(s, *ground) + " [m npm]");
+    // NOTE: each metre's level is the ground's less whole metres, exactly: a level worked out
+    // in binary fractions could fall on the other side of a half when written.
     for (int y = 100; y <= bottom; y += 100)
-        s.text("_ml", point(180, -(y - 3)),
-               signedLevel(s, static_cast<double>(*ground - y / 100.0L)));
+        s.text("_ml", point(180, -(y - 3)), signedLevel(s, *ground - Decimal(y / 100)));
 }
 
 }  // namespace
 
 std::string CadProfileScript(const Project& project, char separator) {
     Script s(separator);
-    std::optional<double> ground;
+    std::optional<Decimal> ground;
     if (!project.groundLevel.empty())
-        ground = round2(FieldToNumber(project.groundLevel, separator));
+        ground = FieldToDecimal(project.groundLevel, separator).Round(2);
     std::optional<double> water;
     if (project.groundWater.value_or(0) == 1)
         water = FieldToNumber(project.groundWaterZ, separator);
