@@ -1,13 +1,15 @@
 #include "engine/length_verdict.h"
 
 #include "engine/numbers.h"
+#include "engine/verdict_codes.h"
 
 namespace tervana {
 
 LengthGrade GradeLength(int warunek, int warunek2) {
-    if (warunek > 0 && (warunek2 == 1 || warunek2 == 3))
+    if (warunek > 0 && BaseSoilCorrect(warunek2))
         return LengthGrade::Correct;
-    if (warunek > 0 && (warunek2 == 2 || warunek2 == 4))
+    if (warunek > 0 && (warunek2 == CodeValue(BaseSoilCode::CohesiveOverNonCohesive) ||
+                        warunek2 == CodeValue(BaseSoilCode::CohesiveOverNonCohesiveWithWeakerBelow)))
         return LengthGrade::NotRecommended;
     // Every other pair has W <= 0 or W2 <= 0: the base-soil codes above 0 are 1 to 4 only.
     return LengthGrade::Incorrect;
@@ -51,16 +53,16 @@ std::optional<std::string> NegativeCapacityNote(const OutputRow& row) {
 }
 
 VerdictColour GroupLineColour(const OutputRow& row) {
-    return row.Warunek3.value_or(0) != 0 ? VerdictColour::Red : VerdictColour::Black;
+    return GroupCapacitiesPass(row.Warunek3) ? VerdictColour::Black : VerdictColour::Red;
 }
 
 ResultRowColours RowColoursOf(const OutputRow& row) {
-    const int w = row.Warunek.value_or(0);
-    const int w2 = row.Warunek2.value_or(0);
-    // The lighter grey of a length not recommended for its base soil, and of one over soil not
-    // investigated to 5·D', which GradeOf grades so.
-    if (w > 0 && w2 > 0)
-        return {0x000000, w2 == 2 || row.NierozpoznaneDo ? 0xDCDCDC : 0xC8C8C8};
+    // The lighter grey of every length GradeOf does not recommend: for its base soil (codes 2
+    // and 4 alike: 4 is 2 with the weaker soil below taken for q) and over soil not
+    // investigated to 5·D'.
+    if (MeetsBothConditions(row.Warunek, row.Warunek2))
+        return {0x000000,
+                GradeOf(row) == LengthGrade::NotRecommended ? 0xDCDCDC : 0xC8C8C8};
     return {0xFF0000, std::nullopt};
 }
 

@@ -147,7 +147,8 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
     } cases[] = {
         {1, 1, {0x000000, 0xC8C8C8}},
         {2, 3, {0x000000, 0xC8C8C8}},
-        {1, 4, {0x000000, 0xC8C8C8}},
+        // Code 4 is code 2 with the weaker soil below taken: not recommended as well.
+        {1, 4, {0x000000, 0xDCDCDC}},
         {1, 2, {0x000000, 0xDCDCDC}},
         {1, 1, {0x000000, 0xDCDCDC}, true},
         {0, 1, {0xFF0000, std::nullopt}},
