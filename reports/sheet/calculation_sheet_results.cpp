@@ -201,8 +201,6 @@ void WriteVerdict(const SheetInput& in, SheetWriter& w) {
     const OutputRow& o = in.out;
     const CalcRow& row = in.base();
     const LengthSelection s = LengthSelectionOf(in.project, in.separator);
-    if (!in.result.analysis && !s.requiredNt && !s.requiredNw)
-        return;
     w.Heading("Ocena długości pala");
     auto check = [&](const std::string& what, const Decimal& a, const char* op, const Decimal& b,
                      const std::string& unit) {
@@ -217,8 +215,12 @@ void WriteVerdict(const SheetInput& in, SheetWriter& w) {
         check(t + " ≥ " + t + ",wym", Dec(o.Ntgr), "≥", Dec(*s.requiredNt), "kN");
     if (s.requiredNw)
         check(n + " ≥ " + n + ",wym", Dec(o.Nwgr), "≥", Dec(*s.requiredNw), "kN");
-    if (!in.result.analysis)
+    // NOTE: without the analysis the sheet ended after the capacities, and a reader could
+    // take its silence for conditions met.
+    if (!in.result.analysis) {
+        w.Text(kConditionsNotChecked);
         return;
+    }
     check("wskaźnik zagłębienia ≥ 1", Dec(row.ZNosnyWsp), "≥", 1, "");
     w.Text("Zagłębienie pala w warstwie nośnej: " + o.Uwaga.value_or(""));
     w.Text("Warunki geotechniczne pod podstawą pala: " + o.Uwaga2.value_or(""));

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 // The examples, the projects of tests/cli/sheets (cases the examples do not reach: layers of
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
 // slices; tension resistance inside the negative friction, a joint ratio whose part from above
-// is rounded, a coefficient the user typed) and, when the folder is there, the reference cases
+// is rounded, a coefficient the user typed; a group with unit weight and q of the user's, run
+// without the normative analysis) and, when the folder is there, the reference cases
 // beside the repository with those of its next/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
@@ -372,13 +373,40 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
          {"trwmax = γm·t = 0.90·37.38 ≈ 33.64 kPa",
           "trw = trwmax·(zm − RzHz)/5 = 33.64·(1.450 − 1.20)/5 = 1.682 ≈ 1.68 kPa",
           "Σ ln/ln,min = 0.90/1.50 + 0.67 = 1.27", "J = 1.00/1.50 = 0.666666… ≈ 0.67",
-          "Sw 0.55 (wartość użytkownika)"}},
+          "Sw 0.55 (wartość użytkownika; normowa 0.6)"}},
     };
     for (const Case& c : cases) {
         const std::string sheet = SheetOf(c.project, c.length);
         for (const std::string& line : c.lines)
             EXPECT_NE(sheet.find(line), std::string::npos)
                 << c.project.filename() << " Lc " << c.length << ": " << line;
+    }
+}
+
+// A value the user typed stands with the tables' value beside it wherever the sheet uses it,
+// the unit weights too; without the normative analysis the sheet says nothing was judged.
+TEST(CalculationSheet, MarksTheUsersValuesAndJudgesNothingWithoutTheAnalysis) {
+    const fs::path own = fs::path(TERVANA_TESTS_DIR) / "cli/sheets/grupa-wartosci-uzytkownika.pal";
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const std::string sheet =
+            SheetOf(own, "9", std::string(" --decimal-separator ") + separator);
+        const auto comma = [&](std::string text) {
+            if (*separator == ',')
+                for (char& c : text)
+                    if (c == '.')
+                        c = ',';
+            return text;
+        };
+        for (const std::string& line :
+             {comma("γ' 8.0 kN/m3 (wartość użytkownika; normowa 9.0)"),
+              comma("q = 1500.00 kPa (wartość użytkownika; normowa 1711.76)"),
+              comma("0.30 m pod nim z γ' 8.0 kN/m3 (wartość użytkownika; normowa 9.0)"),
+              std::string("Nie sprawdzono warunków normowych (analiza warunków normowych była "
+                          "wyłączona), więc długości pala nie oceniono.")})
+            EXPECT_NE(sheet.find(line), std::string::npos) << line;
+        EXPECT_EQ(sheet.find("DŁUGOŚĆ PALA L="), std::string::npos);
+        EXPECT_EQ(sheet.find("Warunki normowe"), std::string::npos);
     }
 }
 
@@ -407,7 +435,7 @@ TEST(CalculationSheet, ReferencesAreThoseOfTheirQuantities) {
         {single, "2.5·D' = ", ""},
         {single, "Σ ln/ln,min = ", ""},
         {single, "Sp 1.1, Ss 1.1, Sw 0.6 (tablica 4", "PN-83/B-02482, tabl. 4"},
-        {own, "Sw 0.55 (wartość użytkownika)", ""},
+        {own, "Sw 0.55 (wartość użytkownika; normowa 0.6)", ""},
         {group, "R = Ri + ΣRi + d/2", "PN-83/B-02482, p. 3.1, 3.2"},
         {group, "r/R = ", "PN-83/B-02482, p. 3.1, 3.2"},
         {group, "m1w = ", "PN-83/B-02482, p. 3.1, 3.2, tabl. 8"},

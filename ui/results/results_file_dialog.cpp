@@ -189,7 +189,7 @@ void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
                             QStringLiteral("wyniki")};
     const WorkbookOutcome outcome = OpenInSpreadsheet(
-        CapacityTableCells(project_, result_, from, to, precision_), name, this, chooseName_);
+        CapacityTableCells(project_, result_, from, to, precision_, separator_), name, this, chooseName_);
     if (!outcome.done())
         return;
     emit fileSaved(outcome.confirmation());
