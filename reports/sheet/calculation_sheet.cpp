@@ -53,12 +53,15 @@ void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<d
     const std::string x0 = Num(p.x0, 2), x1 = Num(p.x0 + p.w, 2);
     std::string text =
         symbol + "(" + idil + " " + Num(x, 2) + ", między " + idil + " " + x0 + " i " + x1 + ") = ";
+    // The span of the table's piece as its two ends, so that every number of the line is one
+    // the table gives.
+    const std::string span = "(" + x1 + " − " + x0 + ")";
     if (p.byDensityIndex)
         text += std::to_string(p.v0) + " + (" + Num(x, 2) + " − " + x0 + ")·(" +
-                std::to_string(p.v1) + " − " + std::to_string(p.v0) + ")/" + Num(p.w, 2);
+                std::to_string(p.v1) + " − " + std::to_string(p.v0) + ")/" + span;
     else
         text += std::to_string(p.v0) + " − (" + Num(x, 2) + " − " + Num(p.x0, 2) + ")·(" +
-                std::to_string(p.v0) + " − " + std::to_string(p.v1) + ")/" + Num(p.w, 2);
+                std::to_string(p.v0) + " − " + std::to_string(p.v1) + ")/" + span;
     w.Formula(text + " = " + Rounded(exact, stored.value_or(0), 2) + " kPa", table);
 }
 
@@ -154,6 +157,17 @@ void Level(const SheetInput& in, SheetWriter& w, std::size_t count, const Decima
     w.Formula("RzHz = max(hw − hz; 0) = max(" + Num(bottom, 2) + " − " + Exact(hz, 2) +
                   "; 0) = " + Rounded(level, row.RzHz.value_or(0), 2) + " m ppt",
               kInterpolationRef);
+}
+
+// The ground level [m npm] as typed; nullopt when it is empty or no number.
+std::optional<Decimal> GroundLevelOf(const Project& p, char separator) {
+    if (p.groundLevel.empty())
+        return std::nullopt;
+    try {
+        return FieldToDecimal(p.groundLevel, separator);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
 }
 
 std::string TimeText(std::chrono::system_clock::time_point now) {
@@ -254,10 +268,28 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
     w.Text("Pal: " + PileTypeEntry(p.pileType) +
            (technology.empty() ? "" : ", technologia: " + technology) +
            (c.expanded_base ? ", z poszerzoną podstawą" : ""));
-    w.Text("Spód zwieńczenia (głowica pala): " + Depth(c.head_depth) +
-           " m ppt, długość pala w zwieńczeniu: " + Num(c.cap_length, 2) + " m");
+    // The user pile's name is the user's text: no number of the sheet.
+    if (p.pileType == 1 && !p.userPile.name.empty())
+        w.Verbatim(SheetLine::Kind::Text, "Nazwa pala użytkownika: " + p.userPile.name);
+    if (p.pileType == 1 && !p.userPile.frictionReductionLength.empty())
+        w.Text("Długość redukcji oporu pobocznicy nad podstawą pala użytkownika lu: " +
+               Num(FieldToDecimal(p.userPile.frictionReductionLength, in.separator), 2) + " m");
+    // NOTE: the cap's underside was called the pile head; the head is the pile's top, the
+    // length in the cap above it.
+    w.Text("Spód zwieńczenia: " + Depth(c.head_depth) + " m ppt, długość pala w zwieńczeniu: " +
+           Num(c.cap_length, 2) + " m");
+    const Decimal top = Dec(c.head_depth).Round(2) - Dec(c.cap_length).Round(2);
+    w.Formula("głowica pala = spód zwieńczenia − długość w zwieńczeniu = " + Depth(c.head_depth) +
+              " − " + Num(c.cap_length, 2) + " = " + Exact(top, 2) + " m ppt");
     w.Text("Długość całkowita pala Lc: " + Num(in.out.Lc, 2) + " m, długość w gruncie Lg: " +
            Num(in.out.L, 2) + " m, podstawa na głębokości Z: " + Depth(in.out.Z) + " m ppt");
+    // The levels above sea level beside the depths, so the sheet can be laid over the
+    // borehole log. A ground level that is no number is left out, as the run leaves it.
+    if (const auto ground = GroundLevelOf(p, in.separator)) {
+        w.Text("Poziom terenu: " + Exact(*ground, 2) + " m npm (0.00 m ppt)");
+        w.Formula("rzędna podstawy = poziom terenu − Z = " + Exact(*ground, 2) + " − " +
+                  Depth(in.out.Z) + " = " + Exact(*ground - Dec(in.out.Z), 2) + " m npm");
+    }
     w.Text(std::string(c.group
                            ? "Grupa pali: n " + std::to_string(c.pile_count) + ", rozstaw r " +
                                  Num(c.spacing, 2) + " m, A " + Num(c.group_length, 2) + " m, B " +
