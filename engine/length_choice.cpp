@@ -92,11 +92,10 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
         choice.verdict =
             "Nie wykonano analizy warunków normowych, więc żadnej długości pala nie oceniono.";
     } else if (lastReaching || lastCorrect) {
-        choice.verdict = lastReaching
-                             ? lastReaching->Uwaga3.value_or("")
-                             : "Żadna poprawna długość pala nie osiąga wymaganej nośności " +
-                                   RequirementText(requirement, result.context.group, separator) +
-                                   ".";
+        choice.verdict =
+            lastReaching ? lastReaching->Uwaga3.value_or("")
+                         : "Żadna poprawna długość pala nie osiąga wymaganej nośności " +
+                               RequirementText(requirement, result.context.group, separator) + ".";
         // The longer lengths that might have reached it are graded not recommended for the
         // soil nobody investigated below them: that is why the table ends with none.
         if (const auto note = UnexploredSoilNote(*choice.last, separator))

@@ -100,7 +100,8 @@ private:
         page_.text(3.5, flow_.y(), QString::fromUtf8(kOverridesHeading));
         for (const std::string& line : own) {
             flow_.advance(0.45, 0.45);
-            body();
+            // A smaller letter keeps the longest soil names inside the frame.
+            page_.useFont("Tahoma", 8);
             page_.text(4.1, flow_.y(), Q(line));
         }
     }

@@ -16,8 +16,8 @@
 #include "engine/soil_catalogue.h"
 #include "files/disk.h"
 #include "files/file_error.h"
-#include "files/project_reader.h"
 #include "files/project_document.h"
+#include "files/project_reader.h"
 #include "files/sha256.h"
 #include "reports/sheet/calculation_sheet_parts.h"
 #include "reports/sheet/sheet_numbers.h"
@@ -125,8 +125,8 @@ std::string WeightTerms(const LayerWeight& l) {
 std::string DividingWeightText(const SheetInput& in, std::size_t layer, const DividingWeight& d,
                                double bottom) {
     const CalculationTrace& t = in.trace;
-    const std::string gamma = std::string(d.submerged ? "γ' " : "γ ") + Num(d.gamma, 1) +
-                              " kN/m3" + in.OwnMark(layer, d.submerged ? 3 : 2);
+    const std::string gamma = std::string(d.submerged ? "γ' " : "γ ") + Num(d.gamma, 1) + " kN/m3" +
+                              in.OwnMark(layer, d.submerged ? 3 : 2);
     if (!t.waterLevel)
         return gamma + " (brak wody gruntowej)";
     return gamma + ": spąg warstw nad nią " + Num(bottom, 2) + " m ppt " +
@@ -276,8 +276,8 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
                Num(FieldToDecimal(p.userPile.frictionReductionLength, in.separator), 2) + " m");
     // NOTE: the cap's underside was called the pile head; the head is the pile's top, the
     // length in the cap above it.
-    w.Text("Spód zwieńczenia: " + Depth(c.head_depth) + " m ppt, długość pala w zwieńczeniu: " +
-           Num(c.cap_length, 2) + " m");
+    w.Text("Spód zwieńczenia: " + Depth(c.head_depth) +
+           " m ppt, długość pala w zwieńczeniu: " + Num(c.cap_length, 2) + " m");
     const Decimal top = Dec(c.head_depth).Round(2) - Dec(c.cap_length).Round(2);
     w.Formula("głowica pala = spód zwieńczenia − długość w zwieńczeniu = " + Depth(c.head_depth) +
               " − " + Num(c.cap_length, 2) + " = " + Exact(top, 2) + " m ppt");
@@ -489,8 +489,15 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     // first level at or below that depth), or at the base.
     const std::optional<std::size_t> si = ShaftRowOf(result.context, result.calc, ci);
     const CalculationContext& c = result.context;
-    const SheetInput in{project,   result, trace, out, trace.lengths.at(row), ci, si,
-                        separator, OverriddenValues(project, separator)};
+    const SheetInput in{project,
+                        result,
+                        trace,
+                        out,
+                        trace.lengths.at(row),
+                        ci,
+                        si,
+                        separator,
+                        OverriddenValues(project, separator)};
     SheetWriter w;
     w.Title(std::string(kSheetTitle) + " Lc = " + Num(out.Lc, 2) + " m");
     WriteIdentity(in, identity, w);

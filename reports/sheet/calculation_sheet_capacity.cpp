@@ -59,8 +59,9 @@ void BaseCapacity(const SheetInput& in, const CalcRow& soil, const BaseTrace& t,
 void OwnBaseCapacity(const SheetInput& in, const AdoptedBase& a, SheetWriter& w) {
     const CalcRow& row = in.base();
     const std::string q = Num(a.replaced, 2);
-    w.Text("Opór własnej warstwy przy podstawie, przed przyjęciem qrmax warstwy słabszej (do "
-           "minimalnego zagłębienia w warstwie nośnej):");
+    w.Text(
+        "Opór własnej warstwy przy podstawie, przed przyjęciem qrmax warstwy słabszej (do "
+        "minimalnego zagłębienia w warstwie nośnej):");
     w.Formula("qr (własna warstwa) = " +
                   Interpolated("qrmax·(Z − RzHz)/hc",
                                q + "·(" + Depth(row.Z) + " − " + Depth(row.RzHz) + ")/" +
@@ -69,15 +70,15 @@ void OwnBaseCapacity(const SheetInput& in, const AdoptedBase& a, SheetWriter& w)
                   " = " + Rounded(a.before.qr, a.qrBefore, 2) + " kPa",
               kInterpolationRef);
     w.Formula("Np (własna warstwa) = Sp·qr·Ap = " + Num(a.spReplaced, 1) + "·" +
-                  Num(a.qrBefore, 2) + "·" +
-                  Num(in.result.context.base_area, 3) + " = " +
+                  Num(a.qrBefore, 2) + "·" + Num(in.result.context.base_area, 3) + " = " +
                   Rounded(a.before.np, a.npBefore, 2) + " kN",
               kBaseRef);
 }
 
 // Where qrmax is 0: the base in the fresh fill, the negative-friction layers or at the head.
 std::string NoBaseResistance(const CalculationContext& c) {
-    std::string where = "podstawa nie niżej niż spód zwieńczenia (" + Depth(c.head_depth) + " m ppt)";
+    std::string where =
+        "podstawa nie niżej niż spód zwieńczenia (" + Depth(c.head_depth) + " m ppt)";
     if (c.fill_bottom > 0)
         where += ", spąg świeżego nasypu (" + Depth(c.fill_bottom) + " m ppt)";
     if (c.negative_friction_bottom > 0)
@@ -115,14 +116,15 @@ std::string SliceLevelText(const SheetInput& in, const CalcRow& r) {
             run = &l;
     const std::string level = "Poziom interpolacji odcinka: RzHz = " + Depth(r.RzHz) + " m ppt, ";
     if (run)
-        return level + "bo odcinek leży nad spągiem warstwy nienośnej, od której poziom bierze "
-                       "podstawa; poziom spod warstwy nienośnej o spągu " +
+        return level +
+               "bo odcinek leży nad spągiem warstwy nienośnej, od której poziom bierze "
+               "podstawa; poziom spod warstwy nienośnej o spągu " +
                Depth(run->bottom) + " m ppt";
     return level + "bo odcinek leży nad spągiem pierwszej warstwy nienośnej nad podstawą; poziom " +
-           (in.trace.weakCount > 0 ? "warstw nienośnych od poziomu terenu (" +
-                                         Depth(in.trace.weakBottom) + " m ppt)"
-                                   : "od poziomu terenu (brak warstw nienośnych od poziomu "
-                                     "terenu)");
+           (in.trace.weakCount > 0
+                ? "warstw nienośnych od poziomu terenu (" + Depth(in.trace.weakBottom) + " m ppt)"
+                : "od poziomu terenu (brak warstw nienośnych od poziomu "
+                  "terenu)");
 }
 
 // Where the shaft of an expanded base ends: 2·D' above the base, or lr, the longer of 2·D'
@@ -204,7 +206,8 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         ShaftEnd(in, w);
     if (!in.shaftIndex) {
         w.Text(
-            "Odcinek redukcji nad podstawą sięga spodu zwieńczenia: pobocznica bez oporu (tarcie negatywne "
+            "Odcinek redukcji nad podstawą sięga spodu zwieńczenia: pobocznica bez oporu (tarcie "
+            "negatywne "
             "działa do podstawy)");
         w.Text("Ns = 0 kN");
         w.Text("Nsw = 0 kN");
@@ -215,7 +218,7 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         "głębokość środka odcinka, Z − h/2");
     const std::size_t last = *in.shaftIndex;
     std::string ns, nsw;
-    std::optional<double> restart;  // the compression sum starts again below this depth
+    std::optional<double> restart;     // the compression sum starts again below this depth
     std::optional<Decimal> explained;  // the last slice level told apart from the base's
     const auto slice = [&](std::size_t i) {
         const CalcRow& r = in.result.calc[i];
@@ -310,8 +313,9 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         return;
     // NOTE: the minimum embedment compares Np with the shaft down to the base, which the
     // capacity does not count; the sheet used that sum without deriving it.
-    w.Subheading("Odcinki od Zs do podstawy: poza nośnością pala, tylko do Ns do poziomu "
-                 "podstawy (minimalne zagłębienie w warstwie nośnej)");
+    w.Subheading(
+        "Odcinki od Zs do podstawy: poza nośnością pala, tylko do Ns do poziomu "
+        "podstawy (minimalne zagłębienie w warstwie nośnej)");
     for (std::size_t i = last + 1; i <= in.calcIndex; ++i)
         slice(i);
     const CalcRow& base = in.base();

@@ -46,17 +46,18 @@ void RatioLine(const SheetInput& in, const CalcRow& r, const std::string& symbol
     bool exact = false;
     const std::string terms = RatioTerms(in, r, exact);
     // The levels above whose ln and ln,min the joint ratio adds, each written before it.
-    for (const LevelTrace* at = t; at->embedment && at->embedment->joint;) {
+    // (RatioTerms writes them in the sum only where the level's ratio is exactly its parts.)
+    for (const LevelTrace* at = t; at && at->embedment && at->embedment->joint;) {
         const CalcRow* from = RowAt(in, at->embedment->jointFrom);
+        if (!from)
+            break;
         bool fromExact = false;
-        if (!from || (RatioTerms(in, *from, fromExact), !fromExact) ||
-            Dec(from->ZNosnyWsp) != *at->embedment->joint)
+        RatioTerms(in, *from, fromExact);
+        if (!fromExact || Dec(from->ZNosnyWsp) != *at->embedment->joint)
             break;
         w.Text("Warstwa nośna powyżej, " + LevelName(*from) + " (" + SoilOf(*from) + "): ln " +
                Num(from->ZNosny, 2) + " m, ln,min " + Num(from->MinZagl, 2) + " m");
         at = in.traceOf(*from);
-        if (!at)
-            break;
     }
     w.Formula(symbol + " = " + terms + " = " +
               Rounded(t->embedment->ratio, r.ZNosnyWsp.value_or(0), 2));
@@ -146,9 +147,9 @@ void SoilUnderBase(const SheetInput& in, SheetWriter& w) {
         const CalcRow* under =
             atS && atS + 1 != in.result.calc.data() + in.result.calc.size() ? atS + 1 : nullptr;
         if (under && round2(Dec(under->Gm) * Dec(under->Qmax)) == s.qrmax2)
-            w.Formula("qrmax2 = γm·q = " + Num(under->Gm, 2) + "·" + Num(under->Qmax, 2) +
-                          " ≈ " + Num(s.qrmax2, 2) + " kPa (grunt poniżej S: " +
-                          SoilOfCode(s.soilBelow) + ")",
+            w.Formula("qrmax2 = γm·q = " + Num(under->Gm, 2) + "·" + Num(under->Qmax, 2) + " ≈ " +
+                          Num(s.qrmax2, 2) + " kPa (grunt poniżej S: " + SoilOfCode(s.soilBelow) +
+                          ")",
                       Ref("tabl. 1"));
         w.Formula("qrmax2·Sp (grunt poniżej S) = " + Num(s.qrmax2, 2) + "·" + Num(s.spBelow, 1) +
                   " = " + Num(Dec(s.qrmax2) * Dec(s.spBelow), 2) + " kPa");
@@ -193,7 +194,8 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
     const std::string friction = tn.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tn, 2);
     const std::string frictionSymbols = tn.IsZero() ? "" : " − mn·Tn";
     w.Formula("Nt = m·(Np + Ns)" + frictionSymbols + " = " + m + "·(" + Num(o.Np, 2) + " + " +
-              Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) + " kN",
+                  Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) +
+                  " kN",
               kBaseRef);
     const auto negative = NegativeCapacityNote(o);
     const OptD nsw = in.shaftIndex ? in.result.calc[*in.shaftIndex].Nwsum : OptD(0.0);
@@ -206,11 +208,11 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
         return;
     }
     w.Formula("Ntgr = m·m2·(Np + m1·Ns)" + frictionSymbols + " = " + m + "·" + Num(row.M2, 2) +
-              "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" + friction +
-              " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN",
+                  "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" +
+                  friction + " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN",
               kGroupRef);
     w.Formula("Nwgr = m1w·m2·Nw = " + Num(row.M1w, 2) + "·" + Num(row.M2, 2) + "·" + Num(o.Nw, 2) +
-              " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN",
+                  " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN",
               kGroupRef);
     if (negative)
         w.Text(*negative);

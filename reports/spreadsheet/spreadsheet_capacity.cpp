@@ -87,8 +87,8 @@ SheetCells CapacityTableCells(const Project& project, const CalculationResult& r
     if (group) {
         const int title = last + 3;
         cells.push_back(TextCell(title, 1, std::string("WYNIKI NOŚNOŚCI FUNDAMENTU ZASTĘPCZEGO")));
-        last = writeTable(cells, title + 1, foundationColumns().size(), foundationColumns(),
-                          walk, precision);
+        last = writeTable(cells, title + 1, foundationColumns().size(), foundationColumns(), walk,
+                          precision);
     }
     // The values the user typed in place of the tables', each with the tables' value.
     if (const auto own = OverrideLines(project, separator, separator); !own.empty()) {

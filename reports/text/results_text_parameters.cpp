@@ -28,8 +28,9 @@ std::size_t nameColumnWidth(const std::vector<InputRow>& layers) {
     for (const InputRow& l : layers) {
         const std::string& name = l.Nazwa ? *l.Nazwa : std::string();
         // UTF-8 characters: every byte that does not continue one.
-        width = std::max<std::size_t>(
-            width, std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+        width = std::max<std::size_t>(width, std::count_if(name.begin(), name.end(), [](char c) {
+                                          return (c & 0xC0) != 0x80;
+                                      }));
     }
     return width;
 }

@@ -333,8 +333,8 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           // The radius rounded level by level reproduces the stored one.
           "Z 16.40 m ppt, h 1.00 m, Pospółka: tgα = 0.123 (ID ≥ 0.67)",
           "R = Ri + ΣRi + d/2 = 0.123 + (1.51 − 0.30) + 0.30 ≈ 1.63 m",
-          "Rw = Riw + ΣRiw + d/2 = 0.100 + (1.52 − 0.30) + 0.30 ≈ 1.62 m", "r/Rw = 1.80/1.62 ≈ 1.11",
-          "m1w = −0.2499·(r/Rw)² + 1.0375·(r/Rw) − 0.0794 = ",
+          "Rw = Riw + ΣRiw + d/2 = 0.100 + (1.52 − 0.30) + 0.30 ≈ 1.62 m",
+          "r/Rw = 1.80/1.62 ≈ 1.11", "m1w = −0.2499·(r/Rw)² + 1.0375·(r/Rw) − 0.0794 = ",
           "m1 = 1.00: podstawa co najmniej 1 m w takim gruncie (5.40 m ≥ 1.00 m)",
           "m2 = 1.00: pal nie jest wbijany",
           "σ = Σ h·γ = 1.20·17.5 + 0.30·9.0 + 2.70·2.0 + 3.30·10.0 + 4.50·10.0 + 5.40·11.0 = "

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <map>
-#include <set>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -307,9 +307,9 @@ private:
     // its tables (m1 of table 8, m2), π.
     static bool IsConstant(const Decimal& v) {
         static const char* const kConstants[] = {
-            "0",    "1",    "2",      "3",      "4",      "5",   "10",   "13",  "0.1", "0.15",
-            "0.3",  "0.4",  "0.5",    "0.65",   "1.1",    "1.6", "2.05", "2.5", "0.2499",
-            "1.0375", "0.0794", "3.14159"};
+            "0",    "1",    "2",      "3",      "4",      "5",      "10",  "13",
+            "0.1",  "0.15", "0.3",    "0.4",    "0.5",    "0.65",   "1.1", "1.6",
+            "2.05", "2.5",  "0.2499", "1.0375", "0.0794", "3.14159"};
         for (const char* c : kConstants)
             if (v == *Decimal::Parse(c))
                 return true;
@@ -320,13 +320,14 @@ private:
     void Remember(const std::string& text) {
         for (std::size_t i = 0; i < text.size();) {
             const bool starts = text[i] >= '0' && text[i] <= '9' &&
-                                (i == 0 || !(text[i - 1] >= '0' && text[i - 1] <= '9') );
+                                (i == 0 || !(text[i - 1] >= '0' && text[i - 1] <= '9'));
             if (!starts) {
                 ++i;
                 continue;
             }
             std::size_t end = i;
-            while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
+            while (end < text.size() &&
+                   ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
                 ++end;
             std::string digits = text.substr(i, end - i);
             while (!digits.empty() && digits.back() == '.')

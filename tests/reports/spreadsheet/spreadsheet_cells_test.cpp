@@ -100,8 +100,9 @@ TEST(CapacityTable, ANoteColumnSaysWhereTheSoilBelowTheBaseIsNotInvestigated) {
     EXPECT_FALSE(s.has(8, 9));
     EXPECT_FALSE(s.has(9, 9));
     EXPECT_EQ(s.number(10, 2), 4.0);
-    EXPECT_EQ(s.text(10, 9), "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość "
-                             "5D (do 6.80 m ppt) - długość pala niezalecana.");
+    EXPECT_EQ(s.text(10, 9),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość "
+              "5D (do 6.80 m ppt) - długość pala niezalecana.");
 }
 
 // A soil value the user typed is listed under the tables with the tables' value, written with
@@ -235,9 +236,9 @@ TEST(DetailedTables, PileTableRowsLegendAndTheLengthColumn) {
     const Sheet s(DetailedTableCells(DetailedResult(false)));
     EXPECT_EQ(s.text(1, 1), "NOŚNOŚĆ PALA - TABLICA WYNIKÓW SZCZEGÓŁOWYCH");
     const std::pair<int, std::pair<const char*, const char*>> heads[] = {
-        {1, {"Lc", "[m]"}},     {2, {"Z", "[m ppt]"}},    {4, {"Wsp. mat.", "[-]"}},
+        {1, {"Lc", "[m]"}},      {2, {"Z", "[m ppt]"}},    {4, {"Wsp. mat.", "[-]"}},
         {5, {"qrmax", "[kPa]"}}, {9, {"qrmax2", "[kPa]"}}, {16, {"Nsi", "[kN]"}},
-        {17, {"Ns", "[kN]"}},   {28, {"Rt", "[m]"}},      {32, {"m2", "[-]"}},
+        {17, {"Ns", "[kN]"}},    {28, {"Rt", "[m]"}},      {32, {"m2", "[-]"}},
     };
     for (const auto& [col, head] : heads) {
         EXPECT_EQ(s.text(3, col), head.first);

@@ -120,8 +120,9 @@ TEST(ResultsTextFile, TheNormativeTextsSayWhereTheSoilBelowTheBaseIsNotInvestiga
     const auto lines = Lines(ResultsText(SinglePileProject(), r, {1, 5, false, 2, '.'}));
     const auto at = std::find(lines.begin(), lines.end(), "Pal nr 5, Lc = 5.00 m");
     ASSERT_LE(at + 5, lines.end());
-    EXPECT_EQ(at[3], " - Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do "
-                     "7.80 m ppt) - długość pala niezalecana.");
+    EXPECT_EQ(at[3],
+              " - Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do "
+              "7.80 m ppt) - długość pala niezalecana.");
     EXPECT_EQ(at[4], "");
     const auto before = std::find(lines.begin(), lines.end(), "Pal nr 4, Lc = 4.00 m");
     ASSERT_LE(before + 4, lines.end());
@@ -141,10 +142,12 @@ TEST(ResultsTextFile, ListsTheUsersSoilValuesWithTheNormativeOnes) {
     const auto at = std::find(lines.begin(), lines.end(),
                               "  Parametry gruntu przyjęte przez użytkownika zamiast normowych:");
     ASSERT_LE(at + 4, lines.end());
-    EXPECT_EQ(at[1], "   - Warstwa 2 (Glina piaszczysta zwięzła): γ' = 8.0 kN/m3 (wartość "
-                     "użytkownika; normowa 10.5)");
-    EXPECT_EQ(at[2], "   - Warstwa 3 (Piasek średni): q = 2500.00 kPa (wartość użytkownika; "
-                     "normowa 3088.24)");
+    EXPECT_EQ(at[1],
+              "   - Warstwa 2 (Glina piaszczysta zwięzła): γ' = 8.0 kN/m3 (wartość "
+              "użytkownika; normowa 10.5)");
+    EXPECT_EQ(at[2],
+              "   - Warstwa 3 (Piasek średni): q = 2500.00 kPa (wartość użytkownika; "
+              "normowa 3088.24)");
     EXPECT_EQ(at[3], "");
 }
 
