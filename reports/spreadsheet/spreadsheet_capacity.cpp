@@ -1,5 +1,7 @@
 // The capacity table of the spreadsheet export: the listed lengths of a range with the
 // capacities of a single pile and of a pile in the group, and the substitute-foundation table.
+#include <optional>
+
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
@@ -47,12 +49,13 @@ const std::vector<CapacityColumn>& foundationColumns() {
 }
 
 // Writes the four header rows from `row` and one row per walked Output row after them;
-// returns the last row written. With `notes`, a column "Uwagi" after the others holds the note
-// of a base over soil not investigated to 5·D', so that a length graded not recommended for
-// it says why in the sheet too.
+// returns the last row written. With `notes` (the separator its numbers are written with), a
+// column "Uwagi" after the others holds the note of a base over soil not investigated to
+// 5·D', so that a length graded not recommended for it says why in the sheet too.
 int writeTable(SheetCells& cells, int row, std::size_t columnCount,
                const std::vector<CapacityColumn>& columns,
-               const std::vector<const OutputRow*>& walk, int precision, bool notes = false) {
+               const std::vector<const OutputRow*>& walk, int precision,
+               std::optional<char> notes = std::nullopt) {
     const int noteColumn = static_cast<int>(columnCount) + 1;
     for (int h = 0; h < 4; ++h, ++row)
         for (std::size_t c = 0; c < columnCount; ++c)
@@ -67,7 +70,7 @@ int writeTable(SheetCells& cells, int row, std::size_t columnCount,
         for (std::size_t c = 1; c < columnCount; ++c)
             cells.push_back(NumberCell(row, static_cast<int>(c) + 1,
                                        (r->*columns[c].field).value_or(0), c <= 2 ? 2 : precision));
-        if (const auto note = notes ? UnexploredSoilNote(*r, '.') : std::nullopt)
+        if (const auto note = notes ? UnexploredSoilNote(*r, *notes) : std::nullopt)
             cells.push_back(TextCell(row, noteColumn, *note));
         ++row;
     }
@@ -83,7 +86,7 @@ SheetCells CapacityTableCells(const Project& project, const CalculationResult& r
     SheetCells cells;
     cells.push_back(TextCell(1, 1, project.fileTitle));
     cells.push_back(TextCell(3, 1, std::string("WYNIKI NOŚNOŚCI PALA")));
-    int last = writeTable(cells, 4, group ? 10 : 8, pileColumns(), walk, precision, true);
+    int last = writeTable(cells, 4, group ? 10 : 8, pileColumns(), walk, precision, separator);
     if (group) {
         const int title = last + 3;
         cells.push_back(TextCell(title, 1, std::string("WYNIKI NOŚNOŚCI FUNDAMENTU ZASTĘPCZEGO")));
