@@ -20,6 +20,7 @@
 #include "engine/calculation_trace.h"
 #include "engine/length_choice.h"
 #include "engine/length_verdict.h"
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
@@ -137,8 +138,13 @@ void PrintResultsTable(std::ostream& out, const Project& project, const Calculat
     }
     // The verdict sits in the box of the normative analysis, which the program shows only
     // when the analysis ran; the group line in the box of the substitute foundation.
-    if (result.analysis)
+    if (result.analysis) {
         out << '\n' << MakeLengthVerdict(*last, separator).text << '\n';
+        // A length over soil not investigated to 5·D' is not recommended for that reason
+        // alone; the window gives the reason with the verdict, and so does the console.
+        if (const auto note = UnexploredSoilNote(*last, separator))
+            out << *note << '\n';
+    }
     if (result.context.group && last->Uwaga3)
         out << (result.analysis ? "" : "\n") << *last->Uwaga3 << '\n';
 }

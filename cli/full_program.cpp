@@ -30,8 +30,8 @@ int PrepareFullExports(const ExportOptions& o, const LengthRange& range, const P
                        const CalculationResult& result, char separator, int precision,
                        std::vector<OutputFile>& files, std::ostream& err) {
     if (!o.xlsx.empty())
-        files.push_back(WorkbookFile(
-            o.xlsx, CapacityTableCells(project, result, *range.from, *range.to, precision)));
+        files.push_back(WorkbookFile(o.xlsx, CapacityTableCells(project, result, *range.from,
+                                                                *range.to, precision, separator)));
     if (!o.xlsxDetailed.empty())
         files.push_back(WorkbookFile(o.xlsxDetailed, DetailedTableCells(result)));
     if (!o.pdf.file.empty())

@@ -105,7 +105,8 @@ void RecomputeBaseValues(const Project& p, const CalculationContext& ctx, CalcRo
     LevelTrace* t = TraceOf(ctx, row);
     if (t)
         t->adoptions.push_back({row.Qrmax.value_or(0), round2(newQrmax), row.Sp.value_or(0),
-                                from.sp, from.below, from.boundary, from.soil});
+                                from.sp, from.below, from.boundary, from.soil, t->base,
+                                row.Qr.value_or(0), row.Np.value_or(0)});
     row.Qrmax = round2(newQrmax);
     // NOTE: the weaker layer's q is taken with its own Sp; the level's Sp with another
     // layer's q made a product of neither layer, up to a quarter above the weaker one's.

@@ -28,6 +28,9 @@ struct AdoptedBase {
     bool below = false;                    // the weaker layer lies below the base (else above it)
     double boundary = 0;                   // depth of the change of soil [m ppt]
     int soil = 0;                          // soil file code of the weaker layer
+    // The level's own base values before the adoption: the trace, and qr and Np as stored.
+    BaseTrace before;
+    double qrBefore = 0, npBefore = 0;
 };
 
 // Why a slice adds nothing to the stress zone of a group (or that it does).

@@ -91,11 +91,15 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
     } else if (!result.analysis) {
         choice.verdict =
             "Nie wykonano analizy warunków normowych, więc żadnej długości pala nie oceniono.";
-    } else if (lastReaching) {
-        choice.verdict = lastReaching->Uwaga3.value_or("");
-    } else if (lastCorrect) {
-        choice.verdict = "Żadna poprawna długość pala nie osiąga wymaganej nośności " +
-                         RequirementText(requirement, result.context.group, separator) + ".";
+    } else if (lastReaching || lastCorrect) {
+        choice.verdict =
+            lastReaching ? lastReaching->Uwaga3.value_or("")
+                         : "Żadna poprawna długość pala nie osiąga wymaganej nośności " +
+                               RequirementText(requirement, result.context.group, separator) + ".";
+        // The longer lengths that might have reached it are graded not recommended for the
+        // soil nobody investigated below them: that is why the table ends with none.
+        if (const auto note = UnexploredSoilNote(*choice.last, separator))
+            choice.verdict += " " + *note;
     } else {
         choice.verdict = FailedVerdict(*choice.last, separator);
     }

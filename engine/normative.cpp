@@ -102,6 +102,29 @@ bool AnyOverrideFlag(const Project& p) {
     return false;
 }
 
+std::vector<OverriddenValue> OverriddenValues(const Project& p, char separator) {
+    if (!AnyOverrideFlag(p))
+        return {};
+    Project normative = p;
+    for (InputRow& r : normative.layers)
+        for (int column = 2; column < kNormativeGridColumns; ++column)
+            *OverrideFlagOf(r, column) = 0;
+    AssignNormativeParameters(normative, separator);
+    std::vector<OverriddenValue> values;
+    // In the grid's column order, Gamma at column 2.
+    std::optional<double> InputRow::*const fields[] = {
+        &InputRow::Gamma, &InputRow::Gamma_p, &InputRow::Q,  &InputRow::T,
+        &InputRow::Tn,    &InputRow::Sp,      &InputRow::Ss, &InputRow::Sw};
+    for (std::size_t i = 0; i < p.layers.size(); ++i)
+        for (int column = 2; column < kNormativeGridColumns; ++column)
+            if (OverriddenInColumn(p.layers[i], column)) {
+                const auto field = fields[column - 2];
+                values.push_back({i, column, (p.layers[i].*field).value_or(0),
+                                  (normative.layers[i].*field).value_or(0)});
+            }
+    return values;
+}
+
 CalculationPage RestoreNormativeParameters(Project& p, char separator) {
     for (InputRow& r : p.layers)
         for (auto* flag : {&r.ZmianaGamma, &r.ZmianaGamma_p, &r.ZmianaQ, &r.ZmianaT, &r.ZmianaTn,

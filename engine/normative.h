@@ -125,6 +125,19 @@ bool OverriddenInColumn(const InputRow& row, int column);
 // Whether any layer carries an override flag 1 (restore button shown after opening a file).
 bool AnyOverrideFlag(const Project& p);
 
+// A value of the normative grid the user typed in place of the tables' one, with the tables'
+// value beside it: every report marks it so, and nobody signs 8.0 taken for the standard's.
+struct OverriddenValue {
+    std::size_t layer = 0;  // index into the layers
+    int column = 0;         // grid column 2..9 (Gamma … Sw)
+    double own = 0;         // the value the run used
+    double normative = 0;   // what the refresh gives without the override
+};
+// Every overridden value of the layers, layer by layer in grid order; the normative values
+// are those AssignNormativeParameters writes (rounded as the grid stores them). Throws
+// ConversionError as it does.
+std::vector<OverriddenValue> OverriddenValues(const Project& p, char separator);
+
 // The command "Przywróć wartości normowe parametrów": clears the eight flags of every layer
 // and enters "Obliczenia" again, which recomputes every value. The restore button is hidden
 // afterwards.

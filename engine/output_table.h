@@ -18,7 +18,7 @@ const std::string& GroupCompressionText(int warunek4);
 const std::string& GroupTensionText(int warunek5);
 
 // One Output row per Calc row from the pile head down (PN-83/B-02482 p. 2.3:
-// Nt = m·(Np + Ns) − Tn, Ntgr = m·m2·(Np + m1·Ns) − mn·Tn, Nw = m·Nsw, Nwgr = m·m1·m2·Nsw;
+// Nt = m·(Np + Ns) − Tn, Ntgr = m·m2·(Np + m1·Ns) − mn·Tn, Nw = m·Nsw, Nwgr = m·m1w·m2·Nsw;
 // for a group also n·Ntgr, n·Nwgr against the substitute foundation's NtFz, NwFz).
 std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
                                         const std::vector<CalcRow>& calc);

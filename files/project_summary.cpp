@@ -84,6 +84,11 @@ SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project
     row.diameter = outcome.result.context.srednica;
     row.headDepth = outcome.result.context.head_depth;
     row.length = ShortestCorrectLength(outcome.result, {}, separator);
+    // With no length listed, the project's own range says why (a required capacity no length
+    // reaches), not merely that the range is empty.
+    if (!row.length.last)
+        row.length.verdict =
+            NoListedLengthMessage(project, outcome.result, separator).value_or(row.length.verdict);
     return row;
 }
 

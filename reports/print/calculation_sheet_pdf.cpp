@@ -108,13 +108,31 @@ std::vector<Placed> Layout(PageCanvas& page, const std::vector<SheetLine>& lines
     std::vector<double> heights;
     for (const SheetLine* l : flow)
         heights.push_back(LineHeight(page, *l));
+    // NOTE: the verdict and the block to sign could stand alone on the last page, away from
+    // what they conclude. The last section keeps together from its heading when it fits on a
+    // page, and otherwise from the two lines above the verdict.
+    std::size_t keepFrom = flow.size();
+    for (std::size_t k = flow.size(); k-- > 0;)
+        if (flow[k]->kind == SheetLine::Kind::Heading) {
+            keepFrom = k;
+            break;
+        }
+    double tail = 0;
+    for (std::size_t k = keepFrom; k < flow.size(); ++k)
+        tail += SpaceAbove(flow[k]->kind) + heights[k];
+    if (keepFrom < flow.size() && tail > kBottom - kTop) {
+        std::size_t verdict = flow.size() - 1;
+        while (verdict > keepFrom && flow[verdict]->kind != SheetLine::Kind::Title)
+            --verdict;
+        keepFrom = std::max(keepFrom + 1, verdict >= 2 ? verdict - 2 : 0);
+    }
     std::vector<Placed> placed;
     int p = 0;
     double y = kTop;
     for (std::size_t i = 0; i < flow.size();) {
         // The block: the lines that keep with the next one, and that next one.
         std::size_t end = i;
-        while (end + 1 < flow.size() && KeepsWithNext(flow[end]->kind))
+        while (end + 1 < flow.size() && (KeepsWithNext(flow[end]->kind) || end >= keepFrom))
             ++end;
         double block = 0;
         for (std::size_t k = i; k <= end; ++k)

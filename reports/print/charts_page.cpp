@@ -58,7 +58,7 @@ void FormulaBox(PageCanvas& page, bool group) {
     if (!group)
         return;
     page.text(1.9, 18.5, QStringLiteral("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
-    page.text(6.5, 18.5, QStringLiteral("Nwgr = m·m1·m2·Nsw"));
+    page.text(6.5, 18.5, QStringLiteral("Nwgr = m·m1w·m2·Nsw"));
 }
 
 // A text of a value box at its designed place [cm].

@@ -8,6 +8,7 @@
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "reports/length_range.h"
+#include "reports/override_marks.h"
 #include "reports/print/page_flow.h"
 #include "reports/print/page_frames.h"
 #include "reports/print/report_parts.h"
@@ -90,6 +91,19 @@ private:
         const bool negative = project_.negativeFriction.value_or(0) == 1;
         for (const InputRow& layer : project_.layers)
             flow_.row(kRow, [&](double y) { soilRow(y, layer, negative); });
+        // The values the user typed in place of the tables', each with the tables' value.
+        const auto own = OverrideLines(project_, style_.separator, style_.separator);
+        if (own.empty())
+            return;
+        flow_.advance(0.45, 0.45 * (own.size() + 1));
+        body();
+        page_.text(3.5, flow_.y(), QString::fromUtf8(kOverridesHeading));
+        for (const std::string& line : own) {
+            flow_.advance(0.45, 0.45);
+            // A smaller letter keeps the longest soil names inside the frame.
+            page_.useFont("Tahoma", 8);
+            page_.text(4.1, flow_.y(), Q(line));
+        }
     }
 
     void soilHeader(double y) {
@@ -220,7 +234,7 @@ private:
         if (group_) {
             flow_.moveDown(0.5);
             page_.text(3.5, flow_.y(), QStringLiteral("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
-            page_.text(9, flow_.y(), QStringLiteral("Nwgr = m·m1·m2·Nsw"));
+            page_.text(9, flow_.y(), QStringLiteral("Nwgr = m·m1w·m2·Nsw"));
         }
         negativeCapacities();
     }

@@ -17,6 +17,7 @@
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
+#include "files/project_reader.h"
 #include "files/sha256.h"
 #include "reports/sheet/calculation_sheet_parts.h"
 #include "reports/sheet/sheet_numbers.h"
@@ -31,18 +32,12 @@ std::string LayerName(const InputRow& l) {
     return l.Nazwa.value_or("");
 }
 
-bool Overridden(const std::optional<int>& flag) {
-    return flag.value_or(0) == 1;
-}
-
-constexpr const char* kOwnValue = " (wartość użytkownika)";
-
 // q, t or tn of a layer: the table piece written out, or the user's own value (no table then).
 void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<double>& stored,
-                bool own, const std::optional<TablePiece>& piece, const Decimal& exact,
-                const Decimal& x, const std::string& table) {
-    if (own) {
-        w.Formula(symbol + " = " + Num(stored, 2) + " kPa" + kOwnValue);
+                const std::string& own, const std::optional<TablePiece>& piece,
+                const Decimal& exact, const Decimal& x, const std::string& table) {
+    if (!own.empty()) {
+        w.Formula(symbol + " = " + Num(stored, 2) + " kPa" + own);
         return;
     }
     if (!piece) {
@@ -58,29 +53,33 @@ void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<d
     const std::string x0 = Num(p.x0, 2), x1 = Num(p.x0 + p.w, 2);
     std::string text =
         symbol + "(" + idil + " " + Num(x, 2) + ", między " + idil + " " + x0 + " i " + x1 + ") = ";
+    // The span of the table's piece as its two ends, so that every number of the line is one
+    // the table gives.
+    const std::string span = "(" + x1 + " − " + x0 + ")";
     if (p.byDensityIndex)
         text += std::to_string(p.v0) + " + (" + Num(x, 2) + " − " + x0 + ")·(" +
-                std::to_string(p.v1) + " − " + std::to_string(p.v0) + ")/" + Num(p.w, 2);
+                std::to_string(p.v1) + " − " + std::to_string(p.v0) + ")/" + span;
     else
         text += std::to_string(p.v0) + " − (" + Num(x, 2) + " − " + Num(p.x0, 2) + ")·(" +
-                std::to_string(p.v0) + " − " + std::to_string(p.v1) + ")/" + Num(p.w, 2);
+                std::to_string(p.v0) + " − " + std::to_string(p.v1) + ")/" + span;
     w.Formula(text + " = " + Rounded(exact, stored.value_or(0), 2) + " kPa", table);
 }
 
 // Sp, Ss and Sw of a layer with the column of the coefficient table they come from; the
 // values the user typed are his own and cite no table.
-void Coefficients(const SheetInput& in, const InputRow& l, int kod, SheetWriter& w) {
+void Coefficients(const SheetInput& in, std::size_t layer, int kod, SheetWriter& w) {
+    const InputRow& l = in.project.layers[layer];
     const PileForCoefficients pile = PileForCoefficientsOf(in.project, in.separator);
     const CoefficientSource source = CoefficientSourceOf(kod, Dec(l.IDIL), pile);
     std::string table, own;
-    auto add = [&](const char* name, const std::optional<double>& v,
-                   const std::optional<int>& flag) {
-        std::string& to = Overridden(flag) ? own : table;
-        to += (to.empty() ? "" : ", ") + std::string(name) + " " + Num(v, 1);
+    auto add = [&](const char* name, const std::optional<double>& v, int column) {
+        const std::string mark = in.OwnMark(layer, column);
+        std::string& to = mark.empty() ? table : own;
+        to += (to.empty() ? "" : ", ") + std::string(name) + " " + Num(v, 1) + mark;
     };
-    add("Sp", l.Sp, l.ZmianaSp);
-    add("Ss", l.Ss, l.ZmianaSs);
-    add("Sw", l.Sw, l.ZmianaSw);
+    add("Sp", l.Sp, 7);
+    add("Ss", l.Ss, 8);
+    add("Sw", l.Sw, 9);
     if (!table.empty()) {
         if (source.fromTable)
             w.Text(table + " (tablica 4, kolumna " + source.column + ")", Ref("tabl. 4"));
@@ -91,14 +90,16 @@ void Coefficients(const SheetInput& in, const InputRow& l, int kod, SheetWriter&
             w.Text(table + " (brak wartości w tablicy 4 dla tego pala)");
     }
     if (!own.empty())
-        w.Text(own + kOwnValue);
+        w.Text(own);
 }
 
 // How a layer weighs in the interpolation level: with γ above the water table, with γ' below
 // it, and in two parts when it holds the water table.
-std::string WeightOf(const CalculationTrace& t, const LayerWeight& l) {
-    const std::string gamma = "γ " + Num(l.gamma, 1) + " kN/m3";
-    const std::string submerged = "γ' " + Num(l.gammaSubmerged, 1) + " kN/m3";
+std::string WeightOf(const SheetInput& in, std::size_t layer, const LayerWeight& l) {
+    const CalculationTrace& t = in.trace;
+    const std::string gamma = "γ " + Num(l.gamma, 1) + " kN/m3" + in.OwnMark(layer, 2);
+    const std::string submerged =
+        "γ' " + Num(l.gammaSubmerged, 1) + " kN/m3" + in.OwnMark(layer, 3);
     if (!t.waterLevel)
         return gamma + " (brak wody gruntowej)";
     const std::string water = "zwierciadło wody " + Num(*t.waterLevel, 2) + " m ppt";
@@ -121,8 +122,11 @@ std::string WeightTerms(const LayerWeight& l) {
 }
 
 // Which unit weight of the layer below the weak layers divides S, and why.
-std::string DividingWeightText(const CalculationTrace& t, const DividingWeight& d, double bottom) {
-    const std::string gamma = std::string(d.submerged ? "γ' " : "γ ") + Num(d.gamma, 1) + " kN/m3";
+std::string DividingWeightText(const SheetInput& in, std::size_t layer, const DividingWeight& d,
+                               double bottom) {
+    const CalculationTrace& t = in.trace;
+    const std::string gamma = std::string(d.submerged ? "γ' " : "γ ") + Num(d.gamma, 1) + " kN/m3" +
+                              in.OwnMark(layer, d.submerged ? 3 : 2);
     if (!t.waterLevel)
         return gamma + " (brak wody gruntowej)";
     return gamma + ": spąg warstw nad nią " + Num(bottom, 2) + " m ppt " +
@@ -139,13 +143,13 @@ void Level(const SheetInput& in, SheetWriter& w, std::size_t count, const Decima
     for (std::size_t i = 0; i < count && i < t.layers.size(); ++i) {
         const LayerWeight& l = t.layers[i];
         w.Text("Warstwa " + std::to_string(i + 1) + " (" + LayerName(in.project.layers[i]) +
-               "): h " + Num(l.h, 2) + " m, " + WeightOf(t, l));
+               "): h " + Num(l.h, 2) + " m, " + WeightOf(in, i, l));
         terms += (terms.empty() ? "" : " + ") + WeightTerms(l);
     }
     if (count >= t.layers.size())
         return;
     w.Text("Warstwa " + std::to_string(count + 1) + " (" + LayerName(in.project.layers[count]) +
-           ") pod nimi: " + DividingWeightText(t, below, bottom));
+           ") pod nimi: " + DividingWeightText(in, count, below, bottom));
     w.Formula("S = Σ h·γ = " + terms + " = " + Exact(sum, 2) + " kPa", kInterpolationRef);
     w.Formula("hz = 0.65·S/γ = 0.65·" + Exact(sum, 2) + "/" + Num(below.gamma, 1) + " = " +
                   Rounded(hz, row.Hz.value_or(0), 2) + " m",
@@ -153,6 +157,17 @@ void Level(const SheetInput& in, SheetWriter& w, std::size_t count, const Decima
     w.Formula("RzHz = max(hw − hz; 0) = max(" + Num(bottom, 2) + " − " + Exact(hz, 2) +
                   "; 0) = " + Rounded(level, row.RzHz.value_or(0), 2) + " m ppt",
               kInterpolationRef);
+}
+
+// The ground level [m npm] as typed; nullopt when it is empty or no number.
+std::optional<Decimal> GroundLevelOf(const Project& p, char separator) {
+    if (p.groundLevel.empty())
+        return std::nullopt;
+    try {
+        return FieldToDecimal(p.groundLevel, separator);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
 }
 
 std::string TimeText(std::chrono::system_clock::time_point now) {
@@ -240,21 +255,41 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     w.Heading("Dane");
     w.Verbatim(SheetLine::Kind::Text, "Tytuł obliczeń: " + p.fileTitle);
-    for (const InputRow& l : p.layers) {
+    for (std::size_t i = 0; i < p.layers.size(); ++i) {
+        const InputRow& l = p.layers[i];
         const int kod = SoilClassCode(LayerName(l));
         const std::string idil = IdilIsDensityIndex(kod) ? "ID " : "IL ";
         w.Text("Warstwa " + std::to_string(l.Nr.value_or(0)) + ": " + LayerName(l) + ", spąg " +
                Depth(l.H) + " m ppt, " + idil + Num(l.IDIL, 2) + ", γ " + Num(l.Gamma, 1) +
-               " kN/m3, γ' " + Num(l.Gamma_p, 1) + " kN/m3, γm " + Num(l.Gm, 2));
+               " kN/m3" + in.OwnMark(i, 2) + ", γ' " + Num(l.Gamma_p, 1) + " kN/m3" +
+               in.OwnMark(i, 3) + ", γm " + Num(l.Gm, 2));
     }
     const std::string technology = TechnologyName(p.pileTechnology);
     w.Text("Pal: " + PileTypeEntry(p.pileType) +
            (technology.empty() ? "" : ", technologia: " + technology) +
            (c.expanded_base ? ", z poszerzoną podstawą" : ""));
-    w.Text("Spód zwieńczenia (głowica pala): " + Depth(c.head_depth) +
+    // The user pile's name is the user's text: no number of the sheet.
+    if (p.pileType == 1 && !p.userPile.name.empty())
+        w.Verbatim(SheetLine::Kind::Text, "Nazwa pala użytkownika: " + p.userPile.name);
+    if (p.pileType == 1 && !p.userPile.frictionReductionLength.empty())
+        w.Text("Długość redukcji oporu pobocznicy nad podstawą pala użytkownika lu: " +
+               Num(FieldToDecimal(p.userPile.frictionReductionLength, in.separator), 2) + " m");
+    // NOTE: the cap's underside was called the pile head; the head is the pile's top, the
+    // length in the cap above it.
+    w.Text("Spód zwieńczenia: " + Depth(c.head_depth) +
            " m ppt, długość pala w zwieńczeniu: " + Num(c.cap_length, 2) + " m");
+    const Decimal top = Dec(c.head_depth).Round(2) - Dec(c.cap_length).Round(2);
+    w.Formula("głowica pala = spód zwieńczenia − długość w zwieńczeniu = " + Depth(c.head_depth) +
+              " − " + Num(c.cap_length, 2) + " = " + Exact(top, 2) + " m ppt");
     w.Text("Długość całkowita pala Lc: " + Num(in.out.Lc, 2) + " m, długość w gruncie Lg: " +
            Num(in.out.L, 2) + " m, podstawa na głębokości Z: " + Depth(in.out.Z) + " m ppt");
+    // The levels above sea level beside the depths, so the sheet can be laid over the
+    // borehole log. A ground level that is no number is left out, as the run leaves it.
+    if (const auto ground = GroundLevelOf(p, in.separator)) {
+        w.Text("Poziom terenu: " + Exact(*ground, 2) + " m npm (0.00 m ppt)");
+        w.Formula("rzędna podstawy = poziom terenu − Z = " + Exact(*ground, 2) + " − " +
+                  Depth(in.out.Z) + " = " + Exact(*ground - Dec(in.out.Z), 2) + " m npm");
+    }
     w.Text(std::string(c.group
                            ? "Grupa pali: n " + std::to_string(c.pile_count) + ", rozstaw r " +
                                  Num(c.spacing, 2) + " m, A " + Num(c.group_length, 2) + " m, B " +
@@ -324,19 +359,20 @@ void WriteSoilParameters(const SheetInput& in, SheetWriter& w) {
     const Project& p = in.project;
     w.Heading("Parametry normowe warstw");
     const bool negative = in.result.context.negative_friction_bottom > 0;
-    for (const InputRow& l : p.layers) {
+    for (std::size_t i = 0; i < p.layers.size(); ++i) {
+        const InputRow& l = p.layers[i];
         const int kod = SoilClassCode(LayerName(l));
         const Decimal x = Dec(l.IDIL);
         w.Subheading("Warstwa " + std::to_string(l.Nr.value_or(0)) + ": " + LayerName(l));
-        TableValue(w, "q", l.Q, Overridden(l.ZmianaQ), NormativeQPiece(kod, x), NormativeQ(kod, x),
-                   x, Ref("tabl. 1"));
-        TableValue(w, "t", l.T, Overridden(l.ZmianaT), NormativeTPiece(kod, x), NormativeT(kod, x),
-                   x, Ref("tabl. 2"));
+        TableValue(w, "q", l.Q, in.OwnMark(i, 4), NormativeQPiece(kod, x), NormativeQ(kod, x), x,
+                   Ref("tabl. 1"));
+        TableValue(w, "t", l.T, in.OwnMark(i, 5), NormativeTPiece(kod, x), NormativeT(kod, x), x,
+                   Ref("tabl. 2"));
         if (negative && l.WystepujeTn.value_or(0) == 1)
-            TableValue(w, "tn", l.Tn, Overridden(l.ZmianaTn),
+            TableValue(w, "tn", l.Tn, in.OwnMark(i, 6),
                        kod >= 1 && kod <= 8 ? NormativeTPiece(kod, x) : std::nullopt,
                        NormativeTn(kod, x), x, kNegativeRef);
-        Coefficients(in, l, kod, w);
+        Coefficients(in, i, kod, w);
     }
 }
 
@@ -401,7 +437,16 @@ SheetIdentity IdentifySheetBytes(std::string_view fileName, std::optional<std::s
     id.sha256 = Sha256Hex(*bytes);
     // NOTE: a key the file leaves empty is read over the calculated project itself: what the
     // file does not say cannot contradict the calculated inputs.
-    id.changedSinceSaved = IsModified(calculated, {}, *bytes, calculated, separator);
+    // NOTE: the file was compared as written, so normative values it stored as 0 and the run
+    // refreshed from the tables counted as a change nobody made. The file's project is given
+    // the same refresh as the run's inputs and then compared by what it means.
+    try {
+        Project fromFile = ReadProject(*bytes, calculated, separator).project;
+        EnterCalculationPage(fromFile, separator);
+        id.changedSinceSaved = !SameInputs(fromFile, calculated, separator);
+    } catch (const std::runtime_error&) {  // a file that cannot be read is not the run's
+        id.changedSinceSaved = true;
+    }
     return id;
 }
 
@@ -444,7 +489,15 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     // first level at or below that depth), or at the base.
     const std::optional<std::size_t> si = ShaftRowOf(result.context, result.calc, ci);
     const CalculationContext& c = result.context;
-    const SheetInput in{project, result, trace, out, trace.lengths.at(row), ci, si, separator};
+    const SheetInput in{project,
+                        result,
+                        trace,
+                        out,
+                        trace.lengths.at(row),
+                        ci,
+                        si,
+                        separator,
+                        OverriddenValues(project, separator)};
     SheetWriter w;
     w.Title(std::string(kSheetTitle) + " Lc = " + Num(out.Lc, 2) + " m");
     WriteIdentity(in, identity, w);

@@ -37,6 +37,10 @@ struct SheetLine {
 };
 
 inline constexpr const char* kSheetTitle = "Arkusz obliczeniowy nośności pala";
+// What the sheet says in place of the verdict when the run made no normative analysis.
+inline constexpr const char* kConditionsNotChecked =
+    "Nie sprawdzono warunków normowych (analiza warunków normowych była wyłączona), więc "
+    "długości pala nie oceniono.";
 // What is written under each line to sign of the block "Opracował: … Sprawdził: …".
 inline constexpr const char* kSignatureCaption = "imię i nazwisko, data, podpis";
 

@@ -58,9 +58,30 @@ void BaseCapacity(const SheetInput& in, const CalcRow& soil, const BaseTrace& t,
               kBaseRef);
 }
 
+// qr and Np of the level's own layer, before the analysis took a weaker layer's qrmax.
+void OwnBaseCapacity(const SheetInput& in, const AdoptedBase& a, SheetWriter& w) {
+    const CalcRow& row = in.base();
+    const std::string q = Num(a.replaced, 2);
+    w.Text(
+        "Opór własnej warstwy przy podstawie, przed przyjęciem qrmax warstwy słabszej (do "
+        "minimalnego zagłębienia w warstwie nośnej):");
+    w.Formula("qr (własna warstwa) = " +
+                  Interpolated("qrmax·(Z − RzHz)/hc",
+                               q + "·(" + Depth(row.Z) + " − " + Depth(row.RzHz) + ")/" +
+                                   Exact(a.before.span, 3),
+                               a.before.qr, Dec(a.replaced), q) +
+                  " = " + Rounded(a.before.qr, a.qrBefore, 2) + " kPa",
+              kInterpolationRef);
+    w.Formula("Np (własna warstwa) = Sp·qr·Ap = " + Num(a.spReplaced, 1) + "·" +
+                  Num(a.qrBefore, 2) + "·" + Num(in.result.context.base_area, 3) + " = " +
+                  Rounded(a.before.np, a.npBefore, 2) + " kN",
+              kBaseRef);
+}
+
 // Where qrmax is 0: the base in the fresh fill, the negative-friction layers or at the head.
 std::string NoBaseResistance(const CalculationContext& c) {
-    std::string where = "podstawa nie niżej niż głowica pala (" + Depth(c.head_depth) + " m ppt)";
+    std::string where =
+        "podstawa nie niżej niż spód zwieńczenia (" + Depth(c.head_depth) + " m ppt)";
     if (c.fill_bottom > 0)
         where += ", spąg świeżego nasypu (" + Depth(c.fill_bottom) + " m ppt)";
     if (c.negative_friction_bottom > 0)
@@ -73,6 +94,10 @@ std::string NoBaseResistance(const CalculationContext& c) {
 // replaced.
 void Adoptions(const LevelTrace& t, SheetWriter& w) {
     for (const AdoptedBase& a : t.adoptions) {
+        // NOTE: a weaker layer whose qrmax and Sp equal the level's own changes nothing; its
+        // line read "621.00 kPa w miejsce 621.00 kPa".
+        if (a.adopted == a.replaced && a.spAdopted == a.spReplaced)
+            continue;
         w.Text(std::string("Przyjęto qrmax warstwy słabszej zalegającej ") +
                (a.below ? "poniżej podstawy: " : "powyżej: ") + SoilOfCode(a.soil) +
                (a.below ? " (poniżej " : " (powyżej ") + Num(a.boundary, 2) + " m ppt): qrmax = " +
@@ -83,6 +108,26 @@ void Adoptions(const LevelTrace& t, SheetWriter& w) {
                (a.spAdopted == a.spReplaced ? "" : " w miejsce " + Num(a.spReplaced, 1)) +
                ": współczynnik Sp warstwy słabszej, przyjęty wraz z jej qrmax");
     }
+}
+
+// Why a slice's RzHz is not the base's: with a level below each weak layer the slice lies
+// above the weak layer whose level the base takes.
+std::string SliceLevelText(const SheetInput& in, const CalcRow& r) {
+    const RunLevelTrace* run = nullptr;
+    for (const RunLevelTrace& l : in.trace.runLevels)
+        if (Dec(l.bottom) < Dec(r.Z))
+            run = &l;
+    const std::string level = "Poziom interpolacji odcinka: RzHz = " + Depth(r.RzHz) + " m ppt, ";
+    if (run)
+        return level +
+               "bo odcinek leży nad spągiem warstwy nienośnej, od której poziom bierze "
+               "podstawa; poziom spod warstwy nienośnej o spągu " +
+               Depth(run->bottom) + " m ppt";
+    return level + "bo odcinek leży nad spągiem pierwszej warstwy nienośnej nad podstawą; poziom " +
+           (in.trace.weakCount > 0
+                ? "warstw nienośnych od poziomu terenu (" + Depth(in.trace.weakBottom) + " m ppt)"
+                : "od poziomu terenu (brak warstw nienośnych od poziomu "
+                  "terenu)");
 }
 
 // Where the shaft of an expanded base ends: 2·D' above the base, or lr, the longer of 2·D'
@@ -112,7 +157,7 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     w.Heading("Opór podstawy pala");
     if (in.out.L.value_or(0) <= 0) {
-        w.Text("Np = 0 kN (podstawa na poziomie głowicy pala)");
+        w.Text("Np = 0 kN (podstawa na poziomie spodu zwieńczenia)");
         return;
     }
     const LevelTrace* t = in.traceOf(row);
@@ -138,6 +183,10 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
     if (t)
         BaseCapacity(in, soil, adopted ? *t->below : t->base, row.Qrmax.value_or(0),
                      row.Qr.value_or(0), row.Sp.value_or(0), row.Np.value_or(0), "", w);
+    // NOTE: the minimum embedment compares the shaft with the Np of the level's own layer,
+    // which the sheet used without deriving it once a weaker layer's qrmax was taken.
+    if (!adopted && t && !t->adoptions.empty())
+        OwnBaseCapacity(in, t->adoptions.front(), w);
     if (row.P.value_or(0) == 2 && t && t->below) {
         const CalcRow& next = in.result.calc[in.calcIndex + 1];
         w.Subheading("Podstawa na granicy warstw: warstwa poniżej (" + SoilOf(next) + ")");
@@ -158,25 +207,33 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         ShaftEnd(in, w);
     if (!in.shaftIndex) {
         w.Text(
-            "Odcinek redukcji nad podstawą sięga głowicy: pobocznica bez oporu (tarcie negatywne "
+            "Odcinek redukcji nad podstawą sięga spodu zwieńczenia: pobocznica bez oporu (tarcie "
+            "negatywne "
             "działa do podstawy)");
         w.Text("Ns = 0 kN");
         w.Text("Nsw = 0 kN");
         return;
     }
     w.Text(
-        "Odcinki pobocznicy między kolejnymi poziomami obliczeniowymi od głowicy; zm: "
+        "Odcinki pobocznicy między kolejnymi poziomami obliczeniowymi od spodu zwieńczenia; zm: "
         "głębokość środka odcinka, Z − h/2");
     const std::size_t last = *in.shaftIndex;
     std::string ns, nsw;
-    std::optional<double> restart;  // the compression sum starts again below this depth
-    for (std::size_t i : ShaftRows(in, last)) {
+    std::optional<double> restart;     // the compression sum starts again below this depth
+    std::optional<Decimal> explained;  // the last slice level told apart from the base's
+    const auto slice = [&](std::size_t i) {
         const CalcRow& r = in.result.calc[i];
         const LevelTrace* t = in.traceOf(r);
         if (!t)
-            continue;
+            return;
         const Decimal zm = MidDepth(r);
         w.Subheading(SliceTitle(in, i));
+        // The slices above a weak layer take the level of the layers above it, which the
+        // section on the interpolation level, written for the base, does not give.
+        if (Dec(r.RzHz) != Dec(in.base().RzHz) && Dec(r.RzHz) != explained) {
+            explained = Dec(r.RzHz);
+            w.Text(SliceLevelText(in, r), kInterpolationRef);
+        }
         // tr or trw: the maximum interpolated from RzHz over 5 m at the slice's mid-depth.
         const auto ramp = [&](const std::string& name, const OptD& vmax, const Decimal& traced,
                               const OptD& stored) {
@@ -238,10 +295,12 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
             ns += (ns.empty() ? "" : " + ") + Num(r.Ns, 2);
         }
         nsw += (nsw.empty() ? "" : " + ") + Num(r.Nw, 2);
-    }
+    };
+    for (std::size_t i : ShaftRows(in, last))
+        slice(i);
     const CalcRow& s = in.result.calc[last];
     const std::string to = c.expanded_base ? " do Zs" : "";
-    w.Subheading("Sumy odcinków od głowicy" + to +
+    w.Subheading("Sumy odcinków od spodu zwieńczenia" + to +
                  (restart ? " (Ns: odcinki poniżej " + Depth(restart) + " m ppt)" : ""));
     if (ns.empty())
         w.Text("Ns = 0 kN");
@@ -251,6 +310,21 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
         w.Text("Nsw = 0 kN");
     else
         w.Formula("Nsw = Σ Nsw,i = " + nsw + " = " + Num(s.Nwsum, 2) + " kN", kTensionRef);
+    if (!c.expanded_base || last >= in.calcIndex)
+        return;
+    // NOTE: the minimum embedment compares Np with the shaft down to the base, which the
+    // capacity does not count; the sheet used that sum without deriving it.
+    w.Subheading(
+        "Odcinki od Zs do podstawy: poza nośnością pala, tylko do Ns do poziomu "
+        "podstawy (minimalne zagłębienie w warstwie nośnej)");
+    for (std::size_t i = last + 1; i <= in.calcIndex; ++i)
+        slice(i);
+    const CalcRow& base = in.base();
+    if (ns.empty())
+        w.Text("Ns do poziomu podstawy = 0 kN");
+    else
+        w.Formula("Ns do poziomu podstawy = Σ Ns,i = " + ns + " = " + Num(base.Nssum, 2) + " kN",
+                  kBaseRef);
 }
 
 void WriteNegativeFriction(const SheetInput& in, SheetWriter& w) {
@@ -288,7 +362,7 @@ void WriteNegativeFriction(const SheetInput& in, SheetWriter& w) {
                   kNegativeRef);
         sum += (sum.empty() ? "" : " + ") + Num(r.Tn, 2);
     }
-    w.Subheading("Suma odcinków od głowicy do spągu warstw z tarciem negatywnym");
+    w.Subheading("Suma odcinków od spodu zwieńczenia do spągu warstw z tarciem negatywnym");
     w.Formula("Tn = Σ Tn,i = " + sum + " = " + Num(-Dec(in.out.Tn), 2) + " kN", kNegativeRef);
 }
 

@@ -13,7 +13,7 @@ namespace {
 const char* ZoneReason(ZoneSlice z) {
     switch (z) {
         case ZoneSlice::AboveHead:
-            return "nie poniżej głowicy pala";
+            return "nie poniżej spodu zwieńczenia";
         case ZoneSlice::NegativeFriction:
             return "w strefie tarcia negatywnego";
         case ZoneSlice::Fill:
@@ -26,12 +26,14 @@ const char* ZoneReason(ZoneSlice z) {
     return "";
 }
 
-// ΣRi of the levels above a level: the radius above it less d/2 (0 at the first level).
-Decimal ZoneSumAbove(const SheetInput& in, std::size_t i, bool tension) {
+// ΣRi written as what it is, the radius above less d/2: "(0.31 − 0.30)"; 0.00 at the first
+// level.
+std::string ZoneSumAboveTerms(const SheetInput& in, std::size_t i, bool tension) {
     if (i == 0)
-        return Decimal();
+        return Num(Decimal(), 2);
     const CalcRow& above = in.result.calc[i - 1];
-    return Dec(tension ? above.SumRw : above.SumR) - Dec(in.result.context.srednica) * 0.5_d;
+    return "(" + Num(tension ? above.SumRw : above.SumR, 2) + " − " +
+           Num(Dec(in.result.context.srednica) * 0.5_d, 2) + ")";
 }
 
 // Ri (Riw) and R (Rw) of one level whose slice widens the zone.
@@ -55,7 +57,7 @@ void ZoneStep(const SheetInput& in, std::size_t i, bool tension, SheetWriter& w)
                   kGroupRef);
     else
         w.Formula("R" + s + " = Ri" + s + " + ΣRi" + s + " + d/2 = " + Num(ri, 3) + " + " +
-                      Num(ZoneSumAbove(in, i, tension), 2) + " + " + half + " ≈ " + Num(radius, 2) +
+                      ZoneSumAboveTerms(in, i, tension) + " + " + half + " ≈ " + Num(radius, 2) +
                       " m",
                   kGroupRef);
 }
@@ -126,7 +128,8 @@ void ZoneCoefficient(const SheetInput& in, bool tension, SheetWriter& w) {
             " m");
         if (dense >= 1 || stiff >= 1) {
             w.Formula("m1 = 1.00: podstawa co najmniej 1 m w takim gruncie (" +
-                      Compare(dense >= 1 ? dense : stiff, "≥", 1, "m", 2) + ")");
+                          Compare(dense >= 1 ? dense : stiff, "≥", 1, "m", 2) + ")",
+                      kGroupRef);
             return;
         }
         w.Formula(Compare(std::max(dense, stiff), "<", 1, "m", 2) + ": m1 z tablicy 8 według r/R");
@@ -298,7 +301,7 @@ void SubstituteShaft(const SheetInput& in, SheetWriter& w) {
         nsw += (nsw.empty() ? "" : " + ") + Num(r.NwFz, 2);
     }
     const CalcRow& row = in.base();
-    w.Subheading(std::string("Sumy odcinków od głowicy do podstawy") +
+    w.Subheading(std::string("Sumy odcinków od spodu zwieńczenia do podstawy") +
                  (restart ? " (NsFz: odcinki poniżej " + Depth(restart) + " m ppt)" : ""));
     if (ns.empty())
         w.Text("NsFz = 0 kN");
@@ -331,7 +334,7 @@ void SubstituteBase(const SheetInput& in, SheetWriter& w) {
                   "·" + p + " = " + Rounded(bt.np, np, 2) + " kN");
     };
     if (!t || in.out.L.value_or(0) <= 0) {
-        w.Text("NpFz = 0 kN (podstawa na poziomie głowicy pala)");
+        w.Text("NpFz = 0 kN (podstawa na poziomie spodu zwieńczenia)");
         return;
     }
     w.Text("qrmax = " + Num(row.Qrmax, 2) + " kPa (jak dla podstawy pala)");

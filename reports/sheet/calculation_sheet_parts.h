@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "reports/override_marks.h"
 #include "reports/sheet/calculation_sheet.h"
 
 namespace tervana::sheet {
@@ -23,7 +24,17 @@ struct SheetInput {
     // when that zone reaches the head and the pile has no shaft resistance.
     std::optional<std::size_t> shaftIndex;
     char separator;
+    // The soil values the user typed in place of the tables' ones.
+    std::vector<OverriddenValue> overrides = {};
     const CalcRow& base() const { return result.calc[calcIndex]; }
+    // " (wartość użytkownika; normowa …)" after the value of grid column `column` of layer
+    // `layer` when the user overrode it, else nothing.
+    std::string OwnMark(std::size_t layer, int column) const {
+        for (const OverriddenValue& v : overrides)
+            if (v.layer == layer && v.column == column)
+                return OverrideMark(v, '.');
+        return {};
+    }
     const LevelTrace* traceOf(const CalcRow& r) const { return trace.LevelAt(r.Z.value_or(0)); }
 };
 

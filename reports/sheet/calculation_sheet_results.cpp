@@ -45,6 +45,20 @@ void RatioLine(const SheetInput& in, const CalcRow& r, const std::string& symbol
         return;
     bool exact = false;
     const std::string terms = RatioTerms(in, r, exact);
+    // The levels above whose ln and ln,min the joint ratio adds, each written before it.
+    // (RatioTerms writes them in the sum only where the level's ratio is exactly its parts.)
+    for (const LevelTrace* at = t; at && at->embedment && at->embedment->joint;) {
+        const CalcRow* from = RowAt(in, at->embedment->jointFrom);
+        if (!from)
+            break;
+        bool fromExact = false;
+        RatioTerms(in, *from, fromExact);
+        if (!fromExact || Dec(from->ZNosnyWsp) != *at->embedment->joint)
+            break;
+        w.Text("Warstwa nośna powyżej, " + LevelName(*from) + " (" + SoilOf(*from) + "): ln " +
+               Num(from->ZNosny, 2) + " m, ln,min " + Num(from->MinZagl, 2) + " m");
+        at = in.traceOf(*from);
+    }
     w.Formula(symbol + " = " + terms + " = " +
               Rounded(t->embedment->ratio, r.ZNosnyWsp.value_or(0), 2));
     if (!t->embedment->joint)
@@ -102,8 +116,8 @@ void Embedment(const SheetInput& in, SheetWriter& w) {
         w.Text("ln,min = " + Num(row.MinZagl, 2) + " m");
     }
     w.Text("ln = " + Num(row.ZNosny, 2) +
-           " m: zagłębienie w gruncie nośnym tego samego rodzaju poniżej głowicy i warstw z "
-           "tarciem negatywnym");
+           " m: zagłębienie w gruncie nośnym tego samego rodzaju poniżej spodu zwieńczenia i "
+           "warstw z tarciem negatywnym");
     if (t && t->embedment && t->embedment->joint)
         w.Text("Wskaźnik liczony łącznie z warstwami nośnymi powyżej (J)");
     RatioLine(in, row, t && t->embedment && t->embedment->joint ? "Σ ln/ln,min" : "ln/ln,min", w);
@@ -128,6 +142,15 @@ void SoilUnderBase(const SheetInput& in, SheetWriter& w) {
                   Num(row.PNosny, 2) + " m");
         w.Formula("a wobec 2.5·D': " + Compare(dist, "<", 2.5_d * d, "m", 2));
         w.Formula("a wobec 5·D': " + Compare(dist, "<", 5 * d, "m", 2));
+        // The layer below S: its qrmax is derived where it is used, as the base's is.
+        const CalcRow* atS = RowAt(in, s.depth);
+        const CalcRow* under =
+            atS && atS + 1 != in.result.calc.data() + in.result.calc.size() ? atS + 1 : nullptr;
+        if (under && round2(Dec(under->Gm) * Dec(under->Qmax)) == s.qrmax2)
+            w.Formula("qrmax2 = γm·q = " + Num(under->Gm, 2) + "·" + Num(under->Qmax, 2) + " ≈ " +
+                          Num(s.qrmax2, 2) + " kPa (grunt poniżej S: " + SoilOfCode(s.soilBelow) +
+                          ")",
+                      Ref("tabl. 1"));
         w.Formula("qrmax2·Sp (grunt poniżej S) = " + Num(s.qrmax2, 2) + "·" + Num(s.spBelow, 1) +
                   " = " + Num(Dec(s.qrmax2) * Dec(s.spBelow), 2) + " kPa");
         w.Formula("qrmax·Sp (grunt nad S) = " + Num(s.qrmax, 2) + "·" + Num(s.sp, 1) + " = " +
@@ -171,21 +194,26 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w) {
     const std::string friction = tn.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tn, 2);
     const std::string frictionSymbols = tn.IsZero() ? "" : " − mn·Tn";
     w.Formula("Nt = m·(Np + Ns)" + frictionSymbols + " = " + m + "·(" + Num(o.Np, 2) + " + " +
-              Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) + " kN");
+                  Num(o.Ns, 2) + ")" + friction + " = " + Rounded(t.nt, o.Nt.value_or(0), 2) +
+                  " kN",
+              kBaseRef);
     const auto negative = NegativeCapacityNote(o);
     const OptD nsw = in.shaftIndex ? in.result.calc[*in.shaftIndex].Nwsum : OptD(0.0);
     w.Formula("Nw = m·Nsw = " + m + "·" + Num(nsw, 2) + " = " + Rounded(t.nw, o.Nw.value_or(0), 2) +
-              " kN");
+                  " kN",
+              kTensionRef);
     if (!c.group) {
         if (negative)
             w.Text(*negative);
         return;
     }
     w.Formula("Ntgr = m·m2·(Np + m1·Ns)" + frictionSymbols + " = " + m + "·" + Num(row.M2, 2) +
-              "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" + friction +
-              " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN");
+                  "·(" + Num(o.Np, 2) + " + " + Num(row.M1, 2) + "·" + Num(o.Ns, 2) + ")" +
+                  friction + " = " + Rounded(t.ntgr, o.Ntgr.value_or(0), 2) + " kN",
+              kGroupRef);
     w.Formula("Nwgr = m1w·m2·Nw = " + Num(row.M1w, 2) + "·" + Num(row.M2, 2) + "·" + Num(o.Nw, 2) +
-              " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN");
+                  " = " + Rounded(t.nwgr, o.Nwgr.value_or(0), 2) + " kN",
+              kGroupRef);
     if (negative)
         w.Text(*negative);
 }
@@ -201,8 +229,6 @@ void WriteVerdict(const SheetInput& in, SheetWriter& w) {
     const OutputRow& o = in.out;
     const CalcRow& row = in.base();
     const LengthSelection& s = in.result.context.numbers.selection;
-    if (!in.result.analysis && !s.requiredNt && !s.requiredNw)
-        return;
     w.Heading("Ocena długości pala");
     auto check = [&](const std::string& what, const Decimal& a, const char* op, const Decimal& b,
                      const std::string& unit) {
@@ -211,14 +237,30 @@ void WriteVerdict(const SheetInput& in, SheetWriter& w) {
         w.Formula(what + ": " + cmp + (holds ? " (warunek spełniony)" : " (warunek niespełniony)"));
     };
     // The required capacities are compared with the capacities of a pile in the group, which
-    // for a single pile are Nt and Nw.
+    // for a single pile are Nt and Nw: "Nt = 1236.64 kN ≥ Nt,wym = 1200.00 kN".
     const std::string t = c.group ? "Ntgr" : "Nt", n = c.group ? "Nwgr" : "Nw";
+    const auto required = [&](const std::string& symbol, const OptD& value, double wanted) {
+        // The statement written is true: "<" where the capacity falls short.
+        const bool holds = Dec(value) >= Dec(wanted);
+        w.Formula(symbol + " = " + Value(Dec(value), 2) + " kN " + (holds ? "≥ " : "< ") + symbol +
+                  ",wym = " + Value(Dec(wanted), 2) + " kN" +
+                  (holds ? " (warunek spełniony)" : " (warunek niespełniony)"));
+    };
+    if (s.requiredNt || s.requiredNw)
+        // NOTE: said once, so that nobody applies m or the negative friction a second time.
+        w.Text(t + " i " + n + " zawierają już współczynnik m" +
+               (Dec(o.Tn).IsZero() ? "" : " i tarcie negatywne") +
+               ": porównuje się je z wymaganymi wprost.");
     if (s.requiredNt)
-        check(t + " ≥ " + t + ",wym", Dec(o.Ntgr), "≥", Dec(*s.requiredNt), "kN");
+        required(t, o.Ntgr, *s.requiredNt);
     if (s.requiredNw)
-        check(n + " ≥ " + n + ",wym", Dec(o.Nwgr), "≥", Dec(*s.requiredNw), "kN");
-    if (!in.result.analysis)
+        required(n, o.Nwgr, *s.requiredNw);
+    // NOTE: without the analysis the sheet ended after the capacities, and a reader could
+    // take its silence for conditions met.
+    if (!in.result.analysis) {
+        w.Text(kConditionsNotChecked);
         return;
+    }
     check("wskaźnik zagłębienia ≥ 1", Dec(row.ZNosnyWsp), "≥", 1, "");
     w.Text("Zagłębienie pala w warstwie nośnej: " + o.Uwaga.value_or(""));
     w.Text("Warunki geotechniczne pod podstawą pala: " + o.Uwaga2.value_or(""));

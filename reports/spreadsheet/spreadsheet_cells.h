@@ -37,9 +37,10 @@ SheetCell NumberCell(int row, int column, double number, int decimals);
 
 // The capacity table of the lengths from `from` to `to` (accepted by ValidateLengthRange),
 // with the substitute-foundation table for a pile group: lengths with 2 decimals, capacities
-// with `precision`, as the results grid shows them.
+// with `precision`, as the results grid shows them; below them the soil values the user
+// overrode. `separator` reads the window texts and is the one the texts are written with.
 SheetCells CapacityTableCells(const Project& project, const CalculationResult& result, int from,
-                              int to, int precision);
+                              int to, int precision, char separator);
 
 // Called after each data row of the detailed tables with the step the progress bar
 // advances by.

@@ -2,6 +2,7 @@
 // with its intermediate quantities and a legend, for the pile and, for a pile group, for
 // the substitute foundation.
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "engine/numbers.h"
@@ -26,7 +27,7 @@ const std::vector<DetailedColumn>& pileColumns() {
         {"Z", "[m ppt]", "Z", false},
         {"RzHz", "[m ppt]", "RzHz", false},
         {"Wsp. mat.", "[-]", "Gm", false},
-        {"qmax", "[kPa]", "Qrmax", false},
+        {"qrmax", "[kPa]", "Qrmax", false},
         {"qr", "[kPa]", "Qr", false},
         {"Sp", "[-]", "Sp", false},
         {"Np", "[kN]", "Np", false},
@@ -64,7 +65,7 @@ const std::vector<DetailedColumn>& foundationColumns() {
         {"Z", "[m ppt]", "Z", false},
         {"RzHz", "[m ppt]", "RzHz", false},
         {"Wsp. mat.", "[-]", "Gm", false},
-        {"qmax", "[kPa]", "Qrmax", false},
+        {"qrmax", "[kPa]", "Qrmax", false},
         {"qrFz", "[kPa]", "QrFz", false},
         {"Sp", "[-]", "Sp", false},
         {"NpFz", "[kN]", "NpFz", false},
@@ -100,10 +101,15 @@ int DetailedDecimals(std::string_view field) {
 }
 
 // Total length of the pile whose base lies at the level: Lc = Z − (head depth − length in
-// the cap), each term to 2 decimals [m]; a number only at whole metres, otherwise "-".
-SheetCell pileLengthCell(int sheetRow, const CalcRow& row, const CalculationContext& ctx) {
+// the cap), each term to 2 decimals [m]; a number only at whole metres, otherwise "-". A level
+// above the pile's top has no pile length: nullopt, the cell stays empty.
+std::optional<SheetCell> pileLengthCell(int sheetRow, const CalcRow& row,
+                                        const CalculationContext& ctx) {
     const Decimal lc =
         Dec(row.Z).Round(2) - (Dec(ctx.head_depth).Round(2) - Dec(ctx.cap_length).Round(2));
+    // NOTE: the levels above the head were given Lc = −1, a length no pile has.
+    if (lc.Sign() < 0)
+        return std::nullopt;
     if (lc.Frac().IsZero())
         return NumberCell(sheetRow, 1, lc.ToDouble(), 2);  // an exact 0 is +0, never "-0"
     return TextCell(sheetRow, 1, "-");
@@ -119,7 +125,8 @@ int writeTable(SheetCells& cells, int row, const std::vector<DetailedColumn>& co
     row += 1;
     for (const CalcRow& level : result.calc) {
         ++row;
-        cells.push_back(pileLengthCell(row, level, result.context));
+        if (auto lc = pileLengthCell(row, level, result.context))
+            cells.push_back(std::move(*lc));
         for (std::size_t c = 1; c < columns.size(); ++c) {
             const FieldValue v = GetField(level, columns[c].field);
             if (columns[c].onlyWithValue && std::holds_alternative<std::monostate>(v))

@@ -1,8 +1,10 @@
 // The parameters section of the text results file: the soil layers as the Input table holds
 // them and the numbered lines describing fill, friction, water, pile and group.
+#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
+#include "reports/override_marks.h"
 #include "reports/report_parameters.h"
 #include "reports/text/results_text_sections.h"
 #include "reports/text_fields.h"
@@ -18,9 +20,31 @@ const char* const kSoilHeader2 =
     "     Nr  Nazwa gruntu            [m ppt]    [-]  [kN/m3] [kN/m3]    [-]      [kPa]   [kPa]"
     "    [kPa]    ";
 
-std::string soilLine(const InputRow& layer, bool negativeFriction) {
+// The name column is 22 characters wide, or as wide as the longest name.
+constexpr std::size_t kNameWidth = 22;
+
+std::size_t nameColumnWidth(const std::vector<InputRow>& layers) {
+    std::size_t width = kNameWidth;
+    for (const InputRow& l : layers) {
+        const std::string& name = l.Nazwa ? *l.Nazwa : std::string();
+        // UTF-8 characters: every byte that does not continue one.
+        width = std::max<std::size_t>(width, std::count_if(name.begin(), name.end(), [](char c) {
+                                          return (c & 0xC0) != 0x80;
+                                      }));
+    }
+    return width;
+}
+
+// A header line with the name column widened by `extra` blanks.
+std::string soilHeader(const char* line, std::size_t extra) {
+    std::string text = line;
+    // The name column ends at character 31 of the line (all of it ASCII up to there).
+    return text.insert(31, extra, ' ');
+}
+
+std::string soilLine(const InputRow& layer, bool negativeFriction, std::size_t nameWidth) {
     std::string line = PadLeft(std::to_string(layer.Nr.value_or(0)), 6);
-    line += "   " + PadRight(layer.Nazwa.value_or(""), 22);
+    line += "   " + PadRight(layer.Nazwa.value_or(""), nameWidth);
     line += FixedField(8, 2, layer.H.value_or(0));
     line += FixedField(8, 2, layer.IDIL.value_or(0));
     line += FixedField(8, 1, layer.Gamma.value_or(0));
@@ -54,13 +78,22 @@ void WriteParameters(TextLines& out, const Project& p, const CalculationResult& 
     out.blank();
     out.add("  1. Charakterystyka podłoża gruntowego");
     out.blank();
-    out.add(kSoilHeader1);
-    out.add(kSoilHeader2);
+    // NOTE: a longer name ("Glina piaszczysta zwięzła") pushed the rest of its line out of
+    // the columns; the column is as wide as the longest name, header included.
+    const std::size_t nameWidth = nameColumnWidth(p.layers);
+    out.add(soilHeader(kSoilHeader1, nameWidth - kNameWidth));
+    out.add(soilHeader(kSoilHeader2, nameWidth - kNameWidth));
     out.blank();
     const bool negativeFriction = p.negativeFriction.value_or(0) == 1;
     for (const InputRow& layer : p.layers)
-        out.add(soilLine(layer, negativeFriction));
+        out.add(soilLine(layer, negativeFriction, nameWidth));
     out.blank();
+    if (const auto own = OverrideLines(p, separator, '.'); !own.empty()) {
+        out.add(std::string("  ") + kOverridesHeading);
+        for (const std::string& line : own)
+            out.add("   - " + line);
+        out.blank();
+    }
 
     writeNumberedLines(out, NumberedParameters(p, r, '.'));
     if (p.pileGroup.value_or(0) == 1)

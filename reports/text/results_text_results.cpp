@@ -2,6 +2,7 @@
 // the normative analysis and, for a group, the substitute-foundation comparison.
 #include <string>
 
+#include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "reports/report_parameters.h"
 #include "reports/text/results_text_sections.h"
@@ -57,15 +58,19 @@ std::string foundationLine(std::size_t n, const OutputRow& r, int p) {
            force(10, p, r.Nwgr) + force(13, p, r.NNwgr) + force(12, p, r.NwFz);
 }
 
-// "Pal nr n, Lc = x.xx m" and the two texts of each row, with an empty line after each.
+// "Pal nr n, Lc = x.xx m" and the two texts of each row, with an empty line after each; with
+// `unexplored`, a base over soil not investigated to 5·D' gets that note as a third text.
 void writeRowTexts(TextLines& out, const std::vector<const OutputRow*>& rows,
-                   VerdictText OutputRow::*first, VerdictText OutputRow::*second) {
+                   VerdictText OutputRow::*first, VerdictText OutputRow::*second,
+                   bool unexplored = false) {
     std::size_t n = 0;
     for (const OutputRow* r : rows) {
         out.add("Pal nr " + std::to_string(++n) + ", Lc = " + FixedDecimal(2, r->Lc.value_or(0)) +
                 " m");
         out.add(" - " + (r->*first).value_or(""));
         out.add(" - " + (r->*second).value_or(""));
+        if (const auto note = unexplored ? UnexploredSoilNote(*r, '.') : std::nullopt)
+            out.add(" - " + *note);
         out.blank();
     }
 }
@@ -87,11 +92,11 @@ void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& r
     out.blank();
     out.add(" Nt = m·(Np+Ns)–Tn              Nw = m·Nsw");
     if (group)
-        out.add(" Ntgr = m·m2·(Np+m1·Ns)–mn·Tn   Nwgr = m·m1·m2·Nsw");
+        out.add(" Ntgr = m·m2·(Np+m1·Ns)–mn·Tn   Nwgr = m·m1w·m2·Nsw");
     out.blank(2);
     out.add(" Wyniki analizy warunków normowych nośności pala");
     out.blank();
-    writeRowTexts(out, rows, &OutputRow::Uwaga, &OutputRow::Uwaga2);
+    writeRowTexts(out, rows, &OutputRow::Uwaga, &OutputRow::Uwaga2, true);
 }
 
 void WriteSubstituteFoundation(TextLines& out, const Project& p, const CalculationResult& result,

@@ -317,18 +317,20 @@ TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow
         char separator;
         const char* row;
         const char* verdict;
+        const char* depth;  // the note's
     };
     for (const Case& c :
          {Case{'.', "     7.40    6.00    5.90   340.91   308.40     0.00   584.38   164.66",
-               "NIEZALECANA DŁUGOŚĆ PALA L=14.00 m"},
+               "NIEZALECANA DŁUGOŚĆ PALA L=14.00 m", "17.66"},
           Case{',', "     7,40    6,00    5,90   340,91   308,40     0,00   584,38   164,66",
-               "NIEZALECANA DŁUGOŚĆ PALA L=14,00 m"}}) {
+               "NIEZALECANA DŁUGOŚĆ PALA L=14,00 m", "17,66"}}) {
         SCOPED_TRACE(c.separator);
         const CliRun r = RunCalc(Example("pal-prefabrykowany-40") + " --decimal-separator " +
                                  std::string(1, c.separator));
         ASSERT_EQ(r.status, 0) << r.err;
         const auto lines = Lines(r.out);
-        ASSERT_EQ(lines.size(), 17u) << r.out;  // header, 14 lengths, blank, verdict
+        // header, 14 lengths, blank, verdict and why the last length is not recommended
+        ASSERT_EQ(lines.size(), 18u) << r.out;
         EXPECT_EQ(lines[0],
                   "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]");
         EXPECT_EQ(lines[6], c.row);
@@ -336,6 +338,9 @@ TEST(CalcCommand, PrintsTheVisibleRowsAsAnAlignedTableWithTheVerdictOfTheLastRow
             EXPECT_EQ(DisplayWidth(lines[i]), DisplayWidth(lines[0])) << lines[i];
         EXPECT_EQ(lines[15], "");
         EXPECT_EQ(lines[16], c.verdict);
+        EXPECT_EQ(lines[17], std::string("Uwaga - poniżej podstawy pala nie rozpoznano podłoża na "
+                                         "głębokość 5D (do ") +
+                                 c.depth + " m ppt) - długość pala niezalecana.");
     }
 }
 
@@ -356,10 +361,13 @@ TEST(CalcCommand, ShowsTheGroupColumnsAndTheGroupComparisonForAGroup) {
     EXPECT_EQ(lines[0],
               "Z [m ppt]  Lc [m]  Lg [m]  Np [kN]  Ns [kN]  Tn [kN]  Nt [kN]  Nw [kN]  "
               "Ntgr [kN]  Nwgr [kN]");
-    EXPECT_EQ(lines[lines.size() - 4],
+    EXPECT_EQ(lines[lines.size() - 5],
               "    17.40   16.00   15.90  1386.20  1849.91   -55.99  2856.51  1119.42    "
               "2856.51     850.76");
-    EXPECT_EQ(lines[lines.size() - 2], "NIEZALECANA DŁUGOŚĆ PALA L=16.00 m");
+    EXPECT_EQ(lines[lines.size() - 3], "NIEZALECANA DŁUGOŚĆ PALA L=16.00 m");
+    EXPECT_EQ(lines[lines.size() - 2],
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 20.40 m "
+              "ppt) - długość pala niezalecana.");
     EXPECT_EQ(lines.back(), "Poprawna nośność grupy pali.");
 }
 

@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 // The examples, the projects of tests/cli/sheets (cases the examples do not reach: layers of
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
 // slices; tension resistance inside the negative friction, a joint ratio whose part from above
-// is rounded, a coefficient the user typed) and, when the folder is there, the reference cases
+// is rounded, a coefficient the user typed; a group with unit weight and q of the user's, run
+// without the normative analysis) and, when the folder is there, the reference cases
 // beside the repository with those of its next/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
@@ -146,12 +147,32 @@ TEST(SheetChecker, HoldsForTrueLinesAndCatchesWrongOrUnreadableOnes) {
         {"spąg profilu do Z + 5·D': 7.20 m ppt > 9.20 m ppt", false},
         {"tgα = 0.070 (0 ≤ IL ≤ 0.50)", true},
         {"m1 = 0.45 (r/R < 0.6)", true},
+        // Two named values compared: the statement must hold, and no calculation is read.
+        {"Nt = 1236.64 kN ≥ Nt,wym = 1200.00 kN (warunek spełniony)", true},
+        {"Nt = 1136.64 kN ≥ Nt,wym = 1200.00 kN (warunek spełniony)", false},
+        {"Nwgr = 90.00 kN < Nwgr,wym = 100.00 kN (warunek niespełniony)", true},
     };
     for (const Case& c : cases) {
         SheetChecker checker;
         checker.Check("hc = 10·√(0.451/0.4) = 10.6183802… m");
         EXPECT_EQ(checker.Check(c.line).empty(), c.holds) << c.line;
     }
+}
+
+// Read as a whole sheet, a number a calculation or a comparison uses must stand on a line
+// above it, or be a constant of the formulas.
+TEST(SheetChecker, CatchesANumberUsedButDerivedNowhereAbove) {
+    SheetChecker checker(true);
+    EXPECT_EQ(checker.Check("Pal: D = 0.40 m, głowica 1.10 m ppt"), "");
+    EXPECT_EQ(checker.Check("Ap = D·D = 0.40·0.40 = 0.16 m²"), "");
+    EXPECT_EQ(checker.Check("U = 4·D = 4·0.40 = 1.60 m"), "");  // 4: a constant
+    EXPECT_EQ(checker.Check("qr = 2000.00 kPa"), "");
+    EXPECT_EQ(checker.Check("Np = Sp·qr·Ap = 1.1·2000.00·0.16 = 352.00 kN"), "");
+    EXPECT_NE(checker.Check("Np = Sp·qr·Ap = 1.1·2100.00·0.16 = 369.60 kN"), "");
+    EXPECT_EQ(checker.Check("Wymagana nośność: 300.00 kN"), "");
+    EXPECT_EQ(checker.Check("Np = 352.00 kN ≥ Np,wym = 300.00 kN (warunek spełniony)"), "");
+    EXPECT_NE(checker.Check("Ns < Np: 537.51 kN < 1183.82 kN"), "");
+    EXPECT_EQ(checker.Check("Ns < Np: 1.60 kN < 352.00 kN"), "");
 }
 
 TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
@@ -162,7 +183,7 @@ TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
         for (const auto& row : rows) {
             const std::string sheet = SheetOf(project, row.at("Lc"));
             ASSERT_NE(sheet.find("Arkusz obliczeniowy nośności pala"), std::string::npos);
-            SheetChecker checker;
+            SheetChecker checker(true);
             std::istringstream lines(sheet);
             int calculations = 0;
             for (std::string line; std::getline(lines, line);) {
@@ -183,7 +204,8 @@ TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
     }
 }
 
-// The last number of the last line that begins with "symbol = " (or "    symbol = ").
+// The last number of the last line that begins with "symbol = " (or "    symbol = "), but for
+// the comparison with a required value ("Nt = … kN ≥ Nt,wym = … kN").
 std::optional<double> SheetValue(const std::string& sheet, const std::string& symbol) {
     std::optional<double> value;
     std::istringstream lines(sheet);
@@ -192,7 +214,8 @@ std::optional<double> SheetValue(const std::string& sheet, const std::string& sy
         line = line.substr(0, line.find("│"));
         const std::size_t start = line.find_first_not_of(' ');
         if (start == std::string::npos ||
-            line.compare(start, symbol.size() + 3, symbol + " = ") != 0)
+            line.compare(start, symbol.size() + 3, symbol + " = ") != 0 ||
+            line.find(",wym = ") != std::string::npos)
             continue;
         std::size_t cut = std::max(line.rfind(" = "),
                                    line.rfind(" ≈ ") == std::string::npos ? 0 : line.rfind(" ≈ "));
@@ -309,9 +332,9 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           "n·Nwgr ≤ NwFz: 7656.84 kN ≤ 9976.97 kN (warunek spełniony)",
           // The radius rounded level by level reproduces the stored one.
           "Z 16.40 m ppt, h 1.00 m, Pospółka: tgα = 0.123 (ID ≥ 0.67)",
-          "R = Ri + ΣRi + d/2 = 0.123 + 1.21 + 0.30 ≈ 1.63 m",
-          "Rw = Riw + ΣRiw + d/2 = 0.100 + 1.22 + 0.30 ≈ 1.62 m", "r/Rw = 1.80/1.62 ≈ 1.11",
-          "m1w = −0.2499·(r/Rw)² + 1.0375·(r/Rw) − 0.0794 = ",
+          "R = Ri + ΣRi + d/2 = 0.123 + (1.51 − 0.30) + 0.30 ≈ 1.63 m",
+          "Rw = Riw + ΣRiw + d/2 = 0.100 + (1.52 − 0.30) + 0.30 ≈ 1.62 m",
+          "r/Rw = 1.80/1.62 ≈ 1.11", "m1w = −0.2499·(r/Rw)² + 1.0375·(r/Rw) − 0.0794 = ",
           "m1 = 1.00: podstawa co najmniej 1 m w takim gruncie (5.40 m ≥ 1.00 m)",
           "m2 = 1.00: pal nie jest wbijany",
           "σ = Σ h·γ = 1.20·17.5 + 0.30·9.0 + 2.70·2.0 + 3.30·10.0 + 4.50·10.0 + 5.40·11.0 = "
@@ -353,11 +376,32 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
           "do Zs: 310.49 kN",
           "Ns do Zs < Np: 310.49 kN < 1061.45 kN (tak); Np własnej warstwy", "ln,min = 1.50 m",
           "Σ ln/ln,min = 0.90/1.50 + 3.50/2.00 = 2.35",
-          "Zs = Z − 2·D' = 8.90 − 2·0.677 = 7.546 ≈ 7.55 m ppt"}},
+          "Zs = Z − 2·D' = 8.90 − 2·0.677 = 7.546 ≈ 7.55 m ppt",
+          // The Np of the level's own layer and the shaft down to the base, which the minimum
+          // embedment compares, are derived before they are used.
+          "Np (własna warstwa) = Sp·qr·Ap = 1.0·2948.47·0.360 = 1061.4492 ≈ 1061.45 kN",
+          " + 57.96 = 499.82 kN",
+          // The pile head is the cap's underside less the length in the cap.
+          "głowica pala = spód zwieńczenia − długość w zwieńczeniu = 1.00 − 0.10 = 0.90 m ppt",
+          "rzędna podstawy = poziom terenu − Z = 121.05 − 8.90 = 112.15 m npm"}},
+        // A required capacity: the check as a statement, and once that m is in it.
+        {examples / "dlugosc-dla-nosnosci.pal",
+         "13",
+         {"Nt i Nw zawierają już współczynnik m: porównuje się je z wymaganymi wprost.",
+          "Nt = 2227.44 kN ≥ Nt,wym = 1800.00 kN (warunek spełniony)",
+          "Nw = 667.16 kN ≥ Nw,wym = 600.00 kN (warunek spełniony)"}},
+        // The slices above the weak layer take another level than the base, and say why.
+        {examples / "pal-wiercony-namul.pal",
+         "10",
+         {"Poziom interpolacji odcinka: RzHz = 0.00 m ppt, bo odcinek leży nad spągiem "
+          "pierwszej warstwy nienośnej nad podstawą; poziom od poziomu terenu (brak warstw "
+          "nienośnych od poziomu terenu)"}},
         // The user pile's reduction length, where it is longer than 2·D'.
         {examples / "pal-uzytkownika-poszerzony.pal",
          "9",
-         {"lr = max(2·D'; lu) = max(2·0.798; 1.60) = 1.60 m",
+         {"Nazwa pala użytkownika: Pal rurowy 500 mm z poszerzoną podstawą",
+          "Długość redukcji oporu pobocznicy nad podstawą pala użytkownika lu: 1.60 m",
+          "lr = max(2·D'; lu) = max(2·0.798; 1.60) = 1.60 m",
           "Zs = Z − lr = 10.05 − 1.60 = 8.45 m ppt"}},
         {examples / "pal-prefabrykowany-40.pal",
          "7",
@@ -372,13 +416,40 @@ TEST(CalculationSheet, ShowsTheDerivationsACheckerAsksFor) {
          {"trwmax = γm·t = 0.90·37.38 ≈ 33.64 kPa",
           "trw = trwmax·(zm − RzHz)/5 = 33.64·(1.450 − 1.20)/5 = 1.682 ≈ 1.68 kPa",
           "Σ ln/ln,min = 0.90/1.50 + 0.67 = 1.27", "J = 1.00/1.50 = 0.666666… ≈ 0.67",
-          "Sw 0.55 (wartość użytkownika)"}},
+          "Sw 0.55 (wartość użytkownika; normowa 0.6)"}},
     };
     for (const Case& c : cases) {
         const std::string sheet = SheetOf(c.project, c.length);
         for (const std::string& line : c.lines)
             EXPECT_NE(sheet.find(line), std::string::npos)
                 << c.project.filename() << " Lc " << c.length << ": " << line;
+    }
+}
+
+// A value the user typed stands with the tables' value beside it wherever the sheet uses it,
+// the unit weights too; without the normative analysis the sheet says nothing was judged.
+TEST(CalculationSheet, MarksTheUsersValuesAndJudgesNothingWithoutTheAnalysis) {
+    const fs::path own = fs::path(TERVANA_TESTS_DIR) / "cli/sheets/grupa-wartosci-uzytkownika.pal";
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        const std::string sheet =
+            SheetOf(own, "9", std::string(" --decimal-separator ") + separator);
+        const auto comma = [&](std::string text) {
+            if (*separator == ',')
+                for (char& c : text)
+                    if (c == '.')
+                        c = ',';
+            return text;
+        };
+        for (const std::string& line :
+             {comma("γ' 8.0 kN/m3 (wartość użytkownika; normowa 9.0)"),
+              comma("q = 1500.00 kPa (wartość użytkownika; normowa 1711.76)"),
+              comma("0.30 m pod nim z γ' 8.0 kN/m3 (wartość użytkownika; normowa 9.0)"),
+              std::string("Nie sprawdzono warunków normowych (analiza warunków normowych była "
+                          "wyłączona), więc długości pala nie oceniono.")})
+            EXPECT_NE(sheet.find(line), std::string::npos) << line;
+        EXPECT_EQ(sheet.find("DŁUGOŚĆ PALA L="), std::string::npos);
+        EXPECT_EQ(sheet.find("Warunki normowe"), std::string::npos);
     }
 }
 
@@ -403,11 +474,12 @@ TEST(CalculationSheet, ReferencesAreThoseOfTheirQuantities) {
         {single, "trmax = γm·t", "PN-83/B-02482, tabl. 2"},
         {single, "Nsw = Σ Nsw,i", "PN-83/B-02482, p. 2.2.1.b"},
         {single, "trnmax = 1.1·tn", "PN-83/B-02482, p. 2.2.6; PN-81/B-03020, p. 3.2"},
-        {single, "Nt = m·(Np + Ns)", ""},
+        {single, "Nt = m·(Np + Ns)", "PN-83/B-02482, p. 2.2.1.a"},
+        {single, "Nw = m·Nsw", "PN-83/B-02482, p. 2.2.1.b"},
         {single, "2.5·D' = ", ""},
         {single, "Σ ln/ln,min = ", ""},
         {single, "Sp 1.1, Ss 1.1, Sw 0.6 (tablica 4", "PN-83/B-02482, tabl. 4"},
-        {own, "Sw 0.55 (wartość użytkownika)", ""},
+        {own, "Sw 0.55 (wartość użytkownika; normowa 0.6)", ""},
         {group, "R = Ri + ΣRi + d/2", "PN-83/B-02482, p. 3.1, 3.2"},
         {group, "r/R = ", "PN-83/B-02482, p. 3.1, 3.2"},
         {group, "m1w = ", "PN-83/B-02482, p. 3.1, 3.2, tabl. 8"},
@@ -415,7 +487,9 @@ TEST(CalculationSheet, ReferencesAreThoseOfTheirQuantities) {
         {group, "mn = min(", "komentarz do PN-83/B-02482, wzór 8"},
         {group, "Dfz = ", ""},
         {group, "NtFz = ", ""},
-        {group, "Ntgr = ", ""},
+        {group, "Ntgr = ", "PN-83/B-02482, p. 3.1, 3.2"},
+        {group, "Nwgr = ", "PN-83/B-02482, p. 3.1, 3.2"},
+        {group, "m1 = 1.00: ", "PN-83/B-02482, p. 3.1, 3.2"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ReferenceOf(c.sheet, c.line), c.reference) << c.line;
@@ -557,6 +631,9 @@ TEST(CalculationSheet, PdfPagesEndWithNoHeadingAndKeepUnitsWithTheirNumbers) {
         EXPECT_NE(text.find("Strona " + page + " z " + std::to_string(pages)), std::string::npos);
         // The last line is the footer band; the one above it ends the page's content.
         EXPECT_NE(lines.back().find("Tervana Molvik 3.0"), std::string::npos) << p;
+        // The verdict and the block to sign stay with the section they close.
+        if (p == pages)
+            EXPECT_NE(text.find("Ocena długości pala"), std::string::npos);
         EXPECT_FALSE(std::regex_search(lines[lines.size() - 2], heading))
             << "page " << p << ": " << lines[lines.size() - 2];
         for (const std::string& line : lines)

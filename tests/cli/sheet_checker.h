@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,14 +18,43 @@ namespace tervana::testing {
 
 class SheetChecker {
 public:
+    // With `derivations`, the lines are those of one whole sheet in order, and a number a
+    // calculation or a comparison uses must have been written on a line above it (an input,
+    // or a value derived there) or be a constant of the formulas.
+    explicit SheetChecker(bool derivations = false) : derivations_(derivations) {}
+
     // Checks one line of the text form; returns an empty string when it holds or is no
     // calculation line, else what is wrong.
     std::string Check(std::string_view line) {
         std::string text(line.substr(0, line.find("│")));
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
-        if (!ComparisonsHold(text))
+        used_.clear();
+        // What the line states before its first " = " ("q(ID 0.40, między ID 0.33 i 0.67)")
+        // is stated for its calculation.
+        if (const std::size_t eq = text.find(" = "); eq != std::string::npos)
+            Remember(text.substr(0, eq));
+        std::string wrong = CheckCalculation(text);
+        if (wrong.empty() && derivations_)
+            for (const Decimal& used : used_)
+                if (const Decimal v = used.Sign() < 0 ? -used : used;
+                    !seen_.count(v) && !IsConstant(v)) {
+                    wrong = "liczba nie wyprowadzona wyżej: " + text;
+                    break;
+                }
+        Remember(text);
+        return wrong;
+    }
+
+private:
+    std::string CheckCalculation(const std::string& text) {
+        bool named = false;
+        if (!ComparisonsHold(text, &named, &used_))
             return "porównanie nie zachodzi: " + text;
+        // "Nt = 1236.64 kN ≥ Nt,wym = 1200.00 kN": a comparison of two named values, no
+        // calculation.
+        if (named)
+            return {};
         std::vector<std::string> parts = Split(text, " = ");
         const std::string last = parts.back();
         const std::size_t approx = last.find(" ≈ ");
@@ -60,10 +90,10 @@ public:
         return {};
     }
 
-private:
     // A number standing alone at the end of `left` (after its unit, if any) or at the start of
-    // `right` (before its unit): no operator of an expression touches it.
-    static std::optional<Decimal> Standalone(std::string s, bool atEnd) {
+    // `right` (before its unit, after a symbol and " = " if any, which sets `named`): no
+    // operator of an expression touches it.
+    static std::optional<Decimal> Standalone(std::string s, bool atEnd, bool* named = nullptr) {
         static const char* const kUnits[] = {" kN/m3", " kN", " kPa", " m ppt", " m²", " m"};
         if (atEnd) {
             for (const char* unit : kUnits) {
@@ -83,6 +113,11 @@ private:
                 return std::nullopt;
             return Decimal::Parse(Ascii(s.substr(start)));
         }
+        if (const std::size_t eq = s.find(" = ");
+            named && eq != std::string::npos && s.find(' ') == eq && !NumberOf(s)) {
+            s = s.substr(eq + 3);
+            *named = true;
+        }
         const auto number = NumberOf(s);
         if (!number || number->find("…") != std::string::npos)
             return std::nullopt;
@@ -93,16 +128,26 @@ private:
         return Decimal::Parse(Ascii(*number));
     }
 
-    static bool ComparisonsHold(const std::string& text) {
+    // Every comparison of two numbers holds; `named` tells whether one was of two named values
+    // ("Nt = 1236.64 kN ≥ Nt,wym = 1200.00 kN").
+    static bool ComparisonsHold(const std::string& text, bool* named = nullptr,
+                                std::vector<Decimal>* used = nullptr) {
         static const char* const kOperators[] = {" ≤ ", " ≥ ", " < ", " > "};
         for (const char* op : kOperators) {
             const std::string o = op;
             for (std::size_t at = text.find(o); at != std::string::npos;
                  at = text.find(o, at + o.size())) {
+                bool symbol = false;
                 const auto a = Standalone(text.substr(0, at), true);
-                const auto b = Standalone(text.substr(at + o.size()), false);
+                const auto b = Standalone(text.substr(at + o.size()), false, &symbol);
                 if (!a || !b)
                     continue;
+                if (used) {
+                    used->push_back(*a);
+                    used->push_back(*b);
+                }
+                if (named && symbol)
+                    *named = true;
                 const bool holds = o == " ≤ "   ? *a <= *b
                                    : o == " ≥ " ? *a >= *b
                                    : o == " < " ? *a < *b
@@ -251,8 +296,51 @@ private:
             const auto it = cut_.find(*number);
             return it == cut_.end() ? std::nullopt : std::optional<Decimal>(it->second);
         }
-        return Decimal::Parse(*number);
+        const auto v = Decimal::Parse(*number);
+        // A whole number is a factor of a formula or a value of the standard's tables.
+        if (v && number->find('.') != std::string::npos)
+            used_.push_back(*v);
+        return v;
     }
+
+    // The numbers of the formulas themselves: factors, the standard's limits and the curves of
+    // its tables (m1 of table 8, m2), π.
+    static bool IsConstant(const Decimal& v) {
+        static const char* const kConstants[] = {
+            "0",    "1",    "2",      "3",      "4",      "5",      "10",  "13",
+            "0.1",  "0.15", "0.3",    "0.4",    "0.5",    "0.65",   "1.1", "1.6",
+            "2.05", "2.5",  "0.2499", "1.0375", "0.0794", "3.14159"};
+        for (const char* c : kConstants)
+            if (v == *Decimal::Parse(c))
+                return true;
+        return false;
+    }
+
+    // Every number written on a line, as written and without its sign.
+    void Remember(const std::string& text) {
+        for (std::size_t i = 0; i < text.size();) {
+            const bool starts = text[i] >= '0' && text[i] <= '9' &&
+                                (i == 0 || !(text[i - 1] >= '0' && text[i - 1] <= '9'));
+            if (!starts) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i;
+            while (end < text.size() &&
+                   ((text[end] >= '0' && text[end] <= '9') || text[end] == '.'))
+                ++end;
+            std::string digits = text.substr(i, end - i);
+            while (!digits.empty() && digits.back() == '.')
+                digits.pop_back();
+            if (const auto v = Decimal::Parse(digits))
+                seen_.insert(*v);
+            i = end;
+        }
+    }
+
+    bool derivations_ = false;
+    std::vector<Decimal> used_;  // the numbers the line's calculation or comparison used
+    std::set<Decimal> seen_;     // every number of the lines above
 
     std::map<std::string, Decimal> cut_;  // values printed cut short, by their text
     std::string s_;

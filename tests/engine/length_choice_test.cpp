@@ -102,6 +102,13 @@ TEST(ShortestCorrectLength, TakesTheFirstLengthThatPassesEverything) {
          std::nullopt,
          "Żadna poprawna długość pala nie osiąga wymaganej nośności Nt ≥ 800,00 kN i Nw ≥ "
          "50,00 kN."},
+        {"correct lengths too weak, the longer one over soil not investigated: the note too",
+         Unexplored(Result({Length(5, 1, 1, 400), Length(6, 1, 1, 900)}), 1),
+         {800.0, std::nullopt},
+         std::nullopt,
+         "Żadna poprawna długość pala nie osiąga wymaganej nośności Nt ≥ 800,00 kN. Uwaga - "
+         "poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do 8,80 m ppt) - "
+         "długość pala niezalecana."},
         {"group: the capacities name the pile in the group",
          Result({Length(5, 1, 1, 400)}, true),
          {800.0, std::nullopt},

@@ -76,6 +76,21 @@ TEST(SummarizeProjectFile, MakesARowOfEveryFailure) {
     }
 }
 
+// A project whose own range lists no length: the row says why, as the window would.
+TEST(SummarizeProjectFile, SaysWhyNoLengthIsListed) {
+    TempFolder dir;
+    std::string text = ReadFileBytes(Example("dlugosc-dla-nosnosci.pal"));
+    const std::string from = "RESULTS_MIN_NT_REQUIRED_VALUE=1800.00";
+    text.replace(text.find(from), from.size(), "RESULTS_MIN_NT_REQUIRED_VALUE=99999.00");
+    WriteText(dir / "za-duzo.pal", text);
+    const SummaryRow row = SummarizeProjectFile(dir / "za-duzo.pal", kFresh, ',');
+    EXPECT_EQ(row.failure, SummaryFailure::None);
+    EXPECT_FALSE(row.shown());
+    EXPECT_EQ(row.length.verdict,
+              "Żadna długość pala w zdefiniowanym podłożu gruntowym nie osiąga wymaganej nośności "
+              "Nt = 99999,00 kN i Nw = 600,00 kN.");
+}
+
 // Every entry named ".pal" in any case is a row, whatever it is: one that is no readable
 // project file says why (a broken link, a loop of links, a named pipe, a folder), where it
 // used to be left out without a word.

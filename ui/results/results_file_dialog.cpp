@@ -188,8 +188,9 @@ void ResultsFileDialog::saveText(int from, int to) {
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
                             QStringLiteral("wyniki")};
-    const WorkbookOutcome outcome = OpenInSpreadsheet(
-        CapacityTableCells(project_, result_, from, to, precision_), name, this, chooseName_);
+    const WorkbookOutcome outcome =
+        OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to, precision_, separator_),
+                          name, this, chooseName_);
     if (!outcome.done())
         return;
     emit fileSaved(outcome.confirmation());

@@ -123,7 +123,7 @@ QWidget* ResultsPanel::buildTableBox() {
     formulaNt_ = Formula("Nt = m·(Np+Ns)–Tn", box);
     formulaNtgr_ = Formula("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn", box);
     formulaNw_ = Formula("Nw = m·Nsw", box);
-    formulaNwgr_ = Formula("Nwgr = m·m1·m2·Nsw", box);
+    formulaNwgr_ = Formula("Nwgr = m·m1w·m2·Nsw", box);
     formulas->addWidget(formulaNt_, 0, 0);
     formulas->addWidget(formulaNtgr_, 1, 0);
     formulas->addWidget(formulaNw_, 0, 1);

@@ -87,6 +87,22 @@ TEST(PrintedReportPdf, NormativeTableNotesAProfileEndingWithin5DBelowTheBase) {
     EXPECT_LT(text.rfind("Poprawne warunki geotechniczne pod podstawą", last), last);
 }
 
+// A soil value the user typed stands under the soil table with the tables' value beside it.
+TEST(PrintedReportPdf, TheSoilValuesOfTheUserStandWithTheNormativeOnes) {
+    const auto c = CalculateExample("dlugosc-dla-nosnosci.pal", ',');
+    PrintSelection s;
+    s.text = true;
+    s.from = 12;
+    s.to = 13;
+    const std::string text = PdfText(Written(c, s, "overrides", 2, ','));
+    EXPECT_NE(text.find("Parametry gruntu przyjęte przez użytkownika zamiast normowych:"),
+              std::string::npos);
+    EXPECT_NE(text.find("Warstwa 3 (Glina piaszczysta zwięzła): q = 2100,00 kPa (wartość "
+                        "użytkownika; normowa 1720,00)"),
+              std::string::npos)
+        << text.substr(0, 3000);
+}
+
 // Under the capacity table, each listed length whose Nt (Ntgr) is negative is explained:
 // the group example's first three, where the negative friction exceeds the resistance.
 TEST(PrintedReportPdf, NegativeCapacitiesAreExplainedUnderTheTable) {

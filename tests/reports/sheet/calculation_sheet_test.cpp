@@ -49,6 +49,27 @@ TEST(SheetIdentity, NamesTheFileByItsDigestAndSaysWhenTheInputsAreNotItsOwn) {
     EXPECT_TRUE(gone.changedSinceSaved);
 }
 
+// A file that stored its normative values as 0 holds the inputs the run took from the tables:
+// nothing the user typed differs. A value typed in place of the tables' one still counts.
+TEST(SheetIdentity, NormativeValuesRefreshedFromTheTablesAreNoChange) {
+    testing::TempFolder dir;
+    const std::filesystem::path file = dir / "zera.pal";
+    const std::string original =
+        ReadFileBytes(std::string(TERVANA_EXAMPLES_DIR) + "/pal-prefabrykowany-40.pal");
+    const std::string zeros = std::regex_replace(
+        original, std::regex("(LAYER[0-9]+_(Q|T|Tn|GAM|GAM_P|Sp|Ss|Sw))=[0-9.]+"), "$1=0.00");
+    ASSERT_NE(zeros, original);
+    WriteFileAtomically(file, zeros);
+    const auto c = testing::CalculateExample("pal-prefabrykowany-40.pal");
+    const auto now = std::chrono::system_clock::now();
+    EXPECT_FALSE(IdentifySheet(file, c.project, '.', now).changedSinceSaved);
+
+    Project own = c.project;
+    own.layers[0].Q = 1000.0;
+    own.layers[0].ZmianaQ = 1;
+    EXPECT_TRUE(IdentifySheet(file, own, '.', now).changedSinceSaved);
+}
+
 TEST(SheetIdentity, TheSheetSaysWhatNamesIt) {
     const auto c = testing::CalculateExample("pal-prefabrykowany-40.pal");
     CalculationTrace trace;

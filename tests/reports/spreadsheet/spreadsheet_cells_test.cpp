@@ -60,7 +60,7 @@ private:
 };
 
 TEST(CapacityTable, SinglePileHasEightColumnsAndNoSecondTable) {
-    const Sheet s(CapacityTableCells(SinglePileProject(), SinglePileResult(), 2, 4, 2));
+    const Sheet s(CapacityTableCells(SinglePileProject(), SinglePileResult(), 2, 4, 2, '.'));
     EXPECT_EQ(s.text(1, 1), "Hala magazynowa – oś A, pal P1");
     EXPECT_EQ(s.text(3, 1), "WYNIKI NOŚNOŚCI PALA");
     const char* header[4][8] = {
@@ -86,8 +86,36 @@ TEST(CapacityTable, SinglePileHasEightColumnsAndNoSecondTable) {
     EXPECT_EQ(s.number(10, 4), 410.05);
     EXPECT_EQ(s.number(10, 7), 406.35);
     EXPECT_EQ(s.lastRow(), 10);
+    // With every base over investigated soil, the note column holds its caption only.
     for (int row = 4; row <= 10; ++row)
-        EXPECT_LE(s.lastColumnOf(row), 8) << row;
+        EXPECT_LE(s.lastColumnOf(row), row == 6 ? 9 : 8) << row;
+}
+
+// The lengths over soil not investigated to 5·D' carry the note in a column of their own.
+TEST(CapacityTable, ANoteColumnSaysWhereTheSoilBelowTheBaseIsNotInvestigated) {
+    CalculationResult r = SinglePileResult();
+    r.output[5].NierozpoznaneDo = 6.8;
+    const Sheet s(CapacityTableCells(SinglePileProject(), r, 2, 4, 2, '.'));
+    EXPECT_EQ(s.text(6, 9), "Uwagi");
+    EXPECT_FALSE(s.has(8, 9));
+    EXPECT_FALSE(s.has(9, 9));
+    EXPECT_EQ(s.number(10, 2), 4.0);
+    EXPECT_EQ(s.text(10, 9),
+              "Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość "
+              "5D (do 6.80 m ppt) - długość pala niezalecana.");
+}
+
+// A soil value the user typed is listed under the tables with the tables' value, written with
+// the window's separator.
+TEST(CapacityTable, ListsTheUsersSoilValuesUnderTheTables) {
+    Project p = SinglePileProject(',');
+    p.layers[0].Sp = 1.2;
+    p.layers[0].ZmianaSp = 1;
+    const Sheet s(CapacityTableCells(p, SinglePileResult(), 2, 4, 2, ','));
+    EXPECT_EQ(s.text(13, 1), "Parametry gruntu przyjęte przez użytkownika zamiast normowych:");
+    EXPECT_EQ(s.text(14, 1),
+              "Warstwa 1 (Piasek drobny): Sp = 1,2 (wartość użytkownika; normowa 1,1)");
+    EXPECT_EQ(s.lastRow(), 14);
 }
 
 // NOTE: the cells held the values rounded to 2 decimals, halves to even, whatever the results
@@ -99,13 +127,13 @@ TEST(CapacityTable, NumbersAreTheValuesTheResultsGridShows) {
     r.output[1].Ns = 0.375;
     r.output[1].Nt = -1.005;  // the decimal the grid reads, not its binary neighbour
     r.output[1].Nw = 99.49;
-    const Sheet two(CapacityTableCells(SinglePileProject(), r, 1, 1, 2));
+    const Sheet two(CapacityTableCells(SinglePileProject(), r, 1, 1, 2, '.'));
     EXPECT_EQ(two.number(8, 4), 0.13);
     EXPECT_EQ(two.number(8, 5), 0.38);
     EXPECT_EQ(two.number(8, 7), -1.01);
     EXPECT_EQ(two.number(8, 8), 99.49);
     EXPECT_EQ(two.decimals(8, 8), 2);
-    const Sheet one(CapacityTableCells(SinglePileProject(), r, 1, 1, 1));
+    const Sheet one(CapacityTableCells(SinglePileProject(), r, 1, 1, 1, '.'));
     EXPECT_EQ(one.number(8, 8), 99.5);
     EXPECT_EQ(one.decimals(8, 8), 1);
     EXPECT_EQ(one.decimals(8, 2), 2);  // Lc keeps its 2 decimals
@@ -117,7 +145,7 @@ TEST(CapacityTable, NumbersAreTheValuesTheResultsGridShows) {
 
 // The second table comes for every group, after two empty rows, with its own header block.
 TEST(CapacityTable, GroupGetsTheGroupColumnsAndTheSubstituteFoundationTable) {
-    const Sheet s(CapacityTableCells(GroupProject(), GroupResult(), 1, 5, 2));
+    const Sheet s(CapacityTableCells(GroupProject(), GroupResult(), 1, 5, 2, '.'));
     EXPECT_EQ(s.text(4, 9), "GRUPA");
     EXPECT_EQ(s.text(7, 10), "Nwgr [kN]");
     EXPECT_EQ(s.number(12, 9), GroupResult().output[6].Ntgr);  // the 5 m pile, last data row
@@ -208,9 +236,9 @@ TEST(DetailedTables, PileTableRowsLegendAndTheLengthColumn) {
     const Sheet s(DetailedTableCells(DetailedResult(false)));
     EXPECT_EQ(s.text(1, 1), "NOŚNOŚĆ PALA - TABLICA WYNIKÓW SZCZEGÓŁOWYCH");
     const std::pair<int, std::pair<const char*, const char*>> heads[] = {
-        {1, {"Lc", "[m]"}},     {2, {"Z", "[m ppt]"}},    {4, {"Wsp. mat.", "[-]"}},
-        {5, {"qmax", "[kPa]"}}, {9, {"qrmax2", "[kPa]"}}, {16, {"Nsi", "[kN]"}},
-        {17, {"Ns", "[kN]"}},   {28, {"Rt", "[m]"}},      {32, {"m2", "[-]"}},
+        {1, {"Lc", "[m]"}},      {2, {"Z", "[m ppt]"}},    {4, {"Wsp. mat.", "[-]"}},
+        {5, {"qrmax", "[kPa]"}}, {9, {"qrmax2", "[kPa]"}}, {16, {"Nsi", "[kN]"}},
+        {17, {"Ns", "[kN]"}},    {28, {"Rt", "[m]"}},      {32, {"m2", "[-]"}},
     };
     for (const auto& [col, head] : heads) {
         EXPECT_EQ(s.text(3, col), head.first);
@@ -284,7 +312,7 @@ TEST(DetailedTables, GroupAddsTheSubstituteFoundationTableAfterThreeEmptyRows) {
 TEST(DetailedTables, LengthColumnJudgesWholeMetresOnTheDecimalValues) {
     struct Case {
         double head, cap, z;
-        std::variant<std::string, double> lc;
+        std::variant<std::string, double, std::monostate> lc;
     } cases[] = {
         {0.3, 0.1, 2.2, 2.0},
         {1.3, 0.5, 3.8, 3.0},
@@ -297,6 +325,9 @@ TEST(DetailedTables, LengthColumnJudgesWholeMetresOnTheDecimalValues) {
         // The level of the cap's underside: a length of 0, never "-0".
         {1.1, 0.1, 1.0, 0.0},
         {1.3, 0.1, 1.2, 0.0},
+        // Above the pile's top no pile has a length: the cell stays empty.
+        {1.2, 0.1, 0.1, std::monostate{}},
+        {1.3, 0.5, 0.5, std::monostate{}},
     };
     for (const Case& c : cases) {
         CalculationResult r;
@@ -307,8 +338,10 @@ TEST(DetailedTables, LengthColumnJudgesWholeMetresOnTheDecimalValues) {
         if (std::holds_alternative<double>(c.lc)) {
             EXPECT_EQ(s.number(5, 1), std::get<double>(c.lc)) << c.z;
             EXPECT_FALSE(std::signbit(s.number(5, 1))) << c.z;
-        } else {
+        } else if (std::holds_alternative<std::string>(c.lc)) {
             EXPECT_EQ(s.text(5, 1), "-") << c.z;
+        } else {
+            EXPECT_FALSE(s.has(5, 1)) << c.z;
         }
     }
 }

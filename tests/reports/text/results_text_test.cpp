@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/numbers.h"
@@ -102,15 +103,59 @@ TEST(ResultsTextFile, CapacityFieldsFollowThePrecisionSetting) {
     EXPECT_EQ(LineStarting(none, " 3    3.00").substr(20).find('.'), std::string::npos);
 }
 
-TEST(ResultsTextFile, ALongSoilNameIsWrittenWholeAndPushesItsLineRight) {
+// NOTE: a long name pushed the rest of its line out of the columns; the name column widens
+// for every line, the header's too.
+TEST(ResultsTextFile, ALongSoilNameIsWrittenWholeAndWidensTheNameColumn) {
     const std::string text =
         ResultsText(SinglePileProject(), SinglePileResult(), {1, 5, false, 2, '.'});
     EXPECT_EQ(LineStarting(text, "     2   "),
               "     2   Glina piaszczysta zwięzła    7.00    0.25    21.0    11.0     0.90"
               "        0.0   24.5     0.0");
     EXPECT_EQ(LineStarting(text, "     1   "),
-              "     1   Piasek drobny             3.50    0.60    17.5     9.5     0.90"
+              "     1   Piasek drobny                3.50    0.60    17.5     9.5     0.90"
               "        0.0   31.0     0.0");
+    EXPECT_EQ(LineStarting(text, "     Nr  "),
+              "     Nr  Nazwa gruntu               [m ppt]    [-]  [kN/m3] [kN/m3]    [-]      "
+              "[kPa]   [kPa]    [kPa]    ");
+}
+
+// A length over soil not investigated to 5·D' says so beside its normative texts; the others
+// keep their two texts.
+TEST(ResultsTextFile, TheNormativeTextsSayWhereTheSoilBelowTheBaseIsNotInvestigated) {
+    CalculationResult r = SinglePileResult();
+    r.output[6].NierozpoznaneDo = 7.8;
+    const auto lines = Lines(ResultsText(SinglePileProject(), r, {1, 5, false, 2, '.'}));
+    const auto at = std::find(lines.begin(), lines.end(), "Pal nr 5, Lc = 5.00 m");
+    ASSERT_LE(at + 5, lines.end());
+    EXPECT_EQ(at[3],
+              " - Uwaga - poniżej podstawy pala nie rozpoznano podłoża na głębokość 5D (do "
+              "7.80 m ppt) - długość pala niezalecana.");
+    EXPECT_EQ(at[4], "");
+    const auto before = std::find(lines.begin(), lines.end(), "Pal nr 4, Lc = 4.00 m");
+    ASSERT_LE(before + 4, lines.end());
+    EXPECT_EQ(before[3], "");
+}
+
+// A soil value the user typed is listed under the soil table with the tables' value.
+TEST(ResultsTextFile, ListsTheUsersSoilValuesWithTheNormativeOnes) {
+    Project p = SinglePileProject();
+    const std::string plain = ResultsText(p, SinglePileResult(), {1, 5, false, 2, '.'});
+    EXPECT_EQ(plain.find("wartość użytkownika"), std::string::npos);
+    p.layers[1].Gamma_p = 8.0;
+    p.layers[1].ZmianaGamma_p = 1;
+    p.layers[2].Q = 2500.0;
+    p.layers[2].ZmianaQ = 1;
+    const auto lines = Lines(ResultsText(p, SinglePileResult(), {1, 5, false, 2, '.'}));
+    const auto at = std::find(lines.begin(), lines.end(),
+                              "  Parametry gruntu przyjęte przez użytkownika zamiast normowych:");
+    ASSERT_LE(at + 4, lines.end());
+    EXPECT_EQ(at[1],
+              "   - Warstwa 2 (Glina piaszczysta zwięzła): γ' = 8.0 kN/m3 (wartość "
+              "użytkownika; normowa 10.5)");
+    EXPECT_EQ(at[2],
+              "   - Warstwa 3 (Piasek średni): q = 2500.00 kPa (wartość użytkownika; "
+              "normowa 3088.24)");
+    EXPECT_EQ(at[3], "");
 }
 
 TEST(ResultsTextFile, NegativeFrictionColumnShowsTnOnlyWhenFrictionIsOn) {
