@@ -22,6 +22,7 @@ const std::vector<CommandEntry>& CommandEntries() {
          "oblicza nośność pala i wypisuje wyniki (tabela albo JSON)",
          {
              {"--json", "", "wypisuje wszystkie tablice wyników w formacie JSON"},
+             {"--ec7", "", "włącza weryfikację wg PN-EN 1997-1 z ustawieniami projektu"},
              {"--decimal-separator", kSeparatorValue, kSeparator},
              {"--txt", "PLIK.txt", "zapisuje plik tekstowy wyników"},
              {"--from", "N", "najkrótsza długość pala w --txt, --xlsx, --pdf [m]"},

@@ -8,7 +8,8 @@
 #include <string>
 
 // NOTE: the writer is built into tervana-cli, not into a library the tests link, so its
-// source is compiled into this test directly.
+// source (with the verification's part) is compiled into this test directly.
+#include "cli/ec7_json.cpp"
 #include "cli/json_output.cpp"
 
 namespace {

@@ -18,6 +18,7 @@
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
+#include "engine/ec7_run.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -304,7 +305,8 @@ void MainWindow::calculate() {
     }
     // Every product reads this one value from now on: the inputs as calculated, the tables
     // and the trace.
-    calculation_ = MakeCalculation(project_, std::move(outcome.result), std::move(trace));
+    calculation_ = MakeCalculation(project_, std::move(outcome.result), std::move(trace),
+                                   VerifyCalculatedProject(project_, separator_));
     showResultsCurrent(true);
     showPictures();
     right_->setCurrentIndex(CompressionChart);

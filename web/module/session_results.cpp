@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "cli/json_output.h"
+#include "engine/ec7_run.h"
 #include "engine/length_choice.h"
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
@@ -98,7 +99,8 @@ std::string Session::Calculate() {
     lastAttempt_ = outcome;
     layersOfAttempt_ = project_.layers;
     if (outcome.ran)  // a refused run leaves the previous results on view
-        run_ = MakeCalculation(project_, outcome.result, std::move(trace));
+        run_ = MakeCalculation(project_, outcome.result, std::move(trace),
+                               VerifyCalculatedProject(project_, separator_));
     JsonWriter j;
     j.BeginObject();
     j.Bool("ran", lastAttempt_.ran);
