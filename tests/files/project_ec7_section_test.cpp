@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "files/file_error.h"
+#include "files/project_document.h"
 #include "files/project_reader.h"
 #include "files/project_writer.h"
 #include "tests/files/project_fixture.h"
@@ -127,6 +128,24 @@ TEST(PalEc7Section, RefusesABadValueNamingTheItem) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+// The section is written only when it is not the defaults: a saved verification that the
+// project turned back to the defaults writes no key at all, and is still a change to save.
+TEST(PalEc7Section, TurningItBackToTheDefaultsIsAChange) {
+    Project on = testing::FullProject(',');
+    on.ec7 = EverythingSet();
+    const std::string saved = WriteProject(on, {}, ',').bytes;
+    EXPECT_FALSE(IsModified(on, {}, saved, kStartup, ','));
+    Project off = on;
+    off.ec7 = Ec7Settings{};
+    EXPECT_TRUE(IsModified(off, {}, saved, kStartup, ','));
+    Project changed = on;
+    changed.ec7.gammaB.value = 1.3_d;
+    EXPECT_TRUE(IsModified(changed, {}, saved, kStartup, ','));
+    // A section of defaults typed into a file opens as no verification: nothing to save.
+    const std::string plain = WriteProject(off, {}, ',').bytes;
+    EXPECT_FALSE(IsModified(off, {}, plain + "[EC7]\r\nEC7_VERIFICATION=0\r\n", kStartup, ','));
 }
 
 }  // namespace
