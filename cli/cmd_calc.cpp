@@ -160,7 +160,7 @@ void PrintEc7(std::ostream& out, const Ec7Verification& v, const Project& projec
 // Every option value is checked and every file prepared in memory before the first target is
 // touched; then every target is checked before the first file is written.
 int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationResult& result,
-                 const CalculationTrace& trace, std::ostream& err) {
+                 const CalculationTrace& trace, const Ec7Verification* ec7, std::ostream& err) {
     if (!a.exports.any() && !a.sheet.any())
         return kExitOk;
     const auto refused = RefusedOptionValues(a, in.project, result);
@@ -176,7 +176,7 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
                                     err))
             return rc;
         if (a.sheet.any())
-            if (int rc = PrepareCalculationSheets(a.sheet, a.file, in.project, result, trace,
+            if (int rc = PrepareCalculationSheets(a.sheet, a.file, in.project, result, trace, ec7,
                                                   a.separator, files, err))
                 return rc;
     } catch (const ConversionError& e) {
@@ -243,7 +243,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!outcome.ran)
         return kExitRefused;
-    return WriteOutputs(a, opened, outcome.result, trace, err);
+    return WriteOutputs(a, opened, outcome.result, trace, ec7 ? &*ec7 : nullptr, err);
 }
 
 }  // namespace tervana::cli

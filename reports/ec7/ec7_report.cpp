@@ -113,6 +113,37 @@ std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
     return lines;
 }
 
+const Ec7LengthCheck* Ec7LengthAt(const Ec7Verification& v, double Lc) {
+    const Decimal lc = Decimal::FromDouble(Lc);
+    for (const Ec7LengthCheck& l : v.lengths)
+        if (l.Lc == lc)
+            return &l;
+    return nullptr;
+}
+
+std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char sep) {
+    const auto check = [&](const char* load, const std::optional<Decimal>& F,
+                           const std::optional<bool>& ok, const char* resistance,
+                           const Decimal& R, const std::optional<Decimal>& ratio) {
+        std::string text = std::string(resistance) + " = " + Kn(R, sep);
+        if (!F)
+            return text + " (bez obciążenia)";
+        text = std::string(load) + " = " + Kn(*F, sep) + (ok.value_or(false) ? " ≤ " : " > ") +
+               text;
+        if (ratio)
+            text += " (" + ratio->ToFixed(3, sep) + ")";
+        return text;
+    };
+    const Ec7CompressionCheck& c = l.compression;
+    const Ec7TensionCheck& t = l.tension;
+    return "Lc = " + FormatNumber(2, l.Lc, sep) + " m: " +
+           check("Fc,d", c.Fcd, c.satisfied,
+                 drag == Ec7Drag::InResistance ? "Rc,d − γG·Tn,k" : "Rc,d", c.RcdNet,
+                 c.utilisation) +
+           "; " + check("Ft,d", t.Ftd, t.satisfied, "Rt,d", t.Rtd, t.utilisation) + " - " +
+           Ec7LengthVerdict(l) + ".";
+}
+
 std::string Ec7LengthVerdict(const Ec7LengthCheck& l) {
     if (!l.compression.satisfied && !l.tension.satisfied)
         return "brak obciążeń";

@@ -45,6 +45,13 @@ ReportTable Ec7Table(const Ec7Verification& v, char separator);
 std::string Ec7Text(const Ec7Verification& v, const std::optional<double>& standardLc,
                     char separator);
 
+// The verified length of total length `Lc` [m]; nullptr when it was not verified.
+const Ec7LengthCheck* Ec7LengthAt(const Ec7Verification& v, double Lc);
+
+// One line for one length: "Lc = 13,00 m: Fc,d = 900,00 kN ≤ Rc,d = 1549,83 kN (0,581);
+// Ft,d = 150,00 kN ≤ Rt,d = 472,17 kN (0,318) - spełnia."
+std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char separator);
+
 // The text of the last column of a length: "spełnia", "nie spełnia" or "brak obciążeń".
 std::string Ec7LengthVerdict(const Ec7LengthCheck& l);
 

@@ -26,6 +26,7 @@
 #include "files/settings.h"
 #include "ui/desktop/desktop_startup.h"
 #include "ui/desktop/stiffness_export.h"
+#include "ui/dialogs/ec7_dialog.h"
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/dialogs/settings_dialog.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsDialog_ = new SettingsDialog(settings, separator_, this);
     userPile_ = new UserPileDialog(project_, settings, separator_, this);
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
+    ec7Dialog_ = new Ec7Dialog(separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath,
                                     [this] { return documents_->currentFile(); }},
                                    missingData_, this, nullptr);
@@ -312,6 +314,7 @@ void MainWindow::calculate() {
     right_->setCurrentIndex(CompressionChart);
     results_->showResults(listedRows(), precision_, calculation_->inputs.pileGroup == 1,
                           calculation_->result.analysis);
+    results_->showEc7(*calculation_);
     // The windows get the tables and the detailed one its height; the last listed length
     // becomes current everywhere, which brings its verdict, marker and drawing link.
     commands_->showCalculation(calculation_, precision_);
@@ -417,6 +420,14 @@ void MainWindow::showExpandedBaseDialog() {
     expandedBase_->prepare();
     expandedBase_->exec();
     showProject();
+}
+
+void MainWindow::showEc7Dialog() {
+    ec7Dialog_->prepare(project_.ec7);
+    if (ec7Dialog_->exec() != QDialog::Accepted || ec7Dialog_->settings() == project_.ec7)
+        return;
+    project_.ec7 = ec7Dialog_->settings();
+    projectEdited();
 }
 
 void MainWindow::setCaption() {

@@ -85,6 +85,7 @@ void ResultCommands::showCalculation(CalculationValue calculation, int precision
     sheet_ = {calculation_, options_.separator, projectFile_, options_.projectFile};
     precision_ = precision;
     detailed_->showCalculation(result);
+    detailed_->showEc7(calculation_->ec7 ? &*calculation_->ec7 : nullptr);
     foundation_->showCalculation(result.context, precision);
     std::vector<OutputRow> listed;
     for (const OutputRow& row : result.output)

@@ -221,8 +221,9 @@ std::string Session::SheetJson(int row) const {
     const SheetIdentity identity = IdentifySheetBytes(
         fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
         inputs, separator_, std::chrono::system_clock::now());
-    const std::vector<SheetLine> lines = BuildCalculationSheet(inputs, run_->result, run_->trace,
-                                                               listed.index, separator_, identity);
+    const std::vector<SheetLine> lines =
+        BuildCalculationSheet(inputs, run_->result, run_->trace, listed.index, separator_, identity,
+                              run_->ec7 ? &*run_->ec7 : nullptr);
     j.Bool("ok", true);
     j.String("title", kSheetTitle);
     j.String("signatureCaption", kSignatureCaption);
