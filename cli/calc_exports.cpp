@@ -10,12 +10,13 @@
 namespace tervana::cli {
 
 int PrepareExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
-                   char separator, int precision, std::vector<OutputFile>& files,
-                   std::ostream& err) {
+                   const Ec7Verification* ec7, char separator, int precision,
+                   std::vector<OutputFile>& files, std::ostream& err) {
     const LengthRange range = ExportRange(o, result);
     if (!o.txt.empty()) {
         ResultsTextOptions options{*range.from, *range.to, o.fz, precision, separator};
         options.encoding = o.txtEncoding;
+        options.ec7 = ec7;
         files.push_back(
             BytesFile(ResultsTextFileName(o.txt), ResultsTextFile(project, result, options)));
     }

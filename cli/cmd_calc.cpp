@@ -172,8 +172,8 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
     ExportOptions exports = a.exports;
     exports.txtEncoding = a.encoding.value_or(in.encoding);
     try {
-        if (int rc = PrepareExports(exports, in.project, result, a.separator, in.precision, files,
-                                    err))
+        if (int rc = PrepareExports(exports, in.project, result, ec7, a.separator, in.precision,
+                                    files, err))
             return rc;
         if (a.sheet.any())
             if (int rc = PrepareCalculationSheets(a.sheet, a.file, in.project, result, trace, ec7,

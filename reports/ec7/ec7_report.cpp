@@ -79,7 +79,8 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
                                            : " - liczba profili badań podłoża");
     lines.push_back("Współczynniki korelacyjne: ξ3 = " + Ec7XiText(f.xi3, sep) +
                     ", ξ4 = " + Ec7XiText(f.xi4, sep) + " (n = " + n + "; " + kEc7XiSource +
-                    (f.xi3.divided ? "; konstrukcja sztywna, ξ/1,1 wg " + std::string(kEc7ModelSource)
+                    (f.xi3.divided ? "; konstrukcja sztywna, ξ/" + FormatNumber(1, 1.1_d, sep) +
+                                         " wg " + kEc7ModelSource
                                    : std::string()) +
                     ").");
     lines.push_back("Współczynniki częściowe nośności: " + Used("γb", f.gammaB, sep) + ", " +
@@ -96,7 +97,8 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
 }
 
 std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
-                                          const std::optional<double>& standardLc, char sep) {
+                                          const std::optional<double>& standardLc, char sep,
+                                          bool withStandard) {
     std::vector<std::string> lines;
     if (!v.actions.compression && !v.actions.tension)
         lines.push_back("Nie podano obciążeń pala, więc żadnej długości nie zweryfikowano.");
@@ -105,6 +107,8 @@ std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
                         FormatNumber(2, v.lengths[*v.shortest].Lc, sep) + " m.");
     else
         lines.push_back("Żadna z obliczonych długości pala nie spełnia warunków PN-EN 1997-1.");
+    if (!withStandard)
+        return lines;
     if (standardLc)
         lines.push_back("Najkrótsza poprawna długość pala wg PN-83/B-02482: Lc = " +
                         FormatNumber(2, *standardLc, sep) + " m.");
@@ -144,6 +148,18 @@ std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char sep) {
            Ec7LengthVerdict(l) + ".";
 }
 
+std::string Ec7InWindows1250Letters(std::string text) {
+    static const std::pair<const char*, const char*> kLetters[] = {
+        {"γ", "gamma_"}, {"ξ", "ksi"}, {"≤", "<="}, {"≥", ">="}, {"−", "-"}};
+    for (const auto& [letter, spelt] : kLetters) {
+        const std::string from = letter;
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + std::char_traits<char>::length(spelt)))
+            text.replace(at, from.size(), spelt);
+    }
+    return text;
+}
+
 std::string Ec7LengthVerdict(const Ec7LengthCheck& l) {
     if (!l.compression.satisfied && !l.tension.satisfied)
         return "brak obciążeń";
@@ -172,7 +188,7 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
     if (net)
         column("Rc,d − γG·Tn,k [kN]", 3.0);
     column("Fc,d [kN]");
-    column("Fc,d/Rc,d", 1.7);
+    column(net ? "Fc,d/(Rc,d − γG·Tn,k)" : "Fc,d/Rc,d", net ? 3.2 : 1.7);
     if (several) {
         column("Rt,cal,mean [kN]", 2.4);
         column("Rt,cal,min [kN]", 2.4);
@@ -214,14 +230,14 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
 }
 
 std::string Ec7Text(const Ec7Verification& v, const std::optional<double>& standardLc,
-                    char sep) {
+                    char sep, bool withStandard) {
     std::string text = std::string(kEc7Heading) + "\n";
     for (const std::string& line : Ec7HeaderLines(v, sep))
         text += line + "\n";
     if (!v.ran)
         return text;
     text += "\n" + TableText(Ec7Table(v, sep)) + "\n";
-    for (const std::string& line : Ec7ShortestLines(v, standardLc, sep))
+    for (const std::string& line : Ec7ShortestLines(v, standardLc, sep, withStandard))
         text += line + "\n";
     return text;
 }

@@ -29,9 +29,10 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char separator
 
 // The shortest length that satisfies the verification, beside the standard's own shortest
 // correct length (`standardLc`, empty when there is none): two lines.
+// Without `withStandard` (several projects, each with its own), the first line alone.
 std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
                                           const std::optional<double>& standardLc,
-                                          char separator);
+                                          char separator, bool withStandard = true);
 
 // One row per verified length: Lc, the calculated, characteristic and design resistances in
 // compression and tension, the design loads, the utilisations and whether the length
@@ -43,7 +44,7 @@ ReportTable Ec7Table(const Ec7Verification& v, char separator);
 // The whole part as text for a terminal: the heading, the lines over the table, the table
 // and the shortest lengths, blank lines between, a line break after each line.
 std::string Ec7Text(const Ec7Verification& v, const std::optional<double>& standardLc,
-                    char separator);
+                    char separator, bool withStandard = true);
 
 // The verified length of total length `Lc` [m]; nullptr when it was not verified.
 const Ec7LengthCheck* Ec7LengthAt(const Ec7Verification& v, double Lc);
@@ -51,6 +52,10 @@ const Ec7LengthCheck* Ec7LengthAt(const Ec7Verification& v, double Lc);
 // One line for one length: "Lc = 13,00 m: Fc,d = 900,00 kN ≤ Rc,d = 1549,83 kN (0,581);
 // Ft,d = 150,00 kN ≤ Rt,d = 472,17 kN (0,318) - spełnia."
 std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char separator);
+
+// The letters of the verification that Windows-1250 lacks, spelt in it: γ as "gamma_", ξ as
+// "ksi", ≤ as "<=", − as "-", so that a file in that code page loses no symbol to "?".
+std::string Ec7InWindows1250Letters(std::string text);
 
 // The text of the last column of a length: "spełnia", "nie spełnia" or "brak obciążeń".
 std::string Ec7LengthVerdict(const Ec7LengthCheck& l);

@@ -3,7 +3,10 @@
 // shortest correct length beside its own, in JSON under "ec7", and never there when it is off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "files/disk.h"
@@ -57,8 +60,8 @@ TEST_F(CalcEc7, PrintsTheVerificationAfterTheResultsWhenTheProjectHasItOn) {
     // Rs,d = 986,80/(1,33·1,10)/1,10 = 613,18; Rc,d = 1549,83; 900/1549,83 = 0,581 (up).
     // Rt,k = 794,41/1,33 = 597,30; Rt,d = 794,41/(1,33·1,10)/1,15 = 472,17; 150/472,17 = 0,318.
     EXPECT_NE(part.find(" 13,00      2494,15    1875,30    1549,83          0,00              "
-                        "1549,83     900,00      0,581       794,41     597,30     472,17     "
-                        "150,00      0,318  spełnia\n"),
+                        "1549,83     900,00                  0,581       794,41     597,30     "
+                        "472,17     150,00      0,318  spełnia\n"),
               std::string::npos)
         << part;
     EXPECT_NE(part.find("\nNajkrótsza długość pala spełniająca warunki PN-EN 1997-1: "
@@ -98,6 +101,29 @@ TEST_F(CalcEc7, JsonCarriesItsOwnFieldOnlyWhenItRan) {
     EXPECT_EQ(off.out.find("\"ec7\""), std::string::npos);
 }
 
+TEST_F(CalcEc7, TheTextFileEndsWithItOverItsRangeAndLosesNoLetterToTheCodePage) {
+    const fs::path file = Project(kSection);
+    const fs::path txt = dir_ / "wyniki.txt";
+    ASSERT_EQ(Calc(file, "--txt '" + txt.string() + "' --from 12 --to 14").status, 0);
+    const std::string bytes = tervana::ReadFileBytes(txt);
+    const std::size_t at = bytes.find("\r\nWERYFIKACJA WG PN-EN 1997-1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string part = bytes.substr(at);
+    EXPECT_EQ(part.find('?'), std::string::npos);
+    EXPECT_NE(part.find("gamma_Rd = 1.10 (warto\x9c\xe6 u\xbfytkownika)"), std::string::npos);
+    EXPECT_NE(part.find("   12.00      1349.50"), std::string::npos) << part;
+    EXPECT_NE(part.find("   14.00      2768.41"), std::string::npos);
+    EXPECT_EQ(part.find("   15.00"), std::string::npos);
+    EXPECT_EQ(part.find("   11.00"), std::string::npos);
+
+    ASSERT_EQ(Calc(file, "--txt '" + txt.string() + "' --encoding utf-8").status, 0);
+    EXPECT_NE(tervana::ReadFileBytes(txt).find("γRd = 1.10 (wartość użytkownika)"),
+              std::string::npos);
+    // Without the verification the file is as it always was.
+    ASSERT_EQ(Calc(Project(""), "--txt '" + txt.string() + "'").status, 0);
+    EXPECT_EQ(tervana::ReadFileBytes(txt).find("PN-EN 1997-1"), std::string::npos);
+}
+
 TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
     const auto run =
         Calc(Project("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n"), "");
@@ -107,6 +133,77 @@ TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("Rc,cal [kN]"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Three boreholes of one pile: the example with its first layer's ID/IL changed. The summary's
+// mean and minimum at a length are those of the three projects' own verifications.
+class SummaryEc7 : public CalcEc7 {
+protected:
+    fs::path Borehole(const char* name, const char* idil, const std::string& section) {
+        std::string bytes = tervana::ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) /
+                                                   "pal-wiercony-namul.pal");
+        const std::string key = "LAYER1_IDIL=0.50";
+        bytes.replace(bytes.find(key), key.size(), std::string("LAYER1_IDIL=") + idil);
+        const fs::path file = dir_ / name;
+        tervana::WriteFileAtomically(file, bytes + section);
+        return file;
+    }
+    // Rc,cal of Lc = 13 m in the project's own verification.
+    static double RcCalAt13(const std::string& json) {
+        const std::size_t at = json.find("{\"Lc\":13,\"Rc_cal_mean\":");
+        return std::stod(json.substr(at + std::string("{\"Lc\":13,\"Rc_cal_mean\":").size()));
+    }
+};
+
+TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
+    const std::string section =
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_MODEL_FACTOR_NOTE=x\r\n";
+    const fs::path a = Borehole("otwor1.pal", "0.50", section);
+    const fs::path b = Borehole("otwor2.pal", "0.20", "");
+    const fs::path c = Borehole("otwor3.pal", "0.70", "");
+    std::vector<double> rc;
+    for (const fs::path& f : {a, b, c})
+        rc.push_back(RcCalAt13(Calc(f, "--json --ec7").out));
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " summary '" + a.string() + "' '" + b.string() +
+                              "' '" + c.string() + "' --ec7");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t at = run.out.find("Weryfikacja wg PN-EN 1997-1 - zestawienie projektów\n");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string part = run.out.substr(at);
+    EXPECT_NE(part.find("z 3 projektów tego samego pala (po jednym na otwór): otwor1.pal, "
+                        "otwor2.pal, otwor3.pal."),
+              std::string::npos);
+    EXPECT_NE(part.find("ξ3 = 1.33, ξ4 = 1.23 (n = 3 - liczba zestawionych projektów"),
+              std::string::npos);
+    // The mean is rounded half to even to 0.01 kN, as a hand calculation rounds it.
+    const double mean = (rc[0] + rc[1] + rc[2]) / 3;
+    const double min = std::min({rc[0], rc[1], rc[2]});
+    const std::size_t row = part.find("\n 13.00 ");
+    ASSERT_NE(row, std::string::npos) << part;
+    std::istringstream cells(part.substr(row + 1));
+    std::string lc, shownMean, shownMin;
+    cells >> lc >> shownMean >> shownMin;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.2f %.2f", mean, min);
+    EXPECT_EQ(shownMean + " " + shownMin, expected) << part;
+    EXPECT_LT(min, mean);
+
+    // Not one pile: said, and nothing verified.
+    std::string other = tervana::ReadFileBytes(c);
+    const std::string diameter = "PILE_DIAMETER=0.80";
+    other.replace(other.find(diameter), diameter.size(), "PILE_DIAMETER=1.00");
+    tervana::WriteFileAtomically(c, other);
+    const auto refused = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                                  TERVANA_CLI_PATH + " summary '" + a.string() + "' '" +
+                                  c.string() + "' --ec7");
+    EXPECT_NE(refused.out.find("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala"),
+              std::string::npos)
+        << refused.out;
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ TEST(Ec7Report, TheTableGivesTheMeanAndTheMinimumOfSeveralProjects) {
     EXPECT_EQ(captions,
               (std::vector<std::string>{"Lc [m]", "Rc,cal,mean [kN]", "Rc,cal,min [kN]",
                                         "Rc,k [kN]", "Rc,d [kN]", "γG·Tn,k [kN]",
-                                        "Rc,d − γG·Tn,k [kN]", "Fc,d [kN]", "Fc,d/Rc,d",
+                                        "Rc,d − γG·Tn,k [kN]", "Fc,d [kN]",
+                                        "Fc,d/(Rc,d − γG·Tn,k)",
                                         "Rt,cal,mean [kN]", "Rt,cal,min [kN]", "Rt,k [kN]",
                                         "Rt,d [kN]", "Ft,d [kN]", "Ft,d/Rt,d", "Wynik"}));
     ASSERT_EQ(t.rows.size(), 1u);
@@ -108,6 +109,11 @@ TEST(Ec7Report, TheShortestLengthsStandSideBySide) {
               (std::vector<std::string>{
                   "Nie podano obciążeń pala, więc żadnej długości nie zweryfikowano.",
                   "Żadna z obliczonych długości pala nie jest poprawna wg PN-83/B-02482."}));
+}
+
+TEST(Ec7Report, InWindows1250TheGreekLettersAreSpeltOut) {
+    EXPECT_EQ(Ec7InWindows1250Letters("Fc,d ≤ Rc,d − γG·Tn,k; ξ3 ≥ 1,0"),
+              "Fc,d <= Rc,d - gamma_G·Tn,k; ksi3 >= 1,0");
 }
 
 TEST(Ec7Report, AXiBelowOneIsTakenAsOneAndSaysSo) {

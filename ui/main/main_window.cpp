@@ -226,8 +226,8 @@ void MainWindow::connectCommands() {
     commands_->resultsFileDialog()->setReadyCheck([this] {
         if (!resultsReadyToWrite() || !calculation_)
             return false;
-        commands_->resultsFileDialog()->replaceCalculation(calculation_->inputs,
-                                                           calculation_->result);
+        commands_->resultsFileDialog()->replaceCalculation(
+            calculation_->inputs, calculation_->result, calculation_->ec7);
         return true;
     });
     commands_->detailedWindow()->setReadyCheck([this] { return resultsReadyToWrite(); });

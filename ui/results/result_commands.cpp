@@ -133,7 +133,8 @@ void ResultCommands::openResultsFileDialog() {
     if (!calculation_ || !ready())
         return;
     fileDialog_->setTextEncoding(ReadResultsEncoding(SettingsFile(options_.settingsPath)));
-    fileDialog_->showFor(calculation_->inputs, calculation_->result, precision_);
+    fileDialog_->showFor(calculation_->inputs, calculation_->result, precision_,
+                         calculation_->ec7);
 }
 
 void ResultCommands::createCadProfile() {

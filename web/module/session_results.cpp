@@ -283,6 +283,7 @@ std::string Session::ResultsText(std::string_view from, std::string_view to, boo
             options.substituteFoundation = r.context.group && foundation;
             options.precision = kPrecision;
             options.separator = separator_;
+            options.ec7 = run_->ec7 ? &*run_->ec7 : nullptr;
             bytesOut = ResultsTextFile(inputs, r, options);
         }
     } catch (const ConversionError& e) {
