@@ -26,7 +26,8 @@ int PrepareExports(const ExportOptions& o, const Project& project, const Calcula
             BytesFile(o.cad, Utf8ToCp1250(CadProfileScript(project, separator), lossy)));
     }
     if (o.needsFullProgram())
-        return PrepareFullExports(o, range, project, result, separator, precision, files, err);
+        return PrepareFullExports(o, range, project, result, ec7, separator, precision, files,
+                                  err);
     return kExitOk;
 }
 

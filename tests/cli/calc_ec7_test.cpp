@@ -207,3 +207,30 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Dobór pala" of a project with the verification on: each variant's shortest length that
+// satisfies it, in a column (and a JSON field) that a project without it never shows.
+TEST_F(CalcEc7, VariantsGiveEachPilesShortestLengthOfTheVerification) {
+    const std::string options = " --diameters 0.6,0.8 --types 5 --technologies 5";
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " variants '" + Project(kSection).string() +
+                              "'" + options + " --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The 0.80 m pile is the project's own: 13 m, as `calc` found above.
+    EXPECT_NE(run.out.find("\"D\":0.8,"), std::string::npos);
+    EXPECT_NE(run.out.find("\"ec7_Lc\":13,\"remark\":\"POPRAWNA DŁUGOŚĆ PALA L=13.00 m\"}\n]"),
+              std::string::npos)
+        << run.out;
+    const auto table = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                                TERVANA_CLI_PATH + " variants '" + Project(kSection).string() +
+                                "'" + options);
+    EXPECT_NE(table.out.find("Lc wg PN-EN 1997-1 [m]"), std::string::npos);
+    const auto off = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " variants '" + Project("").string() + "'" +
+                              options + " --json");
+    EXPECT_EQ(off.out.find("ec7"), std::string::npos);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reports/spreadsheet/spreadsheet_cells.h"
+
 namespace tervana {
 namespace {
 
@@ -114,6 +116,35 @@ TEST(Ec7Report, TheShortestLengthsStandSideBySide) {
 TEST(Ec7Report, InWindows1250TheGreekLettersAreSpeltOut) {
     EXPECT_EQ(Ec7InWindows1250Letters("Fc,d ≤ Rc,d − γG·Tn,k; ξ3 ≥ 1,0"),
               "Fc,d <= Rc,d - gamma_G·Tn,k; ksi3 >= 1,0");
+}
+
+TEST(Ec7Report, TheWorkbookGetsItUnderTheCapacityTablesOverTheSameRange) {
+    SheetCells cells = {TextCell(1, 1, "tytuł"), NumberCell(12, 3, 1.5, 2)};
+    AppendEc7Cells(cells, ThreeBoreholes(), 10, 12);
+    const auto at = [&](int row, int column) -> const SheetCell* {
+        for (const SheetCell& c : cells)
+            if (c.row == row && c.column == column)
+                return &c;
+        return nullptr;
+    };
+    ASSERT_NE(at(15, 1), nullptr);
+    EXPECT_EQ(std::get<std::string>(at(15, 1)->value), "WERYFIKACJA WG PN-EN 1997-1");
+    EXPECT_EQ(std::get<std::string>(at(16, 1)->value).rfind("Opory pala obliczono", 0), 0u);
+    // Seven lines (15 + 7 = 22), a blank row, the captions, the length of 10 m.
+    EXPECT_EQ(std::get<std::string>(at(24, 1)->value), "Lc [m]");
+    ASSERT_NE(at(25, 4), nullptr);
+    EXPECT_EQ(std::get<double>(at(25, 4)->value), 804.88);
+    EXPECT_EQ(at(25, 4)->decimals, 2);
+    EXPECT_EQ(std::get<double>(at(25, 9)->value), 0.994);
+    EXPECT_EQ(at(25, 9)->decimals, 3);
+    EXPECT_EQ(std::get<std::string>(at(27, 1)->value),
+              "Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 10.00 m.");
+    EXPECT_EQ(at(28, 1), nullptr);
+
+    SheetCells outside;
+    AppendEc7Cells(outside, ThreeBoreholes(), 11, 14);  // the range lacks 10 m
+    for (const SheetCell& c : outside)
+        EXPECT_FALSE(c.row > 10 && c.column == 1 && std::holds_alternative<double>(c.value));
 }
 
 TEST(Ec7Report, AXiBelowOneIsTakenAsOneAndSaysSo) {

@@ -221,6 +221,7 @@ void MainWindow::connectCommands() {
         if (!resultsReadyToWrite() || !calculation_)
             return false;
         printWindow_->replaceCalculation(calculation_->inputs, calculation_->result);
+        printWindow_->setEc7(calculation_->ec7);
         return true;
     });
     commands_->resultsFileDialog()->setReadyCheck([this] {
@@ -374,6 +375,7 @@ const CalculationResult& MainWindow::result() const {
 void MainWindow::showPrintWindow() {
     if (!calculation_ || !resultsReadyToWrite())
         return;
+    printWindow_->setEc7(calculation_->ec7);
     printWindow_->showFor(calculation_->inputs, calculation_->result, precision_,
                           diameterCaptions());
 }

@@ -192,8 +192,11 @@ void ResultsFileDialog::saveText(int from, int to) {
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
                             QStringLiteral("wyniki")};
-    const WorkbookOutcome outcome = OpenInSpreadsheet(
-        CapacityTableCells(project_, result_, from, to, precision_), name, this, chooseName_);
+    SheetCells cells = CapacityTableCells(project_, result_, from, to, precision_);
+    if (ec7_)
+        AppendEc7Cells(cells, *ec7_, from, to);
+    const WorkbookOutcome outcome =
+        OpenInSpreadsheet(std::move(cells), name, this, chooseName_);
     if (!outcome.done())
         return;
     emit fileSaved(outcome.confirmation());
