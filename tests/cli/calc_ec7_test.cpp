@@ -234,3 +234,26 @@ TEST_F(CalcEc7, VariantsGiveEachPilesShortestLengthOfTheVerification) {
 }
 
 }  // namespace
+
+#ifdef TERVANA_CLI_PDF
+namespace {
+
+// The printed report: the verification's pages after the text part, over its range.
+TEST_F(CalcEc7, ThePrintedReportFollowsTheTextPartWithIt) {
+    const fs::path pdf = dir_ / "wydruk.pdf";
+    const auto run =
+        Calc(Project(kSection), "--pdf '" + pdf.string() + "' --parts tekst --from 12 --to 14");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = RunShell("pdftotext -layout '" + pdf.string() + "' -").out;
+    // The line every page of the verification carries (its heading holds a ligature "fi").
+    const std::size_t at = text.find("Opory pala obliczono metodą PN-83/B-02482");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string part = text.substr(at);
+    EXPECT_NE(part.find("1549.83"), std::string::npos) << part;  // Rc,d of 13 m
+    EXPECT_EQ(part.find("2061.10"), std::string::npos);           // 16 m is outside the range
+    EXPECT_NE(part.find("Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 13.00 m."),
+              std::string::npos);
+}
+
+}  // namespace
+#endif

@@ -27,6 +27,15 @@ std::string S(const QLineEdit* field) {
     return field->text().toStdString();
 }
 
+// A text with its decimal points written as `separator`, the window's numbers being so.
+QString WithSeparator(const char* text, char separator) {
+    QString s = QString::fromUtf8(text);
+    for (int i = 1; i + 1 < s.size(); ++i)
+        if (s[i] == QLatin1Char('.') && s[i - 1].isDigit() && s[i + 1].isDigit())
+            s[i] = QLatin1Char(separator);
+    return s;
+}
+
 // A row of the grid: the symbol's caption, the field, the unit or source.
 void AddRow(QGridLayout* grid, const QString& caption, QWidget* field, const QString& after) {
     const int row = grid->rowCount();
@@ -89,12 +98,12 @@ QWidget* Ec7Dialog::buildResistanceGroup() {
     gammaS_ = field("gammaS");
     gammaT_ = field("gammaT");
     gammaST_ = field("gammaST");
-    AddRow(grid, QStringLiteral("γb (podstawa)"), gammaB_, QStringLiteral("zalecane 1,10"));
+    AddRow(grid, QStringLiteral("γb (podstawa)"), gammaB_, WithSeparator("zalecane 1.10", separator_));
     AddRow(grid, QStringLiteral("γs (pobocznica, wciskanie)"), gammaS_,
-           QStringLiteral("zalecane 1,10"));
-    AddRow(grid, QStringLiteral("γt (całkowita)"), gammaT_, QStringLiteral("zalecane 1,10"));
+           WithSeparator("zalecane 1.10", separator_));
+    AddRow(grid, QStringLiteral("γt (całkowita)"), gammaT_, WithSeparator("zalecane 1.10", separator_));
     AddRow(grid, QStringLiteral("γs,t (pobocznica, wyciąganie)"), gammaST_,
-           QStringLiteral("zalecane 1,15"));
+           WithSeparator("zalecane 1.15", separator_));
     return box;
 }
 
@@ -107,8 +116,9 @@ QWidget* Ec7Dialog::buildCorrelationGroup() {
     AddRow(grid, QStringLiteral("Liczba profili badań podłoża n"), profiles_,
            QStringLiteral("ξ3, ξ4 z tabl. A.10"));
     stiff_ = new QCheckBox(
-        QStringLiteral("Konstrukcja sztywna, przenosi obciążenia z pali słabszych na mocniejsze "
-                       "(ξ3, ξ4 podzielone przez 1,1, nie mniej niż 1,0)"),
+        WithSeparator("Konstrukcja sztywna, przenosi obciążenia z pali słabszych na mocniejsze "
+                      "(ξ3, ξ4 podzielone przez 1.1, nie mniej niż 1.0)",
+                      separator_),
         box);
     stiff_->setObjectName(QStringLiteral("stiffStructure"));
     grid->addWidget(stiff_, grid->rowCount(), 0, 1, 3);
@@ -145,8 +155,8 @@ QWidget* Ec7Dialog::buildLoadsGroup() {
     AddRow(grid, QStringLiteral("Qk (zmienne, wciskające)"), qk_, QStringLiteral("kN"));
     AddRow(grid, QStringLiteral("Gt,k (stałe, wyciągające)"), gtk_, QStringLiteral("kN"));
     AddRow(grid, QStringLiteral("Qt,k (zmienne, wyciągające)"), qtk_, QStringLiteral("kN"));
-    AddRow(grid, QStringLiteral("γG"), gammaG_, QStringLiteral("zalecane 1,35"));
-    AddRow(grid, QStringLiteral("γQ"), gammaQ_, QStringLiteral("zalecane 1,50"));
+    AddRow(grid, QStringLiteral("γG"), gammaG_, WithSeparator("zalecane 1.35", separator_));
+    AddRow(grid, QStringLiteral("γQ"), gammaQ_, WithSeparator("zalecane 1.50", separator_));
     connect(designLoads_, &QRadioButton::toggled, this, &Ec7Dialog::loadsChosen);
     return box;
 }

@@ -68,7 +68,7 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
         const std::optional<Decimal> v = Typed(text);
         if (!v) {
             out.problems.push_back(std::string("Współczynnik ") + symbol +
-                                   " musi być liczbą, np. 1,10.");
+                                   " musi być liczbą.");
             return;
         }
         const Ec7Factor& before = previous.*field;

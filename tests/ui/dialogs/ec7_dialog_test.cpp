@@ -66,7 +66,7 @@ TEST(Ec7Dialog, RefusesWhatCannotBeUsedAndKeepsEveryField) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"gammaRd", "abc", "Współczynnik γRd musi być liczbą, np. 1,10."},
+        {"gammaRd", "abc", "Współczynnik γRd musi być liczbą."},
         {"gammaS", "0", "Współczynnik γs musi być większy od zera."},
         {"fcd", "1e5", "Obciążenie Fc,d musi być liczbą kN albo pozostać puste."},
         {"fcd", "-20", "Obciążenie Fc,d nie może być ujemne."},
