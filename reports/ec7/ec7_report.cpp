@@ -161,7 +161,7 @@ std::string Ec7InWindows1250Letters(std::string text) {
 }
 
 std::string Ec7LengthVerdict(const Ec7LengthCheck& l) {
-    if (!l.compression.satisfied && !l.tension.satisfied)
+    if (!l.compression.satisfied.has_value() && !l.tension.satisfied.has_value())
         return "brak obciążeń";
     return l.satisfied ? "spełnia" : "nie spełnia";
 }
@@ -223,7 +223,7 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
         row.cells.push_back(Force(s.Ftd, sep));
         row.cells.push_back(Ratio(s.utilisation, sep));
         row.cells.push_back(CellOfText(Ec7LengthVerdict(l)));
-        row.failing = !l.satisfied && (c.satisfied || s.satisfied);
+        row.failing = !l.satisfied && (c.satisfied.has_value() || s.satisfied.has_value());
         t.rows.push_back(std::move(row));
     }
     return t;

@@ -257,7 +257,8 @@ void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w) {
     WriteCompression(in, v, *l, w);
     WriteTension(in, v, *l, w);
     w.Subheading("Wynik");
-    const bool checked = l->compression.satisfied || l->tension.satisfied;
+    const bool checked =
+        l->compression.satisfied.has_value() || l->tension.satisfied.has_value();
     w.Text("Lc = " + Num(l->Lc, 2) + " m: " +
            (!checked      ? std::string("bez obciążeń długości nie zweryfikowano.")
             : l->satisfied ? std::string("długość spełnia warunki PN-EN 1997-1.")
