@@ -115,7 +115,9 @@ std::string Session::Calculate() {
 
 std::string Session::CalculationJson() const {
     std::ostringstream out;
-    cli::WriteCalculationJson(out, lastAttempt_, layersOfAttempt_);
+    // The verification to PN-EN 1997-1 of the run, as `tervana-cli calc --json` writes it.
+    const Ec7Verification* ec7 = lastAttempt_.ran && run_ && run_->ec7 ? &*run_->ec7 : nullptr;
+    cli::WriteCalculationJson(out, lastAttempt_, layersOfAttempt_, ec7, '.');
     return out.str();
 }
 
