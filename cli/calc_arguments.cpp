@@ -69,6 +69,8 @@ CalcArguments ParseCalcArguments(const std::vector<std::string>& args) {
             a.file = p.value;
         } else if (s == "--json") {
             a.json = true;
+        } else if (s == "--ec7") {
+            a.ec7 = true;
         } else if (s == "--decimal-separator") {
             if (p.value != "," && p.value != ".")
                 throw ArgumentError("Separator dziesiętny musi być „,” albo „.”.");

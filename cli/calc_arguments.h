@@ -19,6 +19,7 @@ namespace tervana::cli {
 struct CalcArguments {
     std::string file;
     bool json = false;
+    bool ec7 = false;  // --ec7: the verification to PN-EN 1997-1 on for this run
     char separator = '.';
     ExportOptions exports;
     SheetOptions sheet;

@@ -10,12 +10,13 @@
 namespace tervana::cli {
 
 int PrepareExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
-                   char separator, int precision, std::vector<OutputFile>& files,
-                   std::ostream& err) {
+                   const Ec7Verification* ec7, char separator, int precision,
+                   std::vector<OutputFile>& files, std::ostream& err) {
     const LengthRange range = ExportRange(o, result);
     if (!o.txt.empty()) {
         ResultsTextOptions options{*range.from, *range.to, o.fz, precision, separator};
         options.encoding = o.txtEncoding;
+        options.ec7 = ec7;
         files.push_back(
             BytesFile(ResultsTextFileName(o.txt), ResultsTextFile(project, result, options)));
     }
@@ -25,7 +26,8 @@ int PrepareExports(const ExportOptions& o, const Project& project, const Calcula
             BytesFile(o.cad, Utf8ToCp1250(CadProfileScript(project, separator), lossy)));
     }
     if (o.needsFullProgram())
-        return PrepareFullExports(o, range, project, result, separator, precision, files, err);
+        return PrepareFullExports(o, range, project, result, ec7, separator, precision, files,
+                                  err);
     return kExitOk;
 }
 

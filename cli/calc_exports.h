@@ -10,6 +10,7 @@
 #include "cli/calc_pdf.h"
 #include "cli/output_files.h"
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "files/text_encoding.h"
 #include "reports/length_range.h"
@@ -41,8 +42,9 @@ struct ExportOptions {
 // (cli/calc_arguments.h), as files to write; `precision` is the decimals of the capacities in
 // the text file and the report (setting PRECISION). Returns 0, or 2 when the report's lengths
 // are refused (its lines go to err). A window text that is no number throws ConversionError.
+// The text file carries the run's verification to PN-EN 1997-1 (`ec7`) when there is one.
 int PrepareExports(const ExportOptions& o, const Project& project, const CalculationResult& result,
-                   char separator, int precision, std::vector<OutputFile>& files,
-                   std::ostream& err);
+                   const Ec7Verification* ec7, char separator, int precision,
+                   std::vector<OutputFile>& files, std::ostream& err);
 
 }  // namespace tervana::cli

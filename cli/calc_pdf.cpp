@@ -52,8 +52,9 @@ bool Has(const std::vector<std::string>& parts, const char* name) {
 
 int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
                      bool substituteFoundation, const Project& project,
-                     const CalculationResult& result, char separator, int precision,
-                     std::vector<OutputFile>& files, std::ostream& err) {
+                     const CalculationResult& result, const Ec7Verification* ec7,
+                     char separator, int precision, std::vector<OutputFile>& files,
+                     std::ostream& err) {
     const LengthRange listed = ListedLengthRange(result);
     const std::vector<std::string> parts = pdf.parts.empty() ? PdfPartNames() : pdf.parts;
     PrintSelection s;
@@ -71,7 +72,8 @@ int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::option
     if (!refused.empty())
         return kExitRefused;
     const auto app = GuiWithoutDisplay();
-    const QByteArray bytes = ReportPdfBytes(project, result, s, {precision, separator, {}});
+    const QByteArray bytes =
+        ReportPdfBytes(project, result, s, {precision, separator, {}, ec7});
     files.push_back({pdf.file, [file = pdf.file, bytes] { WritePdfFile(file, bytes); }});
     return kExitOk;
 }
@@ -79,8 +81,8 @@ int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::option
 #else
 
 int PreparePdfReport(const PdfOptions&, std::optional<int>, std::optional<int>, bool,
-                     const Project&, const CalculationResult&, char, int, std::vector<OutputFile>&,
-                     std::ostream& err) {
+                     const Project&, const CalculationResult&, const Ec7Verification*, char, int,
+                     std::vector<OutputFile>&, std::ostream& err) {
     err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
     return kExitError;
 }

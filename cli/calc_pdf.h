@@ -8,6 +8,7 @@
 
 #include "cli/output_files.h"
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 
 namespace tervana::cli {
@@ -27,10 +28,12 @@ std::vector<std::string> ParsePdfParts(const std::string& list);
 // Prepares the report as a file to write, painted here (tervana-cli-full only). The length
 // range defaults to the listed lengths and the chart length to the last listed one, as the
 // print window fills them. Returns 0, or 2 when the print window would refuse the lengths
-// (its lines go to err). A window text that is no number throws ConversionError.
+// (its lines go to err). A window text that is no number throws ConversionError. The run's
+// verification to PN-EN 1997-1 (`ec7`), if any, follows the text part.
 int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::optional<int> to,
                      bool substituteFoundation, const Project& project,
-                     const CalculationResult& result, char separator, int precision,
-                     std::vector<OutputFile>& files, std::ostream& err);
+                     const CalculationResult& result, const Ec7Verification* ec7,
+                     char separator, int precision, std::vector<OutputFile>& files,
+                     std::ostream& err);
 
 }  // namespace tervana::cli

@@ -12,8 +12,8 @@ namespace tervana::cli {
 
 int PrepareCalculationSheets(const SheetOptions& o, const std::string& projectFile,
                              const Project& project, const CalculationResult& result,
-                             const CalculationTrace& trace, char separator,
-                             std::vector<OutputFile>& files, std::ostream& err) {
+                             const CalculationTrace& trace, const Ec7Verification* ec7,
+                             char separator, std::vector<OutputFile>& files, std::ostream& err) {
     std::string refusal;
     const auto row = SheetRowOf(o, result, refusal);
     if (!row) {
@@ -22,7 +22,8 @@ int PrepareCalculationSheets(const SheetOptions& o, const std::string& projectFi
     }
     const SheetIdentity identity =
         IdentifySheet(projectFile, project, separator, std::chrono::system_clock::now());
-    const auto lines = BuildCalculationSheet(project, result, trace, *row, separator, identity);
+    const auto lines =
+        BuildCalculationSheet(project, result, trace, *row, separator, identity, ec7);
     if (!o.text.empty())
         files.push_back(BytesFile(o.text, CalculationSheetText(lines)));
     if (!o.pdf.empty())

@@ -9,6 +9,7 @@
 #include "cli/output_files.h"
 #include "engine/calc_tables.h"
 #include "engine/calculation_trace.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 
 namespace tervana::cli {
@@ -22,10 +23,10 @@ struct SheetOptions {
 
 // Prepares the requested sheets of a run made with `trace` of the project read from
 // `projectFile` as files to write. Returns 0, or 2 when the length is no listed length (the
-// message goes to err).
+// message goes to err). The run's verification to PN-EN 1997-1, if any, is `ec7`.
 int PrepareCalculationSheets(const SheetOptions& o, const std::string& projectFile,
                              const Project& project, const CalculationResult& result,
-                             const CalculationTrace& trace, char separator,
-                             std::vector<OutputFile>& files, std::ostream& err);
+                             const CalculationTrace& trace, const Ec7Verification* ec7,
+                             char separator, std::vector<OutputFile>& files, std::ostream& err);
 
 }  // namespace tervana::cli

@@ -18,6 +18,7 @@
 #include "cli/program_folder.h"
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
+#include "engine/ec7_run.h"
 #include "engine/length_choice.h"
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
@@ -25,6 +26,7 @@
 #include "files/file_error.h"
 #include "files/project_reader.h"
 #include "files/settings.h"
+#include "reports/ec7/ec7_report.h"
 #include "reports/text/results_text.h"
 
 namespace tervana::cli {
@@ -149,10 +151,22 @@ void PrintResultsTable(std::ostream& out, const Project& project, const Calculat
         out << (result.analysis ? "" : "\n") << *last->Uwaga3 << '\n';
 }
 
+// The verification after the results, with the standard's shortest correct length beside
+// its own.
+void PrintEc7(std::ostream& out, const Ec7Verification& v, const Project& project,
+              const CalculationResult& result, char separator) {
+    const LengthChoice standard =
+        ShortestCorrectLength(result, RequirementOf(project, separator), separator);
+    std::optional<double> standardLc;
+    if (standard.row)
+        standardLc = standard.row->Lc;
+    out << '\n' << Ec7Text(v, standardLc, separator);
+}
+
 // Every option value is checked and every file prepared in memory before the first target is
 // touched; then every target is checked before the first file is written.
 int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationResult& result,
-                 const CalculationTrace& trace, std::ostream& err) {
+                 const CalculationTrace& trace, const Ec7Verification* ec7, std::ostream& err) {
     if (!a.exports.any() && !a.sheet.any())
         return kExitOk;
     const auto refused = RefusedOptionValues(a, in.project, result);
@@ -164,11 +178,11 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
     ExportOptions exports = a.exports;
     exports.txtEncoding = a.encoding.value_or(in.encoding);
     try {
-        if (int rc = PrepareExports(exports, in.project, result, a.separator, in.precision, files,
-                                    err))
+        if (int rc = PrepareExports(exports, in.project, result, ec7, a.separator, in.precision,
+                                    files, err))
             return rc;
         if (a.sheet.any())
-            if (int rc = PrepareCalculationSheets(a.sheet, a.file, in.project, result, trace,
+            if (int rc = PrepareCalculationSheets(a.sheet, a.file, in.project, result, trace, ec7,
                                                   a.separator, files, err))
                 return rc;
     } catch (const ConversionError& e) {
@@ -206,27 +220,36 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     CalcInput opened;
     if (int status = OpenForCalculation(a.file, a.separator, opened, err); status != kExitOk)
         return status;
+    // The file is not changed: the verification is on for this run only.
+    if (a.ec7)
+        opened.project.ec7.enabled = true;
     CalculationOutcome outcome;
     // The sheet needs the values the run rounded; a plain run keeps no trace.
     CalculationTrace trace;
+    std::optional<Ec7Verification> ec7;
     try {
         outcome = Calculate(opened.project, a.separator, a.sheet.any() ? &trace : nullptr);
+        if (outcome.ran)
+            ec7 = VerifyCalculatedProject(opened.project, a.separator);
     } catch (const ConversionError& e) {
         err << e.what() << '\n';
         return kExitRefused;
     }
     if (a.json) {
-        WriteCalculationJson(out, outcome, opened.project.layers);
+        WriteCalculationJson(out, outcome, opened.project.layers, ec7 ? &*ec7 : nullptr,
+                             a.separator);
     } else if (!outcome.ran) {
         out << "Należy uzupełnić następujące dane:\n";
         for (const std::string& m : outcome.messages)
             out << m << '\n';
     } else {
         PrintResultsTable(out, opened.project, outcome.result, opened.precision, a.separator);
+        if (ec7)
+            PrintEc7(out, *ec7, opened.project, outcome.result, a.separator);
     }
     if (!outcome.ran)
         return kExitRefused;
-    return WriteOutputs(a, opened, outcome.result, trace, err);
+    return WriteOutputs(a, opened, outcome.result, trace, ec7 ? &*ec7 : nullptr, err);
 }
 
 }  // namespace tervana::cli

@@ -19,6 +19,7 @@
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_summary.h"
+#include "reports/ec7/ec7_report.h"
 #include "reports/tables/summary_table.h"
 
 namespace tervana::cli {
@@ -28,6 +29,7 @@ namespace {
 struct SummaryArguments {
     std::vector<std::filesystem::path> paths;
     bool json = false;
+    bool ec7 = false;  // --ec7: the projects are one pile in several boreholes
     std::string csv;
     SummaryDocuments documents;
     char separator = '.';
@@ -41,6 +43,8 @@ SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
             a.paths.emplace_back(p.value);
         else if (s == "--json")
             a.json = true;
+        else if (s == "--ec7")
+            a.ec7 = true;
         else if (s == "--csv")
             a.csv = p.value;
         else if (s == "--xlsx")
@@ -54,6 +58,8 @@ SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
     }
     if (a.paths.empty())
         throw ArgumentError("Podaj pliki projektów (.pal) albo folder z nimi.");
+    if (a.ec7 && a.json)
+        throw ArgumentError("Opcja --ec7 działa z tabelą tekstową, nie z --json.");
     return a;
 }
 
@@ -92,6 +98,35 @@ void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
         first = false;
     }
     out << (first ? "]\n" : "\n]\n");
+}
+
+// The verification to PN-EN 1997-1 of one pile over the projects, one per borehole: the
+// settings of the first calculated project, n the number of projects, the mean and the
+// minimum of their resistances at each length.
+void PrintBoreholes(std::ostream& out, const std::vector<SummaryRow>& rows, char separator) {
+    out << '\n' << kEc7Heading << " - zestawienie projektów\n";
+    if (const auto problem = Ec7SamePileProblem(rows)) {
+        out << "Weryfikacji nie wykonano: " << *problem << '\n';
+        return;
+    }
+    std::vector<Ec7ProjectResistances> projects;
+    Ec7Settings settings;
+    std::string names;
+    for (const SummaryRow& r : rows)
+        if (r.ec7Resistances) {
+            if (projects.empty())
+                settings = r.ec7Settings;
+            projects.push_back(*r.ec7Resistances);
+            names += (names.empty() ? "" : ", ") + r.ec7Resistances->label;
+        }
+    settings.enabled = true;
+    out << "Opory obliczone z " << projects.size()
+        << " projektów tego samego pala (po jednym na otwór): " << names
+        << ". Rc,cal,mean i Rc,cal,min to średnia i minimum tych projektów w każdej długości, "
+           "n = liczba projektów; ustawienia weryfikacji z pierwszego projektu.\n";
+    const Ec7Verification v = VerifyEc7(settings, projects);
+    std::string text = Ec7Text(v, std::nullopt, separator, false);
+    out << text.substr(text.find('\n') + 1);
 }
 
 // 1 when a file could not be read, else 2 when one was refused, else 0.
@@ -146,12 +181,14 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     std::vector<SummaryRow> rows;
     rows.reserve(files.size());
     for (const std::filesystem::path& file : files)
-        rows.push_back(SummarizeProjectFile(file, startup.project, a.separator));
+        rows.push_back(SummarizeProjectFile(file, startup.project, a.separator, a.ec7));
     const ReportTable table = SummaryTable(rows, startup.precision, a.separator);
     if (a.json)
         WriteSummaryJson(out, rows);
     else
         out << TableText(table);
+    if (a.ec7)
+        PrintBoreholes(out, rows, a.separator);
     try {
         if (!a.csv.empty())
             WriteFileAtomically(a.csv, TableCsv(table, a.separator));

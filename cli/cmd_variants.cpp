@@ -132,8 +132,10 @@ void WriteVariantsJson(std::ostream& out, const std::vector<VariantResult>& resu
         const auto volume = [](const std::optional<Decimal>& d) {
             return d ? JsonNumber(d->ToDouble()) : std::string("null");
         };
-        out << ",\"volume\":" << volume(r.volume) << ",\"group_volume\":" << volume(r.groupVolume)
-            << ",\"remark\":" << JsonString(VariantRemark(r)) << "}";
+        out << ",\"volume\":" << volume(r.volume) << ",\"group_volume\":" << volume(r.groupVolume);
+        if (r.ec7)  // the project's verification to PN-EN 1997-1 is on
+            out << ",\"ec7_Lc\":" << volume(r.ec7Length);
+        out << ",\"remark\":" << JsonString(VariantRemark(r)) << "}";
         first = false;
     }
     out << (first ? "]\n" : "\n]\n");

@@ -22,6 +22,7 @@ const std::vector<CommandEntry>& CommandEntries() {
          "oblicza nośność pala i wypisuje wyniki (tabela albo JSON)",
          {
              {"--json", "", "wypisuje wszystkie tablice wyników w formacie JSON"},
+             {"--ec7", "", "włącza weryfikację wg PN-EN 1997-1 z ustawieniami projektu"},
              {"--decimal-separator", kSeparatorValue, kSeparator},
              {"--txt", "PLIK.txt", "zapisuje plik tekstowy wyników"},
              {"--from", "N", "najkrótsza długość pala w --txt, --xlsx, --pdf [m]"},
@@ -70,6 +71,7 @@ const std::vector<CommandEntry>& CommandEntries() {
          "zestawienie: najkrótsza poprawna długość i ocena każdego projektu",
          {
              {"--json", "", "wypisuje tabelę w formacie JSON"},
+             {"--ec7", "", "weryfikacja wg PN-EN 1997-1 jednego pala z projektów otworów"},
              {"--csv", "PLIK.csv", "zapisuje tabelę w pliku CSV (UTF-8)"},
              {"--xlsx", "PLIK.xlsx", "zapisuje tabelę w arkuszu"},
              {"--pdf", "PLIK.pdf", "zapisuje tabelę jako wydruk w PDF"},

@@ -11,6 +11,7 @@
 
 #include "cli/calc_exports.h"
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "reports/length_range.h"
 #include "reports/sheet/calculation_sheet.h"
@@ -27,10 +28,12 @@ int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream&
 
 // Prepares the spreadsheets and the printed report of the options as files to write
 // (tervana-cli-full only). Returns 0, or 2 when the report's lengths are refused (its lines go
-// to err). `range` is the length range of the capacity table, as for the text file.
+// to err). `range` is the length range of the capacity table, as for the text file; the
+// capacity table carries the run's verification to PN-EN 1997-1 (`ec7`) when there is one.
 int PrepareFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
-                       const CalculationResult& result, char separator, int precision,
-                       std::vector<OutputFile>& files, std::ostream& err);
+                       const CalculationResult& result, const Ec7Verification* ec7,
+                       char separator, int precision, std::vector<OutputFile>& files,
+                       std::ostream& err);
 
 // Prepares the calculation sheet's PDF pages, painted here, as a file to write
 // (tervana-cli-full only). Returns 0.

@@ -27,16 +27,21 @@ int HandOverToFullProgram(const std::vector<std::string>&, std::ostream&) {
 }
 
 int PrepareFullExports(const ExportOptions& o, const LengthRange& range, const Project& project,
-                       const CalculationResult& result, char separator, int precision,
-                       std::vector<OutputFile>& files, std::ostream& err) {
-    if (!o.xlsx.empty())
-        files.push_back(WorkbookFile(o.xlsx, CapacityTableCells(project, result, *range.from,
-                                                                *range.to, precision, separator)));
+                       const CalculationResult& result, const Ec7Verification* ec7,
+                       char separator, int precision, std::vector<OutputFile>& files,
+                       std::ostream& err) {
+    if (!o.xlsx.empty()) {
+        SheetCells cells = CapacityTableCells(project, result, *range.from, *range.to, precision,
+                                               separator);
+        if (ec7)
+            AppendEc7Cells(cells, *ec7, *range.from, *range.to);
+        files.push_back(WorkbookFile(o.xlsx, std::move(cells)));
+    }
     if (!o.xlsxDetailed.empty())
         files.push_back(WorkbookFile(o.xlsxDetailed, DetailedTableCells(result)));
     if (!o.pdf.file.empty())
-        return PreparePdfReport(o.pdf, o.from, o.to, o.fz, project, result, separator, precision,
-                                files, err);
+        return PreparePdfReport(o.pdf, o.from, o.to, o.fz, project, result, ec7, separator,
+                                precision, files, err);
     return kExitOk;
 }
 

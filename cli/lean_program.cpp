@@ -61,8 +61,8 @@ int HandOverToFullProgram(const std::vector<std::string>& command, std::ostream&
 }
 
 int PrepareFullExports(const ExportOptions&, const LengthRange&, const Project&,
-                       const CalculationResult&, char, int, std::vector<OutputFile>&,
-                       std::ostream& err) {
+                       const CalculationResult&, const Ec7Verification*, char, int,
+                       std::vector<OutputFile>&, std::ostream& err) {
     // Not reached: calc hands such a command over before it reads the project.
     err << "Ten program nie zapisuje arkuszy ani wydruku PDF.\n";
     return kExitError;

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/calc_tables.h"
 #include "engine/calculation_trace.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -20,7 +22,9 @@ struct Calculation {
     Project inputs;
     CalculationResult result;
     CalculationTrace trace;
-    // NOTE: the verification to PN-EN 1997-1 joins this value here once a product shows it.
+    // The verification to PN-EN 1997-1 of the same run, when the project has it on
+    // (engine/ec7_run.h): the products print it from here and never verify again.
+    std::optional<Ec7Verification> ec7;
 };
 
 // The line over the results, and the refusal of a product, while the inputs differ from those
@@ -32,9 +36,10 @@ using CalculationValue = std::shared_ptr<const Calculation>;
 
 // The value of a run that went through.
 inline CalculationValue MakeCalculation(Project inputs, CalculationResult result,
-                                        CalculationTrace trace) {
+                                        CalculationTrace trace,
+                                        std::optional<Ec7Verification> ec7 = std::nullopt) {
     return std::make_shared<const Calculation>(
-        Calculation{std::move(inputs), std::move(result), std::move(trace)});
+        Calculation{std::move(inputs), std::move(result), std::move(trace), std::move(ec7)});
 }
 
 }  // namespace tervana

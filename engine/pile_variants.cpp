@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/calculation.h"
+#include "engine/ec7_run.h"
 #include "engine/geometry.h"
 #include "engine/numbers.h"
 #include "engine/pile_types.h"
@@ -201,6 +202,11 @@ VariantResult CalculateVariant(const Project& project, const PileVariant& varian
         return r;
     }
     r.length = ShortestCorrectLength(outcome.result, requirement, separator);
+    if (const auto v = VerifyCalculatedProject(p, separator)) {
+        r.ec7 = true;
+        if (v->shortest)
+            r.ec7Length = v->lengths[*v->shortest].Lc;
+    }
     if (r.length.row) {
         const CalculationContext& ctx = outcome.result.context;
         r.volume = PileConcreteVolume(variant.kind.pileType, ctx, Dec(r.length.row->Lc));

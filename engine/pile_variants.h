@@ -80,6 +80,10 @@ struct VariantResult {
     LengthChoice length;                 // length.row set when a correct length was found
     std::optional<Decimal> volume;       // concrete of one pile at that length [m³]
     std::optional<Decimal> groupVolume;  // of the n piles of a group [m³]
+    // The project has the verification to PN-EN 1997-1 on: it ran for the variant too, and
+    // its shortest length that satisfies it (empty when none does or it could not run).
+    bool ec7 = false;
+    std::optional<Decimal> ec7Length;
 };
 
 // One ordinary calculation of the project with the variant's pile. The requirement is the

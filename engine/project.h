@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ec7_settings.h"
 #include "engine/table.h"
 
 namespace tervana {
@@ -112,6 +113,10 @@ struct Project {
     bool minNwRequired = false;        // RESULTS_MIN_NW_REQUIRED, CheckBox2
     std::string minNwRequiredValue;    // RESULTS_MIN_NW_REQUIRED_VALUE, Edit8 [kN]
     bool loadCapacityAnalysis = true;  // RESULTS_LOAD_CAPACITY_ANALYSIS, CheckBox3
+
+    // "Weryfikacja wg PN-EN 1997-1": section EC7, written only when it differs from the
+    // defaults (off), so that a project without it keeps its bytes.
+    Ec7Settings ec7;
 
     // Kept by the main window besides its fields.
     double wsp_q_t_ = 0.9;  // default material factor of a new layer (setting FAC_Q_T)

@@ -6,6 +6,7 @@
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/ini.h"
+#include "files/project_ec7_section.h"
 #include "files/project_writer.h"
 
 namespace tervana {
@@ -102,6 +103,12 @@ bool IsModified(const Project& project, std::span<const OutputRow> results,
             if (!opened || *opened != e.value)
                 return true;
         }
+    // The verification's section is written only when it is not the defaults, so the keys
+    // above miss a project whose verification went back to them: the saved file's section
+    // that the project no longer writes is a change too.
+    if (!current.SectionIndex(pal::kEc7) &&
+        (meant ? meant->SectionIndex(pal::kEc7) : saved.SectionIndex(pal::kEc7)))
+        return true;
     return false;
 }
 

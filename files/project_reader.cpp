@@ -11,6 +11,7 @@
 #include "engine/soil_catalogue.h"
 #include "files/file_error.h"
 #include "files/ini.h"
+#include "files/project_ec7_section.h"
 #include "files/project_keys.h"
 #include "files/project_writer.h"
 #include "files/rgm_import.h"
@@ -35,6 +36,8 @@ public:
         readLayers();
         readPileType();
         readRemainingKeys();
+        // Optional: a file without the section has the verification off.
+        ReadEc7Section(d_, p_.ec7);
     }
 
 private:
@@ -293,10 +296,11 @@ std::vector<std::string> MissingKeys(const IniDocument& d, const Project& read, 
     }
     std::vector<std::string> missing;
     for (const IniSection& s : written.Sections())
-        for (const IniEntry& e : s.entries)
-            if (e.key != "PROGRAM_VERSION" && e.key != "PILE_CROSS_SECTION" &&
-                !d.Find(s.name, e.key))
-                missing.push_back(e.key);
+        if (s.name != kEc7)
+            for (const IniEntry& e : s.entries)
+                if (e.key != "PROGRAM_VERSION" && e.key != "PILE_CROSS_SECTION" &&
+                    !d.Find(s.name, e.key))
+                    missing.push_back(e.key);
     return missing;
 }
 

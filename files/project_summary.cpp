@@ -42,7 +42,7 @@ void DescribePile(const Project& p, char separator, SummaryRow& row) {
 }  // namespace
 
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
-                                char separator) {
+                                char separator, bool characteristic) {
     SummaryRow row;
     row.file = file.string();
     std::string bytes;
@@ -89,7 +89,34 @@ SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project
     if (!row.length.last)
         row.length.verdict =
             NoListedLengthMessage(project, outcome.result, separator).value_or(row.length.verdict);
+    if (characteristic) {
+        row.ec7Settings = project.ec7;
+        row.ec7Resistances =
+            CalculatedResistances(project, RunCharacteristicCalculation(project, separator));
+        row.ec7Resistances->label = file.filename().string();
+    }
     return row;
+}
+
+std::optional<std::string> Ec7SamePileProblem(const std::vector<SummaryRow>& rows) {
+    const SummaryRow* first = nullptr;
+    for (const SummaryRow& r : rows) {
+        if (!r.ec7Resistances)
+            continue;
+        if (!first) {
+            first = &r;
+            continue;
+        }
+        if (r.pileType != first->pileType || r.technology != first->technology ||
+            r.diameter != first->diameter || r.headDepth != first->headDepth ||
+            r.group != first->group)
+            return "Projekty nie dotyczą tego samego pala (rodzaj, technologia, średnica, rzędna "
+                   "głowicy i grupa pali muszą być jednakowe): " +
+                   first->file + " i " + r.file + ".";
+    }
+    if (!first)
+        return std::string("Żaden projekt nie został obliczony.");
+    return std::nullopt;
 }
 
 namespace {

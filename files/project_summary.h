@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ec7_resistances.h"
 #include "engine/length_choice.h"
 #include "engine/project.h"
 
@@ -30,14 +31,24 @@ struct SummaryRow {
     SummaryFailure failure = SummaryFailure::None;
     std::string message;  // why the row failed
     LengthChoice length;  // the shortest correct length, else the last listed one
+    // Asked for the verification to PN-EN 1997-1: the project's settings of it and the
+    // resistances of its characteristic run, labelled with the file's name.
+    Ec7Settings ec7Settings;
+    std::optional<Ec7ProjectResistances> ec7Resistances;
     bool correct() const { return failure == SummaryFailure::None && length.row.has_value(); }
     // The length the row shows: the correct one, or the last listed.
     const std::optional<OutputRow>& shown() const { return length.row ? length.row : length.last; }
 };
 
-// Reads and calculates one file over `fresh` (the state of a started program).
+// Reads and calculates one file over `fresh` (the state of a started program); with
+// `characteristic`, also the characteristic run of the verification to PN-EN 1997-1.
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
-                                char separator);
+                                char separator, bool characteristic = false);
+
+// Why the calculated rows cannot be taken as one pile in several boreholes for the
+// verification to PN-EN 1997-1 (fewer than one calculated, or piles that differ in type,
+// technology, size, head or group), in Polish; nullopt when they can.
+std::optional<std::string> Ec7SamePileProblem(const std::vector<SummaryRow>& rows);
 
 // The files of a list as given; a folder stands for the entries directly in it whose names end
 // in ".pal" (in any case), by name, whatever they are: an entry that is no readable project

@@ -4,6 +4,7 @@
 #include "engine/program_info.h"
 #include "engine/soil_catalogue.h"
 #include "files/file_error.h"
+#include "files/project_ec7_section.h"
 #include "files/project_keys.h"
 
 namespace tervana {
@@ -158,6 +159,7 @@ IniDocument ProjectToIni(const Project& project, std::span<const OutputRow> resu
     writePileSecondRun(d, project, separator);
     writeOptions(d, project, separator);
     writeResultRows(d, project, results, separator);
+    WriteEc7Section(d, project.ec7);
     return d;
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "reports/json/ec7_json.h"
 #include "engine/calc_tables.h"
 #include "engine/float_chars.h"
 #include "engine/group_coefficients.h"
@@ -213,7 +214,8 @@ std::string JsonNumber(double value) {
 }
 
 void WriteCalculationJson(std::ostream& out, const CalculationOutcome& outcome,
-                          const std::vector<InputRow>& layers) {
+                          const std::vector<InputRow>& layers, const Ec7Verification* ec7,
+                          char separator) {
     const bool ran = outcome.ran;
     const CalculationResult& r = outcome.result;
     // A refused run shows no table, whatever the project or an earlier stage left behind.
@@ -239,6 +241,10 @@ void WriteCalculationJson(std::ostream& out, const CalculationOutcome& outcome,
     WriteTable(out, "output", r.output, [ran](const OutputRow& row) { return ran && row.visible; });
     out << ",\n";
     WriteTable(out, "graph", r.graph, keep);
+    if (ran && ec7) {
+        out << ",\n" << JsonString("ec7") << ':';
+        WriteEc7Json(out, *ec7, separator);
+    }
     out << "\n}\n";
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calculation.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 
 namespace tervana::cli {
@@ -22,10 +23,12 @@ std::string JsonString(std::string_view utf8);
 // JSON cannot carry, are written as null.
 std::string JsonNumber(double value);
 
-// Writes the whole object: messages, context, input, basic, calc, output_all, output, graph.
+// Writes the whole object: messages, context, input, basic, calc, output_all, output, graph,
+// and "ec7" when the verification to PN-EN 1997-1 ran (`ec7`; its texts with `separator`).
 // `layers` is the Input table after the normative refresh. When the run did not go through
 // (outcome.ran is false) the context is null and every table is empty.
 void WriteCalculationJson(std::ostream& out, const CalculationOutcome& outcome,
-                          const std::vector<InputRow>& layers);
+                          const std::vector<InputRow>& layers,
+                          const Ec7Verification* ec7 = nullptr, char separator = '.');
 
 }  // namespace tervana::cli

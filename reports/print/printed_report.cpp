@@ -34,6 +34,8 @@ void PaintPart(ReportPart part, PageCanvas& page, const Project& project,
     switch (part) {
         case ReportPart::Text:
             PaintTextPart(page, project, result, selection, style);
+            if (style.ec7)
+                PaintEc7Part(page, *style.ec7, selection, style);
             break;
         case ReportPart::Charts:
             PaintChartsPage(page, project, result, selection.chartLength.value_or(0), style);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "reports/report_parameters.h"
 
@@ -45,6 +46,8 @@ struct ReportStyle {
     int precision = 2;
     char separator = '.';
     DiameterCaptions captions;
+    // The run's verification to PN-EN 1997-1: its part follows the text part; none without.
+    const Ec7Verification* ec7 = nullptr;
 };
 
 // The lines of "Niepełne dane" for a refused selection, in order; empty accepts it. A selection

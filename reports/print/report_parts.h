@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "reports/print/page_canvas.h"
 #include "reports/print/printed_report.h"
@@ -21,6 +22,9 @@ std::optional<double> LengthOfLevel(double z, double capBottom, double capLength
 
 void PaintTextPart(PageCanvas& page, const Project& project, const CalculationResult& result,
                    const PrintSelection& selection, const ReportStyle& style);
+// The verification to PN-EN 1997-1 on pages after the text part, over its range of lengths.
+void PaintEc7Part(PageCanvas& page, const Ec7Verification& verification,
+                  const PrintSelection& selection, const ReportStyle& style);
 void PaintChartsPage(PageCanvas& page, const Project& project, const CalculationResult& result,
                      int chartLength, const ReportStyle& style);
 void PaintIntermediateValues(PageCanvas& page, const Project& project,

@@ -480,7 +480,8 @@ std::optional<std::size_t> LastListedRow(const CalculationResult& result) {
 std::vector<SheetLine> BuildCalculationSheet(const Project& project,
                                              const CalculationResult& result,
                                              const CalculationTrace& trace, std::size_t row,
-                                             char separator, const SheetIdentity& identity) {
+                                             char separator, const SheetIdentity& identity,
+                                             const Ec7Verification* ec7) {
     const OutputRow& out = result.output.at(row);
     std::size_t ci = 0;
     while (ci + 1 < result.calc.size() && result.calc[ci].Z != out.Z)
@@ -516,6 +517,8 @@ std::vector<SheetLine> BuildCalculationSheet(const Project& project,
     if (result.analysis)
         WriteConditions(in, w);
     WriteVerdict(in, w);
+    if (ec7)
+        WriteEc7(in, *ec7, w);
     w.Add(SheetLine::Kind::Signatures, "Opracował:|Sprawdził:");
     // The numbers are written with a point and given the separator of the window at the end.
     if (separator != '.')

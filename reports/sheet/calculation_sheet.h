@@ -14,6 +14,7 @@
 
 #include "engine/calc_tables.h"
 #include "engine/calculation_trace.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 
 namespace tervana {
@@ -74,10 +75,13 @@ std::optional<std::size_t> LastListedRow(const CalculationResult& result);
 
 // The lines of the sheet for Output row `row` of a run made with `trace`. `separator` reads
 // the window texts of the project (the pile sizes) and is the decimal separator of the sheet.
+// With the run's verification to PN-EN 1997-1 (`ec7`), its section for the same length
+// follows the verdict.
 std::vector<SheetLine> BuildCalculationSheet(const Project& project,
                                              const CalculationResult& result,
                                              const CalculationTrace& trace, std::size_t row,
-                                             char separator, const SheetIdentity& identity);
+                                             char separator, const SheetIdentity& identity,
+                                             const Ec7Verification* ec7 = nullptr);
 
 // The plain UTF-8 text of the sheet: one line per sheet line, the reference after a "│" in a
 // margin column; a line too long for the column has its reference on the line below it.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ec7_verification.h"
 #include "reports/override_marks.h"
 #include "reports/sheet/calculation_sheet.h"
 
@@ -111,6 +112,7 @@ void WriteSubstituteFoundation(const SheetInput& in, SheetWriter& w);
 void WriteCapacities(const SheetInput& in, SheetWriter& w);
 void WriteConditions(const SheetInput& in, SheetWriter& w);
 void WriteVerdict(const SheetInput& in, SheetWriter& w);
+void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w);
 
 // The Calc rows of the shaft from the head down to `last` (the rows below the head).
 std::vector<std::size_t> ShaftRows(const SheetInput& in, std::size_t last);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "reports/tables/report_table.h"
 
@@ -41,6 +42,10 @@ SheetCell NumberCell(int row, int column, double number, int decimals);
 // overrode. `separator` reads the window texts and is the one the texts are written with.
 SheetCells CapacityTableCells(const Project& project, const CalculationResult& result, int from,
                               int to, int precision, char separator);
+
+// The verification to PN-EN 1997-1 under the capacity tables: its lines one a row, then its
+// table of the lengths from `from` to `to` and its shortest length.
+void AppendEc7Cells(SheetCells& cells, const Ec7Verification& verification, int from, int to);
 
 // Called after each data row of the detailed tables with the step the progress bar
 // advances by.

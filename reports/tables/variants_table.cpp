@@ -1,5 +1,7 @@
 #include "reports/tables/variants_table.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 #include "engine/pile_types.h"
 
@@ -36,6 +38,11 @@ ReportTable VariantsTable(const std::vector<VariantResult>& results, bool group,
     t.columns.push_back({"V pala [m³]", 1.5, true});
     if (group)
         t.columns.push_back({"V grupy [m³]", 1.5, true});
+    // The column of the verification to PN-EN 1997-1 only when the project has it on.
+    const bool ec7 = std::any_of(results.begin(), results.end(),
+                                 [](const VariantResult& r) { return r.ec7; });
+    if (ec7)
+        t.columns.push_back({"Lc wg PN-EN 1997-1 [m]", 2.2, true});
     t.columns.push_back({"Uwagi", 6});
     for (const VariantResult& r : results) {
         TableRow row;
@@ -56,6 +63,8 @@ ReportTable VariantsTable(const std::vector<VariantResult>& results, bool group,
         row.cells.push_back(CellOfNumber(Value(r.volume), 2, separator));
         if (group)
             row.cells.push_back(CellOfNumber(Value(r.groupVolume), 2, separator));
+        if (ec7)
+            row.cells.push_back(CellOfNumber(Value(r.ec7Length), 2, separator));
         row.cells.push_back(CellOfText(VariantRemark(r)));
         row.failing = !o;
         t.rows.push_back(std::move(row));

@@ -37,6 +37,8 @@ std::string ResultsText(const Project& project, const CalculationResult& result,
     WriteCapacityResults(out, rows, group, options.precision);
     if (group && options.substituteFoundation)
         WriteSubstituteFoundation(out, project, result, rows, options.precision);
+    if (options.ec7)
+        WriteEc7Part(out, project, result, *options.ec7, options);
     return out.joined();
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "files/text_encoding.h"
 
@@ -20,6 +21,8 @@ struct ResultsTextOptions {
     int precision = 2;                  // decimals of the capacities (setting PRECISION)
     char separator = '.';               // the system's, for converting the window texts
     TextEncoding encoding = TextEncoding::Windows1250;  // of the file's bytes (TXT_ENCODING)
+    // The run's verification to PN-EN 1997-1: its part follows the results; none without it.
+    const Ec7Verification* ec7 = nullptr;
 };
 
 // The file as UTF-8 text, every line ended by CR LF. Numbers always carry a point. A window

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "reports/text_lines.h"
 
@@ -17,6 +18,13 @@ void WriteParameters(TextLines& out, const Project& project, const CalculationRe
 // "WYNIKI OBLICZEŃ": the capacities and the normative-analysis texts of the rows.
 void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& rows, bool group,
                           int precision);
+
+struct ResultsTextOptions;
+
+// "WERYFIKACJA WG PN-EN 1997-1": the verification's lines and its table over the file's range
+// of lengths, numbers with a point; in Windows-1250 its Greek letters are spelt out.
+void WriteEc7Part(TextLines& out, const Project& project, const CalculationResult& result,
+                  const Ec7Verification& verification, const ResultsTextOptions& options);
 
 // The substitute-foundation comparison of a group and its analysis texts.
 void WriteSubstituteFoundation(TextLines& out, const Project& project,

@@ -643,3 +643,46 @@ TEST(CalculationSheet, PdfPagesEndWithNoHeadingAndKeepUnitsWithTheirNumbers) {
 
 }  // namespace
 #endif
+
+namespace {
+
+// The verification's section of the sheet, every line checked like the rest: a single pile
+// and a group, with negative friction, each with the drag as an action and the loads typed,
+// and with the drag in the resistance, characteristic loads, a stiff structure, n = 10 and a
+// model factor of the user's.
+TEST(CalculationSheet, EveryLineOfTheVerificationsSectionHolds) {
+    const char* sections[] = {
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=750\r\nEC7_FTD=120.5\r\nEC7_PROFILES=3\r\n",
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_LOADS=2\r\nEC7_GK=500\r\nEC7_QK=215.25\r\n"
+        "EC7_GTK=0\r\nEC7_QTK=80\r\nEC7_DRAG=2\r\nEC7_STIFF_STRUCTURE=1\r\nEC7_PROFILES=10\r\n"
+        "EC7_GAMMA_RD=1.3\r\nEC7_GAMMA_B=1.175\r\n",
+    };
+    const char* projects[] = {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal",
+                              "prefabrykowany-poszerzony-nasyp.pal"};
+    for (const char* name : projects)
+        for (const char* section : sections) {
+            const fs::path project = TemporaryFile(std::string("ec7-") + name);
+            std::ofstream(project, std::ios::binary)
+                << ReadText(fs::path(TERVANA_EXAMPLES_DIR) / name) << section;
+            const auto rows = ListedRows(RunCli("calc " + Quoted(project) + " --json").out);
+            ASSERT_FALSE(rows.empty()) << name;
+            for (const auto& row : rows) {
+                const std::string sheet = SheetOf(project, row.at("Lc"));
+                const std::size_t at = sheet.find("Weryfikacja wg PN-EN 1997-1\n");
+                ASSERT_NE(at, std::string::npos) << name;
+                SheetChecker checker;
+                std::istringstream lines(sheet);
+                int calculations = 0;
+                bool inSection = false;
+                for (std::string line; std::getline(lines, line);) {
+                    EXPECT_EQ(checker.Check(line), "") << name << " Lc " << row.at("Lc");
+                    inSection = inSection || line.find(". Weryfikacja wg PN-EN 1997-1") != std::string::npos;
+                    calculations += inSection && line.find(" = ") != line.rfind(" = ");
+                }
+                EXPECT_GE(calculations, 8) << name << " Lc " << row.at("Lc");
+            }
+            fs::remove(project);
+        }
+}
+
+}  // namespace

@@ -18,6 +18,7 @@
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
+#include "engine/ec7_run.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -25,6 +26,7 @@
 #include "files/settings.h"
 #include "ui/desktop/desktop_startup.h"
 #include "ui/desktop/stiffness_export.h"
+#include "ui/dialogs/ec7_dialog.h"
 #include "ui/dialogs/expanded_base_dialog.h"
 #include "ui/dialogs/missing_data_window.h"
 #include "ui/dialogs/settings_dialog.h"
@@ -71,6 +73,7 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     settingsDialog_ = new SettingsDialog(settings, separator_, this);
     userPile_ = new UserPileDialog(project_, settings, separator_, this);
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
+    ec7Dialog_ = new Ec7Dialog(separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath,
                                     [this] { return documents_->currentFile(); }},
                                    missingData_, this, nullptr);
@@ -218,13 +221,14 @@ void MainWindow::connectCommands() {
         if (!resultsReadyToWrite() || !calculation_)
             return false;
         printWindow_->replaceCalculation(calculation_->inputs, calculation_->result);
+        printWindow_->setEc7(calculation_->ec7);
         return true;
     });
     commands_->resultsFileDialog()->setReadyCheck([this] {
         if (!resultsReadyToWrite() || !calculation_)
             return false;
-        commands_->resultsFileDialog()->replaceCalculation(calculation_->inputs,
-                                                           calculation_->result);
+        commands_->resultsFileDialog()->replaceCalculation(
+            calculation_->inputs, calculation_->result, calculation_->ec7);
         return true;
     });
     commands_->detailedWindow()->setReadyCheck([this] { return resultsReadyToWrite(); });
@@ -304,12 +308,14 @@ void MainWindow::calculate() {
     }
     // Every product reads this one value from now on: the inputs as calculated, the tables
     // and the trace.
-    calculation_ = MakeCalculation(project_, std::move(outcome.result), std::move(trace));
+    calculation_ = MakeCalculation(project_, std::move(outcome.result), std::move(trace),
+                                   VerifyCalculatedProject(project_, separator_));
     showResultsCurrent(true);
     showPictures();
     right_->setCurrentIndex(CompressionChart);
     results_->showResults(listedRows(), precision_, calculation_->inputs.pileGroup == 1,
                           calculation_->result.analysis);
+    results_->showEc7(*calculation_);
     // The windows get the tables and the detailed one its height; the last listed length
     // becomes current everywhere, which brings its verdict, marker and drawing link.
     commands_->showCalculation(calculation_, precision_);
@@ -369,6 +375,7 @@ const CalculationResult& MainWindow::result() const {
 void MainWindow::showPrintWindow() {
     if (!calculation_ || !resultsReadyToWrite())
         return;
+    printWindow_->setEc7(calculation_->ec7);
     printWindow_->showFor(calculation_->inputs, calculation_->result, precision_,
                           diameterCaptions());
 }
@@ -415,6 +422,14 @@ void MainWindow::showExpandedBaseDialog() {
     expandedBase_->prepare();
     expandedBase_->exec();
     showProject();
+}
+
+void MainWindow::showEc7Dialog() {
+    ec7Dialog_->prepare(project_.ec7);
+    if (ec7Dialog_->exec() != QDialog::Accepted || ec7Dialog_->settings() == project_.ec7)
+        return;
+    project_.ec7 = ec7Dialog_->settings();
+    projectEdited();
 }
 
 void MainWindow::setCaption() {

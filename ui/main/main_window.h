@@ -29,6 +29,7 @@ class ResultCommands;
 class DocumentCommands;
 class DesktopStartup;
 class StiffnessExport;
+class Ec7Dialog;
 class ExpandedBaseDialog;
 class SettingsDialog;
 class PrintWindow;
@@ -185,6 +186,8 @@ private:
     // The layer of row `row` (0-based), a blank new layer as the layer it is.
     void deleteLayerAt(int row);
     void showExpandedBaseDialog();
+    // "Weryfikacja wg PN-EN 1997-1": the project's settings of the verification.
+    void showEc7Dialog();
     void showAbout();
     void showUserPileDialog();
     void projectReplaced(bool restoreButtonVisible);
@@ -219,6 +222,7 @@ private:
     ResultsPanel* results_ = nullptr;
     MissingDataWindow* missingData_ = nullptr;
     ExpandedBaseDialog* expandedBase_ = nullptr;
+    Ec7Dialog* ec7Dialog_ = nullptr;
     UserPileDialog* userPile_ = nullptr;
     SettingsDialog* settingsDialog_ = nullptr;
     PrintWindow* printWindow_ = nullptr;

@@ -76,6 +76,9 @@ void MainWindow::buildMenus() {
     settings->setObjectName(QStringLiteral("MenuUstawienia"));
     settings->addAction(QStringLiteral("Ustawienia &programu"), settingsDialog_,
                         &SettingsDialog::openDialog);
+    settings->addAction(QStringLiteral("&Weryfikacja wg PN-EN 1997-1 ..."), this,
+                        &MainWindow::showEc7Dialog)
+        ->setObjectName(QStringLiteral("ec7Action"));
 
     QMenu* piles = menuBar()->addMenu(QStringLiteral("Pale p&refabrykowane"));
     QMenu* drawings = piles->addMenu(QStringLiteral("Rysunki pali"));

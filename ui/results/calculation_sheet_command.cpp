@@ -51,7 +51,8 @@ QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const O
         IdentifySheet(source.file ? source.file() : std::filesystem::path(), run->inputs,
                       source.separator, std::chrono::system_clock::now());
     const auto lines = BuildCalculationSheet(run->inputs, run->result, run->trace, *row,
-                                             source.separator, identity);
+                                             source.separator, identity,
+                                             run->ec7 ? &*run->ec7 : nullptr);
     // A whole PDF replaces the file, or the file stays as it was.
     try {
         WriteCalculationSheetPdf(name, run->inputs, lines);

@@ -12,10 +12,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "engine/ec7_warnings.h"
+#include "reports/ec7/ec7_report.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "ui/results/calc_table_model.h"
 #include "ui/widgets/column_widths.h"
 #include "ui/widgets/grid_view.h"
+#include "ui/widgets/report_table_model.h"
 #include "ui/widgets/screen_fit.h"
 
 namespace tervana {
@@ -92,6 +95,26 @@ DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
     foundationGrid_->setParent(foundationPart_);
     fv->addWidget(foundationGrid_, 1);
     v->addWidget(foundationPart_, 1);
+
+    ec7Part_ = new QWidget(central);
+    auto* ev = new QVBoxLayout(ec7Part_);
+    ev->setContentsMargins(0, 6, 0, 0);
+    ev->setSpacing(4);
+    ev->addWidget(Heading("Weryfikacja wg PN-EN 1997-1 - nośność pala dla każdej długości",
+                          ec7Part_));
+    ec7Method_ = new QLabel(ec7Part_);
+    ec7Method_->setWordWrap(true);
+    ev->addWidget(ec7Method_);
+    ec7Model_ = new ReportTableModel(this);
+    ec7Grid_ = new QTableView(ec7Part_);
+    ec7Grid_->setObjectName(QStringLiteral("Ec7Grid"));
+    ec7Grid_->setModel(ec7Model_);
+    ec7Grid_->setFont(GridFont());
+    ec7Grid_->verticalHeader()->hide();
+    ec7Grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ev->addWidget(ec7Grid_, 1);
+    ec7Part_->hide();
+    v->addWidget(ec7Part_, 1);
 
     savingPanel_ = new QWidget(central);
     savingPanel_->setObjectName(QStringLiteral("SavingPanel"));
@@ -187,6 +210,16 @@ void DetailedResultsWindow::showCalculation(const CalculationResult& result) {
     applyHeight();
 }
 
+void DetailedResultsWindow::showEc7(const Ec7Verification* verification) {
+    const bool shown = verification && verification->ran;
+    ec7Model_->setTable(shown ? Ec7Table(*verification, separator_) : ReportTable{});
+    ec7Method_->setText(QString::fromStdString(Ec7MethodLine(separator_)));
+    ec7Grid_->resizeColumnsToContents();
+    ec7Part_->setVisible(shown);
+    centralWidget()->layout()->activate();
+    applyHeight();
+}
+
 void DetailedResultsWindow::applyHeight() {
     if (!calculated_)
         return;  // the window keeps its designed size until the first calculation
@@ -199,7 +232,9 @@ void DetailedResultsWindow::applyHeight() {
     // bottom; the frame of the main window stands in for its own until then.
     const QMargins frame = FrameMargins(this);
     const int available = AvailableArea(this).height();
-    resize(width(), DetailedResultsHeight(group_, available) - (frame.top() + frame.bottom()));
+    const int ec7 = ec7Part_->isVisibleTo(this) ? kDetailedEc7Height : 0;
+    resize(width(), std::min(DetailedResultsHeight(group_) + ec7, std::max(available, 0)) -
+                        (frame.top() + frame.bottom()));
     fitToScreen();
 }
 

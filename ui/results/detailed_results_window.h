@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "ui/desktop/desktop_documents.h"
 
 class QAction;
@@ -18,6 +19,10 @@ class QTableView;
 namespace tervana {
 
 class CalcTableModel;
+class ReportTableModel;
+
+// The part of the verification to PN-EN 1997-1 adds this much to the window's height.
+inline constexpr int kDetailedEc7Height = 260;
 
 // The window's height after a calculation: both grids for a group, the upper one alone for
 // a single pile.
@@ -41,6 +46,11 @@ public:
 
     // The tables of a calculation (kept for the export) and the height for its kind.
     void showCalculation(const CalculationResult& result);
+    // The verification to PN-EN 1997-1 of the same calculation, one row per length under the
+    // levels (the Calc grid has a row per level, the verification one per length); hidden
+    // when there is none.
+    void showEc7(const Ec7Verification* verification);
+    QTableView* ec7Grid() const { return ec7Grid_; }
     // "Pokaż wyniki szczegółowe": shows the window with the focus in the upper grid.
     void showWithFocus();
 
@@ -87,6 +97,10 @@ private:
     QTableView* pileGrid_ = nullptr;
     QTableView* foundationGrid_ = nullptr;
     QWidget* foundationPart_ = nullptr;
+    QWidget* ec7Part_ = nullptr;
+    QLabel* ec7Method_ = nullptr;
+    ReportTableModel* ec7Model_ = nullptr;
+    QTableView* ec7Grid_ = nullptr;
     QWidget* savingPanel_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QAction* print_ = nullptr;

@@ -268,7 +268,7 @@ PrintSelection PrintWindow::selection() const {
 }
 
 ReportStyle PrintWindow::style() const {
-    return {precision_, separator_, captions_};
+    return {precision_, separator_, captions_, ec7_ ? &*ec7_ : nullptr};
 }
 
 void PrintWindow::replaceCalculation(const Project& project, const CalculationResult& result) {

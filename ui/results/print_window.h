@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "reports/print/printed_report.h"
 
@@ -66,6 +67,8 @@ public:
 
     // The calculation to print, after a new run; the boxes and edits stay as they are.
     void replaceCalculation(const Project& project, const CalculationResult& result);
+    // The run's verification to PN-EN 1997-1, printed after the text part; none without.
+    void setEc7(const std::optional<Ec7Verification>& ec7) { ec7_ = ec7; }
     // Asked before the window writes or prints results: false stops it. The main window asks
     // to calculate again when the inputs changed after the run, and replaces the calculation
     // the window holds with the new one (replaceCalculation).
@@ -134,6 +137,7 @@ private:
     MissingDataWindow* missingData_;
     std::function<bool()> ready_;
     Project project_;
+    std::optional<Ec7Verification> ec7_;
     CalculationResult result_;
     int precision_ = 2;
     DiameterCaptions captions_;

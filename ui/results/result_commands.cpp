@@ -85,6 +85,7 @@ void ResultCommands::showCalculation(CalculationValue calculation, int precision
     sheet_ = {calculation_, options_.separator, projectFile_, options_.projectFile};
     precision_ = precision;
     detailed_->showCalculation(result);
+    detailed_->showEc7(calculation_->ec7 ? &*calculation_->ec7 : nullptr);
     foundation_->showCalculation(result.context, precision);
     std::vector<OutputRow> listed;
     for (const OutputRow& row : result.output)
@@ -132,7 +133,8 @@ void ResultCommands::openResultsFileDialog() {
     if (!calculation_ || !ready())
         return;
     fileDialog_->setTextEncoding(ReadResultsEncoding(SettingsFile(options_.settingsPath)));
-    fileDialog_->showFor(calculation_->inputs, calculation_->result, precision_);
+    fileDialog_->showFor(calculation_->inputs, calculation_->result, precision_,
+                         calculation_->ec7);
 }
 
 void ResultCommands::createCadProfile() {

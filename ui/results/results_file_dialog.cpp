@@ -106,9 +106,10 @@ ResultsFileDialog::ResultsFileDialog(char separator, MissingDataWindow* missingD
 }
 
 void ResultsFileDialog::showFor(const Project& project, const CalculationResult& result,
-                                int precision) {
+                                int precision, const std::optional<Ec7Verification>& ec7) {
     project_ = project;
     result_ = result;
+    ec7_ = ec7;
     precision_ = precision;
     const LengthRange listed = ListedLengthRange(result);
     from_->setText(QString::number(listed.from.value_or(0)));
@@ -121,9 +122,11 @@ void ResultsFileDialog::showFor(const Project& project, const CalculationResult&
 }
 
 void ResultsFileDialog::replaceCalculation(const Project& project,
-                                           const CalculationResult& result) {
+                                           const CalculationResult& result,
+                                           const std::optional<Ec7Verification>& ec7) {
     project_ = project;
     result_ = result;
+    ec7_ = ec7;
     foundation_->setVisible(result.context.group);
 }
 
@@ -170,6 +173,7 @@ void ResultsFileDialog::saveText(int from, int to) {
     options.precision = precision_;
     options.separator = separator_;
     options.encoding = encoding_;
+    options.ec7 = ec7_ ? &*ec7_ : nullptr;
     QString written;
     try {
         written = QString::fromStdString(
@@ -188,9 +192,11 @@ void ResultsFileDialog::saveText(int from, int to) {
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
                             QStringLiteral("wyniki")};
+    SheetCells cells = CapacityTableCells(project_, result_, from, to, precision_, separator_);
+    if (ec7_)
+        AppendEc7Cells(cells, *ec7_, from, to);
     const WorkbookOutcome outcome =
-        OpenInSpreadsheet(CapacityTableCells(project_, result_, from, to, precision_, separator_),
-                          name, this, chooseName_);
+        OpenInSpreadsheet(std::move(cells), name, this, chooseName_);
     if (!outcome.done())
         return;
     emit fileSaved(outcome.confirmation());

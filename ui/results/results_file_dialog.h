@@ -5,8 +5,10 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 #include "engine/calc_tables.h"
+#include "engine/ec7_verification.h"
 #include "engine/project.h"
 #include "files/text_encoding.h"
 #include "ui/desktop/desktop_documents.h"
@@ -32,9 +34,12 @@ public:
     // "Zapisz wyniki": keeps the project and result to write, fills "od" and "do" with the
     // first and last listed length in whole metres, shows the substitute-foundation option
     // only for a group, and shows the dialog (not modal).
-    void showFor(const Project& project, const CalculationResult& result, int precision);
+    // The run's verification to PN-EN 1997-1, if any, is written after the results.
+    void showFor(const Project& project, const CalculationResult& result, int precision,
+                 const std::optional<Ec7Verification>& ec7 = std::nullopt);
     // The calculation to write, after a new run; the range and the format stay as they are.
-    void replaceCalculation(const Project& project, const CalculationResult& result);
+    void replaceCalculation(const Project& project, const CalculationResult& result,
+                            const std::optional<Ec7Verification>& ec7 = std::nullopt);
     // Asked before the window writes or prints results: false stops it. The main window asks
     // to calculate again when the inputs changed after the run, and replaces the calculation
     // the window holds with the new one (replaceCalculation).
@@ -74,6 +79,7 @@ private:
     std::function<bool()> ready_;
     Project project_;
     CalculationResult result_;
+    std::optional<Ec7Verification> ec7_;
     int precision_ = 2;
     TextEncoding encoding_ = TextEncoding::Windows1250;
     QLineEdit* from_ = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "ui/results/current_length.h"
+#include "ui/results/ec7_results_box.h"
 #include "ui/results/output_table_model.h"
 #include "ui/results/result_commands.h"
 #include "ui/widgets/page_widgets.h"
@@ -82,6 +83,8 @@ ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* pa
     page->addWidget(buildTableBox(), 1);
     page->addWidget(buildAnalysisBox());
     page->addWidget(buildComparisonBox());
+    ec7Box_ = new Ec7ResultsBox(separator_, this);
+    page->addWidget(ec7Box_);
     page->addWidget(commands_);
     clearResults();
 }
@@ -251,7 +254,13 @@ void ResultsPanel::resizeEvent(QResizeEvent* e) {
         fixAnalysisHeight();
 }
 
+void ResultsPanel::showEc7(const Calculation& calculation) {
+    ec7Box_->showCalculation(calculation);
+    ec7Box_->showLength(currentRow());
+}
+
 void ResultsPanel::clearResults() {
+    ec7Box_->clear();
     model_->setRows({}, 2);
     grid_->hide();
     for (QWidget* w : {static_cast<QWidget*>(formulaNt_), static_cast<QWidget*>(formulaNw_),
@@ -276,6 +285,7 @@ const OutputRow* ResultsPanel::currentRow() const {
 
 void ResultsPanel::refreshCurrentRow() {
     const OutputRow* row = currentRow();
+    ec7Box_->showLength(row);
     if (!row) {
         verdict_->clear();
         uwaga_->clear();

@@ -19,6 +19,7 @@ class QPushButton;
 namespace tervana {
 
 class CurrentLength;
+class Ec7ResultsBox;
 class OutputTableModel;
 class ResultCommands;
 
@@ -48,6 +49,9 @@ public:
     // when the analysis ran; the grid gets the focus. The current row is the shared length's
     // (the result commands make the last row current once they have the calculation).
     void showResults(std::vector<OutputRow> rows, int precision, bool group, bool analysis);
+    // The box of the verification to PN-EN 1997-1 of the calculation (hidden without one).
+    void showEc7(const Calculation& calculation);
+    Ec7ResultsBox* ec7Box() const { return ec7Box_; }
     // Only the empty frames, as before the first calculation.
     void clearResults();
     // Decimals of the capacities, applied at once (the settings dialog).
@@ -104,6 +108,7 @@ private:
     QLabel* unexplored_ = nullptr;  // the note of NierozpoznaneDo
     QLabel* negative_ = nullptr;    // the note of a negative Nt or Ntgr
     QLabel* uwaga3_ = nullptr;
+    Ec7ResultsBox* ec7Box_ = nullptr;
     bool group_ = false;
 };
 

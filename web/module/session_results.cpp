@@ -4,12 +4,13 @@
 #include <chrono>
 #include <sstream>
 
-#include "reports/json/json_output.h"
+#include "engine/ec7_run.h"
 #include "engine/length_choice.h"
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
 #include "graphics/chart_layout.h"
+#include "reports/json/json_output.h"
 #include "reports/length_range.h"
 #include "reports/sheet/calculation_sheet.h"
 #include "reports/text/results_text.h"
@@ -98,7 +99,8 @@ std::string Session::Calculate() {
     lastAttempt_ = outcome;
     layersOfAttempt_ = project_.layers;
     if (outcome.ran)  // a refused run leaves the previous results on view
-        run_ = MakeCalculation(project_, outcome.result, std::move(trace));
+        run_ = MakeCalculation(project_, outcome.result, std::move(trace),
+                               VerifyCalculatedProject(project_, separator_));
     JsonWriter j;
     j.BeginObject();
     j.Bool("ran", lastAttempt_.ran);
@@ -113,7 +115,9 @@ std::string Session::Calculate() {
 
 std::string Session::CalculationJson() const {
     std::ostringstream out;
-    cli::WriteCalculationJson(out, lastAttempt_, layersOfAttempt_);
+    // The verification to PN-EN 1997-1 of the run, as `tervana-cli calc --json` writes it.
+    const Ec7Verification* ec7 = lastAttempt_.ran && run_ && run_->ec7 ? &*run_->ec7 : nullptr;
+    cli::WriteCalculationJson(out, lastAttempt_, layersOfAttempt_, ec7, '.');
     return out.str();
 }
 
@@ -219,8 +223,9 @@ std::string Session::SheetJson(int row) const {
     const SheetIdentity identity = IdentifySheetBytes(
         fileName_, fileName_.empty() ? std::nullopt : std::optional<std::string_view>(fileBytes_),
         inputs, separator_, std::chrono::system_clock::now());
-    const std::vector<SheetLine> lines = BuildCalculationSheet(inputs, run_->result, run_->trace,
-                                                               listed.index, separator_, identity);
+    const std::vector<SheetLine> lines =
+        BuildCalculationSheet(inputs, run_->result, run_->trace, listed.index, separator_, identity,
+                              run_->ec7 ? &*run_->ec7 : nullptr);
     j.Bool("ok", true);
     j.String("title", kSheetTitle);
     j.String("signatureCaption", kSignatureCaption);
@@ -280,6 +285,7 @@ std::string Session::ResultsText(std::string_view from, std::string_view to, boo
             options.substituteFoundation = r.context.group && foundation;
             options.precision = kPrecision;
             options.separator = separator_;
+            options.ec7 = run_->ec7 ? &*run_->ec7 : nullptr;
             bytesOut = ResultsTextFile(inputs, r, options);
         }
     } catch (const ConversionError& e) {

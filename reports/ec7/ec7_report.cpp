@@ -1,0 +1,245 @@
+#include "reports/ec7/ec7_report.h"
+
+#include <algorithm>
+
+#include "engine/numbers.h"
+
+namespace tervana {
+
+namespace {
+
+std::string Kn(const Decimal& value, char sep) {
+    return FormatNumber(2, value, sep) + " kN";
+}
+
+// "γb = 1,10 (PN-EN 1997-1, tabl. A.7)"
+std::string Used(const char* symbol, const Ec7UsedFactor& f, char sep) {
+    return std::string(symbol) + " = " + Ec7FactorText(f.value, sep) + " (" + f.source + ")";
+}
+
+TableCell Force(const Decimal& value, char sep) {
+    return {FormatNumber(2, value, sep), value.ToDouble(), 2};
+}
+
+TableCell Force(const std::optional<Decimal>& value, char sep) {
+    return value ? Force(*value, sep) : CellOfText("");
+}
+
+TableCell Ratio(const std::optional<Decimal>& value, char sep) {
+    if (!value)
+        return CellOfText("");
+    return {value->ToFixed(3, sep), value->ToDouble(), 3};
+}
+
+std::string LoadsLine(const Ec7Verification& v, char sep) {
+    const Ec7Actions& a = v.actions;
+    const auto load = [&](const std::optional<Decimal>& d) {
+        return d ? Kn(*d, sep) : std::string("nie podano");
+    };
+    std::string line = "Obciążenia obliczeniowe pala: Fc,d = " + load(a.compression) +
+                       ", Ft,d = " + load(a.tension);
+    if (a.input == Ec7Loads::Characteristic)
+        line += " (z obciążeń charakterystycznych: " + Used("γG", v.factors.gammaG, sep) + ", " +
+                Used("γQ", v.factors.gammaQ, sep) + ")";
+    return line + ".";
+}
+
+std::string DragLine(const Ec7Verification& v) {
+    if (v.drag == Ec7Drag::Action)
+        return "Tarcie negatywne jako oddziaływanie: do Fc,d dodano γG·Tn,k.";
+    return "Tarcie negatywne w oporze, jak w PN-83/B-02482: Fc,d ≤ Rc,d − γG·Tn,k.";
+}
+
+}  // namespace
+
+std::string Ec7FactorText(const Decimal& value, char sep) {
+    return value.ToFixed(std::max(2, -value.exponent()), sep);
+}
+
+std::string Ec7XiText(const Ec7Xi& xi, char sep) {
+    if (xi.atOne)
+        return Ec7FactorText(xi.table, sep) + "/" + FormatNumber(1, 1.1_d, sep) + " < " +
+               FormatNumber(2, Decimal(1), sep) + ", przyjęto " + FormatNumber(2, Decimal(1), sep);
+    if (!xi.divided)
+        return Ec7FactorText(xi.table, sep);
+    return Ec7FactorText(xi.table, sep) + "/" + FormatNumber(1, 1.1_d, sep) + " = " +
+           xi.value().Round(3).ToFixed(3, sep);
+}
+
+std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
+    std::vector<std::string> lines = {Ec7MethodLine(sep)};
+    if (!v.ran) {
+        lines.push_back("Weryfikacji nie wykonano:");
+        lines.insert(lines.end(), v.problems.begin(), v.problems.end());
+        return lines;
+    }
+    const Ec7Factors& f = v.factors;
+    const std::string n = std::to_string(f.n) +
+                          (f.nFromProjects ? " - liczba zestawionych projektów"
+                                           : " - liczba profili badań podłoża");
+    lines.push_back("Współczynniki korelacyjne: ξ3 = " + Ec7XiText(f.xi3, sep) +
+                    ", ξ4 = " + Ec7XiText(f.xi4, sep) + " (n = " + n + "; " + kEc7XiSource +
+                    (f.xi3.divided ? "; konstrukcja sztywna, ξ/" + FormatNumber(1, 1.1_d, sep) +
+                                         " wg " + kEc7ModelSource
+                                   : std::string()) +
+                    ").");
+    lines.push_back("Współczynniki częściowe nośności: " + Used("γb", f.gammaB, sep) + ", " +
+                    Used("γs", f.gammaS, sep) + ", " + Used("γs,t", f.gammaST, sep) + ".");
+    std::string model = "Współczynnik modelu: " + Used("γRd", f.gammaRd, sep);
+    if (f.modelFactorNote.find_first_not_of(" \t") != std::string::npos)
+        model += "; uzasadnienie: " + f.modelFactorNote;
+    lines.push_back(model + ".");
+    lines.push_back(LoadsLine(v, sep));
+    lines.push_back(DragLine(v));
+    for (const Ec7Warning& w : v.warnings)
+        lines.push_back("Uwaga: " + Ec7WarningText(w, sep));
+    return lines;
+}
+
+std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
+                                          const std::optional<double>& standardLc, char sep,
+                                          bool withStandard) {
+    std::vector<std::string> lines;
+    if (!v.actions.compression && !v.actions.tension)
+        lines.push_back("Nie podano obciążeń pala, więc żadnej długości nie zweryfikowano.");
+    else if (v.shortest)
+        lines.push_back("Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = " +
+                        FormatNumber(2, v.lengths[*v.shortest].Lc, sep) + " m.");
+    else
+        lines.push_back("Żadna z obliczonych długości pala nie spełnia warunków PN-EN 1997-1.");
+    if (!withStandard)
+        return lines;
+    if (standardLc)
+        lines.push_back("Najkrótsza poprawna długość pala wg PN-83/B-02482: Lc = " +
+                        FormatNumber(2, *standardLc, sep) + " m.");
+    else
+        lines.push_back("Żadna z obliczonych długości pala nie jest poprawna wg PN-83/B-02482.");
+    return lines;
+}
+
+const Ec7LengthCheck* Ec7LengthAt(const Ec7Verification& v, double Lc) {
+    const Decimal lc = Decimal::FromDouble(Lc);
+    for (const Ec7LengthCheck& l : v.lengths)
+        if (l.Lc == lc)
+            return &l;
+    return nullptr;
+}
+
+std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char sep) {
+    const auto check = [&](const char* load, const std::optional<Decimal>& F,
+                           const std::optional<bool>& ok, const char* resistance,
+                           const Decimal& R, const std::optional<Decimal>& ratio) {
+        std::string text = std::string(resistance) + " = " + Kn(R, sep);
+        if (!F)
+            return text + " (bez obciążenia)";
+        text = std::string(load) + " = " + Kn(*F, sep) + (ok.value_or(false) ? " ≤ " : " > ") +
+               text;
+        if (ratio)
+            text += " (" + ratio->ToFixed(3, sep) + ")";
+        return text;
+    };
+    const Ec7CompressionCheck& c = l.compression;
+    const Ec7TensionCheck& t = l.tension;
+    return "Lc = " + FormatNumber(2, l.Lc, sep) + " m: " +
+           check("Fc,d", c.Fcd, c.satisfied,
+                 drag == Ec7Drag::InResistance ? "Rc,d − γG·Tn,k" : "Rc,d", c.RcdNet,
+                 c.utilisation) +
+           "; " + check("Ft,d", t.Ftd, t.satisfied, "Rt,d", t.Rtd, t.utilisation) + " - " +
+           Ec7LengthVerdict(l) + ".";
+}
+
+std::string Ec7InWindows1250Letters(std::string text) {
+    static const std::pair<const char*, const char*> kLetters[] = {
+        {"γ", "gamma_"}, {"ξ", "ksi"}, {"≤", "<="}, {"≥", ">="}, {"−", "-"}};
+    for (const auto& [letter, spelt] : kLetters) {
+        const std::string from = letter;
+        for (std::size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + std::char_traits<char>::length(spelt)))
+            text.replace(at, from.size(), spelt);
+    }
+    return text;
+}
+
+std::string Ec7LengthVerdict(const Ec7LengthCheck& l) {
+    if (!l.compression.satisfied.has_value() && !l.tension.satisfied.has_value())
+        return "brak obciążeń";
+    return l.satisfied ? "spełnia" : "nie spełnia";
+}
+
+ReportTable Ec7Table(const Ec7Verification& v, char sep) {
+    ReportTable t;
+    if (!v.ran)
+        return t;
+    const bool several = v.projects.size() > 1;
+    const bool net = v.drag == Ec7Drag::InResistance;
+    const auto column = [&](const char* caption, double width = 2.0) {
+        t.columns.push_back({caption, width, true});
+    };
+    column("Lc [m]", 1.5);
+    if (several) {
+        column("Rc,cal,mean [kN]", 2.4);
+        column("Rc,cal,min [kN]", 2.4);
+    } else {
+        column("Rc,cal [kN]");
+    }
+    column("Rc,k [kN]");
+    column("Rc,d [kN]");
+    column("γG·Tn,k [kN]");
+    if (net)
+        column("Rc,d − γG·Tn,k [kN]", 3.0);
+    column("Fc,d [kN]");
+    column(net ? "Fc,d/(Rc,d − γG·Tn,k)" : "Fc,d/Rc,d", net ? 3.2 : 1.7);
+    if (several) {
+        column("Rt,cal,mean [kN]", 2.4);
+        column("Rt,cal,min [kN]", 2.4);
+    } else {
+        column("Rt,cal [kN]");
+    }
+    column("Rt,k [kN]");
+    column("Rt,d [kN]");
+    column("Ft,d [kN]");
+    column("Ft,d/Rt,d", 1.7);
+    t.columns.push_back({"Wynik", 2.2, false});
+    for (const Ec7LengthCheck& l : v.lengths) {
+        const Ec7CompressionCheck& c = l.compression;
+        const Ec7TensionCheck& s = l.tension;
+        TableRow row;
+        row.cells.push_back(Force(l.Lc, sep));
+        row.cells.push_back(Force(c.Rck.calMean, sep));
+        if (several)
+            row.cells.push_back(Force(c.Rck.calMin, sep));
+        row.cells.push_back(Force(c.Rck.value(), sep));
+        row.cells.push_back(Force(c.Rcd, sep));
+        row.cells.push_back(Force(c.dragD, sep));
+        if (net)
+            row.cells.push_back(Force(c.RcdNet, sep));
+        row.cells.push_back(Force(c.Fcd, sep));
+        row.cells.push_back(Ratio(c.utilisation, sep));
+        row.cells.push_back(Force(s.Rtk.calMean, sep));
+        if (several)
+            row.cells.push_back(Force(s.Rtk.calMin, sep));
+        row.cells.push_back(Force(s.Rtk.value(), sep));
+        row.cells.push_back(Force(s.Rtd, sep));
+        row.cells.push_back(Force(s.Ftd, sep));
+        row.cells.push_back(Ratio(s.utilisation, sep));
+        row.cells.push_back(CellOfText(Ec7LengthVerdict(l)));
+        row.failing = !l.satisfied && (c.satisfied.has_value() || s.satisfied.has_value());
+        t.rows.push_back(std::move(row));
+    }
+    return t;
+}
+
+std::string Ec7Text(const Ec7Verification& v, const std::optional<double>& standardLc,
+                    char sep, bool withStandard) {
+    std::string text = std::string(kEc7Heading) + "\n";
+    for (const std::string& line : Ec7HeaderLines(v, sep))
+        text += line + "\n";
+    if (!v.ran)
+        return text;
+    text += "\n" + TableText(Ec7Table(v, sep)) + "\n";
+    for (const std::string& line : Ec7ShortestLines(v, standardLc, sep, withStandard))
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace tervana

@@ -1,0 +1,97 @@
+// The printed report's part of the verification to PN-EN 1997-1, after the text part on pages
+// of its own: the lines (method, factors and sources, loads, warnings), the table of the
+// lengths of the text part's range and the shortest lengths.
+#include <QStringList>
+
+#include "reports/ec7/ec7_report.h"
+#include "reports/print/report_parts.h"
+
+namespace tervana {
+
+namespace {
+
+constexpr double kLeft = 1.5, kRight = 19.5, kBottom = 27.5;
+
+QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+// A wrapped line at y, on a new page when it would not fit; returns the y below it.
+double Line(PageCanvas& page, double y, const std::string& text) {
+    const double h = page.wrappedHeight(kLeft, kRight, Q(text));
+    if (y + h > kBottom) {
+        page.newPage();
+        y = 1.5;
+    }
+    page.wrappedText(kLeft, y, kRight, y + h, Q(text));
+    return y + h + 0.1;
+}
+
+// The table: column widths of the table scaled to the page's width; captions split at their
+// unit so that they stack.
+double Table(PageCanvas& page, double y, const ReportTable& table) {
+    double total = 0;
+    for (const TableColumn& c : table.columns)
+        total += c.width;
+    const double scale = (kRight - kLeft) / total;
+    const auto header = [&](double top) {
+        page.useFont("Tahoma", 6);
+        double x = kLeft;
+        for (const TableColumn& c : table.columns) {
+            const double w = c.width * scale;
+            QString caption = Q(c.caption);
+            const int unit = caption.lastIndexOf(QLatin1Char(' '));
+            const QStringList lines = unit > 0 && caption.endsWith(QLatin1Char(']'))
+                                          ? QStringList{caption.left(unit), caption.mid(unit + 1)}
+                                          : QStringList{caption};
+            page.header(x, top, x + w, top + 0.8, lines);
+            x += w;
+        }
+        return top + 0.8;
+    };
+    y = header(y);
+    for (const TableRow& r : table.rows) {
+        if (y + 0.45 > kBottom) {
+            page.newPage();
+            y = header(1.5);
+        }
+        page.useFont("Tahoma", 6);
+        page.useColour(r.failing ? QColor(Qt::red) : QColor(Qt::black));
+        double x = kLeft;
+        for (std::size_t i = 0; i < r.cells.size(); ++i) {
+            const double w = table.columns[i].width * scale;
+            page.framedCentred(x, y, x + w, y + 0.45, Q(r.cells[i].text));
+            x += w;
+        }
+        page.useColour(QColor(Qt::black));
+        y += 0.45;
+    }
+    return y + 0.3;
+}
+
+}  // namespace
+
+void PaintEc7Part(PageCanvas& page, const Ec7Verification& v, const PrintSelection& selection,
+                  const ReportStyle& style) {
+    const char sep = style.separator;
+    page.newPage();
+    page.useFont("Verdana", 9, true);
+    double y = Line(page, 1.5, std::string(kEc7Heading));
+    page.useFont("Tahoma", 8);
+    for (const std::string& line : Ec7HeaderLines(v, sep))
+        y = Line(page, y, line);
+    if (!v.ran)
+        return;
+    ReportTable table = Ec7Table(v, sep);
+    const double from = selection.from.value_or(0), to = selection.to.value_or(1e9);
+    std::erase_if(table.rows, [&](const TableRow& r) {
+        const double lc = r.cells.front().number.value_or(0);
+        return lc < from || lc > to;
+    });
+    y = Table(page, y + 0.2, table);
+    page.useFont("Tahoma", 8);
+    for (const std::string& line : Ec7ShortestLines(v, std::nullopt, sep, false))
+        y = Line(page, y, line);
+}
+
+}  // namespace tervana

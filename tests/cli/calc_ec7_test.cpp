@@ -1,0 +1,259 @@
+// `tervana-cli calc` with the verification to PN-EN 1997-1: on from the project file or from
+// --ec7 (which leaves the file as it was), printed after the results with the standard's
+// shortest correct length beside its own, in JSON under "ec7", and never there when it is off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "files/disk.h"
+#include "tests/cli/cli_runner.h"
+#include "tests/files/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tervana::testing::RunShell;
+using tervana::testing::TempFolder;
+
+class CalcEc7 : public ::testing::Test {
+protected:
+    // The bored pile example with the verification's section appended.
+    fs::path Project(const std::string& section) {
+        const fs::path example = fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal";
+        const fs::path file = dir_ / "projekt.pal";
+        tervana::WriteFileAtomically(file, tervana::ReadFileBytes(example) + section);
+        return file;
+    }
+    tervana::testing::ShellRun Calc(const fs::path& file, const std::string& options) {
+        return RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                        TERVANA_CLI_PATH + " calc '" + file.string() + "' " + options);
+    }
+    TempFolder dir_, settings_;
+};
+
+const char* kSection =
+    "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\nEC7_GAMMA_RD=1.1\r\n"
+    "EC7_MODEL_FACTOR_NOTE=pale bez pr\xf3" "bnych obci\xb9\xbf" "e\xf1\r\n"  // Windows-1250
+    "EC7_DRAG=2\r\nEC7_PROFILES=3\r\n";
+
+TEST_F(CalcEc7, PrintsTheVerificationAfterTheResultsWhenTheProjectHasItOn) {
+    const auto run = Calc(Project(kSection), "--decimal-separator ,");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t at = run.out.find("\nWeryfikacja wg PN-EN 1997-1\n");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string part = run.out.substr(at);
+    EXPECT_NE(part.find("\nOpory pala obliczono metodą PN-83/B-02482 z γm = 1,0 i m = 1,0; "
+                        "współczynniki częściowe, korelacyjne i modelu przyjął użytkownik.\n"),
+              std::string::npos);
+    EXPECT_NE(part.find("ξ3 = 1,33, ξ4 = 1,23 (n = 3 - liczba profili badań podłoża; "
+                        "PN-EN 1997-1, tabl. A.10)"),
+              std::string::npos);
+    EXPECT_NE(part.find("γRd = 1,10 (wartość użytkownika); uzasadnienie: pale bez próbnych "
+                        "obciążeń."),
+              std::string::npos);
+    // Lc = 13 m by hand from Rb,cal = 1507,35 and Rs,cal = 986,80 kN of the run with γm and
+    // m at 1,0: Rc,k = 2494,15/1,33 = 1875,30; Rb,d = 1507,35/(1,33·1,10)/1,10 = 936,65,
+    // Rs,d = 986,80/(1,33·1,10)/1,10 = 613,18; Rc,d = 1549,83; 900/1549,83 = 0,581 (up).
+    // Rt,k = 794,41/1,33 = 597,30; Rt,d = 794,41/(1,33·1,10)/1,15 = 472,17; 150/472,17 = 0,318.
+    EXPECT_NE(part.find(" 13,00      2494,15    1875,30    1549,83          0,00              "
+                        "1549,83     900,00                  0,581       794,41     597,30     "
+                        "472,17     150,00      0,318  spełnia\n"),
+              std::string::npos)
+        << part;
+    EXPECT_NE(part.find("\nNajkrótsza długość pala spełniająca warunki PN-EN 1997-1: "
+                        "Lc = 13,00 m.\nNajkrótsza poprawna długość pala wg PN-83/B-02482: "
+                        "Lc = 13,00 m.\n"),
+              std::string::npos);
+}
+
+TEST_F(CalcEc7, TheOptionSwitchesItOnForTheRunAndLeavesTheFile) {
+    const fs::path file = Project("");
+    const std::string before = tervana::ReadFileBytes(file);
+    const auto plain = Calc(file, "");
+    const auto on = Calc(file, "--ec7");
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_EQ(plain.out.find("PN-EN 1997-1"), std::string::npos);
+    // The results are the same; the verification follows them.
+    ASSERT_EQ(on.out.substr(0, plain.out.size()), plain.out);
+    EXPECT_NE(on.out.find("Uwaga: Współczynnik modelu γRd = 1.00 przyjęto bez uzasadnienia."),
+              std::string::npos);
+    EXPECT_NE(on.out.find("Nie podano obciążeń pala, więc żadnej długości nie zweryfikowano."),
+              std::string::npos);
+    EXPECT_EQ(tervana::ReadFileBytes(file), before);
+}
+
+TEST_F(CalcEc7, JsonCarriesItsOwnFieldOnlyWhenItRan) {
+    const fs::path file = Project(kSection);
+    const auto on = Calc(file, "--json");
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_NE(on.out.find("\"ec7\":{\"ran\":true,"), std::string::npos);
+    EXPECT_NE(on.out.find("\"Lc\":13,\"Rc_cal_mean\":2494.15,\"Rc_cal_min\":2494.15,"
+                          "\"Rc_k\":1875.3,\"Rc_k_by_mean\":true,\"Rb_cal\":1507.35,"
+                          "\"Rs_cal\":986.8,\"Rb_k\":1030.31,\"Rs_k\":674.5,\"Rb_d\":936.65,"
+                          "\"Rs_d\":613.18,\"Rc_d\":1549.83,"),
+              std::string::npos);
+    EXPECT_NE(on.out.find("\"shortest_Lc\":13}"), std::string::npos);
+    const auto off = Calc(Project(""), "--json");
+    EXPECT_EQ(off.out.find("\"ec7\""), std::string::npos);
+}
+
+TEST_F(CalcEc7, TheTextFileEndsWithItOverItsRangeAndLosesNoLetterToTheCodePage) {
+    const fs::path file = Project(kSection);
+    const fs::path txt = dir_ / "wyniki.txt";
+    ASSERT_EQ(Calc(file, "--txt '" + txt.string() + "' --from 12 --to 14").status, 0);
+    const std::string bytes = tervana::ReadFileBytes(txt);
+    const std::size_t at = bytes.find("\r\nWERYFIKACJA WG PN-EN 1997-1\r\n");
+    ASSERT_NE(at, std::string::npos);
+    const std::string part = bytes.substr(at);
+    EXPECT_EQ(part.find('?'), std::string::npos);
+    EXPECT_NE(part.find("gamma_Rd = 1.10 (warto\x9c\xe6 u\xbfytkownika)"), std::string::npos);
+    EXPECT_NE(part.find("   12.00      1349.50"), std::string::npos) << part;
+    EXPECT_NE(part.find("   14.00      2768.41"), std::string::npos);
+    EXPECT_EQ(part.find("   15.00"), std::string::npos);
+    EXPECT_EQ(part.find("   11.00"), std::string::npos);
+
+    ASSERT_EQ(Calc(file, "--txt '" + txt.string() + "' --encoding utf-8").status, 0);
+    EXPECT_NE(tervana::ReadFileBytes(txt).find("γRd = 1.10 (wartość użytkownika)"),
+              std::string::npos);
+    // Without the verification the file is as it always was.
+    ASSERT_EQ(Calc(Project(""), "--txt '" + txt.string() + "'").status, 0);
+    EXPECT_EQ(tervana::ReadFileBytes(txt).find("PN-EN 1997-1"), std::string::npos);
+}
+
+TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
+    const auto run =
+        Calc(Project("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n"), "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Weryfikacji nie wykonano:\nWspółczynnik γb musi być większy od "
+                           "zera.\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("Rc,cal [kN]"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Three boreholes of one pile: the example with its first layer's ID/IL changed. The summary's
+// mean and minimum at a length are those of the three projects' own verifications.
+class SummaryEc7 : public CalcEc7 {
+protected:
+    fs::path Borehole(const char* name, const char* idil, const std::string& section) {
+        std::string bytes = tervana::ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) /
+                                                   "pal-wiercony-namul.pal");
+        const std::string key = "LAYER1_IDIL=0.50";
+        bytes.replace(bytes.find(key), key.size(), std::string("LAYER1_IDIL=") + idil);
+        const fs::path file = dir_ / name;
+        tervana::WriteFileAtomically(file, bytes + section);
+        return file;
+    }
+    // Rc,cal of Lc = 13 m in the project's own verification.
+    static double RcCalAt13(const std::string& json) {
+        const std::size_t at = json.find("{\"Lc\":13,\"Rc_cal_mean\":");
+        return std::stod(json.substr(at + std::string("{\"Lc\":13,\"Rc_cal_mean\":").size()));
+    }
+};
+
+TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
+    const std::string section =
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_MODEL_FACTOR_NOTE=x\r\n";
+    const fs::path a = Borehole("otwor1.pal", "0.50", section);
+    const fs::path b = Borehole("otwor2.pal", "0.20", "");
+    const fs::path c = Borehole("otwor3.pal", "0.70", "");
+    std::vector<double> rc;
+    for (const fs::path& f : {a, b, c})
+        rc.push_back(RcCalAt13(Calc(f, "--json --ec7").out));
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " summary '" + a.string() + "' '" + b.string() +
+                              "' '" + c.string() + "' --ec7");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t at = run.out.find("Weryfikacja wg PN-EN 1997-1 - zestawienie projektów\n");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::string part = run.out.substr(at);
+    EXPECT_NE(part.find("z 3 projektów tego samego pala (po jednym na otwór): otwor1.pal, "
+                        "otwor2.pal, otwor3.pal."),
+              std::string::npos);
+    EXPECT_NE(part.find("ξ3 = 1.33, ξ4 = 1.23 (n = 3 - liczba zestawionych projektów"),
+              std::string::npos);
+    // The mean is rounded half to even to 0.01 kN, as a hand calculation rounds it.
+    const double mean = (rc[0] + rc[1] + rc[2]) / 3;
+    const double min = std::min({rc[0], rc[1], rc[2]});
+    const std::size_t row = part.find("\n 13.00 ");
+    ASSERT_NE(row, std::string::npos) << part;
+    std::istringstream cells(part.substr(row + 1));
+    std::string lc, shownMean, shownMin;
+    cells >> lc >> shownMean >> shownMin;
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.2f %.2f", mean, min);
+    EXPECT_EQ(shownMean + " " + shownMin, expected) << part;
+    EXPECT_LT(min, mean);
+
+    // Not one pile: said, and nothing verified.
+    std::string other = tervana::ReadFileBytes(c);
+    const std::string diameter = "PILE_DIAMETER=0.80";
+    other.replace(other.find(diameter), diameter.size(), "PILE_DIAMETER=1.00");
+    tervana::WriteFileAtomically(c, other);
+    const auto refused = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                                  TERVANA_CLI_PATH + " summary '" + a.string() + "' '" +
+                                  c.string() + "' --ec7");
+    EXPECT_NE(refused.out.find("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala"),
+              std::string::npos)
+        << refused.out;
+}
+
+}  // namespace
+
+namespace {
+
+// "Dobór pala" of a project with the verification on: each variant's shortest length that
+// satisfies it, in a column (and a JSON field) that a project without it never shows.
+TEST_F(CalcEc7, VariantsGiveEachPilesShortestLengthOfTheVerification) {
+    const std::string options = " --diameters 0.6,0.8 --types 5 --technologies 5";
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " variants '" + Project(kSection).string() +
+                              "'" + options + " --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The 0.80 m pile is the project's own: 13 m, as `calc` found above.
+    EXPECT_NE(run.out.find("\"D\":0.8,"), std::string::npos);
+    EXPECT_NE(run.out.find("\"ec7_Lc\":13,\"remark\":\"POPRAWNA DŁUGOŚĆ PALA L=13.00 m\"}\n]"),
+              std::string::npos)
+        << run.out;
+    const auto table = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                                TERVANA_CLI_PATH + " variants '" + Project(kSection).string() +
+                                "'" + options);
+    EXPECT_NE(table.out.find("Lc wg PN-EN 1997-1 [m]"), std::string::npos);
+    const auto off = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " variants '" + Project("").string() + "'" +
+                              options + " --json");
+    EXPECT_EQ(off.out.find("ec7"), std::string::npos);
+}
+
+}  // namespace
+
+#ifdef TERVANA_CLI_PDF
+namespace {
+
+// The printed report: the verification's pages after the text part, over its range.
+TEST_F(CalcEc7, ThePrintedReportFollowsTheTextPartWithIt) {
+    const fs::path pdf = dir_ / "wydruk.pdf";
+    const auto run =
+        Calc(Project(kSection), "--pdf '" + pdf.string() + "' --parts tekst --from 12 --to 14");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = RunShell("pdftotext -layout '" + pdf.string() + "' -").out;
+    // The line every page of the verification carries (its heading holds a ligature "fi").
+    const std::size_t at = text.find("Opory pala obliczono metodą PN-83/B-02482");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string part = text.substr(at);
+    EXPECT_NE(part.find("1549.83"), std::string::npos) << part;  // Rc,d of 13 m
+    EXPECT_EQ(part.find("2061.10"), std::string::npos);           // 16 m is outside the range
+    EXPECT_NE(part.find("Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 13.00 m."),
+              std::string::npos);
+}
+
+}  // namespace
+#endif

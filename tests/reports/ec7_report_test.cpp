@@ -1,0 +1,159 @@
+// The verification's lines and table as every product prints them, from resistances typed
+// here: three boreholes of one pile (mean and minimum, n = 3), a stiff structure (ξ/1,1),
+// the drag in the resistance, loads missing.
+#include "reports/ec7/ec7_report.h"
+
+#include <gtest/gtest.h>
+
+#include "reports/spreadsheet/spreadsheet_cells.h"
+
+namespace tervana {
+namespace {
+
+Ec7CalculatedLength Length(const char* lc, const char* rb, const char* rs, const char* rst,
+                           const char* tnk) {
+    Ec7CalculatedLength l;
+    l.Lc = *Decimal::Parse(lc);
+    l.Rb = *Decimal::Parse(rb);
+    l.Rs = *Decimal::Parse(rs);
+    l.Rst = *Decimal::Parse(rst);
+    l.Tnk = *Decimal::Parse(tnk);
+    return l;
+}
+
+Ec7ProjectResistances Borehole(const char* label, const char* rb, const char* rs) {
+    Ec7ProjectResistances p;
+    p.label = label;
+    p.mFactor = 1;
+    p.lengths = {Length("10", rb, rs, "300", "20")};
+    return p;
+}
+
+Ec7Settings Settings() {
+    Ec7Settings s;
+    s.enabled = true;
+    s.stiffStructure = true;
+    s.designCompression = 700_d;
+    s.drag = Ec7Drag::InResistance;
+    s.modelFactorNote = "bez korekty";
+    return s;
+}
+
+// Rc,cal = 1000, 1100, 900 kN: mean 1000, min 900; n = 3, ξ3 = 1,33/1,1, ξ4 = 1,23/1,1.
+// Rc,cal,mean/ξ3 = 1000·1,1/1,33 = 827,07; Rc,cal,min/ξ4 = 900·1,1/1,23 = 804,88: the
+// minimum governs. Rb,k = 400·1,1/1,23 = 357,72, Rs,k = 500·1,1/1,23 = 447,15;
+// Rc,d = 357,72/1,1 + 447,15/1,1 = 325,20 + 406,50 = 731,70; γG·Tn,k = 1,35·20 = 27,00;
+// 731,70 − 27,00 = 704,70 ≥ 700: 700/704,70 = 0,99333… → 0,994.
+Ec7Verification ThreeBoreholes() {
+    return VerifyEc7(Settings(), {Borehole("otwór 1", "450", "550"),
+                                  Borehole("otwór 2", "500", "600"),
+                                  Borehole("otwór 3", "400", "500")});
+}
+
+TEST(Ec7Report, TheLinesSayWhatTheResistancesAreAndWhereEachFactorComesFrom) {
+    const std::vector<std::string> lines = Ec7HeaderLines(ThreeBoreholes(), ',');
+    const std::vector<std::string> expected = {
+        "Opory pala obliczono metodą PN-83/B-02482 z γm = 1,0 i m = 1,0; współczynniki "
+        "częściowe, korelacyjne i modelu przyjął użytkownik.",
+        "Współczynniki korelacyjne: ξ3 = 1,33/1,1 = 1,209, ξ4 = 1,23/1,1 = 1,118 (n = 3 - "
+        "liczba zestawionych projektów; PN-EN 1997-1, tabl. A.10; konstrukcja sztywna, ξ/1,1 "
+        "wg PN-EN 1997-1, 7.6.2.3).",
+        "Współczynniki częściowe nośności: γb = 1,10 (PN-EN 1997-1, tabl. A.7), γs = 1,10 "
+        "(PN-EN 1997-1, tabl. A.7), γs,t = 1,15 (PN-EN 1997-1, tabl. A.7).",
+        "Współczynnik modelu: γRd = 1,00 (PN-EN 1997-1, 7.6.2.3); uzasadnienie: bez korekty.",
+        "Obciążenia obliczeniowe pala: Fc,d = 700,00 kN, Ft,d = nie podano.",
+        "Tarcie negatywne w oporze, jak w PN-83/B-02482: Fc,d ≤ Rc,d − γG·Tn,k.",
+        "Uwaga: Nie podano obciążenia wyciągającego pal, więc warunku Ft,d ≤ Rt,d nie "
+        "sprawdzono.",
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(Ec7Report, TheTableGivesTheMeanAndTheMinimumOfSeveralProjects) {
+    const ReportTable t = Ec7Table(ThreeBoreholes(), ',');
+    std::vector<std::string> captions;
+    for (const TableColumn& c : t.columns)
+        captions.push_back(c.caption);
+    EXPECT_EQ(captions,
+              (std::vector<std::string>{"Lc [m]", "Rc,cal,mean [kN]", "Rc,cal,min [kN]",
+                                        "Rc,k [kN]", "Rc,d [kN]", "γG·Tn,k [kN]",
+                                        "Rc,d − γG·Tn,k [kN]", "Fc,d [kN]",
+                                        "Fc,d/(Rc,d − γG·Tn,k)",
+                                        "Rt,cal,mean [kN]", "Rt,cal,min [kN]", "Rt,k [kN]",
+                                        "Rt,d [kN]", "Ft,d [kN]", "Ft,d/Rt,d", "Wynik"}));
+    ASSERT_EQ(t.rows.size(), 1u);
+    std::vector<std::string> cells;
+    for (const TableCell& c : t.rows[0].cells)
+        cells.push_back(c.text);
+    // Rt: 300 kN in each: 300·1,1/1,33 = 248,12 by the mean, 300·1,1/1,23 = 268,29 by the
+    // minimum; Rt,d = 300·1,1/1,33/1,15 = 215,76.
+    EXPECT_EQ(cells, (std::vector<std::string>{"10,00", "1000,00", "900,00", "804,88", "731,70",
+                                               "27,00", "704,70", "700,00", "0,994", "300,00",
+                                               "300,00", "248,12", "215,76", "", "", "spełnia"}));
+    EXPECT_FALSE(t.rows[0].failing);
+    const Ec7Verification v = ThreeBoreholes();
+    EXPECT_EQ(Ec7LengthLine(*Ec7LengthAt(v, 10.0), v.drag, ','),
+              "Lc = 10,00 m: Fc,d = 700,00 kN ≤ Rc,d − γG·Tn,k = 704,70 kN (0,994); Rt,d = "
+              "215,76 kN (bez obciążenia) - spełnia.");
+    EXPECT_EQ(Ec7LengthAt(v, 11.0), nullptr);
+}
+
+TEST(Ec7Report, TheShortestLengthsStandSideBySide) {
+    const Ec7Verification v = ThreeBoreholes();
+    EXPECT_EQ(Ec7ShortestLines(v, 12.0, '.'),
+              (std::vector<std::string>{
+                  "Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 10.00 m.",
+                  "Najkrótsza poprawna długość pala wg PN-83/B-02482: Lc = 12.00 m."}));
+    Ec7Settings unloaded = Settings();
+    unloaded.designCompression.reset();
+    const Ec7Verification none = VerifyEc7(unloaded, {Borehole("", "450", "550")});
+    EXPECT_EQ(Ec7ShortestLines(none, std::nullopt, '.'),
+              (std::vector<std::string>{
+                  "Nie podano obciążeń pala, więc żadnej długości nie zweryfikowano.",
+                  "Żadna z obliczonych długości pala nie jest poprawna wg PN-83/B-02482."}));
+}
+
+TEST(Ec7Report, InWindows1250TheGreekLettersAreSpeltOut) {
+    EXPECT_EQ(Ec7InWindows1250Letters("Fc,d ≤ Rc,d − γG·Tn,k; ξ3 ≥ 1,0"),
+              "Fc,d <= Rc,d - gamma_G·Tn,k; ksi3 >= 1,0");
+}
+
+TEST(Ec7Report, TheWorkbookGetsItUnderTheCapacityTablesOverTheSameRange) {
+    SheetCells cells = {TextCell(1, 1, "tytuł"), NumberCell(12, 3, 1.5, 2)};
+    AppendEc7Cells(cells, ThreeBoreholes(), 10, 12);
+    const auto at = [&](int row, int column) -> const SheetCell* {
+        for (const SheetCell& c : cells)
+            if (c.row == row && c.column == column)
+                return &c;
+        return nullptr;
+    };
+    ASSERT_NE(at(15, 1), nullptr);
+    EXPECT_EQ(std::get<std::string>(at(15, 1)->value), "WERYFIKACJA WG PN-EN 1997-1");
+    EXPECT_EQ(std::get<std::string>(at(16, 1)->value).rfind("Opory pala obliczono", 0), 0u);
+    // Seven lines (15 + 7 = 22), a blank row, the captions, the length of 10 m.
+    EXPECT_EQ(std::get<std::string>(at(24, 1)->value), "Lc [m]");
+    ASSERT_NE(at(25, 4), nullptr);
+    EXPECT_EQ(std::get<double>(at(25, 4)->value), 804.88);
+    EXPECT_EQ(at(25, 4)->decimals, 2);
+    EXPECT_EQ(std::get<double>(at(25, 9)->value), 0.994);
+    EXPECT_EQ(at(25, 9)->decimals, 3);
+    EXPECT_EQ(std::get<std::string>(at(27, 1)->value),
+              "Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 10.00 m.");
+    EXPECT_EQ(at(28, 1), nullptr);
+
+    SheetCells outside;
+    AppendEc7Cells(outside, ThreeBoreholes(), 11, 14);  // the range lacks 10 m
+    for (const SheetCell& c : outside)
+        EXPECT_FALSE(c.row > 10 && c.column == 1 && std::holds_alternative<double>(c.value));
+}
+
+TEST(Ec7Report, AXiBelowOneIsTakenAsOneAndSaysSo) {
+    Ec7Xi xi;
+    xi.table = 1.08_d;
+    xi.divided = true;
+    xi.atOne = true;
+    EXPECT_EQ(Ec7XiText(xi, ','), "1,08/1,1 < 1,00, przyjęto 1,00");
+}
+
+}  // namespace
+}  // namespace tervana

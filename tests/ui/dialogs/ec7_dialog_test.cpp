@@ -1,0 +1,108 @@
+// The dialog "Weryfikacja wg PN-EN 1997-1": the fields show the project's settings, "Zapisz"
+// takes what was typed (a factor typed over the recommended value becomes the user's), and
+// what cannot be used is said and loses nothing typed.
+#include "ui/dialogs/ec7_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+#include "tests/ui/typing.h"
+
+namespace tervana {
+namespace {
+
+class RecordingEc7Dialog : public Ec7Dialog {
+public:
+    using Ec7Dialog::Ec7Dialog;
+    QString shown;
+
+protected:
+    void showProblems(const QString& text) override { shown = text; }
+};
+
+template <class T>
+T* Child(QDialog& d, const char* name) {
+    T* c = d.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+TEST(Ec7Dialog, ShowsTheSettingsAndSavesWhatWasTyped) {
+    RecordingEc7Dialog dialog(',');
+    Ec7Settings before;
+    before.designCompression = 900_d;
+    dialog.prepare(before);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "gammaB")->text(), "1,10");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "gammaST")->text(), "1,15");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "fcd")->text(), "900");
+    EXPECT_FALSE(Child<QLineEdit>(dialog, "gk")->isEnabled());
+
+    Child<QCheckBox>(dialog, "ec7Enabled")->setChecked(true);
+    Child<QLineEdit>(dialog, "gammaB")->clear();
+    testing::Type(Child<QLineEdit>(dialog, "gammaB"), "1.2");
+    Child<QLineEdit>(dialog, "ftd")->setText("150,5");
+    Child<QSpinBox>(dialog, "profiles")->setValue(3);
+    Child<QRadioButton>(dialog, "dragInResistance")->setChecked(true);
+    Child<QPushButton>(dialog, "saveButton")->click();
+
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << dialog.shown.toStdString();
+    Ec7Settings expected = before;
+    expected.enabled = true;
+    expected.gammaB = {1.2_d, true};
+    expected.designTension = 150.5_d;
+    expected.profileCount = 3;
+    expected.drag = Ec7Drag::InResistance;
+    EXPECT_EQ(dialog.settings(), expected);
+}
+
+TEST(Ec7Dialog, RefusesWhatCannotBeUsedAndKeepsEveryField) {
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"gammaRd", "abc", "Współczynnik γRd musi być liczbą."},
+        {"gammaS", "0", "Współczynnik γs musi być większy od zera."},
+        {"fcd", "1e5", "Obciążenie Fc,d musi być liczbą kN albo pozostać puste."},
+        {"fcd", "-20", "Obciążenie Fc,d nie może być ujemne."},
+    };
+    for (const auto& c : cases) {
+        RecordingEc7Dialog dialog(',');
+        dialog.prepare(Ec7Settings{});
+        Child<QCheckBox>(dialog, "ec7Enabled")->setChecked(true);
+        Child<QLineEdit>(dialog, c.field)->setText(QString::fromUtf8(c.text));
+        const Ec7Form typed = dialog.form();
+        Child<QPushButton>(dialog, "saveButton")->click();
+        EXPECT_NE(dialog.result(), QDialog::Accepted) << c.field;
+        EXPECT_EQ(dialog.shown.toStdString(), c.message);
+        EXPECT_EQ(dialog.form(), typed);
+        EXPECT_EQ(dialog.settings(), Ec7Settings{});
+    }
+}
+
+TEST(Ec7Dialog, TheRecommendedValuesComeBackAsTheStandardsNotTheUsers) {
+    RecordingEc7Dialog dialog('.');
+    Ec7Settings before;
+    before.enabled = true;
+    before.gammaB = {1.10_d, true};  // claimed as the user's (a national annex)
+    before.gammaRd = {1.4_d, true};
+    before.stiffStructure = true;
+    before.designCompression = 500_d;
+    dialog.prepare(before);
+    Child<QPushButton>(dialog, "restoreButton")->click();
+    EXPECT_EQ(Child<QLineEdit>(dialog, "gammaRd")->text(), "1.00");
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "stiffStructure")->isChecked());
+    Child<QPushButton>(dialog, "saveButton")->click();
+    Ec7Settings expected;
+    expected.enabled = true;
+    expected.designCompression = 500_d;
+    EXPECT_EQ(dialog.settings(), expected);
+}
+
+}  // namespace
+}  // namespace tervana
