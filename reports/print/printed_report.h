@@ -1,6 +1,5 @@
-// The printed report: up to four parts (the text part, the charts page and the intermediate
-// values of the pile and of the substitute foundation), painted on a printer with one job per
-// part or into one PDF document, and the check of the print window's lengths before it.
+// The printed report's pages (reports/pages/report_pages.h) painted on a printer with one job
+// per part, or into one PDF document.
 #pragma once
 
 #include <QByteArray>
@@ -11,56 +10,11 @@
 
 #include "engine/calc_tables.h"
 #include "engine/project.h"
-#include "reports/report_parameters.h"
+#include "reports/pages/report_pages.h"
 
 class QPagedPaintDevice;
 
 namespace tervana {
-
-inline constexpr const char* kBadTextRangeMessage =
-    "Błędny przedział długości pala dla wydruku części tekstowej.";
-inline constexpr const char* kBadChartLengthMessage =
-    "Błędna długość pala dla wydruku części graficznej.";
-inline constexpr const char* kNothingTickedMessage =
-    "Nie zaznaczono żadnej części wydruku. Zaznacz co najmniej jedną z nich: „Wyniki nośności "
-    "pala o długości z przedziału”, „Wartości parametrów pośrednich nośności pala” lub "
-    "„Wykres przyrostu nośności w całym zdefiniowanym podłożu gruntowym”.";
-
-enum class ReportPart { Text, Charts, PileValues, FoundationValues };
-
-// The boxes and edits of the print window; an empty edit is nullopt.
-struct PrintSelection {
-    bool text = false;                  // "Wyniki nośności pala o długości z przedziału  od"
-    bool substituteFoundation = false;  // "Wyniki analizy porównawczej fundamentu zastępczego"
-    bool pileValues = false;            // "Wartości parametrów pośrednich nośności pala"
-    bool foundationValues = false;   // "Wartości parametrów pośrednich fundamentu zastępczego"
-    bool charts = false;             // "Wykres przyrostu nośności w całym …"
-    std::optional<int> from, to;     // "od", "do" [m]
-    std::optional<int> chartLength;  // "wraz z nośnością pala o długości" [m]
-};
-
-// What the report needs besides the tables: the precision setting, the system's separator
-// (window texts are read with it and every number is written with it) and the captions.
-struct ReportStyle {
-    int precision = 2;
-    char separator = '.';
-    DiameterCaptions captions;
-};
-
-// The lines of "Niepełne dane" for a refused selection, in order; empty accepts it. A selection
-// with no part to print is refused with kNothingTickedMessage.
-std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,
-                                                const PrintSelection& selection);
-
-// The ticked parts in the order they are printed; the substitute foundation's values only for
-// a pile group.
-std::vector<ReportPart> PartsToPrint(const CalculationResult& result,
-                                     const PrintSelection& selection);
-
-// Reads the window texts the text part converts (diameters, levels; the group's sizes are the
-// run's own): throws ConversionError for a text that is no number, so that nothing is printed.
-void CheckWindowTexts(const Project& project, const CalculationResult& result,
-                      const PrintSelection& selection, const ReportStyle& style);
 
 struct PrintOutcome {
     std::vector<ReportPart> printed;

@@ -15,7 +15,7 @@
 #include "reports/text/results_text.h"
 #include "web/module/json_writer.h"
 #include "web/module/layer_json.h"
-#include "web/module/picture_svg.h"
+#include "graphics/picture_svg.h"
 #include "web/module/session.h"
 #include "web/module/typed_text.h"
 
@@ -193,8 +193,8 @@ std::string Session::ResultsJson(int row) const {
         j.String("uwaga3", current->Uwaga3.value_or(""));
         j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
         const ChartInput charts = ChartInputOf(inputs, r, separator_, kPrecision);
-        j.String("compression", ChartSvg(ChartKind::Compression, charts, *current));
-        j.String("tension", ChartSvg(ChartKind::Tension, charts, *current));
+        j.String("compression", ChartSvg(ChartKind::Compression, charts, current));
+        j.String("tension", ChartSvg(ChartKind::Tension, charts, current));
     }
     WriteNormativeOfRun(j, inputs, separator_);
     j.EndObject();
