@@ -245,6 +245,42 @@ TERVANA_API const char* tv_results_text(const char* from, const char* to, int fo
     return Guarded([&] { return session->ResultsText(from, to, foundation != 0); });
 }
 
+// The printed report: `parts` ticks the print window's boxes (1 the text part, 2 the
+// substitute foundation's sections, 4 the pile's intermediate values, 8 the foundation's,
+// 16 the charts page).
+TERVANA_API const char* tv_report(int parts, const char* from, const char* to,
+                                  const char* chartLength, const char* date) {
+    return Guarded([&] {
+        Session::ReportRequest r;
+        r.text = (parts & 1) != 0;
+        r.foundation = (parts & 2) != 0;
+        r.pileValues = (parts & 4) != 0;
+        r.foundationValues = (parts & 8) != 0;
+        r.charts = (parts & 16) != 0;
+        r.from = from;
+        r.to = to;
+        r.chartLength = chartLength;
+        r.date = date;
+        return session->ReportJson(r);
+    });
+}
+
+TERVANA_API const char* tv_detailed() {
+    return Guarded([] { return session->DetailedJson(); });
+}
+
+TERVANA_API int tv_pick_row(int pictureY) {
+    try {
+        return session->PickedRow(pictureY);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+TERVANA_API const char* tv_cad() {
+    return Guarded([] { return session->CadScript(); });
+}
+
 // Microseconds per calculation of the open project, over `times` runs of the engine alone
 // (the speed measurement of web/bench); -1 when the project does not calculate.
 TERVANA_API double tv_bench(int times) {

@@ -130,6 +130,27 @@ public:
     // {"ok":true,"name":…} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.
     std::string ResultsText(std::string_view from, std::string_view to, bool foundation);
 
+    // The choices of the print window, its texts as typed, and the date for the pages' feet.
+    struct ReportRequest {
+        bool text = false, foundation = false, pileValues = false, foundationValues = false,
+             charts = false;
+        std::string from, to, chartLength, date;
+    };
+    // The printed report (session_report.cpp): {"ok":true,"pages":[{"landscape":…,"svg":…}]},
+    // or the lines of "Niepełne dane" {"ok":false,"messages":[…]}, or {"ok":false,"message":…}
+    // without results of the inputs.
+    std::string ReportJson(const ReportRequest& request) const;
+
+    // The desktop's windows and exports (session_windows.cpp). "Wyniki szczegółowe": the
+    // detailed tables row by row as the spreadsheet export lays them out, numbers written as
+    // the window shows them: {"ok":true,"rows":[[…]]}.
+    std::string DetailedJson() const;
+    // The listed row a press at picture y of a chart selects, as on the desktop; -1 for none.
+    int PickedRow(int pictureY) const;
+    // The CAD script of the soil profile as the desktop builds it, in Windows-1250 for
+    // BytesOut: {"ok":true,"name":…} or the conversion message.
+    std::string CadScript();
+
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
     bool OutOfDate() const;

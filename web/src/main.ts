@@ -11,11 +11,13 @@ import { bindMessages, showError } from "./messages";
 import { Tervana } from "./module";
 import { bindNormativeGrid, postPendingNormativeCell, showCalculationPage } from "./normative_grid";
 import { bindPictures, showCrossSection } from "./pictures";
+import { bindReport } from "./report";
 import { bindResults, showResults } from "./results";
 import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
 import { bindTextFile, fillLengthRange } from "./text_file";
+import { bindWindows } from "./windows";
 
 const MODULE_MISSING =
   "Nie można uruchomić modułu obliczeniowego. Plik tervana.js musi leżeć w tym samym folderze co " +
@@ -70,6 +72,8 @@ async function start(): Promise<void> {
   bindResults();
   bindTextFile();
   bindSheet();
+  bindReport();
+  bindWindows();
   bindPictures();
   bindCards();
   $<HTMLElement>("#program").textContent = app.tv.document().program;

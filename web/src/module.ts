@@ -97,6 +97,13 @@ export interface ResultsView {
   normative?: Layer[];
 }
 
+export interface ReportView {
+  ok: boolean;
+  message?: string;
+  messages?: string[];
+  pages?: { landscape: boolean; svg: string }[];
+}
+
 export interface SheetLine {
   kind: "title" | "heading" | "subheading" | "text" | "formula" | "pageHeader" | "signatures";
   text: string;
@@ -303,6 +310,19 @@ export class Tervana {
   }
   sheet(row: number): SheetView {
     return this.json<SheetView>("tv_sheet", ["number"], [row]);
+  }
+  detailed(): { ok: boolean; message?: string; rows?: string[][] } {
+    return this.json("tv_detailed");
+  }
+  pickRow(pictureY: number): number {
+    return this.number("tv_pick_row", ["number"], [pictureY]);
+  }
+  cad(): { outcome: Outcome; bytes: Uint8Array } {
+    const outcome = this.json<Outcome>("tv_cad");
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  report(parts: number, from: string, to: string, chartLength: string, date: string): ReportView {
+    return this.json<ReportView>("tv_report", ["number", "string", "string", "string", "string"], [parts, from, to, chartLength, date]);
   }
   resultsText(from: string, to: string, foundation: boolean): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_results_text", ["string", "string", "number"], [from, to, foundation ? 1 : 0]);

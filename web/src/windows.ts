@@ -1,0 +1,72 @@
+// The desktop's result windows and exports on the page: "Wyniki szczegółowe" (every
+// computation level with its intermediate quantities), a length picked with the mouse on a
+// chart, and the CAD script of the soil profile as a download. The module gives every number.
+import { $, all, el } from "./dom";
+import { resultsReady } from "./calculation";
+import { download } from "./download";
+import { clearMessages, showError } from "./messages";
+import { selectRow } from "./results";
+import { app } from "./state";
+import { kPictureHeight } from "./picture_size";
+
+let returnFocus: HTMLElement | null = null;
+
+function coverPage(covered: boolean): void {
+  for (const part of all<HTMLElement>("body>header,body>main,body>footer")) part.inert = covered;
+}
+
+export async function openDetailed(): Promise<void> {
+  if (!(await resultsReady())) return;
+  const view = app.tv.detailed();
+  if (!view.ok) return showError(view.message ?? "");
+  const rows = view.rows ?? [];
+  // The rows of captions (a symbol, a unit) head the tables; a row with one text is a title.
+  $<HTMLElement>("#detailed-table").replaceChildren(
+    ...rows.map((cells) =>
+      el("tr", {}, ...cells.map((text) => el(/^-?\d/.test(text) || text === "" ? "td" : "th", { textContent: text }))),
+    ),
+  );
+  returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+  $<HTMLElement>("#detailed").hidden = false;
+  coverPage(true);
+  $<HTMLButtonElement>("#close-detailed").focus();
+}
+
+export function closeDetailed(): void {
+  $<HTMLElement>("#detailed").hidden = true;
+  $<HTMLElement>("#detailed-table").replaceChildren();
+  coverPage(false);
+  if (returnFocus?.isConnected) returnFocus.focus();
+}
+
+// A press on a chart selects the length at its depth, as on the desktop: only the depth of
+// the press counts.
+function bindChartPick(id: string): void {
+  $<HTMLElement>(id).addEventListener("click", (e) => {
+    const svg = $<HTMLElement>(id).querySelector("svg");
+    if (!svg) return;
+    const box = svg.getBoundingClientRect();
+    if (box.height <= 0) return;
+    const row = app.tv.pickRow(Math.round(((e.clientY - box.top) * kPictureHeight) / box.height));
+    if (row >= 0) selectRow(row, false);
+  });
+}
+
+export function bindWindows(): void {
+  $<HTMLButtonElement>("#show-detailed").addEventListener("click", openDetailed);
+  $<HTMLButtonElement>("#close-detailed").addEventListener("click", closeDetailed);
+  $<HTMLElement>("#detailed").addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      closeDetailed();
+    }
+  });
+  bindChartPick("#picture-compression");
+  bindChartPick("#picture-tension");
+  $<HTMLButtonElement>("#save-cad").addEventListener("click", () => {
+    const { outcome, bytes } = app.tv.cad();
+    if (!outcome.ok) return showError(outcome.message ?? "");
+    clearMessages();
+    download(bytes, outcome.name ?? "profil.scr", "text/plain;charset=windows-1250");
+  });
+}
