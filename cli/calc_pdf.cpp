@@ -72,7 +72,8 @@ int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::option
     if (!refused.empty())
         return kExitRefused;
     const auto app = GuiWithoutDisplay();
-    const QByteArray bytes = ReportPdfBytes(project, result, s, {precision, separator, {}, TodaysDate()});
+    const ReportStyle style{precision, separator, CaptionsOfPile(project.pileType), TodaysDate()};
+    const QByteArray bytes = ReportPdfBytes(project, result, s, style);
     files.push_back({pdf.file, [file = pdf.file, bytes] { WritePdfFile(file, bytes); }});
     return kExitOk;
 }

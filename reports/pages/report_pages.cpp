@@ -1,10 +1,23 @@
 #include "reports/pages/report_pages.h"
 
+#include "engine/pile_types.h"
 #include "reports/length_range.h"
 #include "reports/pages/page_frames.h"
 #include "reports/pages/report_parts.h"
 
 namespace tervana {
+
+DiameterCaptions CaptionsOfPile(int pileType) {
+    DiameterCaptions captions;
+    const TechnologyList list = FillTechnologyList(pileType);
+    if (list.diameterCaption)
+        captions.diameter = *list.diameterCaption;
+    if (list.shaftCaption)
+        captions.shaft = *list.shaftCaption;
+    if (list.baseCaption)
+        captions.base = *list.baseCaption;
+    return captions;
+}
 
 PageOrientation OrientationOf(ReportPart part) {
     return part == ReportPart::Text ? PageOrientation::Portrait : PageOrientation::Landscape;

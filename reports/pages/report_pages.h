@@ -47,6 +47,10 @@ struct ReportStyle {
     std::string date;
 };
 
+// The captions of the pile's sizes as the pile box shows them for the project's pile type (the
+// window-less programs print with these).
+DiameterCaptions CaptionsOfPile(int pileType);
+
 // The lines of "Niepełne dane" for a refused selection, in order; empty accepts it. A selection
 // with no part to print is refused with kNothingTickedMessage.
 std::vector<std::string> ValidatePrintSelection(const CalculationResult& result,

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -279,6 +280,44 @@ TERVANA_API int tv_pick_row(int pictureY) {
 
 TERVANA_API const char* tv_cad() {
     return Guarded([] { return session->CadScript(); });
+}
+
+// ---- "Dobór pala"
+
+TERVANA_API const char* tv_variants_page() {
+    return Guarded([] { return session->VariantsPageJson(); });
+}
+
+// `kinds`: "type:technology" pairs separated by ";"; `flags`: 1 plain base, 2 expanded base,
+// 4 Nt required, 8 Nw required.
+TERVANA_API const char* tv_variants(const char* kinds, const char* sizes, int flags,
+                                    const char* baseRatio, const char* nt, const char* nw) {
+    return Guarded([&] {
+        tervana::VariantEntries e;
+        const std::string list = kinds;
+        for (std::size_t at = 0; at < list.size();) {
+            const std::size_t end = std::min(list.find(';', at), list.size());
+            const std::string pair = list.substr(at, end - at);
+            const std::size_t colon = pair.find(':');
+            if (colon != std::string::npos)
+                e.kinds.push_back({std::atoi(pair.substr(0, colon).c_str()),
+                                   std::atoi(pair.substr(colon + 1).c_str())});
+            at = end + 1;
+        }
+        e.sizes = sizes;
+        e.plainBase = (flags & 1) != 0;
+        e.expandedBase = (flags & 2) != 0;
+        e.baseRatio = baseRatio;
+        e.nt = (flags & 4) != 0;
+        e.nw = (flags & 8) != 0;
+        e.ntText = nt;
+        e.nwText = nw;
+        return session->Variants(e);
+    });
+}
+
+TERVANA_API const char* tv_take_variant(int index) {
+    return Guarded([&] { return session->TakeVariant(index); });
 }
 
 // Microseconds per calculation of the open project, over `times` runs of the engine alone

@@ -13,6 +13,7 @@
 #include "engine/calculation_trace.h"
 #include "engine/calculation_value.h"
 #include "engine/project.h"
+#include "ui/results/variant_form.h"
 
 namespace tervana::web {
 
@@ -151,6 +152,14 @@ public:
     // BytesOut: {"ok":true,"name":…} or the conversion message.
     std::string CadScript();
 
+    // "Dobór pala" (session_variants.cpp): the kinds with the window's defaults for the open
+    // project; the variants calculated, least concrete first, as the desktop's table lists
+    // them ({"ok":true,"columns":[…],"rows":[…],"notes":[…]} or the refusal); the listed
+    // variant `index` taken into the project ({"ok":true,"message":…,"lc":…}).
+    std::string VariantsPageJson() const;
+    std::string Variants(const VariantEntries& entries);
+    std::string TakeVariant(int index);
+
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
     bool OutOfDate() const;
@@ -202,6 +211,7 @@ private:
     bool imported_ = false;        // the file is a companion-program file
     bool incomplete_ = false;      // the file lacked keys: the project counts as changed
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
+    std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
 };
 
 }  // namespace tervana::web

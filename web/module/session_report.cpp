@@ -3,7 +3,6 @@
 // the page hands to the browser's print.
 #include "engine/length_choice.h"
 #include "engine/numbers.h"
-#include "engine/pile_types.h"
 #include "reports/length_range.h"
 #include "reports/pages/page_svg.h"
 #include "reports/pages/report_pages.h"
@@ -53,8 +52,7 @@ std::string Session::ReportJson(const ReportRequest& request) const {
             style.precision = kPrecision;
             style.separator = separator_;
             style.date = request.date;
-            if (const auto caption = FillTechnologyList(inputs.pileType).diameterCaption)
-                style.captions.diameter = *caption;
+            style.captions = CaptionsOfPile(inputs.pileType);
             const ReportPages report = LayOutReport(inputs, r, s, style);
             j.Bool("ok", true);
             j.BeginArray("pages");

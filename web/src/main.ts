@@ -17,6 +17,7 @@ import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
 import { bindTextFile, fillLengthRange } from "./text_file";
+import { bindVariants } from "./variants";
 import { bindWindows } from "./windows";
 
 const MODULE_MISSING =
@@ -74,6 +75,7 @@ async function start(): Promise<void> {
   bindSheet();
   bindReport();
   bindWindows();
+  bindVariants();
   bindPictures();
   bindCards();
   $<HTMLElement>("#program").textContent = app.tv.document().program;

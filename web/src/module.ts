@@ -97,6 +97,14 @@ export interface ResultsView {
   normative?: Layer[];
 }
 
+export interface VariantsView {
+  ok: boolean;
+  message?: string;
+  notes?: string[];
+  columns?: string[];
+  rows?: { failing: boolean; cells: string[] }[];
+}
+
 export interface ReportView {
   ok: boolean;
   message?: string;
@@ -320,6 +328,15 @@ export class Tervana {
   cad(): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_cad");
     return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  variantsPage(): unknown {
+    return this.json("tv_variants_page");
+  }
+  variants(kinds: string, sizes: string, flags: number, ratio: string, nt: string, nw: string): VariantsView {
+    return this.json<VariantsView>("tv_variants", ["string", "string", "number", "string", "string", "string"], [kinds, sizes, flags, ratio, nt, nw]);
+  }
+  takeVariant(index: number): { ok: boolean; message?: string; lc?: string } {
+    return this.json("tv_take_variant", ["number"], [index]);
   }
   report(parts: number, from: string, to: string, chartLength: string, date: string): ReportView {
     return this.json<ReportView>("tv_report", ["number", "string", "string", "string", "string"], [parts, from, to, chartLength, date]);

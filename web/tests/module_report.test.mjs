@@ -31,7 +31,8 @@ const report = (parts, from, to, chart) =>
 
 // The letters of a page, blanks left out and sorted: the same texts whichever way a reader
 // splits them into words and lines.
-const letters = (text) => [...text.replace(/\s+/g, "")].sort().join("");
+const letters = (text) =>
+  [...text.replace(/\s+/g, "").replaceAll("ﬁ", "fi").replaceAll("ﬂ", "fl")].sort().join("");
 
 const unescape = (s) => s.replaceAll("&lt;", "<").replaceAll("&gt;", ">").replaceAll("&amp;", "&");
 const svgText = (svg) => [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => unescape(m[1])).join(" ");

@@ -26,10 +26,10 @@ test("\"Wyniki szczegółowe\" lists every computation level with the calculatio
   const cli = JSON.parse(run(tervanaCli, ["calc", join(examplesDir, "grupa-cfa-torf.pal"), "--json"]).stdout);
   const view = tv.json("tv_detailed");
   assert.equal(view.ok, true);
-  // Each level's depth with 2 decimals and the decimal comma, in the order of the Calc table,
-  // once in the pile's table and once in the substitute foundation's.
+  // Each level's depth (column Z, after Lc) with 2 decimals and the decimal comma, in the
+  // order of the Calc table, once in the pile's table and once in the substitute foundation's.
   const depths = cli.calc.map((r) => r.Z.toFixed(2).replace(".", ","));
-  const shown = view.rows.map((r) => r[0]).filter((t) => /^-?\d+,\d\d$/.test(t));
+  const shown = view.rows.filter((r) => r.length > 10 && /^(-|-?\d+,\d\d)$/.test(r[0])).map((r) => r[1]);
   assert.deepEqual(shown, [...depths, ...depths]);
   tv.cell(0, "IDIL", "0,41");
   assert.equal(tv.json("tv_detailed").ok, false, "no values of another run");
@@ -65,4 +65,34 @@ test("the CAD script has the bytes of tervana-cli calc --cad", () => {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+});
+
+test("\"Dobór pala\" lists the variants of tervana-cli variants and takes one into the project", () => {
+  const file = join(examplesDir, "pal-wiercony-namul.pal");
+  open("pal-wiercony-namul.pal");
+  const page = tv.json("tv_variants_page");
+  assert.ok(page.kinds.some((k) => k.ticked && k.type === 5 && k.technology === 5), "the project's pile ticked");
+  const kinds = page.kinds.filter((k) => k.type === 5).map((k) => `${k.type}:${k.technology}`).join(";");
+  const table = tv.json("tv_variants", ["string", "string", "number", "string", "string", "string"],
+    [kinds, "0,4 0,5", 1, page.baseRatio, "", ""]);
+  assert.equal(table.ok, true, table.message);
+  const cli = JSON.parse(run(tervanaCli, ["variants", file, "--diameters", "0.4,0.5", "--types", "5",
+    "--decimal-separator", ",", "--json"]).stdout);
+  assert.equal(table.rows.length, cli.length);
+  const column = (caption) => table.columns.findIndex((c) => c.startsWith(caption));
+  const nt = column("Nt ["), lc = column("Lc [");
+  assert.ok(nt >= 0 && lc >= 0, table.columns.join("|"));
+  table.rows.forEach((row, i) => {
+    assert.equal(row.cells[nt], cli[i].Nt === null ? "" : cli[i].Nt.toFixed(2).replace(".", ","), `row ${i} Nt`);
+    assert.equal(Number(row.cells[lc].replace(",", ".")), cli[i].Lc, `row ${i} Lc`);
+  });
+  // Refused as the desktop's window refuses.
+  const refused = tv.json("tv_variants", ["string", "string", "number", "string", "string", "string"], ["", "0,4", 1, "1,5", "", ""]);
+  assert.deepEqual(refused, { ok: false, message: "Zaznacz co najmniej jeden rodzaj pala i technologię wykonania." });
+
+  const taken = tv.json("tv_take_variant", ["number"], [0]);
+  assert.equal(taken.ok, true);
+  assert.match(taken.message, /^Przyjęto do projektu pal z „Doboru pala”: wiercony bez iniekcji pod podstawą, .*, D = 0,40 m, Lc = 13,00 m\.$/);
+  assert.equal(tv.json("tv_project").choices.PILE_TECHNOLOGY, cli[0].technology);
+  assert.equal(tv.modified(), true);
 });
