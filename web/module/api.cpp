@@ -270,6 +270,10 @@ TERVANA_API const char* tv_detailed() {
     return Guarded([] { return session->DetailedJson(); });
 }
 
+TERVANA_API const char* tv_foundation(int row) {
+    return Guarded([&] { return session->FoundationJson(row); });
+}
+
 TERVANA_API int tv_pick_row(int pictureY) {
     try {
         return session->PickedRow(pictureY);

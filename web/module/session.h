@@ -146,6 +146,10 @@ public:
     // detailed tables row by row as the spreadsheet export lays them out, numbers written as
     // the window shows them: {"ok":true,"rows":[[…]]}.
     std::string DetailedJson() const;
+    // The group's "Szczegóły", the window "Analiza fundamentu zastępczego": the listed rows
+    // (Z, Lc, Ntgr, Nwgr, n·Ntgr, NtFz, n·Nwgr, NwFz), the group's figures and the verdicts of
+    // listed row `row` (the last when out of range).
+    std::string FoundationJson(int row) const;
     // The listed row a press at picture y of a chart selects, as on the desktop; -1 for none.
     int PickedRow(int pictureY) const;
     // The CAD script of the soil profile as the desktop builds it, in Windows-1250 for

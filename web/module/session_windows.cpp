@@ -1,6 +1,7 @@
 // The desktop's result windows and exports that the page shows or downloads from the
 // session's calculation: "Wyniki szczegółowe" (the detailed tables as the spreadsheet export
-// lays them out), a length picked on a chart, and the CAD script of the soil profile.
+// lays them out), the group's "Szczegóły" (the substitute foundation), a length picked on a
+// chart, and the CAD script of the soil profile.
 #include "engine/numbers.h"
 #include "files/cp1250.h"
 #include "graphics/chart_layout.h"
@@ -45,6 +46,57 @@ std::string Session::DetailedJson() const {
         j.EndArray();
     }
     j.EndArray();
+    j.EndObject();
+    return j.Text();
+}
+
+std::string Session::FoundationJson(int row) const {
+    JsonWriter j;
+    j.BeginObject();
+    if (!run_ || OutOfDate() || !run_->result.context.group) {
+        j.Bool("ok", false);
+        j.String("message", !run_ ? "Brak wyników obliczeń."
+                            : OutOfDate() ? kResultsOutOfDate
+                                          : "Analiza fundamentu zastępczego dotyczy grupy pali.");
+        j.EndObject();
+        return j.Text();
+    }
+    j.Bool("ok", true);
+    // The lengths as stored, the capacities with the set decimals, as the window's grid.
+    const OptD OutputRow::*const fields[] = {&OutputRow::Z,     &OutputRow::Lc,   &OutputRow::Ntgr,
+                                             &OutputRow::Nwgr,  &OutputRow::NNtgr, &OutputRow::NtFz,
+                                             &OutputRow::NNwgr, &OutputRow::NwFz};
+    j.BeginArray("rows");
+    for (const OutputRow& o : run_->result.output) {
+        if (!o.visible)
+            continue;
+        j.BeginArray();
+        for (std::size_t c = 0; c < std::size(fields); ++c) {
+            const OptD& v = o.*fields[c];
+            j.String({}, !v ? "" : c < 2 ? GeneralNumber(*v, separator_)
+                                         : FormatNumber(kPrecision, *v, separator_));
+        }
+        j.EndArray();
+    }
+    j.EndArray();
+    const CalculationContext& c = run_->result.context;
+    j.BeginObject("figures");
+    j.String("n", std::to_string(c.pile_count));
+    j.String("A", FormatNumber(2, c.group_length, separator_));
+    j.String("B", FormatNumber(2, c.group_width, separator_));
+    j.String("d", FormatNumber(2, c.srednica, separator_));
+    j.String("L", FormatNumber(2, c.fz_perimeter, separator_));
+    j.String("P", FormatNumber(2, c.fz_area, separator_));
+    j.EndObject();
+    const Listed chosen = ListedRow(row);
+    if (chosen.row) {
+        j.Integer("current", chosen.listed);
+        j.String("uwaga4", chosen.row->Uwaga4.value_or(""));
+        j.String("uwaga5", chosen.row->Uwaga5.value_or(""));
+        // Red where its condition fails, as the window paints it.
+        j.Bool("failing4", chosen.row->Warunek4.value_or(0) != 0);
+        j.Bool("failing5", chosen.row->Warunek5.value_or(0) != 0);
+    }
     j.EndObject();
     return j.Text();
 }

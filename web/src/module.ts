@@ -97,6 +97,18 @@ export interface ResultsView {
   normative?: Layer[];
 }
 
+export interface FoundationView {
+  ok: boolean;
+  message?: string;
+  rows?: string[][];
+  figures?: Record<string, string>;
+  current?: number;
+  uwaga4?: string;
+  uwaga5?: string;
+  failing4?: boolean;
+  failing5?: boolean;
+}
+
 export interface VariantsView {
   ok: boolean;
   message?: string;
@@ -321,6 +333,9 @@ export class Tervana {
   }
   detailed(): { ok: boolean; message?: string; rows?: string[][] } {
     return this.json("tv_detailed");
+  }
+  foundation(row: number): FoundationView {
+    return this.json<FoundationView>("tv_foundation", ["number"], [row]);
   }
   pickRow(pictureY: number): number {
     return this.number("tv_pick_row", ["number"], [pictureY]);

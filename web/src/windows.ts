@@ -39,6 +39,34 @@ export function closeDetailed(): void {
   if (returnFocus?.isConnected) returnFocus.focus();
 }
 
+// The group's "Szczegóły": the substitute foundation against the group, length by length,
+// the group's figures and the verdicts of the current length.
+export async function openFoundation(): Promise<void> {
+  if (!(await resultsReady())) return;
+  const view = app.tv.foundation(app.currentRow);
+  if (!view.ok) return showError(view.message ?? "");
+  $<HTMLElement>("#foundation-table tbody").replaceChildren(
+    ...(view.rows ?? []).map((cells, i) =>
+      el("tr", { className: i === view.current ? "current" : "" }, ...cells.map((c) => el("td", { textContent: c }))),
+    ),
+  );
+  for (const [symbol, value] of Object.entries(view.figures ?? {})) $<HTMLElement>("#figure-" + symbol).textContent = value;
+  $<HTMLElement>("#uwaga4").textContent = view.uwaga4 ?? "";
+  $<HTMLElement>("#uwaga5").textContent = view.uwaga5 ?? "";
+  $<HTMLElement>("#uwaga4").classList.toggle("failing", !!view.failing4);
+  $<HTMLElement>("#uwaga5").classList.toggle("failing", !!view.failing5);
+  returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+  $<HTMLElement>("#foundation").hidden = false;
+  coverPage(true);
+  $<HTMLButtonElement>("#close-foundation").focus();
+}
+
+function closeWindow(id: string): void {
+  $<HTMLElement>(id).hidden = true;
+  coverPage(false);
+  if (returnFocus?.isConnected) returnFocus.focus();
+}
+
 // A press on a chart selects the length at its depth, as on the desktop: only the depth of
 // the press counts.
 function bindChartPick(id: string): void {
@@ -59,6 +87,14 @@ export function bindWindows(): void {
     if (e.key === "Escape") {
       e.preventDefault();
       closeDetailed();
+    }
+  });
+  $<HTMLButtonElement>("#show-foundation").addEventListener("click", openFoundation);
+  $<HTMLButtonElement>("#close-foundation").addEventListener("click", () => closeWindow("#foundation"));
+  $<HTMLElement>("#foundation").addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      closeWindow("#foundation");
     }
   });
   bindChartPick("#picture-compression");

@@ -96,3 +96,20 @@ test("\"Dobór pala\" lists the variants of tervana-cli variants and takes one i
   assert.equal(tv.json("tv_project").choices.PILE_TECHNOLOGY, cli[0].technology);
   assert.equal(tv.modified(), true);
 });
+
+test("the group's \"Szczegóły\" show the substitute foundation of the calculation, length by length", () => {
+  open("grupa-cfa-torf.pal");
+  const cli = JSON.parse(run(tervanaCli, ["calc", join(examplesDir, "grupa-cfa-torf.pal"), "--json"]).stdout);
+  const view = tv.json("tv_foundation", ["number"], [-1]);
+  assert.equal(view.ok, true);
+  const two = (v) => v.toFixed(2).replace(".", ",");
+  assert.deepEqual(view.rows.map((r) => r.slice(2)),
+    cli.output.map((o) => [o.Ntgr, o.Nwgr, o.NNtgr, o.NtFz, o.NNwgr, o.NwFz].map(two)));
+  const last = cli.output.at(-1);
+  assert.equal(view.current, cli.output.length - 1);
+  assert.equal(view.uwaga4, last.Uwaga4);
+  assert.equal(view.failing4, last.Warunek4 !== 0);
+  assert.deepEqual(view.figures, { n: "9", A: "3,60", B: "3,60", d: "0,60", L: two(2 * (3.6 + 0.6) * 2), P: two(4.2 * 4.2) });
+  open("pal-prefabrykowany-40.pal");
+  assert.equal(tv.json("tv_foundation", ["number"], [-1]).ok, false, "a single pile has none");
+});
