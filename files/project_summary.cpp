@@ -42,16 +42,23 @@ void DescribePile(const Project& p, char separator, SummaryRow& row) {
 
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
                                 char separator) {
-    SummaryRow row;
-    row.file = file.string();
     std::string bytes;
     try {
         bytes = ReadFileBytes(file);
     } catch (const FileError& e) {
+        SummaryRow row;
+        row.file = file.string();
         row.failure = SummaryFailure::Unreadable;
         row.message = e.what();
         return row;
     }
+    return SummarizeProjectBytes(file.string(), bytes, fresh, separator);
+}
+
+SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes,
+                                 const Project& fresh, char separator) {
+    SummaryRow row;
+    row.file = file;
     Project project;
     try {
         OpenedProject opened = ReadProject(bytes, fresh, separator);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/length_choice.h"
@@ -38,6 +39,10 @@ struct SummaryRow {
 // Reads and calculates one file over `fresh` (the state of a started program).
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
                                 char separator);
+
+// The same for a file's bytes already read (the browser's chosen files), named `file`.
+SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes,
+                                 const Project& fresh, char separator);
 
 // The files of a list as given; a folder stands for the entries directly in it whose names end
 // in ".pal" (in any case), by name, whatever they are: an entry that is no readable project

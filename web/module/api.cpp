@@ -324,6 +324,20 @@ TERVANA_API const char* tv_take_variant(int index) {
     return Guarded([&] { return session->TakeVariant(index); });
 }
 
+// ---- "Zestawienie projektów"
+
+TERVANA_API void tv_summary_add(const char* bytes, int length, const char* name) {
+    try {
+        session->AddSummaryFile(name, std::string_view(bytes, static_cast<std::size_t>(length)));
+    } catch (const std::exception&) {
+        // SummarizeProjectBytes turns every failure into its row; nothing is left to stop.
+    }
+}
+
+TERVANA_API const char* tv_summary() {
+    return Guarded([] { return session->SummaryJson(); });
+}
+
 // Microseconds per calculation of the open project, over `times` runs of the engine alone
 // (the speed measurement of web/bench); -1 when the project does not calculate.
 TERVANA_API double tv_bench(int times) {

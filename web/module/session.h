@@ -13,6 +13,7 @@
 #include "engine/calculation_trace.h"
 #include "engine/calculation_value.h"
 #include "engine/project.h"
+#include "files/project_summary.h"
 #include "ui/results/variant_form.h"
 
 namespace tervana::web {
@@ -164,6 +165,11 @@ public:
     std::string Variants(const VariantEntries& entries);
     std::string TakeVariant(int index);
 
+    // "Zestawienie projektów" (session_summary.cpp): a chosen file read and calculated into
+    // the next row; the table of the rows added since the last one, with its heading.
+    void AddSummaryFile(std::string_view name, std::string_view bytes);
+    std::string SummaryJson();
+
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
     bool OutOfDate() const;
@@ -216,6 +222,7 @@ private:
     bool incomplete_ = false;      // the file lacked keys: the project counts as changed
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
     std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
+    std::vector<SummaryRow> summary_;      // "Zestawienie projektów" being gathered
 };
 
 }  // namespace tervana::web

@@ -334,6 +334,11 @@ export class Tervana {
   detailed(): { ok: boolean; message?: string; rows?: string[][] } {
     return this.json("tv_detailed");
   }
+  summary(files: { name: string; bytes: Uint8Array }[]): VariantsView & { heading: string } {
+    for (const f of files)
+      this.withBytes([f.bytes], ([p]) => this.call("tv_summary_add", ["number", "number", "string"], [p, f.bytes.length, f.name]));
+    return this.json("tv_summary");
+  }
   foundation(row: number): FoundationView {
     return this.json<FoundationView>("tv_foundation", ["number"], [row]);
   }

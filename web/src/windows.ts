@@ -67,6 +67,24 @@ function closeWindow(id: string): void {
   if (returnFocus?.isConnected) returnFocus.focus();
 }
 
+// "Zestawienie projektów" over the files chosen: each read and calculated by the module as the
+// desktop's window does it; a file that cannot be read or calculated is a red row saying why.
+async function showSummary(files: FileList): Promise<void> {
+  const chosen = await Promise.all(
+    Array.from(files).map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })),
+  );
+  if (!chosen.length) return;
+  const view = app.tv.summary(chosen);
+  $<HTMLElement>("#summary-heading").textContent = view.heading;
+  const head = el("tr", {}, ...(view.columns ?? []).map((c) => el("th", { textContent: c })));
+  const rows = (view.rows ?? []).map((r) => el("tr", { className: r.failing ? "failing" : "" }, ...r.cells.map((c) => el("td", { textContent: c }))));
+  $<HTMLElement>("#summary-table").replaceChildren(el("thead", {}, head), el("tbody", {}, ...rows));
+  returnFocus = $<HTMLElement>("#show-summary");
+  $<HTMLElement>("#summary").hidden = false;
+  coverPage(true);
+  $<HTMLButtonElement>("#close-summary").focus();
+}
+
 // A press on a chart selects the length at its depth, as on the desktop: only the depth of
 // the press counts.
 function bindChartPick(id: string): void {
@@ -95,6 +113,19 @@ export function bindWindows(): void {
     if (e.key === "Escape") {
       e.preventDefault();
       closeWindow("#foundation");
+    }
+  });
+  const summaryFiles = $<HTMLInputElement>("#summary-files");
+  $<HTMLButtonElement>("#show-summary").addEventListener("click", () => summaryFiles.click());
+  summaryFiles.addEventListener("change", async () => {
+    if (summaryFiles.files) await showSummary(summaryFiles.files);
+    summaryFiles.value = "";
+  });
+  $<HTMLButtonElement>("#close-summary").addEventListener("click", () => closeWindow("#summary"));
+  $<HTMLElement>("#summary").addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      closeWindow("#summary");
     }
   });
   bindChartPick("#picture-compression");

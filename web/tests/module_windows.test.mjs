@@ -113,3 +113,35 @@ test("the group's \"Szczegóły\" show the substitute foundation of the calculat
   open("pal-prefabrykowany-40.pal");
   assert.equal(tv.json("tv_foundation", ["number"], [-1]).ok, false, "a single pile has none");
 });
+
+test("\"Zestawienie projektów\" over chosen files has the rows of tervana-cli summary, a bad file a row that says why", () => {
+  const names = ["grupa-cfa-torf.pal", "pal-wiercony-namul.pal", "pal-prefabrykowany-40.pal"];
+  for (const name of names) {
+    const bytes = readFileSync(join(examplesDir, name));
+    const p = M._malloc(bytes.length);
+    M.HEAPU8.set(bytes, p);
+    M.ccall("tv_summary_add", null, ["number", "number", "string"], [p, bytes.length, name]);
+    M._free(p);
+  }
+  const junk = Buffer.from("to nie jest projekt");
+  const p = M._malloc(junk.length);
+  M.HEAPU8.set(junk, p);
+  M.ccall("tv_summary_add", null, ["number", "number", "string"], [p, junk.length, "smieci.pal"]);
+  M._free(p);
+  const view = tv.json("tv_summary");
+  const cli = JSON.parse(run(tervanaCli, ["summary", ...names.map((n) => join(examplesDir, n)), "--json",
+    "--decimal-separator", ","]).stdout);
+  assert.equal(view.rows.length, names.length + 1);
+  const column = (caption) => view.columns.indexOf(caption);
+  names.forEach((name, i) => {
+    assert.equal(view.rows[i].cells[column("Plik")], name);
+    assert.equal(view.rows[i].cells[column("Nt [kN]")], cli[i].Nt.toFixed(2).replace(".", ","), name);
+    assert.equal(view.rows[i].cells[column("Lc [m]")], cli[i].Lc.toFixed(2).replace(".", ","), name);
+    assert.equal(view.rows[i].cells[column("Ocena")], cli[i].verdict.replace(".", ","), name);
+    assert.equal(view.rows[i].failing, false);
+  });
+  assert.equal(view.rows[3].failing, true);
+  assert.notEqual(view.rows[3].cells[column("Ocena")], "");
+  assert.match(view.heading, /4/);
+  assert.equal(tv.json("tv_summary").rows.length, 0, "a new table starts empty");
+});

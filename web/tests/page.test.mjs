@@ -231,7 +231,6 @@ test("the list of what only the desktop program does names exactly what the page
   const listed = await page.$$eval("#desktop-only li", (items) => items.map((i) => i.textContent.trim()));
   assert.deepEqual(listed, [
     "parametry pala użytkownika („Parametry pala użytkownika”; pal użytkownika z pliku projektu jest liczony),",
-    "„Zestawienie projektów”,",
     "„Pokaż rysunek pala”,",
     "arkusz kalkulacyjny (.xlsx): jego biblioteki zapisu nie ma w wersji dla przeglądarki,",
     "obliczenie sztywności pala programem Rigmont Hestora,",
@@ -240,7 +239,7 @@ test("the list of what only the desktop program does names exactly what the page
   const offered = {
     "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
-    "#show-foundation": "Szczegóły",
+    "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
