@@ -57,8 +57,9 @@ TERVANA_API void tv_init(int separator) {
 
 // ---- the document
 
+// A new project; `analysis` < 0: the normative analysis as the settings say (ANALYSIS).
 TERVANA_API void tv_new(int analysis) {
-    session->NewProject(analysis != 0);
+    session->NewProject(analysis < 0 ? session->AnalysisDefault() : analysis != 0);
 }
 
 TERVANA_API const char* tv_open(const char* bytes, int length, const char* name, int startup,
@@ -284,6 +285,31 @@ TERVANA_API int tv_pick_row(int pictureY) {
 
 TERVANA_API const char* tv_cad() {
     return Guarded([] { return session->CadScript(); });
+}
+
+// ---- the settings
+
+TERVANA_API void tv_load_settings(const char* bytes, int length) {
+    try {
+        session->LoadSettings(std::string_view(bytes, static_cast<std::size_t>(length)));
+    } catch (const std::exception&) {
+        // Memory the module owns cannot refuse a file; the defaults stay in effect if it did.
+    }
+}
+
+TERVANA_API const char* tv_settings() {
+    return Guarded([] { return session->SettingsJson(); });
+}
+
+// `print`: bit i ticks PRINT_(i+1).
+TERVANA_API const char* tv_save_settings(int precision, const char* factor, int print,
+                                         int analysis, int utf8) {
+    return Guarded([&] {
+        std::array<bool, 5> boxes{};
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i] = (print >> i & 1) != 0;
+        return session->SaveSettings(precision, factor, boxes, analysis != 0, utf8 != 0);
+    });
 }
 
 // ---- "Dobór pala"

@@ -4,6 +4,7 @@
 // texts for the page.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/calculation_value.h"
 #include "engine/project.h"
 #include "files/project_summary.h"
+#include "files/text_encoding.h"
 #include "ui/results/variant_form.h"
 
 namespace tervana::web {
@@ -170,6 +172,16 @@ public:
     void AddSummaryFile(std::string_view name, std::string_view bytes);
     std::string SummaryJson();
 
+    // The settings (session_settings.cpp): the bytes of the setup.ini the browser kept (none on
+    // a first visit) taken and put into effect; the values as "Ustawienia programu" shows
+    // them; the dialog saved as the desktop saves it and put into effect, the file's bytes
+    // for BytesOut ({"ok":true}), or the message of a factor that is no number.
+    void LoadSettings(std::string_view bytes);
+    bool AnalysisDefault() const { return analysisDefault_; }
+    std::string SettingsJson() const;
+    std::string SaveSettings(int precision, std::string_view factorText,
+                             const std::array<bool, 5>& print, bool analysis, bool utf8);
+
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
     bool OutOfDate() const;
@@ -223,6 +235,12 @@ private:
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
     std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
     std::vector<SummaryRow> summary_;      // "Zestawienie projektów" being gathered
+    // The settings in effect.
+    void ApplySettings();
+    int precision_ = kPrecision;
+    double materialFactor_ = kDefaultMaterialFactor;
+    std::array<bool, 5> printDefaults_{};
+    TextEncoding resultsEncoding_ = TextEncoding::Windows1250;
 };
 
 }  // namespace tervana::web

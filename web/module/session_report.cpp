@@ -49,7 +49,7 @@ std::string Session::ReportJson(const ReportRequest& request) const {
             refused = ValidatePrintSelection(r, s);
         if (refused.empty()) {
             ReportStyle style;
-            style.precision = kPrecision;
+            style.precision = precision_;
             style.separator = separator_;
             style.date = request.date;
             style.captions = CaptionsOfPile(inputs.pileType);

@@ -9,12 +9,12 @@
 namespace tervana::web {
 
 void Session::AddSummaryFile(std::string_view name, std::string_view bytes) {
-    const Project fresh = NewProjectAtStartup(kDefaultMaterialFactor, analysisDefault_);
+    const Project fresh = NewProjectAtStartup(materialFactor_, analysisDefault_);
     summary_.push_back(SummarizeProjectBytes(std::string(name), bytes, fresh, separator_));
 }
 
 std::string Session::SummaryJson() {
-    const ReportTable table = SummaryTable(summary_, kPrecision, separator_);
+    const ReportTable table = SummaryTable(summary_, precision_, separator_);
     JsonWriter j;
     j.BeginObject();
     j.String("heading", SummaryHeading(summary_));

@@ -61,7 +61,7 @@ std::string Session::Variants(const VariantEntries& entries) {
     for (const PileVariant& v : set.variants)
         variants_.push_back(CalculateVariant(project_, v, form.requirement, separator_));
     SortByVolume(variants_);
-    const ReportTable table = VariantsTable(variants_, project_.pileGroup == 1, kPrecision, separator_);
+    const ReportTable table = VariantsTable(variants_, project_.pileGroup == 1, precision_, separator_);
     j.Bool("ok", true);
     j.BeginArray("notes");
     for (const std::string& line : set.skipped)

@@ -74,7 +74,7 @@ std::string Session::FoundationJson(int row) const {
         for (std::size_t c = 0; c < std::size(fields); ++c) {
             const OptD& v = o.*fields[c];
             j.String({}, !v ? "" : c < 2 ? GeneralNumber(*v, separator_)
-                                         : FormatNumber(kPrecision, *v, separator_));
+                                         : FormatNumber(precision_, *v, separator_));
         }
         j.EndArray();
     }
@@ -104,7 +104,7 @@ std::string Session::FoundationJson(int row) const {
 int Session::PickedRow(int pictureY) const {
     if (!run_ || OutOfDate())
         return -1;
-    const ChartInput charts = ChartInputOf(run_->inputs, run_->result, separator_, kPrecision);
+    const ChartInput charts = ChartInputOf(run_->inputs, run_->result, separator_, precision_);
     const double scale = DepthScale(ProfileBottom(charts.profile), kDepthTop);
     return PickOutputRow(pictureY, scale, charts.rows).value_or(-1);
 }

@@ -13,6 +13,7 @@ import { bindNormativeGrid, postPendingNormativeCell, showCalculationPage } from
 import { bindPictures, showCrossSection } from "./pictures";
 import { bindReport } from "./report";
 import { bindResults, showResults } from "./results";
+import { bindSettings, loadSettings } from "./settings";
 import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
@@ -61,6 +62,7 @@ async function start(): Promise<void> {
     showError(MODULE_MISSING);
     return;
   }
+  loadSettings();
   startDrafts();
   readProject();
   setDocumentHooks({ postPending, showProject });
@@ -76,6 +78,7 @@ async function start(): Promise<void> {
   bindReport();
   bindWindows();
   bindVariants();
+  bindSettings();
   bindPictures();
   bindCards();
   $<HTMLElement>("#program").textContent = app.tv.document().program;

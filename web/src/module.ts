@@ -97,6 +97,14 @@ export interface ResultsView {
   normative?: Layer[];
 }
 
+export interface SettingsView {
+  precision: number;
+  factor: string;
+  analysis: boolean;
+  print: boolean[];
+  utf8: boolean;
+}
+
 export interface FoundationView {
   ok: boolean;
   message?: string;
@@ -149,6 +157,7 @@ export interface Outcome {
   messages?: string[];
   title?: string;
   ran?: boolean;
+  utf8?: boolean;
   imported?: boolean;
   name?: string;
 }
@@ -208,9 +217,23 @@ export class Tervana {
 
   // ---- the document
 
-  // As on a fresh desktop install: the standard's conditions are checked.
+  // The normative analysis as the settings say (on a fresh install: checked).
   newProject(): void {
-    this.call("tv_new", ["number"], [1]);
+    this.call("tv_new", ["number"], [-1]);
+  }
+
+  // ---- the settings
+
+  loadSettings(bytes: Uint8Array): void {
+    this.withBytes([bytes], ([p]) => this.call("tv_load_settings", ["number", "number"], [p, bytes.length]));
+  }
+  settings(): SettingsView {
+    return this.json<SettingsView>("tv_settings");
+  }
+  saveSettings(precision: number, factor: string, print: boolean[], analysis: boolean, utf8: boolean): { outcome: Outcome; bytes: Uint8Array } {
+    const bits = print.reduce((b, on, i) => b | (on ? 1 << i : 0), 0);
+    const outcome = this.json<Outcome>("tv_save_settings", ["number", "string", "number", "number", "number"], [precision, factor, bits, analysis ? 1 : 0, utf8 ? 1 : 0]);
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
   }
   open(bytes: Uint8Array, name: string): Outcome {
     return this.withBytes([bytes], ([p]) =>

@@ -198,7 +198,10 @@ test("\"Drukuj raport\" prints the desktop's report pages, each A4 sheet turned 
   // Filled as the desktop fills its print window: the listed range, the group's boxes shown.
   assert.deepEqual(await page.$$eval("#report-from, #report-to", (i) => i.map((e) => e.value)), ["1", "16"]);
   assert.equal(await page.$eval("#report-foundation-row", (r) => r.hidden), false);
-  await page.click("#report-foundation");
+  // The boxes start as the settings tick them (on a first visit: the text part with the
+  // substitute foundation, and the charts); the pile's intermediate values are added.
+  assert.deepEqual(await page.$$eval("#report-choice input[type=checkbox]", (b) => b.map((e) => e.checked)),
+    [true, true, false, false, true]);
   await page.click("#report-pile-values");
   await page.click("#report-show");
   await page.waitForSelector("#report:not([hidden]) .report-page svg");
@@ -234,12 +237,12 @@ test("the list of what only the desktop program does names exactly what the page
     "„Pokaż rysunek pala”,",
     "arkusz kalkulacyjny (.xlsx): jego biblioteki zapisu nie ma w wersji dla przeglądarki,",
     "obliczenie sztywności pala programem Rigmont Hestora,",
-    "ustawienia programu.",
   ]);
   const offered = {
     "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
     "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
+    "#show-settings": "Ustawienia…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
