@@ -312,6 +312,20 @@ TERVANA_API const char* tv_save_settings(int precision, const char* factor, int 
     });
 }
 
+// ---- "Parametry pala użytkownika"
+
+TERVANA_API const char* tv_user_pile() {
+    return Guarded([] { return session->UserPileJson(); });
+}
+
+TERVANA_API void tv_set_user_pile(const char* field, const char* text) {
+    session->SetUserPileField(field, text);
+}
+
+TERVANA_API const char* tv_user_pile_command(const char* command) {
+    return Guarded([&] { return session->UserPileCommand(command); });
+}
+
 // ---- "Dobór pala"
 
 TERVANA_API const char* tv_variants_page() {

@@ -15,6 +15,7 @@
 #include "engine/calculation_value.h"
 #include "engine/project.h"
 #include "files/project_summary.h"
+#include "files/settings.h"
 #include "files/text_encoding.h"
 #include "ui/results/variant_form.h"
 
@@ -178,6 +179,18 @@ public:
     // for BytesOut ({"ok":true}), or the message of a factor that is no number.
     void LoadSettings(std::string_view bytes);
     bool AnalysisDefault() const { return analysisDefault_; }
+    // The settings file of the page, and its bytes, for those who write it besides the
+    // dialog (the user pile's default coefficients).
+    SettingsFile SettingsFileOfPage() const;
+    std::string SettingsBytes() const;
+
+    // "Parametry pala użytkownika" (session_user_pile.cpp): the project's user pile as the
+    // dialog shows it; an entry stored at once ("crossSection" 2/1/4, "shaftVariable" 0/1,
+    // "frictionReduction" 1/0, "c0" … "c17" the coefficients); the dialog's buttons
+    // ("compute", "reduction", "saveDefaults", "loadDefaults", "save").
+    std::string UserPileJson() const;
+    void SetUserPileField(std::string_view field, std::string_view text);
+    std::string UserPileCommand(std::string_view command);
     std::string SettingsJson() const;
     std::string SaveSettings(int precision, std::string_view factorText,
                              const std::array<bool, 5>& print, bool analysis, bool utf8);

@@ -34,6 +34,14 @@ SettingsFile Settings() {
 
 }  // namespace
 
+SettingsFile Session::SettingsFileOfPage() const {
+    return Settings();
+}
+
+std::string Session::SettingsBytes() const {
+    return ReadFileBytes(kSettingsFile);
+}
+
 void Session::LoadSettings(std::string_view bytes) {
     Settings();
     std::error_code ec;
@@ -83,7 +91,7 @@ std::string Session::SaveSettings(int precision, std::string_view factorText,
         return j.Text();
     }
     ApplySettings();
-    bytesOut = ReadFileBytes(kSettingsFile);
+    bytesOut = SettingsBytes();
     j.Bool("ok", true);
     j.EndObject();
     return j.Text();

@@ -18,6 +18,7 @@ import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
 import { bindTextFile, fillLengthRange } from "./text_file";
+import { bindUserPile } from "./user_pile";
 import { bindVariants } from "./variants";
 import { bindWindows } from "./windows";
 
@@ -79,6 +80,7 @@ async function start(): Promise<void> {
   bindWindows();
   bindVariants();
   bindSettings();
+  bindUserPile();
   bindPictures();
   bindCards();
   $<HTMLElement>("#program").textContent = app.tv.document().program;

@@ -222,6 +222,22 @@ export class Tervana {
     this.call("tv_new", ["number"], [-1]);
   }
 
+  // ---- the user pile
+
+  userPile(): unknown {
+    return this.json("tv_user_pile");
+  }
+  setUserPile(field: string, text: string): void {
+    this.call("tv_set_user_pile", ["string", "string"], [field, text]);
+  }
+  userPileCommand(command: string): { ok: boolean; message?: string; question?: boolean; text?: string; length?: string; information?: string } {
+    return this.json("tv_user_pile_command", ["string"], [command]);
+  }
+  // The bytes a command left for download or storage.
+  lastBytes(): Uint8Array {
+    return this.bytesOf("tv_bytes", "tv_bytes_length");
+  }
+
   // ---- the settings
 
   loadSettings(bytes: Uint8Array): void {

@@ -20,7 +20,7 @@ function stored(): Uint8Array {
   }
 }
 
-function store(bytes: Uint8Array): void {
+export function storeSettings(bytes: Uint8Array): void {
   try {
     localStorage.setItem(STORAGE_KEY, String.fromCharCode(...bytes));
   } catch {
@@ -61,7 +61,7 @@ function saveSettings(): void {
   );
   // A factor that is no number keeps the dialog open, as on the desktop.
   if (!outcome.ok) return showError(outcome.message ?? "");
-  store(bytes);
+  storeSettings(bytes);
   tickReportBoxes(print);
   $<HTMLDialogElement>("#settings").close();
   showResults();

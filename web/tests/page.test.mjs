@@ -233,7 +233,6 @@ test("the list of what only the desktop program does names exactly what the page
   await openPage(page);
   const listed = await page.$$eval("#desktop-only li", (items) => items.map((i) => i.textContent.trim()));
   assert.deepEqual(listed, [
-    "parametry pala użytkownika („Parametry pala użytkownika”; pal użytkownika z pliku projektu jest liczony),",
     "„Pokaż rysunek pala”,",
     "arkusz kalkulacyjny (.xlsx): jego biblioteki zapisu nie ma w wersji dla przeglądarki,",
     "obliczenie sztywności pala programem Rigmont Hestora,",
