@@ -4,7 +4,7 @@
 import { $, all, el } from "./dom";
 import { resultsReady } from "./calculation";
 import { currentResults } from "./results";
-import { showError, showMessages, clearMessages } from "./messages";
+import { clearMessages, showError } from "./messages";
 import { app } from "./state";
 import { bindTyping } from "./typing";
 
@@ -42,15 +42,12 @@ export async function openReportChoice(): Promise<void> {
   const group = document.body.classList.contains("group");
   $<HTMLElement>("#report-foundation-row").hidden = !group;
   $<HTMLElement>("#report-foundation-values-row").hidden = !group;
-  if (!group) {
-    checkbox("#report-foundation").checked = false;
-    checkbox("#report-foundation-values").checked = false;
-  }
   $<HTMLInputElement>("#report-from").value = String(r.from ?? "");
   $<HTMLInputElement>("#report-to").value = String(r.to ?? "");
   const current = r.rows?.[r.current ?? -1];
   $<HTMLInputElement>("#report-chart-length").value = current?.Lc ?? String(r.to ?? "");
   returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+  $<HTMLElement>("#report-refusal").hidden = true;
   $<HTMLDialogElement>("#report-choice").showModal();
   checkbox("#report-text").focus();
 }
@@ -80,10 +77,11 @@ function layOut(): void {
     $<HTMLInputElement>("#report-chart-length").value,
     today(),
   );
-  if (!answer.ok) {
-    if (answer.message) return showError(answer.message);
-    return showMessages("Niepełne dane — należy uzupełnić następujące dane:", answer.messages ?? []);
-  }
+  // The refusal is listed in the window, which stays open for the correction.
+  const refusal = $<HTMLElement>("#report-refusal");
+  refusal.replaceChildren(...(answer.ok ? [] : answer.message ? [answer.message] : (answer.messages ?? [])).map((m) => el("li", { textContent: m })));
+  refusal.hidden = answer.ok;
+  if (!answer.ok) return;
   clearMessages();
   $<HTMLDialogElement>("#report-choice").close();
   showPages(answer.pages ?? []);

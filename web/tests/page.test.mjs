@@ -203,6 +203,12 @@ test("\"Drukuj raport\" prints the desktop's report pages, each A4 sheet turned 
   assert.deepEqual(await page.$$eval("#report-choice input[type=checkbox]", (b) => b.map((e) => e.checked)),
     [true, true, false, false, true]);
   await page.click("#report-pile-values");
+  // A length outside the listed ones is refused in the window, which stays open.
+  await page.$eval("#report-chart-length", (i) => (i.value = "99"));
+  await page.click("#report-show");
+  await page.waitForSelector("#report-refusal:not([hidden])");
+  assert.equal(await page.$eval("#report-refusal", (u) => u.textContent), "Błędna długość pala dla wydruku części graficznej.");
+  await page.$eval("#report-chart-length", (i) => (i.value = "10"));
   await page.click("#report-show");
   await page.waitForSelector("#report:not([hidden]) .report-page svg");
   const turned = await page.$$eval(".report-page", (ps) => ps.map((p) => p.classList.contains("landscape")));
