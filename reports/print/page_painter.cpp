@@ -99,6 +99,33 @@ private:
         p_.setPen(Colour(t.colour));
         const QString text = Q(t.text);
         const QFontMetrics metrics = p_.fontMetrics();
+        // NOTE: the page is laid out with the widths of the condensed face; a system that paints
+        // with a wider one (Verdana itself, or DejaVu Sans alone) ran texts past their cells and
+        // the frame. Such a text is drawn squeezed to its laid-out width, as the browser's SVG
+        // holds it; in the condensed face the widths agree and nothing is squeezed.
+        const double laidOut = t.width * width_ / SheetWidth(orientation_);
+        const double drawn = metrics.horizontalAdvance(text);
+        const double squeeze = laidOut > 0 && drawn > 0 ? laidOut / drawn : 1;
+        // The rounding of one glyph's advance to device dots is no other face.
+        if (std::abs(squeeze - 1) < 0.03 || std::abs(drawn - laidOut) <= 3) {
+            drawAsLaidOut(t, text, metrics);
+            return;
+        }
+        const QRect r = Rect(t.box);
+        double x = X(t.box.x1);
+        double y = Y(t.box.y1) + metrics.ascent();
+        if (t.place != TextPlace::TopLeft)
+            y = r.top() + (r.height() - metrics.height()) / 2.0 + metrics.ascent();
+        if (t.place == TextPlace::Centred)
+            x = r.left() + (r.width() - laidOut) / 2.0;
+        p_.save();
+        p_.translate(x, y);
+        p_.scale(squeeze, 1);
+        p_.drawText(QPointF(0, 0), text);
+        p_.restore();
+    }
+
+    void drawAsLaidOut(const PageText& t, const QString& text, const QFontMetrics& metrics) {
         switch (t.place) {
             case TextPlace::TopLeft:
                 p_.drawText(QPointF(X(t.box.x1), Y(t.box.y1) + metrics.ascent()), text);

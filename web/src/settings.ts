@@ -43,7 +43,7 @@ function openSettings(): void {
   const s = app.tv.settings();
   $<HTMLSelectElement>("#setting-precision").value = String(s.precision);
   $<HTMLInputElement>("#setting-factor").value = s.factor;
-  all<HTMLInputElement>("#settings .print-default").forEach((b, i) => (b.checked = s.print[i]));
+  all<HTMLInputElement>(".print-default").forEach((b, i) => (b.checked = s.print[i]));
   $<HTMLInputElement>("#setting-analysis").checked = s.analysis;
   $<HTMLSelectElement>("#setting-encoding").value = s.utf8 ? "utf-8" : "windows-1250";
   $<HTMLDialogElement>("#settings").showModal();
@@ -51,7 +51,7 @@ function openSettings(): void {
 }
 
 function saveSettings(): void {
-  const print = all<HTMLInputElement>("#settings .print-default").map((b) => b.checked);
+  const print = all<HTMLInputElement>(".print-default").map((b) => b.checked);
   const { outcome, bytes } = app.tv.saveSettings(
     Number($<HTMLSelectElement>("#setting-precision").value),
     $<HTMLInputElement>("#setting-factor").value,
@@ -73,7 +73,7 @@ export function bindSettings(): void {
   $<HTMLButtonElement>("#settings-save").addEventListener("click", saveSettings);
   $<HTMLButtonElement>("#settings-cancel").addEventListener("click", () => $<HTMLDialogElement>("#settings").close());
   // The substitute foundation's sections belong to the text part.
-  const [text, foundation] = all<HTMLInputElement>("#settings .print-default");
+  const [text, foundation] = all<HTMLInputElement>(".print-default");
   text.addEventListener("change", () => {
     if (!text.checked) foundation.checked = false;
   });

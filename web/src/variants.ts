@@ -95,7 +95,7 @@ function take(index: number): void {
 }
 
 function calculateVariants(): void {
-  const kinds = all<HTMLInputElement>("#variant-kinds input:checked").map((b) => b.dataset.kind).join(";");
+  const kinds = all<HTMLInputElement>("input:checked", $<HTMLElement>("#variant-kinds")).map((b) => b.dataset.kind).join(";");
   const flags =
     ($<HTMLInputElement>("#variant-plain").checked ? 1 : 0) |
     ($<HTMLInputElement>("#variant-expanded").checked ? 2 : 0) |
