@@ -1,6 +1,7 @@
 // The charts page of the printed report: the cross-section with the pile of the chosen length
-// and the two capacity-growth charts with that length marked, each drawn by the painter the
-// windows use, scaled into its panel, with the formula box and the two value boxes below.
+// and the two capacity-growth charts with that length marked, each a picture item scaled into
+// its panel (the painters draw it as the windows and the browser do), with the formula box and
+// the two value boxes below.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -33,12 +34,12 @@ void RedBox(PageCanvas& page, double x) {
 void FormulaBox(PageCanvas& page, bool group) {
     RedBox(page, 1.5);
     page.useFont("Tahoma", 7);
-    page.text(1.9, 18.15, std::string("Nt = m·(Np+Ns)–Tn"));
-    page.text(6.5, 18.15, std::string("Nw = m·Nsw"));
+    page.text(1.9, 18.15, "Nt = m·(Np+Ns)–Tn");
+    page.text(6.5, 18.15, "Nw = m·Nsw");
     if (!group)
         return;
-    page.text(1.9, 18.5, std::string("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
-    page.text(6.5, 18.5, std::string("Nwgr = m·m1·m2·Nsw"));
+    page.text(1.9, 18.5, "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+    page.text(6.5, 18.5, "Nwgr = m·m1·m2·Nsw");
 }
 
 // A text of a value box at its designed place [cm].

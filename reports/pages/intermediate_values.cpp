@@ -127,7 +127,7 @@ void LayOutIntermediateValues(PageCanvas& page, const Project& project,
     const auto header = [&](double y) {
         page.useColour(page_colours::kBlack);
         page.useFont("Tahoma", 8, true);
-        page.header(x(0), y, x(1), y + 1, {std::string("Lc"), std::string("[m]")});
+        page.header(x(0), y, x(1), y + 1, {"Lc", "[m]"});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             page.useFont("Tahoma", 8, columns[i].bold);
             page.header(x(i + 1), y, x(i + 2), y + 1,
@@ -143,7 +143,7 @@ void LayOutIntermediateValues(PageCanvas& page, const Project& project,
             const auto lc = LengthOfLevel(row.Z.value_or(0), capBottom, capLength);
             page.useFont("Tahoma", 7, lc.has_value());
             page.framedCentred(x(0), y, x(1), y + kRow,
-                               lc ? (FormatNumber(2, *lc, style.separator)) : std::string("-"));
+                               lc ? (FormatNumber(2, *lc, style.separator)) : "-");
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 page.useFont("Tahoma", 7, columns[i].bold);
                 page.framedCentred(x(i + 1), y, x(i + 2), y + kRow, columns[i].value(row));
@@ -166,7 +166,7 @@ void LayOutIntermediateValues(PageCanvas& page, const Project& project,
     }
     flow.advance(1.0, std::min(height, kBottom - kHeaderY));
     page.useFont("Tahoma", 8, true, true);
-    page.text(kLeft, flow.y(), std::string("OZNACZENIA:"));
+    page.text(kLeft, flow.y(), "OZNACZENIA:");
     flow.moveDown(0.5);
     for (std::size_t i = 0; i < legend.size(); ++i) {
         if (flow.y() + steps[i] > kBottom)

@@ -82,8 +82,8 @@ private:
         band(3.7, "TYTUŁ OBLICZEŃ");
         page_.wrappedText(3.5, 4.5, 19.5, (project_.fileTitle));
         band(5.7, "PARAMETRY OBLICZEŃ");
-        page_.text(3.5, 6.5, std::string("1."));
-        page_.text(4.1, 6.5, std::string("Charakterystyka podłoża gruntowego:"));
+        page_.text(3.5, 6.5, "1.");
+        page_.text(4.1, 6.5, "Charakterystyka podłoża gruntowego:");
         flow_.moveTo(7.0);
         flow_.beginTable([this](double y) { soilHeader(y); }, 1.0, kRow);
         const bool negative = project_.negativeFriction.value_or(0) == 1;
@@ -95,8 +95,8 @@ private:
         page_.useFont("Tahoma", 8);
         page_.useColour(page_colours::kBlack);
         const double b = y + 1.0;
-        page_.header(3, y, 4, b, {std::string("Nr")});
-        page_.header(4, y, 8.5, b, {std::string("Nazwa gruntu")});
+        page_.header(3, y, 4, b, {"Nr"});
+        page_.header(4, y, 8.5, b, {"Nazwa gruntu"});
         const struct {
             double x1, x2;
             const char* symbol;
@@ -109,9 +109,9 @@ private:
             page_.header(c.x1, y, c.x2, b,
                          {std::string(c.symbol), std::string(c.unit)});
         // γm with its subscript, the symbol centred as the others are.
-        page_.text(14.57, y + 0.07, std::string("γ"));
+        page_.text(14.57, y + 0.07, "γ");
         page_.useFont("Tahoma", 7);
-        page_.text(14.72, y + 0.2, std::string("m"));
+        page_.text(14.72, y + 0.2, "m");
     }
 
     void soilRow(double y, const InputRow& layer, bool negative) {
@@ -171,18 +171,18 @@ private:
         page_.useFont("Tahoma", 8);
         page_.useColour(page_colours::kBlack);
         const double b = y + 2.0;
-        page_.header(3, y, 3.7, b, {std::string("Nr")});
+        page_.header(3, y, 3.7, b, {"Nr"});
         page_.header(3.7, y, 5.4, b, {"Długość", "całkowita", "pala", "Lc [m]"});
         page_.header(5.4, y, 7.1, b, {"Długość", "pala w", "gruncie", "Lg [m]"});
         page_.header(7.1, y, 8.8, b, {"Nośność", "podstawy", "pala", "Np [kN]"});
         page_.header(8.8, y, 10.5, b, {"Nośność", "pobocznicy", "pala", "Ns [kN]"});
         page_.header(10.5, y, 12.2, b, {"Tarcie", "negatywne", "gruntu", "Tn [kN]"});
-        page_.header(12.2, y, 15.8, y + 0.5, {std::string("Pal pojedynczy")});
+        page_.header(12.2, y, 15.8, y + 0.5, {"Pal pojedynczy"});
         page_.header(12.2, y + 0.5, 14, b, {"Nośność na", "wciskanie", "Nt [kN]"});
         page_.header(14, y + 0.5, 15.8, b, {"Nośność na", "wyciąganie", "Nw [kN]"});
         if (!group_)
             return;
-        page_.header(15.8, y, 19.4, y + 0.5, {std::string("Grupa pali")});
+        page_.header(15.8, y, 19.4, y + 0.5, {"Grupa pali"});
         page_.header(15.8, y + 0.5, 17.6, b, {"Nośność na", "wciskanie", "Ntgr [kN]"});
         page_.header(17.6, y + 0.5, 19.4, b, {"Nośność na", "wyciąganie", "Nwgr [kN]"});
     }
@@ -214,12 +214,12 @@ private:
         }
         flow_.advance(0.25, group_ ? 1.0 : 0.5);
         body();
-        page_.text(3.5, flow_.y(), std::string("Nt = m·(Np+Ns)–Tn"));
-        page_.text(9, flow_.y(), std::string("Nw = m·Nsw"));
+        page_.text(3.5, flow_.y(), "Nt = m·(Np+Ns)–Tn");
+        page_.text(9, flow_.y(), "Nw = m·Nsw");
         if (group_) {
             flow_.moveDown(0.5);
-            page_.text(3.5, flow_.y(), std::string("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
-            page_.text(9, flow_.y(), std::string("Nwgr = m·m1·m2·Nsw"));
+            page_.text(3.5, flow_.y(), "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+            page_.text(9, flow_.y(), "Nwgr = m·m1·m2·Nsw");
         }
         negativeCapacities();
     }
@@ -242,7 +242,7 @@ private:
         page_.useFont("Tahoma", 8);
         page_.useColour(page_colours::kBlack);
         const double b = y + 2.0;
-        page_.header(3, y, 3.7, b, {std::string("Nr")});
+        page_.header(3, y, 3.7, b, {"Nr"});
         page_.header(3.7, y, 5.4, b, {"Długość", "całkowita", "pala", "Lc [m]"});
         page_.header(5.4, y, 12.4, b, {std::string(first)});
         page_.header(12.4, y, 19.4, b, {std::string(second)});
@@ -300,11 +300,11 @@ private:
         page_.useFont("Tahoma", 8);
         page_.useColour(page_colours::kBlack);
         const double b = y + 2.0, m = y + 0.5;
-        page_.header(3, y, 3.7, b, {std::string("Nr")});
+        page_.header(3, y, 3.7, b, {"Nr"});
         page_.header(3.7, y, 5.4, b, {"Długość", "całkowita", "pala", "Lc [m]"});
         page_.header(5.4, y, 7.1, b, {"Długość", "pala w", "gruncie", "Lg [m]"});
-        page_.header(7.1, y, 13.25, m, {std::string("Nośność na wciskanie")});
-        page_.header(13.25, y, 19.4, m, {std::string("Nośność na wyciąganie")});
+        page_.header(7.1, y, 13.25, m, {"Nośność na wciskanie"});
+        page_.header(13.25, y, 19.4, m, {"Nośność na wyciąganie"});
         page_.header(7.1, m, 8.8, b, {"Pal w", "grupie", "Ntgr [kN]"});
         page_.header(8.8, m, 11.025, b, {"Grupa", "pali", "n·Ntgr [kN]"});
         page_.header(11.025, m, 13.25, b, {"Fundament", "zastępczy", "NtFz [kN]"});
