@@ -17,6 +17,7 @@
 
 #include "reports/length_range.h"
 #include "reports/print/pdf_file.h"
+#include "reports/print/page_painter.h"
 #include "reports/print/printed_report.h"
 #endif
 
@@ -72,8 +73,9 @@ int PreparePdfReport(const PdfOptions& pdf, std::optional<int> from, std::option
     if (!refused.empty())
         return kExitRefused;
     const auto app = GuiWithoutDisplay();
-    const QByteArray bytes =
-        ReportPdfBytes(project, result, s, {precision, separator, {}, ec7});
+    ReportStyle style{precision, separator, CaptionsOfPile(project.pileType), TodaysDate()};
+    style.ec7 = ec7;
+    const QByteArray bytes = ReportPdfBytes(project, result, s, style);
     files.push_back({pdf.file, [file = pdf.file, bytes] { WritePdfFile(file, bytes); }});
     return kExitOk;
 }

@@ -12,6 +12,7 @@
 #ifdef TERVANA_CLI_PDF
 #include "cli/gui_without_display.h"
 #include "reports/print/pdf_file.h"
+#include "reports/print/page_painter.h"
 #include "reports/print/table_pdf.h"
 #endif
 
@@ -26,7 +27,7 @@ int WriteSummaryDocuments(const SummaryDocuments& documents, const ReportTable& 
             return kExitOk;
 #ifdef TERVANA_CLI_PDF
         const auto app = GuiWithoutDisplay();
-        WritePdfFile(documents.pdf, TablePdf(table, kSummaryBandSuffix, heading));
+        WritePdfFile(documents.pdf, TablePdf(table, kSummaryBandSuffix, heading, TodaysDate()));
 #else
         (void)heading;
         err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";

@@ -43,16 +43,23 @@ void DescribePile(const Project& p, char separator, SummaryRow& row) {
 
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
                                 char separator, bool characteristic) {
-    SummaryRow row;
-    row.file = file.string();
     std::string bytes;
     try {
         bytes = ReadFileBytes(file);
     } catch (const FileError& e) {
+        SummaryRow row;
+        row.file = file.string();
         row.failure = SummaryFailure::Unreadable;
         row.message = e.what();
         return row;
     }
+    return SummarizeProjectBytes(file.string(), bytes, fresh, separator, characteristic);
+}
+
+SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes,
+                                 const Project& fresh, char separator, bool characteristic) {
+    SummaryRow row;
+    row.file = file;
     Project project;
     try {
         OpenedProject opened = ReadProject(bytes, fresh, separator);
@@ -93,7 +100,7 @@ SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project
         row.ec7Settings = project.ec7;
         row.ec7Resistances =
             CalculatedResistances(project, RunCharacteristicCalculation(project, separator));
-        row.ec7Resistances->label = file.filename().string();
+        row.ec7Resistances->label = std::filesystem::path(file).filename().string();
     }
     return row;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ec7_resistances.h"
@@ -49,6 +50,11 @@ SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project
 // verification to PN-EN 1997-1 (fewer than one calculated, or piles that differ in type,
 // technology, size, head or group), in Polish; nullopt when they can.
 std::optional<std::string> Ec7SamePileProblem(const std::vector<SummaryRow>& rows);
+
+// The same for a file's bytes already read (the browser's chosen files), named `file`.
+SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes,
+                                 const Project& fresh, char separator,
+                                 bool characteristic = false);
 
 // The files of a list as given; a folder stands for the entries directly in it whose names end
 // in ".pal" (in any case), by name, whatever they are: an entry that is no readable project

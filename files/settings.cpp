@@ -244,4 +244,16 @@ void WriteResultsEncoding(const SettingsFile& file, TextEncoding encoding) {
     file.WriteString(settings::kSection, settings::kTxtEncoding, TextEncodingName(encoding));
 }
 
+double SaveDefaultSettings(const SettingsFile& file, int precision, std::string_view factorText,
+                           const std::array<bool, 5>& print, bool analysis, TextEncoding encoding,
+                           char separator) {
+    file.WriteInteger(settings::kSection, settings::kPrecision, precision);
+    WriteDefaultMaterialFactor(file, factorText, separator);
+    for (std::size_t i = 0; i < print.size(); ++i)
+        file.WriteFlag(settings::kPrint[i], print[i]);
+    file.WriteFlag(settings::kAnalysis, analysis);
+    WriteResultsEncoding(file, encoding);
+    return FieldToNumber(factorText, separator);
+}
+
 }  // namespace tervana

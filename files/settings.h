@@ -144,6 +144,15 @@ bool NewerVersionAvailable(const SettingsFile& file);
 // leaves it unticked, a missing key takes its default (kFlagsSetByDefault).
 std::array<bool, 5> ReadPrintDefaults(const SettingsFile& file);
 
+// The settings dialog's "Zapisz domyślne ustawienia": PRECISION, FAC_Q_T, PRINT_1 … PRINT_5,
+// ANALYSIS and TXT_ENCODING written in this order, then the factor field read as the value to
+// apply. Throws ConversionError for a factor that is no number (an empty field is stored empty
+// and throws too: it is no factor to apply) and FileError for a write that fails; the keys
+// written before stay written.
+double SaveDefaultSettings(const SettingsFile& file, int precision, std::string_view factorText,
+                           const std::array<bool, 5>& print, bool analysis, TextEncoding encoding,
+                           char separator);
+
 // TXT_ENCODING; Windows-1250 when missing or not understood.
 TextEncoding ReadResultsEncoding(const SettingsFile& file);
 void WriteResultsEncoding(const SettingsFile& file, TextEncoding encoding);

@@ -23,11 +23,12 @@ SOURCE_FILES = [
     "ui/**/*.cpp", "ui/**/*.h", "cli/*.cpp", "cli/*.h", "tools/desktop_files.cpp",
     "web/module/*.cpp", "web/module/*.h", "web/src/*.ts",
 ]
-# The font metrics' sample letters, the SVG markup and the assembly are no text; the messages
-# of calc's option checks quote option names and values (English-like identifiers) in their
-# prose, which a dictionary cannot judge.
+# The font metrics' sample letters, the SVG markup (pictures and printed pages) and the
+# assembly are no text; the messages of calc's option checks quote option names and values
+# (English-like identifiers) in their prose, which a dictionary cannot judge.
 SKIPPED_FILES = {
-    "graphics/label_placement.cpp", "web/module/picture_svg.cpp", "engine/decimal_detail.h",
+    "graphics/label_placement.cpp", "graphics/picture_svg.cpp", "reports/pages/page_svg.cpp",
+    "engine/decimal_detail.h",
     "cli/calc_arguments.cpp",
 }
 DOCUMENT_FILES = ["docs/manual/**/*.md", "packaging/examples-README", "web/page/index.html"]

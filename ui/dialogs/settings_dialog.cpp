@@ -187,15 +187,9 @@ void SettingsDialog::save() {
         chosen.print[i] = print_[i]->isChecked();
     const std::string factorText = factor_->text().toStdString();
     try {
-        settings_.WriteInteger(settings::kSection, settings::kPrecision, chosen.precision);
-        WriteDefaultMaterialFactor(settings_, factorText, separator_);
-        for (std::size_t i = 0; i < print_.size(); ++i)
-            settings_.WriteFlag(settings::kPrint[i], chosen.print[i]);
-        settings_.WriteFlag(settings::kAnalysis, analysis_->isChecked());
-        WriteResultsEncoding(settings_,
-                             static_cast<TextEncoding>(encoding_->currentData().toInt()));
-        // An empty field was stored empty above; it is no factor to apply.
-        chosen.materialFactor = FieldToNumber(factorText, separator_);
+        chosen.materialFactor = SaveDefaultSettings(
+            settings_, chosen.precision, factorText, chosen.print, analysis_->isChecked(),
+            static_cast<TextEncoding>(encoding_->currentData().toInt()), separator_);
     } catch (const std::runtime_error& e) {  // ConversionError or FileError
         showError(QString::fromUtf8(e.what()));
         return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/pile_variants.h"
+#include "ui/rules/variant_form.h"
 
 class QCheckBox;
 class QLabel;
@@ -25,26 +26,6 @@ namespace tervana {
 
 class BackgroundBatch;
 class ReportTableModel;
-
-// The entries of the window as typed.
-struct VariantEntries {
-    std::vector<PileKind> kinds;  // the ticked technologies (a type without a list: the type)
-    std::string sizes;            // "0.30; 0.40" or "0,30 0,40"
-    bool plainBase = true;
-    bool expandedBase = false;
-    std::string baseRatio;  // Db/D
-    bool nt = false, nw = false;
-    std::string ntText, nwText;  // [kN]
-};
-
-// The entries as the engine takes them; `error` (Polish) when one is refused, and then nothing
-// is calculated.
-struct VariantForm {
-    VariantChoice choice;
-    CapacityRequirement requirement;
-    std::string error;
-};
-VariantForm ReadVariantForm(const VariantEntries& entries);
 
 class PileVariantsWindow : public QDialog {
     Q_OBJECT

@@ -19,6 +19,7 @@
 
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "reports/print/page_painter.h"
 #include "files/output_identity.h"
 #include "reports/length_range.h"
 #include "ui/desktop/desktop_documents.h"
@@ -268,7 +269,9 @@ PrintSelection PrintWindow::selection() const {
 }
 
 ReportStyle PrintWindow::style() const {
-    return {precision_, separator_, captions_, ec7_ ? &*ec7_ : nullptr};
+    ReportStyle style{precision_, separator_, captions_, TodaysDate()};
+    style.ec7 = ec7_ ? &*ec7_ : nullptr;
+    return style;
 }
 
 void PrintWindow::replaceCalculation(const Project& project, const CalculationResult& result) {

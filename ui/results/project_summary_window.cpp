@@ -13,6 +13,7 @@
 #include "files/file_error.h"
 #include "files/output_identity.h"
 #include "reports/print/pdf_file.h"
+#include "reports/print/page_painter.h"
 #include "reports/print/table_pdf.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
@@ -284,7 +285,7 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
         } else if (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
             WriteXlsxWorkbook(path, ReportTableCells(kSummaryTitle, table));
         } else {
-            WritePdfFile(path, TablePdf(table, kSummaryBandSuffix, SummaryHeading(rows_)));
+            WritePdfFile(path, TablePdf(table, kSummaryBandSuffix, SummaryHeading(rows_), TodaysDate()));
         }
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));

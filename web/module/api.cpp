@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -56,8 +57,9 @@ TERVANA_API void tv_init(int separator) {
 
 // ---- the document
 
+// A new project; `analysis` < 0: the normative analysis as the settings say (ANALYSIS).
 TERVANA_API void tv_new(int analysis) {
-    session->NewProject(analysis != 0);
+    session->NewProject(analysis < 0 ? session->AnalysisDefault() : analysis != 0);
 }
 
 TERVANA_API const char* tv_open(const char* bytes, int length, const char* name, int startup,
@@ -243,6 +245,137 @@ TERVANA_API const char* tv_sheet(int row) {
 
 TERVANA_API const char* tv_results_text(const char* from, const char* to, int foundation) {
     return Guarded([&] { return session->ResultsText(from, to, foundation != 0); });
+}
+
+// The printed report: `parts` ticks the print window's boxes (1 the text part, 2 the
+// substitute foundation's sections, 4 the pile's intermediate values, 8 the foundation's,
+// 16 the charts page).
+TERVANA_API const char* tv_report(int parts, const char* from, const char* to,
+                                  const char* chartLength, const char* date) {
+    return Guarded([&] {
+        Session::ReportRequest r;
+        r.text = (parts & 1) != 0;
+        r.foundation = (parts & 2) != 0;
+        r.pileValues = (parts & 4) != 0;
+        r.foundationValues = (parts & 8) != 0;
+        r.charts = (parts & 16) != 0;
+        r.from = from;
+        r.to = to;
+        r.chartLength = chartLength;
+        r.date = date;
+        return session->ReportJson(r);
+    });
+}
+
+TERVANA_API const char* tv_detailed() {
+    return Guarded([] { return session->DetailedJson(); });
+}
+
+TERVANA_API const char* tv_foundation(int row) {
+    return Guarded([&] { return session->FoundationJson(row); });
+}
+
+TERVANA_API int tv_pick_row(int pictureY) {
+    try {
+        return session->PickedRow(pictureY);
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+TERVANA_API const char* tv_cad() {
+    return Guarded([] { return session->CadScript(); });
+}
+
+// ---- the settings
+
+TERVANA_API void tv_load_settings(const char* bytes, int length) {
+    try {
+        session->LoadSettings(std::string_view(bytes, static_cast<std::size_t>(length)));
+    } catch (const std::exception&) {
+        // Memory the module owns cannot refuse a file; the defaults stay in effect if it did.
+    }
+}
+
+TERVANA_API const char* tv_settings() {
+    return Guarded([] { return session->SettingsJson(); });
+}
+
+// `print`: bit i ticks PRINT_(i+1).
+TERVANA_API const char* tv_save_settings(int precision, const char* factor, int print,
+                                         int analysis, int utf8) {
+    return Guarded([&] {
+        std::array<bool, 5> boxes{};
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            boxes[i] = (print >> i & 1) != 0;
+        return session->SaveSettings(precision, factor, boxes, analysis != 0, utf8 != 0);
+    });
+}
+
+// ---- "Parametry pala użytkownika"
+
+TERVANA_API const char* tv_user_pile() {
+    return Guarded([] { return session->UserPileJson(); });
+}
+
+TERVANA_API void tv_set_user_pile(const char* field, const char* text) {
+    session->SetUserPileField(field, text);
+}
+
+TERVANA_API const char* tv_user_pile_command(const char* command) {
+    return Guarded([&] { return session->UserPileCommand(command); });
+}
+
+// ---- "Dobór pala"
+
+TERVANA_API const char* tv_variants_page() {
+    return Guarded([] { return session->VariantsPageJson(); });
+}
+
+// `kinds`: "type:technology" pairs separated by ";"; `flags`: 1 plain base, 2 expanded base,
+// 4 Nt required, 8 Nw required.
+TERVANA_API const char* tv_variants(const char* kinds, const char* sizes, int flags,
+                                    const char* baseRatio, const char* nt, const char* nw) {
+    return Guarded([&] {
+        tervana::VariantEntries e;
+        const std::string list = kinds;
+        for (std::size_t at = 0; at < list.size();) {
+            const std::size_t end = std::min(list.find(';', at), list.size());
+            const std::string pair = list.substr(at, end - at);
+            const std::size_t colon = pair.find(':');
+            if (colon != std::string::npos)
+                e.kinds.push_back({std::atoi(pair.substr(0, colon).c_str()),
+                                   std::atoi(pair.substr(colon + 1).c_str())});
+            at = end + 1;
+        }
+        e.sizes = sizes;
+        e.plainBase = (flags & 1) != 0;
+        e.expandedBase = (flags & 2) != 0;
+        e.baseRatio = baseRatio;
+        e.nt = (flags & 4) != 0;
+        e.nw = (flags & 8) != 0;
+        e.ntText = nt;
+        e.nwText = nw;
+        return session->Variants(e);
+    });
+}
+
+TERVANA_API const char* tv_take_variant(int index) {
+    return Guarded([&] { return session->TakeVariant(index); });
+}
+
+// ---- "Zestawienie projektów"
+
+TERVANA_API void tv_summary_add(const char* bytes, int length, const char* name) {
+    try {
+        session->AddSummaryFile(name, std::string_view(bytes, static_cast<std::size_t>(length)));
+    } catch (const std::exception&) {
+        // SummarizeProjectBytes turns every failure into its row; nothing is left to stop.
+    }
+}
+
+TERVANA_API const char* tv_summary() {
+    return Guarded([] { return session->SummaryJson(); });
 }
 
 // Microseconds per calculation of the open project, over `times` runs of the engine alone

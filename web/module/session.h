@@ -4,6 +4,7 @@
 // texts for the page.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,6 +14,10 @@
 #include "engine/calculation_trace.h"
 #include "engine/calculation_value.h"
 #include "engine/project.h"
+#include "files/project_summary.h"
+#include "files/settings.h"
+#include "files/text_encoding.h"
+#include "ui/rules/variant_form.h"
 
 namespace tervana::web {
 
@@ -130,6 +135,66 @@ public:
     // {"ok":true,"name":…} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.
     std::string ResultsText(std::string_view from, std::string_view to, bool foundation);
 
+    // The choices of the print window, its texts as typed, and the date for the pages' feet.
+    struct ReportRequest {
+        bool text = false, foundation = false, pileValues = false, foundationValues = false,
+             charts = false;
+        std::string from, to, chartLength, date;
+    };
+    // The printed report (session_report.cpp): {"ok":true,"pages":[{"landscape":…,"svg":…}]},
+    // or the lines of "Niepełne dane" {"ok":false,"messages":[…]}, or {"ok":false,"message":…}
+    // without results of the inputs.
+    std::string ReportJson(const ReportRequest& request) const;
+
+    // The desktop's windows and exports (session_windows.cpp). "Wyniki szczegółowe": the
+    // detailed tables row by row as the spreadsheet export lays them out, numbers written as
+    // the window shows them: {"ok":true,"rows":[[…]]}.
+    std::string DetailedJson() const;
+    // The group's "Szczegóły", the window "Analiza fundamentu zastępczego": the listed rows
+    // (Z, Lc, Ntgr, Nwgr, n·Ntgr, NtFz, n·Nwgr, NwFz), the group's figures and the verdicts of
+    // listed row `row` (the last when out of range).
+    std::string FoundationJson(int row) const;
+    // The listed row a press at picture y of a chart selects, as on the desktop; -1 for none.
+    int PickedRow(int pictureY) const;
+    // The CAD script of the soil profile as the desktop builds it, in Windows-1250 for
+    // BytesOut: {"ok":true,"name":…} or the conversion message.
+    std::string CadScript();
+
+    // "Dobór pala" (session_variants.cpp): the kinds with the window's defaults for the open
+    // project; the variants calculated, least concrete first, as the desktop's table lists
+    // them ({"ok":true,"columns":[…],"rows":[…],"notes":[…]} or the refusal); the listed
+    // variant `index` taken into the project ({"ok":true,"message":…,"lc":…}).
+    std::string VariantsPageJson() const;
+    std::string Variants(const VariantEntries& entries);
+    std::string TakeVariant(int index);
+
+    // "Zestawienie projektów" (session_summary.cpp): a chosen file read and calculated into
+    // the next row; the table of the rows added since the last one, with its heading.
+    void AddSummaryFile(std::string_view name, std::string_view bytes);
+    std::string SummaryJson();
+
+    // The settings (session_settings.cpp): the bytes of the setup.ini the browser kept (none on
+    // a first visit) taken and put into effect; the values as "Ustawienia programu" shows
+    // them; the dialog saved as the desktop saves it and put into effect, the file's bytes
+    // for BytesOut ({"ok":true}), or the message of a factor that is no number.
+    void LoadSettings(std::string_view bytes);
+    bool AnalysisDefault() const { return analysisDefault_; }
+    // The settings file of the page, and its bytes, for those who write it besides the
+    // dialog (the user pile's default coefficients).
+    SettingsFile SettingsFileOfPage() const;
+    std::string SettingsBytes() const;
+
+    // "Parametry pala użytkownika" (session_user_pile.cpp): the project's user pile as the
+    // dialog shows it; an entry stored at once ("crossSection" 2/1/4, "shaftVariable" 0/1,
+    // "frictionReduction" 1/0, "c0" … "c17" the coefficients); the dialog's buttons
+    // ("compute", "reduction", "saveDefaults", "loadDefaults", "save").
+    std::string UserPileJson() const;
+    void SetUserPileField(std::string_view field, std::string_view text);
+    std::string UserPileCommand(std::string_view command);
+    std::string SettingsJson() const;
+    std::string SaveSettings(int precision, std::string_view factorText,
+                             const std::array<bool, 5>& print, bool analysis, bool utf8);
+
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
     bool OutOfDate() const;
@@ -181,6 +246,14 @@ private:
     bool imported_ = false;        // the file is a companion-program file
     bool incomplete_ = false;      // the file lacked keys: the project counts as changed
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
+    std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
+    std::vector<SummaryRow> summary_;      // "Zestawienie projektów" being gathered
+    // The settings in effect.
+    void ApplySettings();
+    int precision_ = kPrecision;
+    double materialFactor_ = kDefaultMaterialFactor;
+    std::array<bool, 5> printDefaults_{};
+    TextEncoding resultsEncoding_ = TextEncoding::Windows1250;
 };
 
 }  // namespace tervana::web

@@ -30,7 +30,7 @@ bool EndsWithNoCase(std::string_view text, std::string_view end) {
 
 void Session::NewProject(bool analysis) {
     analysisDefault_ = analysis;
-    project_ = NewProjectReset(kDefaultMaterialFactor, analysis);
+    project_ = NewProjectReset(materialFactor_, analysis);
     openedOver_ = project_;
     fileName_.clear();
     fileBytes_.clear();
@@ -81,8 +81,8 @@ void WriteFileWords(JsonWriter& j, const char* key, const FileWords& words) {
 
 std::string Session::Open(std::string_view bytes, std::string_view name, bool startup,
                           bool analysis) {
-    const Project fresh = startup ? NewProjectAtStartup(kDefaultMaterialFactor, analysis)
-                                  : NewProjectReset(kDefaultMaterialFactor, analysis);
+    const Project fresh = startup ? NewProjectAtStartup(materialFactor_, analysis)
+                                  : NewProjectReset(materialFactor_, analysis);
     FileWords warning;
     const std::optional<FileWords> refusal = ReadFile(bytes, name, fresh, warning);
     JsonWriter j;
@@ -196,7 +196,7 @@ std::string Session::Restore(std::string_view draft, std::string_view baseline,
                              std::string_view name, bool imported) {
     FileWords warning;
     const std::optional<FileWords> refusal =
-        ReadFile(draft, name, NewProjectReset(kDefaultMaterialFactor, analysisDefault_), warning);
+        ReadFile(draft, name, NewProjectReset(materialFactor_, analysisDefault_), warning);
     if (!refusal) {
         fileBytes_ = std::string(baseline);
         imported_ = imported;

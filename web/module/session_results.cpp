@@ -16,7 +16,7 @@
 #include "reports/text/results_text.h"
 #include "web/module/json_writer.h"
 #include "web/module/layer_json.h"
-#include "web/module/picture_svg.h"
+#include "graphics/picture_svg.h"
 #include "web/module/session.h"
 #include "web/module/typed_text.h"
 
@@ -172,7 +172,7 @@ std::string Session::ResultsJson(int row) const {
             // The lengths in the general form, the capacities with the set decimals.
             j.String(names[c], !v      ? ""
                                : c < 3 ? GeneralNumber(*v, separator_)
-                                       : FormatNumber(kPrecision, *v, separator_));
+                                       : FormatNumber(precision_, *v, separator_));
         }
         const ResultRowColours colours = RowColoursOf(o);
         j.String("text", Colour(colours.text));
@@ -196,9 +196,9 @@ std::string Session::ResultsJson(int row) const {
         j.String("negative", NegativeCapacityNote(*current).value_or(""));
         j.String("uwaga3", current->Uwaga3.value_or(""));
         j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
-        const ChartInput charts = ChartInputOf(inputs, r, separator_, kPrecision);
-        j.String("compression", ChartSvg(ChartKind::Compression, charts, *current));
-        j.String("tension", ChartSvg(ChartKind::Tension, charts, *current));
+        const ChartInput charts = ChartInputOf(inputs, r, separator_, precision_);
+        j.String("compression", ChartSvg(ChartKind::Compression, charts, current));
+        j.String("tension", ChartSvg(ChartKind::Tension, charts, current));
     }
     WriteNormativeOfRun(j, inputs, separator_);
     j.EndObject();
@@ -283,7 +283,8 @@ std::string Session::ResultsText(std::string_view from, std::string_view to, boo
             options.from = *range.from;
             options.to = *range.to;
             options.substituteFoundation = r.context.group && foundation;
-            options.precision = kPrecision;
+            options.precision = precision_;
+            options.encoding = resultsEncoding_;
             options.separator = separator_;
             options.ec7 = run_->ec7 ? &*run_->ec7 : nullptr;
             bytesOut = ResultsTextFile(inputs, r, options);
@@ -294,6 +295,7 @@ std::string Session::ResultsText(std::string_view from, std::string_view to, boo
     j.Bool("ok", refused.empty());
     j.Raw("messages", Messages(refused));
     j.String("name", BaseName() + ".txt");
+    j.Bool("utf8", resultsEncoding_ == TextEncoding::Utf8);
     j.EndObject();
     return j.Text();
 }

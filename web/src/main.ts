@@ -11,11 +11,16 @@ import { bindMessages, showError } from "./messages";
 import { Tervana } from "./module";
 import { bindNormativeGrid, postPendingNormativeCell, showCalculationPage } from "./normative_grid";
 import { bindPictures, showCrossSection } from "./pictures";
+import { bindReport } from "./report";
 import { bindResults, showResults } from "./results";
+import { bindSettings, loadSettings } from "./settings";
 import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
 import { bindTextFile, fillLengthRange } from "./text_file";
+import { bindUserPile } from "./user_pile";
+import { bindVariants } from "./variants";
+import { bindWindows } from "./windows";
 
 const MODULE_MISSING =
   "Nie można uruchomić modułu obliczeniowego. Plik tervana.js musi leżeć w tym samym folderze co " +
@@ -58,6 +63,7 @@ async function start(): Promise<void> {
     showError(MODULE_MISSING);
     return;
   }
+  loadSettings();
   startDrafts();
   readProject();
   setDocumentHooks({ postPending, showProject });
@@ -70,6 +76,11 @@ async function start(): Promise<void> {
   bindResults();
   bindTextFile();
   bindSheet();
+  bindReport();
+  bindWindows();
+  bindVariants();
+  bindSettings();
+  bindUserPile();
   bindPictures();
   bindCards();
   $<HTMLElement>("#program").textContent = app.tv.document().program;

@@ -97,6 +97,41 @@ export interface ResultsView {
   normative?: Layer[];
 }
 
+export interface SettingsView {
+  precision: number;
+  factor: string;
+  analysis: boolean;
+  print: boolean[];
+  utf8: boolean;
+}
+
+export interface FoundationView {
+  ok: boolean;
+  message?: string;
+  rows?: string[][];
+  figures?: Record<string, string>;
+  current?: number;
+  uwaga4?: string;
+  uwaga5?: string;
+  failing4?: boolean;
+  failing5?: boolean;
+}
+
+export interface VariantsView {
+  ok: boolean;
+  message?: string;
+  notes?: string[];
+  columns?: string[];
+  rows?: { failing: boolean; cells: string[] }[];
+}
+
+export interface ReportView {
+  ok: boolean;
+  message?: string;
+  messages?: string[];
+  pages?: { landscape: boolean; svg: string }[];
+}
+
 export interface SheetLine {
   kind: "title" | "heading" | "subheading" | "text" | "formula" | "pageHeader" | "signatures";
   text: string;
@@ -122,6 +157,7 @@ export interface Outcome {
   messages?: string[];
   title?: string;
   ran?: boolean;
+  utf8?: boolean;
   imported?: boolean;
   name?: string;
 }
@@ -181,9 +217,39 @@ export class Tervana {
 
   // ---- the document
 
-  // As on a fresh desktop install: the standard's conditions are checked.
+  // The normative analysis as the settings say (on a fresh install: checked).
   newProject(): void {
-    this.call("tv_new", ["number"], [1]);
+    this.call("tv_new", ["number"], [-1]);
+  }
+
+  // ---- the user pile
+
+  userPile(): unknown {
+    return this.json("tv_user_pile");
+  }
+  setUserPile(field: string, text: string): void {
+    this.call("tv_set_user_pile", ["string", "string"], [field, text]);
+  }
+  userPileCommand(command: string): { ok: boolean; message?: string; question?: boolean; text?: string; length?: string; information?: string } {
+    return this.json("tv_user_pile_command", ["string"], [command]);
+  }
+  // The bytes a command left for download or storage.
+  lastBytes(): Uint8Array {
+    return this.bytesOf("tv_bytes", "tv_bytes_length");
+  }
+
+  // ---- the settings
+
+  loadSettings(bytes: Uint8Array): void {
+    this.withBytes([bytes], ([p]) => this.call("tv_load_settings", ["number", "number"], [p, bytes.length]));
+  }
+  settings(): SettingsView {
+    return this.json<SettingsView>("tv_settings");
+  }
+  saveSettings(precision: number, factor: string, print: boolean[], analysis: boolean, utf8: boolean): { outcome: Outcome; bytes: Uint8Array } {
+    const bits = print.reduce((b, on, i) => b | (on ? 1 << i : 0), 0);
+    const outcome = this.json<Outcome>("tv_save_settings", ["number", "string", "number", "number", "number"], [precision, factor, bits, analysis ? 1 : 0, utf8 ? 1 : 0]);
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
   }
   open(bytes: Uint8Array, name: string): Outcome {
     return this.withBytes([bytes], ([p]) =>
@@ -303,6 +369,36 @@ export class Tervana {
   }
   sheet(row: number): SheetView {
     return this.json<SheetView>("tv_sheet", ["number"], [row]);
+  }
+  detailed(): { ok: boolean; message?: string; rows?: string[][] } {
+    return this.json("tv_detailed");
+  }
+  summary(files: { name: string; bytes: Uint8Array }[]): VariantsView & { heading: string } {
+    for (const f of files)
+      this.withBytes([f.bytes], ([p]) => this.call("tv_summary_add", ["number", "number", "string"], [p, f.bytes.length, f.name]));
+    return this.json("tv_summary");
+  }
+  foundation(row: number): FoundationView {
+    return this.json<FoundationView>("tv_foundation", ["number"], [row]);
+  }
+  pickRow(pictureY: number): number {
+    return this.number("tv_pick_row", ["number"], [pictureY]);
+  }
+  cad(): { outcome: Outcome; bytes: Uint8Array } {
+    const outcome = this.json<Outcome>("tv_cad");
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  variantsPage(): unknown {
+    return this.json("tv_variants_page");
+  }
+  variants(kinds: string, sizes: string, flags: number, ratio: string, nt: string, nw: string): VariantsView {
+    return this.json<VariantsView>("tv_variants", ["string", "string", "number", "string", "string", "string"], [kinds, sizes, flags, ratio, nt, nw]);
+  }
+  takeVariant(index: number): { ok: boolean; message?: string; lc?: string } {
+    return this.json("tv_take_variant", ["number"], [index]);
+  }
+  report(parts: number, from: string, to: string, chartLength: string, date: string): ReportView {
+    return this.json<ReportView>("tv_report", ["number", "string", "string", "string", "string"], [parts, from, to, chartLength, date]);
   }
   resultsText(from: string, to: string, foundation: boolean): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_results_text", ["string", "string", "number"], [from, to, foundation ? 1 : 0]);

@@ -34,6 +34,6 @@ export function bindTextFile(): void {
       return showMessages("Pliku wyników nie zapisano:", outcome.messages ?? []);
     }
     clearMessages();
-    download(bytes, outcome.name ?? "wyniki.txt", "text/plain;charset=windows-1250");
+    download(bytes, outcome.name ?? "wyniki.txt", outcome.utf8 ? "text/plain;charset=utf-8" : "text/plain;charset=windows-1250");
   });
 }

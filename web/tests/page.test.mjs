@@ -188,6 +188,75 @@ test("the calculation sheet prints to a PDF with its header, page numbers and si
   }
 });
 
+test("\"Drukuj raport\" prints the desktop's report pages, each A4 sheet turned its own way", async () => {
+  const { page, errors } = await newPage(browser);
+  await openPage(page);
+  await openExample(page, "grupa-cfa-torf.pal");
+  await calculate(page);
+  await page.click("#show-report");
+  await page.waitForSelector("#report-choice[open]");
+  // Filled as the desktop fills its print window: the listed range, the group's boxes shown.
+  assert.deepEqual(await page.$$eval("#report-from, #report-to", (i) => i.map((e) => e.value)), ["1", "16"]);
+  assert.equal(await page.$eval("#report-foundation-row", (r) => r.hidden), false);
+  // The boxes start as the settings tick them (on a first visit: the text part with the
+  // substitute foundation, and the charts); the pile's intermediate values are added.
+  assert.deepEqual(await page.$$eval("#report-choice input[type=checkbox]", (b) => b.map((e) => e.checked)),
+    [true, true, false, false, true]);
+  await page.click("#report-pile-values");
+  // A length outside the listed ones is refused in the window, which stays open.
+  await page.$eval("#report-chart-length", (i) => (i.value = "99"));
+  await page.click("#report-show");
+  await page.waitForSelector("#report-refusal:not([hidden])");
+  assert.equal(await page.$eval("#report-refusal", (u) => u.textContent), "Błędna długość pala dla wydruku części graficznej.");
+  await page.$eval("#report-chart-length", (i) => (i.value = "10"));
+  await page.click("#report-show");
+  await page.waitForSelector("#report:not([hidden]) .report-page svg");
+  const turned = await page.$$eval(".report-page", (ps) => ps.map((p) => p.classList.contains("landscape")));
+  assert.equal(turned[0], false);
+  assert.equal(turned.at(-1), true);
+  const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
+  const info = spawnSync("pdfinfo", ["-f", "1", "-l", "999", "-"], { input: pdf, encoding: "utf8" });
+  if (info.status === 0) {
+    const sizes = [...info.stdout.matchAll(/Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/g)].map((m) => Number(m[1]) > Number(m[2]));
+    assert.deepEqual(sizes, turned);
+    const printed = spawnSync("pdftotext", ["-layout", "-", "-"], { input: pdf, encoding: "utf8" }).stdout;
+    const sheets = printed.split("\f").filter((p) => p.trim());
+    assert.equal(sheets.length, turned.length);
+    sheets.forEach((p, i) => assert.match(p, new RegExp(`Strona ${i + 1} z ${turned.length}`)));
+    assert.match(printed, /Wyniki nośności fundamentu zastępczego/);
+    assert.match(printed, /PARAMETRY POŚREDNIE NOŚNOŚCI PALA/);
+  }
+  await page.keyboard.press("Escape");
+  await page.waitForSelector("#report[hidden]");
+  assert.equal(await page.evaluate(() => document.activeElement.id), "show-report");
+  assert.deepEqual(errors, []);
+});
+
+// What the page names as the desktop program's alone is what it lacks: each of the desktop's
+// commands is either on the page or on that list, never both.
+test("the list of what only the desktop program does names exactly what the page lacks", async () => {
+  const { page } = await newPage(browser);
+  await openPage(page);
+  const listed = await page.$$eval("#desktop-only li", (items) => items.map((i) => i.textContent.trim()));
+  assert.deepEqual(listed, [
+    "rejestracja plików .pal w systemie i codzienne sprawdzanie nowej wersji programu,",
+    "uruchamianie programu Rigmont Hestora (obliczenie sztywności pala),",
+    "„Pokaż rysunek pala” (rysunki pali są dołączone do programu na komputer),",
+    "arkusz kalkulacyjny (.xlsx): biblioteki zapisu arkuszy nie ma w wersji dla przeglądarki.",
+  ]);
+  const offered = {
+    "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
+    "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
+    "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
+    "#show-settings": "Ustawienia…", "#show-user-pile": "Definiuj parametry pala użytkownika…",
+  };
+  for (const [id, caption] of Object.entries(offered)) {
+    assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
+    assert.ok(listed.every((l) => !l.includes(caption)), caption);
+  }
+  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika/i.test(l)));
+});
+
 test("the page served by a static server calculates as opened from disk", async () => {
   // A plain file server on the loopback address, for this test only.
   const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };

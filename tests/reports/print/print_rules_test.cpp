@@ -4,7 +4,7 @@
 
 #include "engine/numbers.h"
 #include "reports/print/printed_report.h"
-#include "reports/print/report_parts.h"
+#include "reports/pages/report_parts.h"
 #include "tests/reports/print/print_fixture.h"
 
 namespace tervana {

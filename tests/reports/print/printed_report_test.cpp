@@ -250,7 +250,8 @@ TEST(PrintedReportPages, FailingRowIsRedAndPassingRowBlack) {
     EXPECT_GT(inRow(6.4, IsDark), 20);
 }
 
-// Nothing is drawn outside the frame of any page: tables and texts stay between the bands.
+// Nothing is drawn outside the frame of any page: tables and texts stay between the bands, and
+// under the footer band only the line of the date and the page number.
 TEST(PrintedReportPages, EveryPageStaysInsideItsFrame) {
     const auto c = CalculateExample("grupa-cfa-torf.pal");
     const std::string pdf = Written(c, EverythingOf(c.result), "frames");
@@ -262,7 +263,7 @@ TEST(PrintedReportPages, EveryPageStaysInsideItsFrame) {
         const bool portrait = page.height() > page.width();
         const double w = portrait ? 21 : 29.7, h = portrait ? 29.7 : 21;
         const double left = portrait ? 2.9 : 1.4, right = portrait ? 19.6 : 28.3;
-        const double top = portrait ? 1.4 : 2.9, bottom = portrait ? 28.3 : 19.6;
+        const double top = portrait ? 1.4 : 2.9, bottom = portrait ? 28.7 : 19.9;
         EXPECT_EQ(CountPixels(page, w, h, 0, 0, left, h, notWhite), 0) << i;
         EXPECT_EQ(CountPixels(page, w, h, right, 0, w, h, notWhite), 0) << i;
         EXPECT_EQ(CountPixels(page, w, h, 0, 0, w, top, notWhite), 0) << i;

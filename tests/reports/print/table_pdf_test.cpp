@@ -34,7 +34,8 @@ std::string Written(const QByteArray& bytes, const std::string& name) {
 
 TEST(TablePdf, IsALandscapeTableWithItsHeaderOnEveryPage) {
     const std::string file = Written(TablePdf(Rows(60), " - ZESTAWIENIE PROJEKTÓW",
-                                              "ZESTAWIENIE PROJEKTÓW - liczba projektów: 60."),
+                                              "ZESTAWIENIE PROJEKTÓW - liczba projektów: 60.",
+                                              "14.12.2026"),
                                      "summary");
     const int pages = PdfPages(file);
     ASSERT_GE(pages, 2);
@@ -43,6 +44,9 @@ TEST(TablePdf, IsALandscapeTableWithItsHeaderOnEveryPage) {
         EXPECT_NE(text.find("TERVANA MOLVIK - ZESTAWIENIE PROJEKTÓW"), std::string::npos) << page;
         EXPECT_NE(text.find("liczba projektów: 60."), std::string::npos) << page;
         EXPECT_NE(text.find("Ocena"), std::string::npos) << page;
+        const std::string of = "Strona " + std::to_string(page) + " z " + std::to_string(pages);
+        EXPECT_NE(text.find(of), std::string::npos) << page;
+        EXPECT_NE(text.find("14.12.2026"), std::string::npos) << page;
     }
     const std::string all = PdfText(file);
     for (const char* cell : {"projekt-1.pal", "1,50", "projekt-60.pal", "60,50"})

@@ -1,4 +1,4 @@
-#include "reports/print/intermediate_legend.h"
+#include "reports/pages/intermediate_legend.h"
 
 #include "engine/numbers.h"
 

@@ -5,10 +5,10 @@
 #include <functional>
 
 #include "engine/numbers.h"
-#include "reports/print/intermediate_legend.h"
-#include "reports/print/page_flow.h"
-#include "reports/print/page_frames.h"
-#include "reports/print/report_parts.h"
+#include "reports/pages/intermediate_legend.h"
+#include "reports/pages/page_flow.h"
+#include "reports/pages/page_frames.h"
+#include "reports/pages/report_parts.h"
 
 namespace tervana {
 
@@ -26,7 +26,7 @@ struct ValueColumn {
     const char* symbol;
     const char* unit;
     bool bold;  // the resulting forces
-    std::function<QString(const CalcRow&)> value;
+    std::function<std::string(const CalcRow&)> value;
 };
 
 // The row whose level is nearest the cap bottom; the first of two equally near.
@@ -48,13 +48,13 @@ bool LayerBelow(const CalcRow& r) {
 std::vector<ValueColumn> Columns(bool foundation, char sep) {
     auto num = [sep](int d, OptD CalcRow::*f) {
         return [sep, d, f](const CalcRow& r) {
-            return QString::fromStdString(FormatNumber(d, (r.*f).value_or(0), sep));
+            return std::string(FormatNumber(d, (r.*f).value_or(0), sep));
         };
     };
     auto base = [sep](OptD CalcRow::*here, OptD CalcRow::*below) {
         return [sep, here, below](const CalcRow& r) {
             const OptD& v = LayerBelow(r) ? r.*below : r.*here;
-            return QString::fromStdString(FormatNumber(1, v.value_or(0), sep));
+            return std::string(FormatNumber(1, v.value_or(0), sep));
         };
     };
     std::vector<ValueColumn> c = {
@@ -112,7 +112,7 @@ std::optional<double> LengthOfLevel(double z, double capBottom, double capLength
     return lc;
 }
 
-void PaintIntermediateValues(PageCanvas& page, const Project& project,
+void LayOutIntermediateValues(PageCanvas& page, const Project& project,
                              const CalculationResult& result, bool foundation,
                              const ReportStyle& style) {
     const char* suffix = foundation ? " - PARAMETRY POŚREDNIE FUNDAMENTU ZASTĘPCZEGO"
@@ -125,13 +125,13 @@ void PaintIntermediateValues(PageCanvas& page, const Project& project,
 
     PageFlow flow(page, kHeaderY, kBottom, kHeaderY, frame);
     const auto header = [&](double y) {
-        page.useColour(Qt::black);
+        page.useColour(page_colours::kBlack);
         page.useFont("Tahoma", 8, true);
-        page.header(x(0), y, x(1), y + 1, {QStringLiteral("Lc"), QStringLiteral("[m]")});
+        page.header(x(0), y, x(1), y + 1, {"Lc", "[m]"});
         for (std::size_t i = 0; i < columns.size(); ++i) {
             page.useFont("Tahoma", 8, columns[i].bold);
             page.header(x(i + 1), y, x(i + 2), y + 1,
-                        {QString::fromUtf8(columns[i].symbol), QString::fromUtf8(columns[i].unit)});
+                        {std::string(columns[i].symbol), std::string(columns[i].unit)});
         }
     };
     flow.beginTable(header, 1.0, kRow, kHeaderY);
@@ -143,7 +143,7 @@ void PaintIntermediateValues(PageCanvas& page, const Project& project,
             const auto lc = LengthOfLevel(row.Z.value_or(0), capBottom, capLength);
             page.useFont("Tahoma", 7, lc.has_value());
             page.framedCentred(x(0), y, x(1), y + kRow,
-                               lc ? Q(FormatNumber(2, *lc, style.separator)) : QStringLiteral("-"));
+                               lc ? (FormatNumber(2, *lc, style.separator)) : "-");
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 page.useFont("Tahoma", 7, columns[i].bold);
                 page.framedCentred(x(i + 1), y, x(i + 2), y + kRow, columns[i].value(row));
@@ -161,21 +161,21 @@ void PaintIntermediateValues(PageCanvas& page, const Project& project,
     double height = 0.5;
     for (const PrintedLegendEntry& entry : legend) {
         steps.push_back(kLegendLine *
-                        page.wrappedLineCount(kDefinitionX, kRight, Q(entry.definition)));
+                        page.wrappedLineCount(kDefinitionX, kRight, (entry.definition)));
         height += steps.back();
     }
     flow.advance(1.0, std::min(height, kBottom - kHeaderY));
     page.useFont("Tahoma", 8, true, true);
-    page.text(kLeft, flow.y(), QStringLiteral("OZNACZENIA:"));
+    page.text(kLeft, flow.y(), "OZNACZENIA:");
     flow.moveDown(0.5);
     for (std::size_t i = 0; i < legend.size(); ++i) {
         if (flow.y() + steps[i] > kBottom)
             flow.breakPage();
         page.useFont("Tahoma", 8, true);
-        page.text(kLeft, flow.y(), Q(legend[i].symbol));
+        page.text(kLeft, flow.y(), (legend[i].symbol));
         page.useFont("Tahoma", 8);
-        page.wrappedText(kDefinitionX, flow.y(), kRight, flow.y() + steps[i],
-                         Q(legend[i].definition));
+        page.wrappedText(kDefinitionX, flow.y(), kRight,
+                         (legend[i].definition));
         flow.moveDown(steps[i]);
     }
 }

@@ -1,29 +1,26 @@
 // The printed report's part of the verification to PN-EN 1997-1, after the text part on pages
 // of its own: the lines (method, factors and sources, loads, warnings), the table of the
 // lengths of the text part's range and the shortest lengths.
-#include <QStringList>
+#include <algorithm>
 
 #include "reports/ec7/ec7_report.h"
-#include "reports/print/report_parts.h"
+#include "reports/pages/report_parts.h"
 
 namespace tervana {
 
 namespace {
 
 constexpr double kLeft = 1.5, kRight = 19.5, kBottom = 27.5;
-
-QString Q(const std::string& s) {
-    return QString::fromStdString(s);
-}
+constexpr std::uint32_t kRed = 0xFF0000;
 
 // A wrapped line at y, on a new page when it would not fit; returns the y below it.
 double Line(PageCanvas& page, double y, const std::string& text) {
-    const double h = page.wrappedHeight(kLeft, kRight, Q(text));
+    const double h = page.wrappedHeight(kLeft, kRight, text);
     if (y + h > kBottom) {
         page.newPage();
         y = 1.5;
     }
-    page.wrappedText(kLeft, y, kRight, y + h, Q(text));
+    page.wrappedText(kLeft, y, kRight, text);
     return y + h + 0.1;
 }
 
@@ -39,11 +36,12 @@ double Table(PageCanvas& page, double y, const ReportTable& table) {
         double x = kLeft;
         for (const TableColumn& c : table.columns) {
             const double w = c.width * scale;
-            QString caption = Q(c.caption);
-            const int unit = caption.lastIndexOf(QLatin1Char(' '));
-            const QStringList lines = unit > 0 && caption.endsWith(QLatin1Char(']'))
-                                          ? QStringList{caption.left(unit), caption.mid(unit + 1)}
-                                          : QStringList{caption};
+            const std::string& caption = c.caption;
+            const std::size_t unit = caption.rfind(' ');
+            const std::vector<std::string> lines =
+                unit != std::string::npos && unit > 0 && !caption.empty() && caption.back() == ']'
+                    ? std::vector<std::string>{caption.substr(0, unit), caption.substr(unit + 1)}
+                    : std::vector<std::string>{caption};
             page.header(x, top, x + w, top + 0.8, lines);
             x += w;
         }
@@ -56,14 +54,14 @@ double Table(PageCanvas& page, double y, const ReportTable& table) {
             y = header(1.5);
         }
         page.useFont("Tahoma", 6);
-        page.useColour(r.failing ? QColor(Qt::red) : QColor(Qt::black));
+        page.useColour(r.failing ? kRed : page_colours::kBlack);
         double x = kLeft;
         for (std::size_t i = 0; i < r.cells.size(); ++i) {
             const double w = table.columns[i].width * scale;
-            page.framedCentred(x, y, x + w, y + 0.45, Q(r.cells[i].text));
+            page.framedCentred(x, y, x + w, y + 0.45, r.cells[i].text);
             x += w;
         }
-        page.useColour(QColor(Qt::black));
+        page.useColour(page_colours::kBlack);
         y += 0.45;
     }
     return y + 0.3;
@@ -71,7 +69,7 @@ double Table(PageCanvas& page, double y, const ReportTable& table) {
 
 }  // namespace
 
-void PaintEc7Part(PageCanvas& page, const Ec7Verification& v, const PrintSelection& selection,
+void LayOutEc7Part(PageCanvas& page, const Ec7Verification& v, const PrintSelection& selection,
                   const ReportStyle& style) {
     const char sep = style.separator;
     page.newPage();

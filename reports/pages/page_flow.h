@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "reports/print/page_canvas.h"
+#include "reports/pages/page_canvas.h"
 
 namespace tervana {
 

@@ -1,12 +1,13 @@
-#include "web/module/picture_svg.h"
+#include "graphics/picture_svg.h"
 
 #include <cstdio>
 
 #include "graphics/chart_marker.h"
 #include "graphics/chart_shapes.h"
 #include "graphics/picture_scale.h"
+#include "graphics/section_with_pile.h"
 
-namespace tervana::web {
+namespace tervana {
 
 namespace {
 
@@ -141,7 +142,27 @@ std::string CrossSectionSvg(const CrossSectionInput& input) {
     return svg.Finish();
 }
 
-std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow& marked) {
+std::string SectionWithPileSvg(const ChartInput& input, double pileLength) {
+    Svg svg;
+    const std::optional<SectionWithPile> s = LayOutSectionWithPile(input, pileLength);
+    if (!s)
+        return svg.Finish();
+    DrawLayout(svg, s->section);
+    if (s->waterY) {
+        const WaterShape w = WaterShapeAt(*s->waterY);
+        svg.Line(w.line, colours::kBlue, true);
+        svg.Polygon({w.triangle.begin(), w.triangle.end()}, colours::kBlue, colours::kBlue);
+        svg.Text(s->waterText, colours::kBlue);
+    }
+    // The pile: grey in the cap, light from the cap bottom to its base.
+    svg.Box(s->inCap, colours::kCapPileFill, colours::kPileOutline);
+    svg.Box(s->embedded, colours::kMarkerPileFill, colours::kPileOutline);
+    for (const PictureText& level : {s->top, s->cap, s->base})
+        svg.Text(level);
+    return svg.Finish();
+}
+
+std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow* marked) {
     Svg svg;
     const ChartLayout c = LayOutChart(kind, input);
     if (c.background)
@@ -176,7 +197,9 @@ std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow& m
     for (const PictureText& t : c.legend)
         svg.Text(t);
 
-    const ChartMarker m = MarkSelectedLength(c, input, marked);
+    if (!marked)
+        return svg.Finish();
+    const ChartMarker m = MarkSelectedLength(c, input, *marked);
     svg.Box(m.pile, colours::kMarkerPileFill, colours::kPileOutline);
     svg.Fill(m.baseLine, colours::kGrey);
     svg.Fill(m.verticalLine, colours::kGrey);
@@ -184,4 +207,4 @@ std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow& m
     return svg.Finish();
 }
 
-}  // namespace tervana::web
+}  // namespace tervana

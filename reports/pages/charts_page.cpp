@@ -1,18 +1,17 @@
 // The charts page of the printed report: the cross-section with the pile of the chosen length
-// and the two capacity-growth charts with that length marked, each drawn by the painter the
-// windows use, scaled into its panel, with the formula box and the two value boxes below.
-#include <QFontMetrics>
-#include <QPainter>
+// and the two capacity-growth charts with that length marked, each a picture item scaled into
+// its panel (the painters draw it as the windows and the browser do), with the formula box and
+// the two value boxes below.
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "engine/numbers.h"
 #include "graphics/chart_layout.h"
 #include "graphics/picture_scale.h"
-#include "graphics/pictures.h"
 #include "reports/length_range.h"
-#include "reports/print/page_frames.h"
-#include "reports/print/report_parts.h"
+#include "reports/pages/page_frames.h"
+#include "reports/pages/report_parts.h"
 
 namespace tervana {
 
@@ -21,50 +20,32 @@ namespace {
 constexpr double kPanelWidth = 8.2;
 constexpr double kPictureTop = 5.8;
 
-// Runs `paint` with the picture's 420 × 540 pixels mapped onto the panel from x, kept in
-// proportion so that the texts keep their shape.
-void InPanel(PageCanvas& page, double x, const std::function<void(QPainter&)>& paint) {
-    QPainter& p = page.painter();
-    p.save();
-    const QRect panel = page.Rect(x, kPictureTop, x + kPanelWidth, kPictureTop + 1);
-    const double scale = static_cast<double>(panel.width()) / kPictureWidth;
-    p.translate(panel.left(), panel.top());
-    p.scale(scale, scale);
-    p.setClipRect(QRect(0, 0, kPictureWidth, kPictureHeight));
-    paint(p);
-    p.restore();
-}
-
 void PanelTitle(PageCanvas& page, double x, const char* title) {
     page.useFont("Tahoma", 9, true);
-    page.useColour(Qt::black);
-    page.painter().drawText(page.Rect(x, 5.2, x + kPanelWidth, 5.7), Qt::AlignCenter,
-                            QString::fromUtf8(title));
+    page.useColour(page_colours::kBlack);
+    page.centred(x, 5.2, x + kPanelWidth, 5.7, title);
 }
 
 void RedBox(PageCanvas& page, double x) {
-    QPainter& p = page.painter();
-    p.setPen(QPen(kFailingRed, 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(page.Rect(x, 18.1, x + kPanelWidth, 18.9));
-    page.useColour(Qt::black);
+    page.outline(x, 18.1, x + kPanelWidth, 18.9, page_colours::kFailingRed, kCellPen);
+    page.useColour(page_colours::kBlack);
 }
 
 void FormulaBox(PageCanvas& page, bool group) {
     RedBox(page, 1.5);
     page.useFont("Tahoma", 7);
-    page.text(1.9, 18.15, QStringLiteral("Nt = m·(Np+Ns)–Tn"));
-    page.text(6.5, 18.15, QStringLiteral("Nw = m·Nsw"));
+    page.text(1.9, 18.15, "Nt = m·(Np+Ns)–Tn");
+    page.text(6.5, 18.15, "Nw = m·Nsw");
     if (!group)
         return;
-    page.text(1.9, 18.5, QStringLiteral("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
-    page.text(6.5, 18.5, QStringLiteral("Nwgr = m·m1w·m2·Nsw"));
+    page.text(1.9, 18.5, "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+    page.text(6.5, 18.5, "Nwgr = m·m1w·m2·Nsw");
 }
 
 // A text of a value box at its designed place [cm].
 struct BoxText {
     double x, y;
-    QString text;
+    std::string text;
 };
 
 // The value box's texts at 8 pt where they fit, else smaller: forces of millions of kN ran one
@@ -72,10 +53,7 @@ struct BoxText {
 // right, and the size is the largest at which every line ends inside the box.
 void WriteValueBox(PageCanvas& page, std::vector<BoxText> texts, double boxRight) {
     constexpr double kGap = 0.15, kMargin = 0.1, kSmallest = 5;
-    const auto widthCm = [&](const QString& text) {
-        return page.painter().fontMetrics().horizontalAdvance(text) /
-               static_cast<double>(page.X(10) - page.X(0)) * 10;
-    };
+    const auto widthCm = [&](const std::string& text) { return page.textWidth(text); };
     std::vector<BoxText> placed;
     for (double points = 8;; points -= 0.5) {
         page.useFont("Tahoma", points);
@@ -96,15 +74,18 @@ void WriteValueBox(PageCanvas& page, std::vector<BoxText> texts, double boxRight
 
 }  // namespace
 
-void PaintChartsPage(PageCanvas& page, const Project& project, const CalculationResult& result,
+void LayOutChartsPage(PageCanvas& page, const Project& project, const CalculationResult& result,
                      int chartLength, const ReportStyle& style) {
     DrawLandscapeFrame(page, " - PRZYROST NOŚNOŚCI", project.fileTitle);
     const ChartInput input = ChartInputOf(project, result, style.separator, style.precision);
     const OutputRow* row = NearestListedRow(result, chartLength);
     const bool group = result.context.group;
 
+    auto data = std::make_shared<PictureData>(PictureData{input, double(chartLength), {}});
+    if (row)
+        data->marked = *row;
     PanelTitle(page, 1.5, "PRZEKRÓJ GEOTECHNICZNY");
-    InPanel(page, 1.5, [&](QPainter& p) { PaintCrossSectionWithPile(p, input, chartLength); });
+    page.picture(1.5, kPictureTop, kPanelWidth, PictureKind::SectionWithPile, data);
     FormulaBox(page, group);
 
     const struct {
@@ -115,22 +96,21 @@ void PaintChartsPage(PageCanvas& page, const Project& project, const Calculation
                   {19.9, ChartKind::Tension, "PRZYROST NOŚNOŚCI NA WYCIĄGANIE Nw"}};
     for (const auto& chart : charts) {
         PanelTitle(page, chart.x, chart.title);
-        InPanel(page, chart.x, [&](QPainter& p) {
-            PaintChart(p, chart.kind, input);
-            if (row)
-                PaintChartMarker(p, chart.kind, input, *row);
-        });
+        page.picture(chart.x, kPictureTop, kPanelWidth,
+                     chart.kind == ChartKind::Compression ? PictureKind::CompressionChart
+                                                          : PictureKind::TensionChart,
+                     data);
         if (!row)
             continue;
         RedBox(page, chart.x);
         auto kn = [&](const OptD& v) {
-            return Q(FormatNumber(style.precision, v.value_or(0), style.separator)) +
-                   QStringLiteral(" kN");
+            return (FormatNumber(style.precision, v.value_or(0), style.separator)) +
+                   std::string(" kN");
         };
         const double x = chart.x - 10.7;
         std::vector<BoxText> box = {
             {x + 11.2, 18.15,
-             "Lc = " + Q(FormatNumber(0, row->Lc.value_or(0), style.separator)) + " m"}};
+             "Lc = " + (FormatNumber(0, row->Lc.value_or(0), style.separator)) + " m"}};
         if (chart.kind == ChartKind::Compression) {
             box.push_back({x + 13.8, 18.15, "Nt = " + kn(row->Nt)});
             if (group)

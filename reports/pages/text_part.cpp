@@ -1,7 +1,6 @@
 // The text part of the printed report: the title, the soil table and the parameter lines,
 // the capacities of the lengths of the range, the normative analysis and, for a group, the
 // comparison with the substitute foundation. Portrait pages, positions in centimetres.
-#include <QPainter>
 #include <algorithm>
 
 #include "engine/length_verdict.h"
@@ -9,9 +8,9 @@
 #include "engine/numbers.h"
 #include "reports/length_range.h"
 #include "reports/override_marks.h"
-#include "reports/print/page_flow.h"
-#include "reports/print/page_frames.h"
-#include "reports/print/report_parts.h"
+#include "reports/pages/page_flow.h"
+#include "reports/pages/page_frames.h"
+#include "reports/pages/report_parts.h"
 
 namespace tervana {
 
@@ -52,24 +51,24 @@ public:
     }
 
 private:
-    QString number(int decimals, const OptD& v) const {
-        return Q(FormatNumber(decimals, v.value_or(0), style_.separator));
+    std::string number(int decimals, const OptD& v) const {
+        return (FormatNumber(decimals, v.value_or(0), style_.separator));
     }
-    QString force(const OptD& v) const { return number(style_.precision, v); }
+    std::string force(const OptD& v) const { return number(style_.precision, v); }
 
     void body() {
         page_.useFont("Tahoma", 9);
-        page_.useColour(Qt::black);
+        page_.useColour(page_colours::kBlack);
     }
     void bold() {
         page_.useFont("Tahoma", 9, true);
-        page_.useColour(Qt::black);
+        page_.useColour(page_colours::kBlack);
     }
     void band(double y, const char* text) {
-        page_.fill(3, y, 10, y + 0.6, kBandGrey);
+        page_.fill(3, y, 10, y + 0.6, page_colours::kBandGrey);
         page_.useFont("Verdana", 9, true);
-        page_.useColour(Qt::white);
-        page_.text(4, y + 0.1, QString::fromUtf8(text));
+        page_.useColour(page_colours::kWhite);
+        page_.text(4, y + 0.1, std::string(text));
         body();
     }
     std::vector<const OutputRow*> walk() const {
@@ -77,15 +76,15 @@ private:
     }
     void rowColour(bool passes) {
         page_.useFont("Tahoma", 9);
-        page_.useColour(passes ? QColor(Qt::black) : kFailingRed);
+        page_.useColour(passes ? page_colours::kBlack : page_colours::kFailingRed);
     }
 
     void titleAndSoil() {
         band(3.7, "TYTUŁ OBLICZEŃ");
-        page_.wrappedText(3.5, 4.5, 19.5, 5.5, Q(project_.fileTitle));
+        page_.wrappedText(3.5, 4.5, 19.5, (project_.fileTitle));
         band(5.7, "PARAMETRY OBLICZEŃ");
-        page_.text(3.5, 6.5, QStringLiteral("1."));
-        page_.text(4.1, 6.5, QStringLiteral("Charakterystyka podłoża gruntowego:"));
+        page_.text(3.5, 6.5, "1.");
+        page_.text(4.1, 6.5, "Charakterystyka podłoża gruntowego:");
         flow_.moveTo(7.0);
         flow_.beginTable([this](double y) { soilHeader(y); }, 1.0, kRow);
         const bool negative = project_.negativeFriction.value_or(0) == 1;
@@ -97,21 +96,21 @@ private:
             return;
         flow_.advance(0.45, 0.45 * (own.size() + 1));
         body();
-        page_.text(3.5, flow_.y(), QString::fromUtf8(kOverridesHeading));
+        page_.text(3.5, flow_.y(), kOverridesHeading);
         for (const std::string& line : own) {
             flow_.advance(0.45, 0.45);
             // A smaller letter keeps the longest soil names inside the frame.
             page_.useFont("Tahoma", 8);
-            page_.text(4.1, flow_.y(), Q(line));
+            page_.text(4.1, flow_.y(), line);
         }
     }
 
     void soilHeader(double y) {
         page_.useFont("Tahoma", 8);
-        page_.useColour(Qt::black);
+        page_.useColour(page_colours::kBlack);
         const double b = y + 1.0;
-        page_.header(3, y, 4, b, {QStringLiteral("Nr")});
-        page_.header(4, y, 8.5, b, {QStringLiteral("Nazwa gruntu")});
+        page_.header(3, y, 4, b, {"Nr"});
+        page_.header(4, y, 8.5, b, {"Nazwa gruntu"});
         const struct {
             double x1, x2;
             const char* symbol;
@@ -122,18 +121,18 @@ private:
                        {16.75, 18.125, "t", "[kPa]"},   {18.125, 19.5, "tn", "[kPa]"}};
         for (const auto& c : columns)
             page_.header(c.x1, y, c.x2, b,
-                         {QString::fromUtf8(c.symbol), QString::fromUtf8(c.unit)});
+                         {std::string(c.symbol), std::string(c.unit)});
         // γm with its subscript, the symbol centred as the others are.
-        page_.text(14.57, y + 0.07, QStringLiteral("γ"));
+        page_.text(14.57, y + 0.07, "γ");
         page_.useFont("Tahoma", 7);
-        page_.text(14.72, y + 0.2, QStringLiteral("m"));
+        page_.text(14.72, y + 0.2, "m");
     }
 
     void soilRow(double y, const InputRow& layer, bool negative) {
         body();
         const double b = y + kRow;
-        page_.framedCentred(3, y, 4, b, QString::number(layer.Nr.value_or(0)));
-        page_.framedLeft(4, y, 8.5, b, Q(layer.Nazwa.value_or("")), 0.3);
+        page_.framedCentred(3, y, 4, b, std::to_string(layer.Nr.value_or(0)));
+        page_.framedLeft(4, y, 8.5, b, (layer.Nazwa.value_or("")), 0.3);
         page_.framedCentred(8.5, y, 9.875, b, number(2, layer.H));
         page_.framedCentred(9.875, y, 11.25, b, number(2, layer.IDIL));
         page_.framedCentred(11.25, y, 12.625, b, number(1, layer.Gamma));
@@ -152,9 +151,9 @@ private:
             flow_.advance(0.45, 0.45);
             body();
             const double y = flow_.y();
-            page_.text(3.5, y, QString::number(counter++) + QLatin1Char('.'));
-            page_.text(4.1, y, Q(line.label));
-            page_.text(10, y, Q(line.value));
+            page_.text(3.5, y, std::to_string(counter++) + ('.'));
+            page_.text(4.1, y, (line.label));
+            page_.text(10, y, (line.value));
         }
         if (!group_)
             return;
@@ -168,8 +167,8 @@ private:
         for (const auto& [label, value] : lines) {
             flow_.advance(0.45, 0.45);
             body();
-            page_.text(4.5, flow_.y(), QString::fromUtf8(label));
-            page_.text(10, flow_.y(), Q(*value));
+            page_.text(4.5, flow_.y(), std::string(label));
+            page_.text(10, flow_.y(), (*value));
         }
     }
 
@@ -178,26 +177,26 @@ private:
     void tableTitle(const char* title) {
         flow_.advance(1.0, 0.6 + 2.0 + kRow);
         bold();
-        page_.text(3.5, flow_.y(), QString::fromUtf8(title));
+        page_.text(3.5, flow_.y(), std::string(title));
         flow_.moveDown(0.6);
     }
 
     void capacityHeader(double y) {
         page_.useFont("Tahoma", 8);
-        page_.useColour(Qt::black);
+        page_.useColour(page_colours::kBlack);
         const double b = y + 2.0;
-        page_.header(3, y, 3.7, b, {QStringLiteral("Nr")});
+        page_.header(3, y, 3.7, b, {"Nr"});
         page_.header(3.7, y, 5.4, b, {"Długość", "całkowita", "pala", "Lc [m]"});
         page_.header(5.4, y, 7.1, b, {"Długość", "pala w", "gruncie", "Lg [m]"});
         page_.header(7.1, y, 8.8, b, {"Nośność", "podstawy", "pala", "Np [kN]"});
         page_.header(8.8, y, 10.5, b, {"Nośność", "pobocznicy", "pala", "Ns [kN]"});
         page_.header(10.5, y, 12.2, b, {"Tarcie", "negatywne", "gruntu", "Tn [kN]"});
-        page_.header(12.2, y, 15.8, y + 0.5, {QStringLiteral("Pal pojedynczy")});
+        page_.header(12.2, y, 15.8, y + 0.5, {"Pal pojedynczy"});
         page_.header(12.2, y + 0.5, 14, b, {"Nośność na", "wciskanie", "Nt [kN]"});
         page_.header(14, y + 0.5, 15.8, b, {"Nośność na", "wyciąganie", "Nw [kN]"});
         if (!group_)
             return;
-        page_.header(15.8, y, 19.4, y + 0.5, {QStringLiteral("Grupa pali")});
+        page_.header(15.8, y, 19.4, y + 0.5, {"Grupa pali"});
         page_.header(15.8, y + 0.5, 17.6, b, {"Nośność na", "wciskanie", "Ntgr [kN]"});
         page_.header(17.6, y + 0.5, 19.4, b, {"Nośność na", "wyciąganie", "Nwgr [kN]"});
     }
@@ -213,7 +212,7 @@ private:
             flow_.row(kRow, [&](double y) {
                 rowColour(r->Warunek.value_or(0) > 0 && r->Warunek2.value_or(0) > 0);
                 const double b = y + kRow;
-                page_.framedCentred(3, y, 3.7, b, QString::number(n));
+                page_.framedCentred(3, y, 3.7, b, std::to_string(n));
                 page_.framedCentred(3.7, y, 5.4, b, number(2, r->Lc));
                 page_.framedCentred(5.4, y, 7.1, b, number(2, r->L));
                 page_.framedCentred(7.1, y, 8.8, b, force(r->Np));
@@ -229,12 +228,12 @@ private:
         }
         flow_.advance(0.25, group_ ? 1.0 : 0.5);
         body();
-        page_.text(3.5, flow_.y(), QStringLiteral("Nt = m·(Np+Ns)–Tn"));
-        page_.text(9, flow_.y(), QStringLiteral("Nw = m·Nsw"));
+        page_.text(3.5, flow_.y(), "Nt = m·(Np+Ns)–Tn");
+        page_.text(9, flow_.y(), "Nw = m·Nsw");
         if (group_) {
             flow_.moveDown(0.5);
-            page_.text(3.5, flow_.y(), QStringLiteral("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn"));
-            page_.text(9, flow_.y(), QStringLiteral("Nwgr = m·m1w·m2·Nsw"));
+            page_.text(3.5, flow_.y(), "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+            page_.text(9, flow_.y(), "Nwgr = m·m1w·m2·Nsw");
         }
         negativeCapacities();
     }
@@ -247,20 +246,20 @@ private:
                 continue;
             flow_.advance(0.45, 0.45);
             page_.useFont("Tahoma", 8);
-            page_.useColour(kFailingRed);
-            page_.text(3.5, flow_.y(), "Lc = " + number(2, r->Lc) + " m: " + Q(*note));
+            page_.useColour(page_colours::kFailingRed);
+            page_.text(3.5, flow_.y(), "Lc = " + number(2, r->Lc) + " m: " + (*note));
         }
         body();
     }
 
     void textsHeader(double y, const char* first, const char* second) {
         page_.useFont("Tahoma", 8);
-        page_.useColour(Qt::black);
+        page_.useColour(page_colours::kBlack);
         const double b = y + 2.0;
-        page_.header(3, y, 3.7, b, {QStringLiteral("Nr")});
+        page_.header(3, y, 3.7, b, {"Nr"});
         page_.header(3.7, y, 5.4, b, {"Długość", "całkowita", "pala", "Lc [m]"});
-        page_.header(5.4, y, 12.4, b, {QString::fromUtf8(first)});
-        page_.header(12.4, y, 19.4, b, {QString::fromUtf8(second)});
+        page_.header(5.4, y, 12.4, b, {std::string(first)});
+        page_.header(12.4, y, 19.4, b, {std::string(second)});
     }
 
     // The rows of two texts each: number and length framed, the texts wrapped at 8 pt; the
@@ -279,17 +278,17 @@ private:
             // stands in for it wraps a text into more lines, the row grows so nothing is cut.
             page_.useFont("Tahoma", 8);
             const double h =
-                std::max({height(*r), page_.wrappedHeight(5.4, 12.4, Q((r->*first).value_or(""))),
-                          page_.wrappedHeight(12.4, 19.4, Q(secondText))});
+                std::max({height(*r), page_.wrappedHeight(5.4, 12.4, ((r->*first).value_or(""))),
+                          page_.wrappedHeight(12.4, 19.4, (secondText))});
             flow_.row(h, [&](double y) {
                 rowColour(passes(*r));
-                page_.framedCentred(3, y, 3.7, y + h, QString::number(n));
+                page_.framedCentred(3, y, 3.7, y + h, std::to_string(n));
                 page_.framedCentred(3.7, y, 5.4, y + h, number(2, r->Lc));
-                const QColor colour = page_.painter().pen().color();
+                const std::uint32_t colour = page_.colour();
                 page_.useFont("Tahoma", 8);
                 page_.useColour(colour);
-                page_.wrapped(5.4, y, 12.4, y + h, Q((r->*first).value_or("")));
-                page_.wrapped(12.4, y, 19.4, y + h, Q(secondText));
+                page_.wrapped(5.4, y, 12.4, y + h, ((r->*first).value_or("")));
+                page_.wrapped(12.4, y, 19.4, y + h, (secondText));
             });
         }
     }
@@ -313,13 +312,13 @@ private:
 
     void foundationHeader(double y) {
         page_.useFont("Tahoma", 8);
-        page_.useColour(Qt::black);
+        page_.useColour(page_colours::kBlack);
         const double b = y + 2.0, m = y + 0.5;
-        page_.header(3, y, 3.7, b, {QStringLiteral("Nr")});
+        page_.header(3, y, 3.7, b, {"Nr"});
         page_.header(3.7, y, 5.4, b, {"Długość", "całkowita", "pala", "Lc [m]"});
         page_.header(5.4, y, 7.1, b, {"Długość", "pala w", "gruncie", "Lg [m]"});
-        page_.header(7.1, y, 13.25, m, {QStringLiteral("Nośność na wciskanie")});
-        page_.header(13.25, y, 19.4, m, {QStringLiteral("Nośność na wyciąganie")});
+        page_.header(7.1, y, 13.25, m, {"Nośność na wciskanie"});
+        page_.header(13.25, y, 19.4, m, {"Nośność na wyciąganie"});
         page_.header(7.1, m, 8.8, b, {"Pal w", "grupie", "Ntgr [kN]"});
         page_.header(8.8, m, 11.025, b, {"Grupa", "pali", "n·Ntgr [kN]"});
         page_.header(11.025, m, 13.25, b, {"Fundament", "zastępczy", "NtFz [kN]"});
@@ -337,7 +336,7 @@ private:
             flow_.row(kRow, [&](double y) {
                 rowColour(r->Warunek3.value_or(0) == 0);
                 const double b = y + kRow;
-                page_.framedCentred(3, y, 3.7, b, QString::number(n));
+                page_.framedCentred(3, y, 3.7, b, std::to_string(n));
                 page_.framedCentred(3.7, y, 5.4, b, number(2, r->Lc));
                 page_.framedCentred(5.4, y, 7.1, b, number(2, r->L));
                 page_.framedCentred(7.1, y, 8.8, b, force(r->Ntgr));
@@ -352,12 +351,12 @@ private:
 
     void outlineLines() {
         const GroupOutline g = GroupOutlineOf(result_);
-        auto metres = [&](double v) { return number(2, v) + QStringLiteral(" m"); };
-        const std::pair<QString, QString> lines[] = {
-            {"Liczba pali w grupie:", "n = " + Q(project_.pileGroupNo)},
+        auto metres = [&](double v) { return number(2, v) + std::string(" m"); };
+        const std::pair<std::string, std::string> lines[] = {
+            {"Liczba pali w grupie:", "n = " + (project_.pileGroupNo)},
             {"Długość grupy pali:", "A = " + metres(g.length)},
             {"Szerokość grupy pali:", "B = " + metres(g.width)},
-            {Q(style_.captions.diameter) + ":", "d = " + metres(g.diameter)},
+            {(style_.captions.diameter) + ":", "d = " + metres(g.diameter)},
             {"Długość obrysu grupy pali:", "L = 2·(A+d) + 2·(B+d) = " + metres(g.perimeter)},
             {"Powierzchnia obrysu grupy pali:", "P = (A+d)·(B+d) = " + metres(g.area) + "²"}};
         flow_.moveDown(0.1);
@@ -372,7 +371,7 @@ private:
               "NwFz = nośność pobocznicy obrysu grupy pali"}) {
             flow_.advance(0.5, 0.5);
             body();
-            page_.text(3.5, flow_.y(), QString::fromUtf8(line));
+            page_.text(3.5, flow_.y(), std::string(line));
         }
     }
 
@@ -415,7 +414,7 @@ double NormativeRowHeight(const OptI& warunek, const OptI& warunek2) {
     return heights[lines - 1];
 }
 
-void PaintTextPart(PageCanvas& page, const Project& project, const CalculationResult& result,
+void LayOutTextPart(PageCanvas& page, const Project& project, const CalculationResult& result,
                    const PrintSelection& selection, const ReportStyle& style) {
     TextPart(page, project, result, selection, style).paint();
 }

@@ -1,0 +1,139 @@
+// The desktop's result windows and exports on the page: "Wyniki szczegółowe" (every
+// computation level with its intermediate quantities), a length picked with the mouse on a
+// chart, and the CAD script of the soil profile as a download. The module gives every number.
+import { $, all, el } from "./dom";
+import { resultsReady } from "./calculation";
+import { download } from "./download";
+import { clearMessages, showError } from "./messages";
+import { selectRow } from "./results";
+import { app } from "./state";
+import { kPictureHeight } from "./picture_size";
+
+let returnFocus: HTMLElement | null = null;
+
+function coverPage(covered: boolean): void {
+  for (const part of all<HTMLElement>("body>header,body>main,body>footer")) part.inert = covered;
+}
+
+export async function openDetailed(): Promise<void> {
+  if (!(await resultsReady())) return;
+  const view = app.tv.detailed();
+  if (!view.ok) return showError(view.message ?? "");
+  const rows = view.rows ?? [];
+  // The rows of captions (a symbol, a unit) head the tables; a row with one text is a title.
+  $<HTMLElement>("#detailed-table").replaceChildren(
+    ...rows.map((cells) =>
+      el("tr", {}, ...cells.map((text) => el(/^-?\d/.test(text) || text === "" ? "td" : "th", { textContent: text }))),
+    ),
+  );
+  returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+  $<HTMLElement>("#detailed").hidden = false;
+  coverPage(true);
+  $<HTMLButtonElement>("#close-detailed").focus();
+}
+
+export function closeDetailed(): void {
+  $<HTMLElement>("#detailed").hidden = true;
+  $<HTMLElement>("#detailed-table").replaceChildren();
+  coverPage(false);
+  if (returnFocus?.isConnected) returnFocus.focus();
+}
+
+// The group's "Szczegóły": the substitute foundation against the group, length by length,
+// the group's figures and the verdicts of the current length.
+export async function openFoundation(): Promise<void> {
+  if (!(await resultsReady())) return;
+  const view = app.tv.foundation(app.currentRow);
+  if (!view.ok) return showError(view.message ?? "");
+  $<HTMLElement>("#foundation-table tbody").replaceChildren(
+    ...(view.rows ?? []).map((cells, i) =>
+      el("tr", { className: i === view.current ? "current" : "" }, ...cells.map((c) => el("td", { textContent: c }))),
+    ),
+  );
+  for (const [symbol, value] of Object.entries(view.figures ?? {})) $<HTMLElement>("#figure-" + symbol).textContent = value;
+  $<HTMLElement>("#uwaga4").textContent = view.uwaga4 ?? "";
+  $<HTMLElement>("#uwaga5").textContent = view.uwaga5 ?? "";
+  $<HTMLElement>("#uwaga4").classList.toggle("failing", !!view.failing4);
+  $<HTMLElement>("#uwaga5").classList.toggle("failing", !!view.failing5);
+  returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
+  $<HTMLElement>("#foundation").hidden = false;
+  coverPage(true);
+  $<HTMLButtonElement>("#close-foundation").focus();
+}
+
+function closeWindow(id: string): void {
+  $<HTMLElement>(id).hidden = true;
+  coverPage(false);
+  if (returnFocus?.isConnected) returnFocus.focus();
+}
+
+// "Zestawienie projektów" over the files chosen: each read and calculated by the module as the
+// desktop's window does it; a file that cannot be read or calculated is a red row saying why.
+async function showSummary(files: FileList): Promise<void> {
+  const chosen = await Promise.all(
+    Array.from(files).map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })),
+  );
+  if (!chosen.length) return;
+  const view = app.tv.summary(chosen);
+  $<HTMLElement>("#summary-heading").textContent = view.heading;
+  const head = el("tr", {}, ...(view.columns ?? []).map((c) => el("th", { textContent: c })));
+  const rows = (view.rows ?? []).map((r) => el("tr", { className: r.failing ? "failing" : "" }, ...r.cells.map((c) => el("td", { textContent: c }))));
+  $<HTMLElement>("#summary-table").replaceChildren(el("thead", {}, head), el("tbody", {}, ...rows));
+  returnFocus = $<HTMLElement>("#show-summary");
+  $<HTMLElement>("#summary").hidden = false;
+  coverPage(true);
+  $<HTMLButtonElement>("#close-summary").focus();
+}
+
+// A press on a chart selects the length at its depth, as on the desktop: only the depth of
+// the press counts.
+function bindChartPick(id: string): void {
+  $<HTMLElement>(id).addEventListener("click", (e) => {
+    const svg = $<HTMLElement>(id).querySelector("svg");
+    if (!svg) return;
+    const box = svg.getBoundingClientRect();
+    if (box.height <= 0) return;
+    const row = app.tv.pickRow(Math.round(((e.clientY - box.top) * kPictureHeight) / box.height));
+    if (row >= 0) selectRow(row, false);
+  });
+}
+
+export function bindWindows(): void {
+  $<HTMLButtonElement>("#show-detailed").addEventListener("click", openDetailed);
+  $<HTMLButtonElement>("#close-detailed").addEventListener("click", closeDetailed);
+  $<HTMLElement>("#detailed").addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      closeDetailed();
+    }
+  });
+  $<HTMLButtonElement>("#show-foundation").addEventListener("click", openFoundation);
+  $<HTMLButtonElement>("#close-foundation").addEventListener("click", () => closeWindow("#foundation"));
+  $<HTMLElement>("#foundation").addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      closeWindow("#foundation");
+    }
+  });
+  const summaryFiles = $<HTMLInputElement>("#summary-files");
+  $<HTMLButtonElement>("#show-summary").addEventListener("click", () => summaryFiles.click());
+  summaryFiles.addEventListener("change", async () => {
+    if (summaryFiles.files) await showSummary(summaryFiles.files);
+    summaryFiles.value = "";
+  });
+  $<HTMLButtonElement>("#close-summary").addEventListener("click", () => closeWindow("#summary"));
+  $<HTMLElement>("#summary").addEventListener("keydown", (e) => {
+    if (e.key === "Escape") {
+      e.preventDefault();
+      closeWindow("#summary");
+    }
+  });
+  bindChartPick("#picture-compression");
+  bindChartPick("#picture-tension");
+  $<HTMLButtonElement>("#save-cad").addEventListener("click", () => {
+    const { outcome, bytes } = app.tv.cad();
+    if (!outcome.ok) return showError(outcome.message ?? "");
+    clearMessages();
+    download(bytes, outcome.name ?? "profil.scr", "text/plain;charset=windows-1250");
+  });
+}

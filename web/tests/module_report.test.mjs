@@ -1,0 +1,97 @@
+// The printed report in the browser: the module lays the pages out with the desktop's layout,
+// and every page equals the page of the desktop's PDF (`tervana-cli-full calc --pdf`): the same
+// number of pages, each turned the same way, with the same texts. The print window's refusals
+// are the desktop's.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { before, describe, test } from "node:test";
+
+import { calls, run } from "./module_calls.mjs";
+import { examplesDir, loadModule, nativeBuild } from "./paths.mjs";
+
+const cliFull = join(nativeBuild, "cli", "tervana-cli-full");
+let tv;
+before(async () => {
+  tv = calls(await loadModule());
+});
+
+const PARTS = { tekst: 1, fz: 2, posrednie: 4, "posrednie-fz": 8, wykresy: 16 };
+
+function today() {
+  const d = new Date();
+  const two = (n) => String(n).padStart(2, "0");
+  return `${two(d.getDate())}.${two(d.getMonth() + 1)}.${d.getFullYear()}`;
+}
+
+const report = (parts, from, to, chart) =>
+  tv.json("tv_report", ["number", "string", "string", "string", "string"],
+    [parts.reduce((bits, p) => bits | PARTS[p], 0), from, to, chart, today()]);
+
+// The letters of a page, blanks left out and sorted: the same texts whichever way a reader
+// splits them into words and lines.
+const letters = (text) =>
+  [...text.replace(/\s+/g, "").replaceAll("ﬁ", "fi").replaceAll("ﬂ", "fl")].sort().join("");
+
+const unescape = (s) => s.replaceAll("&lt;", "<").replaceAll("&gt;", ">").replaceAll("&amp;", "&");
+const svgText = (svg) => [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => unescape(m[1])).join(" ");
+
+describe("the printed report", () => {
+  const cases = [
+    ["grupa-cfa-torf.pal", ["tekst", "fz", "wykresy", "posrednie", "posrednie-fz"], "1", "16", "10"],
+    ["pal-prefabrykowany-40.pal", ["tekst", "wykresy", "posrednie"], "", "", "14"],
+  ];
+  for (const [name, parts, from, to, chart] of cases) {
+    test(`of ${name} has the pages of the desktop's PDF`, () => {
+      const file = join(examplesDir, name);
+      tv.open(readFileSync(file), name);
+      assert.equal(tv.calculate().ran, true);
+      const listed = tv.json("tv_results", ["number"], [-1]);
+      const answer = report(parts, from || String(listed.from), to || String(listed.to), chart);
+      assert.equal(answer.ok, true, JSON.stringify(answer.messages));
+
+      const dir = mkdtempSync(join(tmpdir(), "tervana-report-"));
+      try {
+        const pdf = join(dir, "wydruk.pdf");
+        const args = ["calc", file, "--decimal-separator", ",", "--pdf", pdf,
+          "--parts", parts.filter((p) => p !== "fz").join(","), "--chart-length", chart];
+        if (parts.includes("fz")) args.push("--fz");
+        if (from) args.push("--from", from, "--to", to);
+        const cli = run(cliFull, args);
+        assert.equal(cli.status, 0, cli.stderr);
+        const sizes = [...run("pdfinfo", ["-f", "1", "-l", "999", pdf]).stdout
+          .matchAll(/Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/g)].map((m) => Number(m[1]) > Number(m[2]));
+        assert.equal(answer.pages.length, sizes.length, "pages");
+        answer.pages.forEach((page, i) => {
+          assert.equal(page.landscape, sizes[i], `page ${i + 1} turned`);
+          const printed = run("pdftotext", ["-raw", "-f", String(i + 1), "-l", String(i + 1), pdf, "-"]).stdout;
+          assert.equal(letters(svgText(page.svg)), letters(printed), `page ${i + 1} texts`);
+          assert.match(svgText(page.svg), new RegExp(`Strona ${i + 1} z ${sizes.length}`));
+        });
+      } finally {
+        rmSync(dir, { recursive: true, force: true });
+      }
+    });
+  }
+
+  test("refuses what the desktop's print window refuses, with its lines", () => {
+    tv.open(readFileSync(join(examplesDir, "pal-prefabrykowany-40.pal")), "p.pal");
+    assert.equal(tv.calculate().ran, true);
+    const cases = [
+      [[], "", "", "", ["Nie zaznaczono żadnej części wydruku."]],
+      [["tekst"], "0", "99", "", ["Błędny przedział długości pala dla wydruku części tekstowej."]],
+      [["wykresy"], "", "", "99", ["Błędna długość pala dla wydruku części graficznej."]],
+      [["wykresy"], "", "", "", ["Błędna długość pala dla wydruku części graficznej."]],
+    ];
+    for (const [parts, from, to, chart, starts] of cases) {
+      const answer = report(parts, from, to, chart);
+      assert.equal(answer.ok, false, parts.join());
+      assert.ok(answer.messages.length > 0);
+      starts.forEach((s, i) => assert.ok(answer.messages[i].startsWith(s), answer.messages[i]));
+    }
+    tv.cell(0, "IDIL", "0,41");
+    assert.equal(report(["tekst"], "1", "14", "").message,
+      "Wyniki nie odpowiadają danym - dane zmieniono po obliczeniu. Wykonaj obliczenia ponownie.");
+  });
+});
