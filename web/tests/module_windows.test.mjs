@@ -29,7 +29,8 @@ test("\"Wyniki szczegółowe\" lists every computation level with the calculatio
   // Each level's depth (column Z, after Lc) with 2 decimals and the decimal comma, in the
   // order of the Calc table, once in the pile's table and once in the substitute foundation's.
   const depths = cli.calc.map((r) => r.Z.toFixed(2).replace(".", ","));
-  const shown = view.rows.filter((r) => r.length > 10 && /^(-|-?\d+,\d\d)$/.test(r[0])).map((r) => r[1]);
+  // (A level above the pile's top has no length: its Lc cell is empty.)
+  const shown = view.rows.filter((r) => r.length > 10 && /^(|-|-?\d+,\d\d)$/.test(r[0]) && r[1] !== "").map((r) => r[1]);
   assert.deepEqual(shown, [...depths, ...depths]);
   tv.cell(0, "IDIL", "0,41");
   assert.equal(tv.json("tv_detailed").ok, false, "no values of another run");
