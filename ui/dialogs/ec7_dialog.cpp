@@ -229,24 +229,8 @@ void Ec7Dialog::prepare(const Ec7Settings& settings) {
 }
 
 void Ec7Dialog::restoreRecommended() {
-    // The factors only: the mode, n, the loads and the note are the project's own.
-    static const Ec7Settings recommended;
-    const Ec7Form defaults = FormOf(recommended, separator_);
-    Ec7Form f = form();
-    f.gammaB = defaults.gammaB;
-    f.gammaS = defaults.gammaS;
-    f.gammaT = defaults.gammaT;
-    f.gammaST = defaults.gammaST;
-    f.gammaRd = defaults.gammaRd;
-    f.gammaG = defaults.gammaG;
-    f.gammaQ = defaults.gammaQ;
-    f.stiff = false;
-    setForm(f);
-    // A restored value is the standard's again, not the user's.
-    for (Ec7Factor Ec7Settings::*factor :
-         {&Ec7Settings::gammaB, &Ec7Settings::gammaS, &Ec7Settings::gammaT, &Ec7Settings::gammaST,
-          &Ec7Settings::gammaRd, &Ec7Settings::gammaG, &Ec7Settings::gammaQ})
-        settings_.*factor = recommended.*factor;
+    setForm(WithRecommendedFactors(form(), separator_));
+    settings_ = WithRecommendedFactors(settings_);
 }
 
 void Ec7Dialog::save() {

@@ -8,7 +8,7 @@
 #include <array>
 
 #include "engine/ec7_settings.h"
-#include "ui/dialogs/ec7_form.h"
+#include "ui/rules/ec7_form.h"
 
 class QCheckBox;
 class QLabel;

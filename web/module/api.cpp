@@ -287,6 +287,22 @@ TERVANA_API const char* tv_cad() {
     return Guarded([] { return session->CadScript(); });
 }
 
+// ---- "Weryfikacja wg PN-EN 1997-1" (the form's texts and flags: Ec7FormOfPage)
+
+TERVANA_API const char* tv_eurocode() {
+    return Guarded([] { return session->Ec7Json(); });
+}
+
+TERVANA_API const char* tv_eurocode_restore(const char* texts, int flags, int profiles) {
+    return Guarded(
+        [&] { return session->Ec7Restore(tervana::web::Ec7FormOfPage(texts, flags, profiles)); });
+}
+
+TERVANA_API const char* tv_eurocode_save(const char* texts, int flags, int profiles) {
+    return Guarded(
+        [&] { return session->Ec7Save(tervana::web::Ec7FormOfPage(texts, flags, profiles)); });
+}
+
 // ---- the settings
 
 TERVANA_API void tv_load_settings(const char* bytes, int length) {

@@ -17,6 +17,7 @@
 #include "files/project_summary.h"
 #include "files/settings.h"
 #include "files/text_encoding.h"
+#include "ui/rules/ec7_form.h"
 #include "ui/rules/variant_form.h"
 
 namespace tervana::web {
@@ -31,6 +32,13 @@ struct FileWords {
     std::string message;
     std::string detail;
 };
+
+class JsonWriter;
+
+// The form of the verification as the page sends it: the texts of γb, γs, γt, γs,t, γRd, γG,
+// γQ, the note, Fc,d, Ft,d, Gk, Qk, Gt,k, Qt,k joined by U+001F (which no field takes); `flags`
+// 1 the mode on, 2 the stiff structure, 4 characteristic loads, 8 the drag in the resistance.
+Ec7Form Ec7FormOfPage(std::string_view texts, int flags, int profiles);
 
 class Session {
 public:
@@ -195,6 +203,14 @@ public:
     std::string SaveSettings(int precision, std::string_view factorText,
                              const std::array<bool, 5>& print, bool analysis, bool utf8);
 
+    // "Weryfikacja wg PN-EN 1997-1" (session_ec7.cpp): the project's settings as the form shows
+    // them, with the recommended values and the method line; the factors recommended again
+    // ("Przywróć wartości zalecane"); the form taken into the project as the desktop's dialog
+    // takes it ({"ok":true,"changed":…} or {"ok":false,"messages":[…]}, nothing taken then).
+    std::string Ec7Json();
+    std::string Ec7Restore(const Ec7Form& form);
+    std::string Ec7Save(Ec7Form form);
+
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
     bool OutOfDate() const;
@@ -225,6 +241,9 @@ private:
     // warning, perhaps) when the file became the open project.
     std::optional<FileWords> ReadFile(std::string_view bytes, std::string_view name,
                                       const Project& fresh, FileWords& warning);
+    // The box of the verification on the page "Wyniki", as "ec7": the desktop box's lines and
+    // the check of the listed length `row`; nothing without a verification in the last run.
+    void WriteEc7Box(JsonWriter& j, const OutputRow* row) const;
     // The rows of the results on view, none while they are out of date; a save writes (and the
     // modified check compares) the listed ones.
     std::span<const OutputRow> ResultRows() const;
@@ -248,6 +267,9 @@ private:
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
     std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
     std::vector<SummaryRow> summary_;      // "Zestawienie projektów" being gathered
+    // The settings the open form of the verification started from (the factors recommended
+    // again after "Przywróć wartości zalecane"): whose factors were the user's.
+    Ec7Settings ec7Previous_;
     // The settings in effect.
     void ApplySettings();
     int precision_ = kPrecision;

@@ -201,6 +201,7 @@ std::string Session::ResultsJson(int row) const {
         j.String("tension", ChartSvg(ChartKind::Tension, charts, current));
     }
     WriteNormativeOfRun(j, inputs, separator_);
+    WriteEc7Box(j, chosen.row);
     j.EndObject();
     return j.Text();
 }

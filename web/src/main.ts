@@ -4,6 +4,7 @@
 import { bindCalculation, setCalculationHooks } from "./calculation";
 import { bindDocuments, offerDraftsOnce, setDocumentHooks } from "./documents";
 import { $ } from "./dom";
+import { bindEc7 } from "./ec7";
 import { startDrafts } from "./drafts";
 import { bindFields, showFields } from "./fields";
 import { bindLayerGrid, postPendingCell, resetLayers, showLayers } from "./layer_grid";
@@ -80,6 +81,7 @@ async function start(): Promise<void> {
   bindWindows();
   bindVariants();
   bindSettings();
+  bindEc7();
   bindUserPile();
   bindPictures();
   bindCards();

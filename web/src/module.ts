@@ -95,7 +95,38 @@ export interface ResultsView {
   compression?: string;
   tension?: string;
   normative?: Layer[];
+  ec7?: { method: string; lines: { text: string; warning: boolean; bold: boolean }[]; length: string };
 }
+
+// The form of "Weryfikacja wg PN-EN 1997-1" as the module writes and reads it.
+export interface Ec7Form {
+  enabled: boolean;
+  gammaB: string;
+  gammaS: string;
+  gammaT: string;
+  gammaST: string;
+  gammaRd: string;
+  gammaG: string;
+  gammaQ: string;
+  note: string;
+  profiles: number;
+  stiff: boolean;
+  characteristicLoads: boolean;
+  fcd: string;
+  ftd: string;
+  gk: string;
+  qk: string;
+  gtk: string;
+  qtk: string;
+  dragInResistance: boolean;
+}
+export interface Ec7FormView {
+  form: Ec7Form;
+  recommended: Ec7Form;
+  method: string;
+}
+// The order of the texts tv_eurocode_save takes, joined by U+001F.
+export const EC7_TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk"] as const;
 
 export interface SettingsView {
   precision: number;
@@ -387,6 +418,20 @@ export class Tervana {
   cad(): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_cad");
     return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  ec7(): Ec7FormView {
+    return this.json<Ec7FormView>("tv_eurocode");
+  }
+  ec7Restore(form: Ec7Form): Ec7FormView {
+    return this.json<Ec7FormView>("tv_eurocode_restore", ...Tervana.ec7Args(form));
+  }
+  ec7Save(form: Ec7Form): { ok: boolean; changed?: boolean; messages?: string[] } {
+    return this.json("tv_eurocode_save", ...Tervana.ec7Args(form));
+  }
+  private static ec7Args(form: Ec7Form): [string[], unknown[]] {
+    const texts = EC7_TEXTS.map((k) => form[k].replace(/\x1f/g, "")).join("\x1f");
+    const flags = (form.enabled ? 1 : 0) | (form.stiff ? 2 : 0) | (form.characteristicLoads ? 4 : 0) | (form.dragInResistance ? 8 : 0);
+    return [["string", "number", "number"], [texts, flags, form.profiles]];
   }
   variantsPage(): unknown {
     return this.json("tv_variants_page");

@@ -3,6 +3,7 @@
 // pictures beside, or, when no length is listed, why. The module decides every colour and
 // grade; the page only gives a failing row a red of AA contrast and the grade in words.
 import { $, el } from "./dom";
+import { showEc7Box } from "./ec7";
 import { ResultsView } from "./module";
 import { showCharts } from "./pictures";
 import { app, onChange } from "./state";
@@ -71,6 +72,7 @@ export function showResults(): void {
   if (r.results) app.currentRow = r.current ?? -1;
   showTable(r);
   showBoxes(r);
+  showEc7Box(r);
   showNormativeOfRun(r);
   showCharts(r);
 }

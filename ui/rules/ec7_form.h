@@ -1,5 +1,6 @@
-// The fields of the dialog "Weryfikacja wg PN-EN 1997-1" as texts, and the settings they make:
-// a plain value, so the rule behind the dialog is tested without a display.
+// The fields of the form "Weryfikacja wg PN-EN 1997-1" as texts, and the settings they make:
+// a plain value, so the desktop dialog and the browser edition read it by one rule, tested
+// without a display.
 #pragma once
 
 #include <optional>
@@ -37,5 +38,11 @@ struct Ec7FormOutcome {
     std::vector<std::string> problems;
 };
 Ec7FormOutcome SettingsOf(const Ec7Form& form, const Ec7Settings& previous);
+
+// "Przywróć wartości zalecane": the factors of the form recommended again and the ÷1.1 option
+// off; the mode, n, the loads and the note are the project's own and stay. The settings' form
+// of it makes every factor the standard's again, not the user's, for SettingsOf's `previous`.
+Ec7Form WithRecommendedFactors(const Ec7Form& form, char separator);
+Ec7Settings WithRecommendedFactors(const Ec7Settings& settings);
 
 }  // namespace tervana

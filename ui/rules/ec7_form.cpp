@@ -1,4 +1,4 @@
-#include "ui/dialogs/ec7_form.h"
+#include "ui/rules/ec7_form.h"
 
 #include <algorithm>
 
@@ -114,6 +114,31 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     if (out.problems.empty())
         out.settings = s;
     return out;
+}
+
+Ec7Form WithRecommendedFactors(const Ec7Form& form, char separator) {
+    static const Ec7Settings recommended;
+    const Ec7Form defaults = FormOf(recommended, separator);
+    Ec7Form f = form;
+    f.gammaB = defaults.gammaB;
+    f.gammaS = defaults.gammaS;
+    f.gammaT = defaults.gammaT;
+    f.gammaST = defaults.gammaST;
+    f.gammaRd = defaults.gammaRd;
+    f.gammaG = defaults.gammaG;
+    f.gammaQ = defaults.gammaQ;
+    f.stiff = false;
+    return f;
+}
+
+Ec7Settings WithRecommendedFactors(const Ec7Settings& settings) {
+    static const Ec7Settings recommended;
+    Ec7Settings s = settings;
+    for (Ec7Factor Ec7Settings::*factor :
+         {&Ec7Settings::gammaB, &Ec7Settings::gammaS, &Ec7Settings::gammaT, &Ec7Settings::gammaST,
+          &Ec7Settings::gammaRd, &Ec7Settings::gammaG, &Ec7Settings::gammaQ})
+        s.*factor = recommended.*factor;
+    return s;
 }
 
 }  // namespace tervana

@@ -1,0 +1,128 @@
+// "Weryfikacja wg PN-EN 1997-1" in the browser: the form read by the desktop dialog's rule (its
+// refusals leave the project as it was), the settings saved into the project's section EC7 in
+// the bytes the desktop writes, and the box on "Wyniki" with the numbers of tervana-cli.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+
+import { calls, run } from "./module_calls.mjs";
+import { examplesDir, loadModule, tervanaCli } from "./paths.mjs";
+
+let M, tv;
+const scratch = mkdtempSync(join(tmpdir(), "tervana-ec7-"));
+before(async () => {
+  M = await loadModule();
+  tv = calls(M);
+});
+after(() => rmSync(scratch, { recursive: true, force: true }));
+
+const example = join(examplesDir, "pal-wiercony-namul.pal");
+const TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk"];
+const args = (f) => [
+  ["string", "number", "number"],
+  [TEXTS.map((k) => f[k]).join("\x1f"),
+    (f.enabled ? 1 : 0) | (f.stiff ? 2 : 0) | (f.characteristicLoads ? 4 : 0) | (f.dragInResistance ? 8 : 0), f.profiles],
+];
+const form = () => tv.json("tv_eurocode");
+const save = (f) => tv.json("tv_eurocode_save", ...args(f));
+const restore = (f) => tv.json("tv_eurocode_restore", ...args(f));
+
+// The settings a designer types: the mode on, a model factor with its reason, three profiles
+// of a stiff structure, design loads and the drag left in the resistance.
+const typed = (f) => ({
+  ...f, enabled: true, gammaRd: "1,2", note: "badania statyczne pali próbnych", profiles: 3, stiff: true,
+  fcd: "900", ftd: "150,5", dragInResistance: true,
+});
+
+test("the form shows the desktop's defaults and refuses what its dialog refuses, the project unchanged", () => {
+  tv.open(readFileSync(example), "p.pal");
+  const view = form();
+  assert.equal(view.form.enabled, false);
+  assert.deepEqual(
+    TEXTS.slice(0, 7).map((k) => view.form[k]),
+    ["1,10", "1,10", "1,10", "1,15", "1,00", "1,35", "1,50"]);
+  assert.deepEqual(view.recommended, view.form);
+  assert.match(view.method, /γm = 1,0/);
+
+  const cases = [
+    [{ gammaB: "x" }, ["Współczynnik γb musi być liczbą."]],
+    [{ gammaST: "1e2", fcd: "dużo" }, ["Współczynnik γs,t musi być liczbą.", "Obciążenie Fc,d musi być liczbą kN albo pozostać puste."]],
+    [{ gammaS: "0", profiles: 0 }, ["Współczynnik γs musi być większy od zera.", "Liczba profili badań podłoża n musi być nie mniejsza od 1."]],
+    [{ ftd: "-1" }, ["Obciążenie Ft,d nie może być ujemne."]],
+    // A negative characteristic load counts only when the loads are given so.
+    [{ characteristicLoads: true, gk: "-5", ftd: "-1" }, ["Obciążenie Gk nie może być ujemne."]],
+  ];
+  for (const [change, messages] of cases) {
+    assert.deepEqual(save({ ...view.form, enabled: true, ...change }), { ok: false, messages }, JSON.stringify(change));
+    assert.equal(tv.modified(), false);
+    assert.deepEqual(form().form, view.form);
+  }
+  // Saved as it was shown, the project stays unchanged.
+  assert.deepEqual(save(view.form), { ok: true, changed: false });
+  assert.equal(tv.modified(), false);
+});
+
+test("the settings are saved in the project as the desktop writes them, and read back", () => {
+  // What the desktop writes for these settings: the example with its section EC7, resaved.
+  const handWritten = join(scratch, "reka.pal");
+  writeFileSync(handWritten, Buffer.concat([readFileSync(example), Buffer.from(
+    "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_RD=1.2\r\nEC7_GAMMA_RD_USER=1\r\n" +
+    "EC7_PROFILES=3\r\nEC7_STIFF_STRUCTURE=1\r\nEC7_FCD=900\r\nEC7_FTD=150.5\r\nEC7_DRAG=2\r\n", "latin1"),
+    // "badania statyczne pali próbnych" in Windows-1250
+    Buffer.from("EC7_MODEL_FACTOR_NOTE=badania statyczne pali pr\xf3bnych\r\n", "latin1")]));
+  const desktop = join(scratch, "desktop.pal");
+  execFileSync(tervanaCli, ["resave", handWritten, desktop]);
+
+  tv.open(readFileSync(example), "p.pal");
+  const shown = form().form;
+  assert.deepEqual(save(typed(shown)), { ok: true, changed: true });
+  assert.equal(tv.modified(), true);
+  const saved = tv.saved();
+  assert.equal(saved.toString("latin1"), readFileSync(desktop).toString("latin1"));
+  assert.equal(tv.modified(), false);
+
+  // Read back, the form shows what was typed, the factors with two decimals.
+  tv.open(saved, "p.pal");
+  const back = form().form;
+  assert.deepEqual(back, { ...typed(shown), gammaRd: "1,20" });
+
+  // "Przywróć wartości zalecane": the factors and the ÷1.1 option as recommended, the mode, n,
+  // the loads and the note the project's own; saved so, γRd is the standard's again.
+  const restored = restore(back).form;
+  assert.deepEqual(restored, { ...back, gammaRd: "1,00", stiff: false });
+  assert.deepEqual(save(restored), { ok: true, changed: true });
+  assert.doesNotMatch(tv.saved().toString("latin1"), /EC7_GAMMA_RD=1\.2|EC7_GAMMA_RD_USER=1/);
+});
+
+test("the box on \"Wyniki\" has the numbers of tervana-cli calc --ec7 --json", () => {
+  tv.open(readFileSync(example), "p.pal");
+  assert.equal(tv.json("tv_results", ["number"], [-1]).ec7, undefined);
+  assert.equal(save({ ...form().form, enabled: true, fcd: "900", ftd: "150" }).ok, true);
+  assert.equal(tv.calculate().ran, true);
+  const file = join(scratch, "box.pal");
+  writeFileSync(file, tv.saved());
+  const cli = JSON.parse(run(tervanaCli, ["calc", file, "--ec7", "--json", "--decimal-separator", ","]).stdout).ec7;
+  const text = run(tervanaCli, ["calc", file, "--ec7", "--decimal-separator", ","]).stdout.split("\n");
+
+  const results = tv.json("tv_results", ["number"], [-1]);
+  const box = results.ec7;
+  assert.equal(box.method, cli.method);
+  // Every line of the box is a line of tervana-cli's part of the verification, and the
+  // warnings are those of its JSON.
+  for (const line of box.lines) assert.ok(text.includes(line.text), line.text);
+  assert.deepEqual(box.lines.filter((l) => l.warning).map((l) => l.text), cli.warnings.map((w) => `Uwaga: ${w}`));
+  const shortest = box.lines.filter((l) => l.bold).map((l) => l.text);
+  assert.equal(shortest.length, 2);
+  assert.ok(shortest[0].includes(cli.shortest_Lc.toFixed(2).replace(".", ",")), shortest[0]);
+
+  // The check of the chosen length: its numbers are the JSON's to the shown decimals.
+  const lc = Number(results.rows[results.current].Lc.replace(",", "."));
+  const length = cli.lengths.find((l) => l.Lc === lc);
+  const numbers = [...box.length.matchAll(/= (-?\d+,\d+)/g)].map((m) => Number(m[1].replace(",", ".")));
+  assert.deepEqual(numbers.length, 5, box.length);
+  [length.Lc, length.Fc_d, length.Rc_d, length.Ft_d, length.Rt_d].forEach((expected, i) =>
+    assert.ok(Math.abs(numbers[i] - expected) <= 0.005 + 1e-9, `${box.length}: ${expected}`));
+});
