@@ -241,20 +241,19 @@ test("the list of what only the desktop program does names exactly what the page
   assert.deepEqual(listed, [
     "rejestracja plików .pal w systemie i codzienne sprawdzanie nowej wersji programu,",
     "uruchamianie programu Rigmont Hestora (obliczenie sztywności pala),",
-    "„Pokaż rysunek pala” (rysunki pali są dołączone do programu na komputer),",
     "arkusz kalkulacyjny (.xlsx): biblioteki zapisu arkuszy nie ma w wersji dla przeglądarki.",
   ]);
   const offered = {
     "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
     "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
-    "#show-settings": "Ustawienia…", "#show-user-pile": "Definiuj parametry pala użytkownika…",
+    "#show-settings": "Ustawienia…", "#show-drawing": "Pokaż rysunek pala", "#show-user-pile": "Definiuj parametry pala użytkownika…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
     assert.ok(listed.every((l) => !l.includes(caption)), caption);
   }
-  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika/i.test(l)));
+  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek/i.test(l)));
 });
 
 test("the page served by a static server calculates as opened from disk", async () => {
