@@ -256,6 +256,27 @@ test("the list of what only the desktop program does names exactly what the page
   assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek/i.test(l)));
 });
 
+// "Pokaż rysunek pala" opens the firm's drawing of the current length from the folder
+// "Rysunki" beside the page, as the desktop opens it from the one beside the program.
+test("\"Pokaż rysunek pala\" opens the drawing of the current length, only for a pile the firm draws", async () => {
+  const { page, errors } = await newPage(browser);
+  await openPage(page);
+  const drawingShown = () => page.$eval("#show-drawing", (b) => !b.hidden && b.offsetParent !== null);
+  assert.equal(await drawingShown(), false);
+  await openExample(page, "pal-prefabrykowany-40.pal");
+  await calculate(page);
+  assert.equal(await drawingShown(), true);
+  const opened = page.browserContext().waitForTarget((t) => t.url().endsWith("/Rysunki/PP40x40.pdf"));
+  await page.click("#show-drawing");
+  const target = await opened;
+  assert.equal(target.url(), new URL("Rysunki/PP40x40.pdf", pageUrl()).href);
+  (await target.page())?.close();
+  await openExample(page, "pal-wiercony-namul.pal");
+  await calculate(page);
+  assert.equal(await drawingShown(), false);
+  assert.deepEqual(errors, []);
+});
+
 test("the page served by a static server calculates as opened from disk", async () => {
   // A plain file server on the loopback address, for this test only.
   const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
