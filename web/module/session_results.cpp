@@ -9,6 +9,7 @@
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
+#include "engine/pile_drawing.h"
 #include "graphics/chart_layout.h"
 #include "reports/json/json_output.h"
 #include "reports/length_range.h"
@@ -199,6 +200,10 @@ std::string Session::ResultsJson(int row) const {
         const ChartInput charts = ChartInputOf(inputs, r, separator_, precision_);
         j.String("compression", ChartSvg(ChartKind::Compression, charts, current));
         j.String("tension", ChartSvg(ChartKind::Tension, charts, current));
+        // The firm's drawing of the calculated pile at this length, as the desktop's button
+        // names it; none for a pile the firm has no drawing of, and the button stays hidden.
+        if (const auto section = PileDrawingSection(inputs, separator_))
+            j.String("drawing", PileDrawingFileName(current->Lc, *section));
     }
     WriteNormativeOfRun(j, inputs, separator_);
     WriteEc7Box(j, chosen.row);

@@ -94,6 +94,8 @@ export interface ResultsView {
   uwaga3Colour?: string;
   compression?: string;
   tension?: string;
+  // The firm's drawing of the pile at the current length ("PL30x30.pdf"), when it has one.
+  drawing?: string;
   normative?: Layer[];
   ec7?: { method: string; lines: { text: string; warning: boolean; bold: boolean }[]; length: string };
 }

@@ -75,6 +75,14 @@ export function showResults(): void {
   showEc7Box(r);
   showNormativeOfRun(r);
   showCharts(r);
+  showDrawingCommand(r);
+}
+
+// "Pokaż rysunek pala" follows the current length, and only for a pile the firm draws.
+function showDrawingCommand(r: ResultsView): void {
+  const button = $<HTMLButtonElement>("#show-drawing");
+  button.hidden = !r.drawing;
+  button.dataset.file = r.drawing ?? "";
 }
 
 function showNormativeOfRun(r: ResultsView): void {

@@ -128,6 +128,12 @@ export function bindWindows(): void {
       closeWindow("#summary");
     }
   });
+  // The firm's drawings are added on site, as beside the desktop program: here in the folder
+  // "Rysunki" beside the page, opened in the browser's own viewer.
+  $<HTMLButtonElement>("#show-drawing").addEventListener("click", (e) => {
+    const file = (e.currentTarget as HTMLButtonElement).dataset.file;
+    if (file) window.open(`Rysunki/${file}`, "_blank", "noopener");
+  });
   bindChartPick("#picture-compression");
   bindChartPick("#picture-tension");
   $<HTMLButtonElement>("#save-cad").addEventListener("click", () => {

@@ -1,6 +1,6 @@
 // The desktop's windows and exports from the module: "Wyniki szczegółowe" with every
-// computation level of the calculation, a length picked on a chart, and the CAD script with
-// the bytes `tervana-cli calc --cad` writes.
+// computation level of the calculation, a length picked on a chart, the pile drawing of each
+// length, and the CAD script with the bytes `tervana-cli calc --cad` writes.
 import assert from "node:assert/strict";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -46,6 +46,35 @@ test("a press on a chart picks the length at its depth, nothing without results"
   assert.ok(middle > 0 && middle < listed - 1, String(middle));
   tv.newProject();
   assert.equal(M._tv_pick_row(270), -1);
+});
+
+// The desktop's "Pokaż rysunek pala": the firm's drawing of the pile as it was calculated, a
+// single piece up to 14 m of total length and spliced beyond; none for a pile it does not draw.
+test("\"Pokaż rysunek pala\" names the drawing of the calculated pile at each length", () => {
+  const drawings = () => {
+    const count = tv.json("tv_results", ["number"], [-1]).rows.length;
+    return Array.from({ length: count }, (_, i) => {
+      const view = tv.json("tv_results", ["number"], [i]);
+      return `${view.rows[i].Lc} ${view.drawing ?? "-"}`;
+    });
+  };
+  open("pal-prefabrykowany-40.pal");
+  assert.equal(tv.cell(4, "H", "22"), "");
+  assert.equal(tv.calculate().ran, true);
+  const shown = drawings();
+  assert.deepEqual(shown.slice(0, 14), Array.from({ length: 14 }, (_, i) => `${i + 1} PP40x40.pdf`));
+  assert.deepEqual(shown.slice(14), ["15 PL40x40.pdf", "16 PL40x40.pdf", "17 PL40x40.pdf", "18 PL40x40.pdf",
+    "19 PL40x40.pdf", "20 PL40x40.pdf"]);
+  // A size typed by hand is not one the firm draws; until the next run the results and their
+  // drawing are still those of the pile calculated.
+  tv.setField("Edit15", "0,35");
+  assert.equal(tv.json("tv_results", ["number"], [0]).drawing, "PP40x40.pdf");
+  assert.equal(tv.calculate().ran, true);
+  assert.deepEqual(new Set(drawings().map((d) => d.split(" ")[1])), new Set(["-"]));
+  open("pal-wiercony-namul.pal");
+  assert.deepEqual(new Set(drawings().map((d) => d.split(" ")[1])), new Set(["-"]));
+  tv.newProject();
+  assert.equal(tv.json("tv_results", ["number"], [-1]).drawing, undefined);
 });
 
 test("the CAD script has the bytes of tervana-cli calc --cad", () => {

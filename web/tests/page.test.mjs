@@ -241,20 +241,40 @@ test("the list of what only the desktop program does names exactly what the page
   assert.deepEqual(listed, [
     "rejestracja plików .pal w systemie i codzienne sprawdzanie nowej wersji programu,",
     "uruchamianie programu Rigmont Hestora (obliczenie sztywności pala),",
-    "„Pokaż rysunek pala” (rysunki pali są dołączone do programu na komputer),",
     "arkusz kalkulacyjny (.xlsx): biblioteki zapisu arkuszy nie ma w wersji dla przeglądarki.",
   ]);
   const offered = {
     "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
     "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
-    "#show-settings": "Ustawienia…", "#show-user-pile": "Definiuj parametry pala użytkownika…",
+    "#show-settings": "Ustawienia…", "#show-drawing": "Pokaż rysunek pala", "#show-user-pile": "Definiuj parametry pala użytkownika…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
     assert.ok(listed.every((l) => !l.includes(caption)), caption);
   }
-  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika/i.test(l)));
+  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek/i.test(l)));
+});
+
+// "Pokaż rysunek pala" opens the firm's drawing of the current length from the folder
+// "Rysunki" beside the page, as the desktop opens it from the one beside the program.
+test("\"Pokaż rysunek pala\" opens the drawing of the current length, only for a pile the firm draws", async () => {
+  const { page, errors } = await newPage(browser);
+  await openPage(page);
+  const drawingShown = () => page.$eval("#show-drawing", (b) => !b.hidden && b.offsetParent !== null);
+  assert.equal(await drawingShown(), false);
+  await openExample(page, "pal-prefabrykowany-40.pal");
+  await calculate(page);
+  assert.equal(await drawingShown(), true);
+  const opened = page.browserContext().waitForTarget((t) => t.url().endsWith("/Rysunki/PP40x40.pdf"));
+  await page.click("#show-drawing");
+  const target = await opened;
+  assert.equal(target.url(), new URL("Rysunki/PP40x40.pdf", pageUrl()).href);
+  (await target.page())?.close();
+  await openExample(page, "pal-wiercony-namul.pal");
+  await calculate(page);
+  assert.equal(await drawingShown(), false);
+  assert.deepEqual(errors, []);
 });
 
 test("the page served by a static server calculates as opened from disk", async () => {
