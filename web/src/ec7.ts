@@ -10,14 +10,14 @@ import { app, changed } from "./state";
 const TITLE = "Weryfikacja wg PN-EN 1997-1";
 
 function inputs(): HTMLInputElement[] {
-  return all<HTMLInputElement>("#ec7 [data-ec7]");
+  return all<HTMLInputElement>("[data-ec7]");
 }
 
 // Fc,d and Ft,d with design loads, the characteristic ones otherwise, as the desktop enables them.
 function loadsChosen(): void {
-  const characteristic = $<HTMLInputElement>('#ec7 [data-ec7=characteristicLoads][value="1"]').checked;
-  for (const k of ["fcd", "ftd"]) $<HTMLInputElement>(`#ec7 [data-ec7=${k}]`).disabled = characteristic;
-  for (const k of ["gk", "qk", "gtk", "qtk"]) $<HTMLInputElement>(`#ec7 [data-ec7=${k}]`).disabled = !characteristic;
+  const characteristic = $<HTMLInputElement>('[data-ec7=characteristicLoads][value="1"]').checked;
+  for (const k of ["fcd", "ftd"]) $<HTMLInputElement>(`[data-ec7=${k}]`).disabled = characteristic;
+  for (const k of ["gk", "qk", "gtk", "qtk"]) $<HTMLInputElement>(`[data-ec7=${k}]`).disabled = !characteristic;
 }
 
 function show(view: Ec7FormView): void {
@@ -28,19 +28,19 @@ function show(view: Ec7FormView): void {
     else if (input.type === "checkbox") input.checked = !!value;
     else input.value = String(value);
   }
-  for (const span of all<HTMLElement>("#ec7 [data-recommended]"))
-    span.textContent = `zalecane ${view.recommended[span.dataset.recommended as (typeof EC7_TEXTS)[number]]}`;
+  for (const span of all<HTMLElement>("[data-recommended]"))
+    span.textContent = "zalecane " + view.recommended[span.dataset.recommended as (typeof EC7_TEXTS)[number]];
   $<HTMLElement>("#ec7-method").textContent = view.method;
   loadsChosen();
 }
 
 function typed(): Ec7Form {
-  const field = (k: string): HTMLInputElement => $<HTMLInputElement>(`#ec7 [data-ec7=${k}]`);
+  const field = (k: string): HTMLInputElement => $<HTMLInputElement>(`[data-ec7=${k}]`);
   const form = {} as Record<string, string | number | boolean>;
   for (const k of EC7_TEXTS) form[k] = field(k).value;
   form.enabled = field("enabled").checked;
   form.stiff = field("stiff").checked;
-  for (const k of ["characteristicLoads", "dragInResistance"]) form[k] = $<HTMLInputElement>(`#ec7 [data-ec7=${k}][value="1"]`).checked;
+  for (const k of ["characteristicLoads", "dragInResistance"]) form[k] = $<HTMLInputElement>(`[data-ec7=${k}][value="1"]`).checked;
   // A whole number or nothing: anything else is n = 0, which the rule refuses by name.
   const n = Number(field("profiles").value);
   form.profiles = Number.isInteger(n) ? n : 0;
@@ -50,7 +50,7 @@ function typed(): Ec7Form {
 export function openEc7(): void {
   show(app.tv.ec7());
   $<HTMLDialogElement>("#ec7").showModal();
-  $<HTMLInputElement>("#ec7 [data-ec7=enabled]").focus();
+  $<HTMLInputElement>("[data-ec7=enabled]").focus();
 }
 
 function save(): void {
@@ -79,5 +79,5 @@ export function bindEc7(): void {
   $<HTMLButtonElement>("#ec7-save").addEventListener("click", save);
   $<HTMLButtonElement>("#ec7-cancel").addEventListener("click", () => $<HTMLDialogElement>("#ec7").close());
   $<HTMLButtonElement>("#ec7-restore").addEventListener("click", () => show(app.tv.ec7Restore(typed())));
-  for (const radio of all<HTMLInputElement>("#ec7 [data-ec7=characteristicLoads]")) radio.addEventListener("change", loadsChosen);
+  for (const radio of all<HTMLInputElement>("[data-ec7=characteristicLoads]")) radio.addEventListener("change", loadsChosen);
 }
