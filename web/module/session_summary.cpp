@@ -5,6 +5,7 @@
 #include "reports/tables/summary_table.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
+#include "web/module/table_json.h"
 
 namespace tervana::web {
 
@@ -18,21 +19,7 @@ std::string Session::SummaryJson() {
     JsonWriter j;
     j.BeginObject();
     j.String("heading", SummaryHeading(summary_));
-    j.BeginArray("columns");
-    for (const TableColumn& c : table.columns)
-        j.String({}, c.caption);
-    j.EndArray();
-    j.BeginArray("rows");
-    for (const TableRow& row : table.rows) {
-        j.BeginObject();
-        j.Bool("failing", row.failing);
-        j.BeginArray("cells");
-        for (const TableCell& cell : row.cells)
-            j.String({}, cell.text);
-        j.EndArray();
-        j.EndObject();
-    }
-    j.EndArray();
+    WriteTableJson(j, table);
     j.EndObject();
     summary_.clear();
     return j.Text();

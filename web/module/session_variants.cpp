@@ -7,6 +7,7 @@
 #include "ui/rules/variant_form.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
+#include "web/module/table_json.h"
 
 namespace tervana::web {
 
@@ -69,21 +70,7 @@ std::string Session::Variants(const VariantEntries& entries) {
     if (set.variants.empty())
         j.String({}, "Żaden z podanych wymiarów nie pasuje do wybranych rodzajów pali.");
     j.EndArray();
-    j.BeginArray("columns");
-    for (const TableColumn& c : table.columns)
-        j.String({}, c.caption);
-    j.EndArray();
-    j.BeginArray("rows");
-    for (const TableRow& row : table.rows) {
-        j.BeginObject();
-        j.Bool("failing", row.failing);
-        j.BeginArray("cells");
-        for (const TableCell& cell : row.cells)
-            j.String({}, cell.text);
-        j.EndArray();
-        j.EndObject();
-    }
-    j.EndArray();
+    WriteTableJson(j, table);
     j.EndObject();
     return j.Text();
 }
