@@ -103,13 +103,12 @@ std::vector<ValueColumn> Columns(bool foundation, char sep) {
 }  // namespace
 
 std::optional<double> LengthOfLevel(double z, double capBottom, double capLength) {
-    // Lc = Z − (cap bottom − length in the cap), each term to 2 decimals [m].
-    const double lc =
-        round2(static_cast<long double>(round2(z)) -
-               round2(static_cast<long double>(round2(capBottom)) - round2(capLength)));
-    if (std::fabs(lc - std::nearbyint(lc)) > 1e-6)
+    // Lc = Z − (cap bottom − length in the cap), each term to 2 decimals [m], on the exact
+    // decimals, as the detailed spreadsheet takes it: a row is a length only at whole metres.
+    const Decimal lc = Dec(z).Round(2) - (Dec(capBottom).Round(2) - Dec(capLength).Round(2));
+    if (!lc.Frac().IsZero())
         return std::nullopt;
-    return lc;
+    return lc.ToDouble();
 }
 
 void LayOutIntermediateValues(PageCanvas& page, const Project& project,

@@ -30,12 +30,14 @@ void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& spa
                                                     in.project.pileType, in.project.pileTechnology);
     if (span == 10 && factor == 10 &&
         (!IdilIsDensityIndex(soil.Kod.value_or(0)) || Dec(soil.IDIL) < 0.33_d)) {
-        w.Text(symbol + " = " + Exact(span, 3) + " m (grunt spoisty lub ID < 0.33)");
+        w.Text(symbol + " = " + Exact(span, 3) + " m (grunt spoisty lub ID < 0.33)",
+               kInterpolationRef);
         return;
     }
     w.Formula(symbol + " = " + Num(factor) + "·√(D'/0.4) = " + Num(factor) + "·√(" +
               Num(c.srednica_sprowadzona, 3) + "/0.4) = " + Exact(span, 3) + " m" +
-              (factor == 13 ? " (pal wiercony)" : ""));
+                  (factor == 13 ? " (pal wiercony)" : ""),
+              kInterpolationRef);
 }
 
 // qr and Np of a base in the soil of `soil` with the values `q`, `sp`, `np` of the row.

@@ -44,22 +44,23 @@ void ZoneStep(const SheetInput& in, std::size_t i, bool tension, SheetWriter& w)
     const OptD& ri = tension ? r.Riw : r.Ri;
     const OptD& radius = tension ? r.SumRw : r.SumR;
     const std::string half = Num(Dec(in.result.context.srednica) * 0.5_d, 2);
+    const std::string& zoneRef = tension ? kTensionZoneRef : kZoneRef;
     if (tension)
-        w.Formula("Riw = 0.1·h = 0.1·" + Num(r.H, 2) + " ≈ " + Num(ri, 3) + " m", kGroupRef);
+        w.Formula("Riw = 0.1·h = 0.1·" + Num(r.H, 2) + " ≈ " + Num(ri, 3) + " m", zoneRef);
     else
         w.Formula("Ri = h·tgα = " + Num(r.H, 2) + "·" +
                       Num(TanSpreadAngle(r.Kod.value_or(0), Dec(r.IDIL)), 3) + " ≈ " + Num(ri, 3) +
                       " m",
-                  kGroupRef);
+                  zoneRef);
     if (t && t->zoneRestarts)
         w.Formula("R" + s + " = d/2 = " + Num(in.result.context.srednica, 2) + "/2 = " + half +
                       " m (poziom w warstwie nienośnej grubszej niż 0.5 m: strefa od nowa)",
-                  kGroupRef);
+                  zoneRef);
     else
         w.Formula("R" + s + " = Ri" + s + " + ΣRi" + s + " + d/2 = " + Num(ri, 3) + " + " +
                       ZoneSumAboveTerms(in, i, tension) + " + " + half + " ≈ " + Num(radius, 2) +
                       " m",
-                  kGroupRef);
+                  zoneRef);
 }
 
 // The stress zone from the top level down to the base: the levels whose slices widen it one
@@ -72,7 +73,7 @@ void ZoneLevels(const SheetInput& in, SheetWriter& w) {
         "Promień strefy na każdym poziomie: Ri + ΣRi + d/2 zaokrąglone do 0.01 m, ΣRi to "
         "promień poziomu powyżej bez d/2; przyrost Ri: h·tgα przy wciskaniu, 0.1·h przy "
         "wyciąganiu",
-        kGroupRef);
+        kZonesRef);
     auto zoneOf = [&](std::size_t k) {
         const LevelTrace* t = in.traceOf(calc[k]);
         return std::pair(t ? t->zone : ZoneSlice::Counts, t && t->zoneRestarts);
@@ -281,13 +282,16 @@ void SubstituteShaft(const SheetInput& in, SheetWriter& w) {
             continue;
         const std::string slice = "Odcinek " + SliceDepths(in, i) + ": ";
         w.Formula(slice + "NsFz,i = Ss·tr·L·h = " + Num(r.Ss, 1) + "·" + Num(r.Tr, 2) + "·" + l +
-                  "·" + Num(r.H, 2) + " = " + Rounded(t->nsFz, r.NsFz.value_or(0), 2) + " kN");
+                  "·" + Num(r.H, 2) + " = " + Rounded(t->nsFz, r.NsFz.value_or(0), 2) + " kN",
+                  kBaseRef);
         w.Formula(slice + "NswFz,i = Sw·trw·L·h = " + Num(r.Sw, 1) + "·" + Num(r.Trw, 2) + "·" + l +
-                  "·" + Num(r.H, 2) + " = " + Rounded(t->nwFz, r.NwFz.value_or(0), 2) + " kN");
+                  "·" + Num(r.H, 2) + " = " + Rounded(t->nwFz, r.NwFz.value_or(0), 2) + " kN",
+                  kTensionRef);
         if (Dec(r.Z) <= frictionBottom && c.negative_friction_bottom > 0) {
             w.Formula(slice + "TnFz,i = Ss·trn·L·h = " + Num(r.Ss, 1) + "·" + Num(r.Trneg, 2) +
                       "·" + l + "·" + Num(r.H, 2) + " = " +
-                      Rounded(t->tnFz, r.TnFz.value_or(0), 2) + " kN");
+                      Rounded(t->tnFz, r.TnFz.value_or(0), 2) + " kN",
+                      kNegativeRef);
             tn += (tn.empty() ? "" : " + ") + Num(r.TnFz, 2);
         }
         if (InThickWeakRun(r)) {
@@ -306,13 +310,15 @@ void SubstituteShaft(const SheetInput& in, SheetWriter& w) {
     if (ns.empty())
         w.Text("NsFz = 0 kN");
     else
-        w.Formula("NsFz = Σ NsFz,i = " + ns + " = " + Num(row.NssumFz, 2) + " kN");
+        w.Formula("NsFz = Σ NsFz,i = " + ns + " = " + Num(row.NssumFz, 2) + " kN", kBaseRef);
     if (nsw.empty())
         w.Text("NswFz = 0 kN");
     else
-        w.Formula("NswFz = Σ NswFz,i = " + nsw + " = " + Num(row.NwsumFz, 2) + " kN");
+        w.Formula("NswFz = Σ NswFz,i = " + nsw + " = " + Num(row.NwsumFz, 2) + " kN",
+                  kTensionRef);
     if (!tn.empty())
-        w.Formula("TnFz = Σ TnFz,i = " + tn + " = " + Num(-Dec(row.TnsumFz), 2) + " kN");
+        w.Formula("TnFz = Σ TnFz,i = " + tn + " = " + Num(-Dec(row.TnsumFz), 2) + " kN",
+                  kNegativeRef);
 }
 
 // qrFz and NpFz of the substitute foundation's base (with the layer below at a boundary).
@@ -329,9 +335,11 @@ void SubstituteBase(const SheetInput& in, SheetWriter& w) {
                       "qrmax" + s + "·(Z − RzHz)/hcFz",
                       q + "·(" + Depth(row.Z) + " − " + Depth(row.RzHz) + ")/" + Exact(bt.span, 3),
                       bt.qr, Dec(qrmax), q) +
-                  " = " + Rounded(bt.qr, qr, 2) + " kPa");
+                  " = " + Rounded(bt.qr, qr, 2) + " kPa",
+                  kInterpolationRef);
         w.Formula("Np" + s + "Fz = Sp" + s + "·qr" + s + "Fz·P = " + Num(sp, 1) + "·" + Num(qr, 2) +
-                  "·" + p + " = " + Rounded(bt.np, np, 2) + " kN");
+                  "·" + p + " = " + Rounded(bt.np, np, 2) + " kN",
+                  kBaseRef);
     };
     if (!t || in.out.L.value_or(0) <= 0) {
         w.Text("NpFz = 0 kN (podstawa na poziomie spodu zwieńczenia)");
@@ -377,7 +385,8 @@ void WriteSubstituteFoundation(const SheetInput& in, SheetWriter& w) {
     const std::string dfz = Exact(in.trace.substituteDiameter, 2);
     w.Formula("Dfz = √(4·A·B/π) = √(4·" + a + "·" + b + "/3.14159) = " + dfz + " m");
     w.Formula("hcFz = 10·√(Dfz/0.4) = 10·√(" + dfz +
-              "/0.4) = " + Exact(in.result.context.substitute_span, 3) + " m");
+              "/0.4) = " + Exact(in.result.context.substitute_span, 3) + " m",
+              kInterpolationRef);
     SubstituteBase(in, w);
     SubstituteShaft(in, w);
     const std::string m = Num(c.m_factor, 1);
@@ -386,9 +395,11 @@ void WriteSubstituteFoundation(const SheetInput& in, SheetWriter& w) {
     w.Formula("NtFz = m·(NsFz + NpFz)" + std::string(tnFz.IsZero() ? "" : " − mn·TnFz") + " = " +
               m + "·(" + Num(row.NssumFz, 2) + " + " + Num(o.NpFz, 2) + ")" +
               (tnFz.IsZero() ? "" : " − " + Num(row.Mn, 2) + "·" + Num(tnFz, 2)) + " = " +
-              Rounded(t.ntFz, o.NtFz.value_or(0), 2) + " kN");
+              Rounded(t.ntFz, o.NtFz.value_or(0), 2) + " kN",
+              kBaseRef);
     w.Formula("NwFz = m·NswFz = " + m + "·" + Num(row.NwsumFz, 2) + " = " +
-              Rounded(t.nwFz, o.NwFz.value_or(0), 2) + " kN");
+              Rounded(t.nwFz, o.NwFz.value_or(0), 2) + " kN",
+              kTensionRef);
     w.Subheading("Porównanie grupy pali z fundamentem zastępczym");
     const std::string n = std::to_string(c.pile_count);
     w.Formula("n·Ntgr = " + n + "·" + Num(o.Ntgr, 2) + " = " + Value(o.NNtgr, 2) + " kN");

@@ -85,6 +85,11 @@ inline const std::string kBaseRef = Ref("p. 2.2.1.a");
 inline const std::string kTensionRef = Ref("p. 2.2.1.b");
 inline const std::string kNegativeRef = Ref("p. 2.2.6");
 inline const std::string kGroupRef = Ref("p. 3.1, 3.2");
+// The stress zone's radius: the compressed pile's and the pulled pile's clauses, as the
+// spreadsheet's legend names them, so the sheet and the legend cite the zone alike.
+inline const std::string kZoneRef = Ref("p. 3.4.2");
+inline const std::string kTensionZoneRef = Ref("p. 3.4.3");
+inline const std::string kZonesRef = Ref("p. 3.4.2, 3.4.3");
 inline const std::string kMnRef = "komentarz do PN-83/B-02482, wzór 8";
 
 // The soil of a file code ("Piasek średni"), "grunt" for none.
