@@ -158,25 +158,21 @@ export interface VariantsView {
   rows?: { failing: boolean; cells: string[] }[];
 }
 
+export interface PrintedPage {
+  landscape: boolean;
+  svg: string;
+}
 export interface ReportView {
   ok: boolean;
   message?: string;
   messages?: string[];
-  pages?: { landscape: boolean; svg: string }[];
+  pages?: PrintedPage[];
 }
 
-export interface SheetLine {
-  kind: "title" | "heading" | "subheading" | "text" | "formula" | "pageHeader" | "signatures";
-  text: string;
-  reference: string;
-  labels?: string[];
-}
 export interface SheetView {
   ok: boolean;
   message?: string;
-  title: string;
-  signatureCaption: string;
-  lines: SheetLine[];
+  pages: PrintedPage[];
   text: string;
   fileName: string;
 }

@@ -165,13 +165,16 @@ test("the calculation sheet prints to a PDF with its header, page numbers and si
   await openExample(page, "pal-prefabrykowany-40.pal");
   await calculate(page);
   await page.click("#show-sheet");
-  await page.waitForSelector("#sheet:not([hidden]) .sheet-line.title");
-  const pages = await page.$$eval(".sheet-page", (ps) => ps.map((p) => p.querySelector(".sheet-running").textContent));
+  await page.waitForSelector("#sheet:not([hidden]) .printed-page svg");
+  // The desktop's pages of the sheet, each an A4 sheet with the running line and its number.
+  const pages = await page.$$eval("#sheet-pages .printed-page", (ps) =>
+    ps.map((p) => ({ text: p.textContent, width: p.getBoundingClientRect().width, height: p.getBoundingClientRect().height })));
   assert.ok(pages.length > 1);
-  pages.forEach((running, i) =>
-    assert.equal(running, `Arkusz obliczeniowy nośności pala: pal-prefabrykowany-40.pal, Lc = 14,00 mStrona ${i + 1} z ${pages.length}`));
-  // No page's lines run past its foot.
-  assert.ok(await page.$$eval(".sheet-body", (bodies) => bodies.every((b) => b.scrollHeight <= b.clientHeight + 1)));
+  pages.forEach((p, i) => {
+    assert.match(p.text, /pal-prefabrykowany-40\.pal, Lc = 14,00/);
+    assert.match(p.text, new RegExp(`Strona ${i + 1} z ${pages.length}`));
+    assert.ok(Math.abs(p.height / p.width - 297 / 210) < 0.01, `page ${i + 1} is A4 upright`);
+  });
   await page.click("#download-sheet");
   const text = readFileSync(await waitForDownload(downloads, "pal-prefabrykowany-40-arkusz-Lc14.txt"), "utf8");
   assert.match(text, /^Arkusz obliczeniowy nośności pala Lc = 14,00 m/);
@@ -210,8 +213,8 @@ test("\"Drukuj raport\" prints the desktop's report pages, each A4 sheet turned 
   assert.equal(await page.$eval("#report-refusal", (u) => u.textContent), "Błędna długość pala dla wydruku części graficznej.");
   await page.$eval("#report-chart-length", (i) => (i.value = "10"));
   await page.click("#report-show");
-  await page.waitForSelector("#report:not([hidden]) .report-page svg");
-  const turned = await page.$$eval(".report-page", (ps) => ps.map((p) => p.classList.contains("landscape")));
+  await page.waitForSelector("#report:not([hidden]) .printed-page svg");
+  const turned = await page.$$eval("#report-pages .printed-page", (ps) => ps.map((p) => p.classList.contains("landscape")));
   assert.equal(turned[0], false);
   assert.equal(turned.at(-1), true);
   const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
