@@ -27,12 +27,6 @@ namespace tervana::web {
 
 namespace {
 
-std::string Colour(std::uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return text;
-}
-
 std::string Messages(const std::vector<std::string>& messages) {
     JsonWriter j;
     j.BeginArray();
@@ -158,9 +152,9 @@ std::string Session::ResultsJson(int row) const {
                                        : FormatNumber(precision_, *v, separator_));
         }
         const ResultRowColours colours = RowColoursOf(o);
-        j.String("text", Colour(colours.text));
+        j.String("text", CssColour(colours.text));
         j.Raw("background",
-              colours.background ? cli::JsonString(Colour(*colours.background)) : "null");
+              colours.background ? cli::JsonString(CssColour(*colours.background)) : "null");
         // Without the normative analysis no length is graded, though the grid paints it red.
         j.String("grade", r.analysis ? GradeName(GradeOf(o)) : "notGraded");
         j.EndObject();
@@ -172,13 +166,13 @@ std::string Session::ResultsJson(int row) const {
         j.Integer("current", chosen.listed);
         const LengthVerdict verdict = MakeLengthVerdict(*current, separator_);
         j.String("verdict", verdict.text);
-        j.String("verdictColour", Colour(static_cast<std::uint32_t>(verdict.colour)));
+        j.String("verdictColour", CssColour(static_cast<std::uint32_t>(verdict.colour)));
         j.String("uwaga", current->Uwaga.value_or(""));
         j.String("uwaga2", current->Uwaga2.value_or(""));
         j.String("unexplored", UnexploredSoilNote(*current, separator_).value_or(""));
         j.String("negative", NegativeCapacityNote(*current).value_or(""));
         j.String("uwaga3", current->Uwaga3.value_or(""));
-        j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
+        j.String("uwaga3Colour", CssColour(static_cast<std::uint32_t>(GroupLineColour(*current))));
         const ChartInput charts = ChartInputOf(inputs, r, separator_, precision_);
         j.String("compression", ChartSvg(ChartKind::Compression, charts, current));
         j.String("tension", ChartSvg(ChartKind::Tension, charts, current));

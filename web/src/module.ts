@@ -54,10 +54,18 @@ export interface DocumentView {
   questionTitle: string;
 }
 
+// How the desktop's normative grid draws a cell: colours "#rrggbb", null for the grid's own.
+export interface CellLook {
+  bold: boolean;
+  text: string | null;
+  background: string | null;
+  hint: string;
+}
 export interface NormativeLayer {
   cells: Layer;
   // user[c]: the value of column c is the user's, not the table's.
   user: boolean[];
+  looks: CellLook[];
   tnTypeable: boolean;
 }
 export interface CalculationPageView {
