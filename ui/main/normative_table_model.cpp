@@ -73,7 +73,8 @@ QVariant NormativeTableModel::data(const QModelIndex& index, int role) const {
                 break;
             case Qt::ToolTipRole:
                 if (!look.hint.empty())
-                    return QString::fromUtf8(look.hint.data(), static_cast<qsizetype>(look.hint.size()));
+                    return QString::fromUtf8(look.hint.data(),
+                                             static_cast<qsizetype>(look.hint.size()));
                 break;
             default:
                 break;

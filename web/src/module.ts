@@ -166,6 +166,11 @@ export interface VariantsView {
   rows?: { failing: boolean; cells: string[] }[];
 }
 
+// A document of the desktop's menu "Pale prefabrykowane": its caption and its file in "Rysunki".
+export interface FirmDocument {
+  caption: string;
+  file: string;
+}
 export interface PrintedPage {
   landscape: boolean;
   svg: string;
@@ -420,6 +425,9 @@ export class Tervana {
   }
   pickRow(pictureY: number): number {
     return this.number("tv_pick_row", ["number"], [pictureY]);
+  }
+  firmDrawings(): { drawings: FirmDocument[]; documents: FirmDocument[] } {
+    return this.json("tv_firm_drawings");
   }
   cad(): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_cad");

@@ -251,6 +251,7 @@ test("the list of what only the desktop program does names exactly what the page
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
     "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
     "#show-settings": "Ustawienia…", "#show-drawing": "Pokaż rysunek pala", "#show-user-pile": "Definiuj parametry pala użytkownika…",
+    "#show-firm-drawings": "Pale prefabrykowane…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
@@ -277,6 +278,35 @@ test("\"Pokaż rysunek pala\" opens the drawing of the current length, only for 
   await openExample(page, "pal-wiercony-namul.pal");
   await calculate(page);
   assert.equal(await drawingShown(), false);
+  assert.deepEqual(errors, []);
+});
+
+// The desktop's menu "Pale prefabrykowane" (tests/ui/main/window_documents_test.cpp reads it):
+// the same captions, each opening its file from the folder "Rysunki" beside the page.
+test("\"Pale prefabrykowane\" lists the firm's drawings of the desktop's menu and opens them from \"Rysunki\"", async () => {
+  const { page, errors } = await newPage(browser);
+  await openPage(page);
+  await page.click("#show-firm-drawings");
+  await page.waitForSelector("#firm-drawings[open]");
+  const listed = (list) => page.$$eval(`${list} a`, (links) => links.map((a) => [a.textContent, a.getAttribute("href")]));
+  assert.deepEqual(await listed("#firm-pile-drawings"), [
+    ["Pal 25x25cm - pojedynczy", "Rysunki/PP25x25.pdf"], ["Pal 25x25cm - łączony", "Rysunki/PL25x25.pdf"],
+    ["Pal 30x30cm - pojedynczy", "Rysunki/PP30x30.pdf"], ["Pal 30x30cm - łączony", "Rysunki/PL30x30.pdf"],
+    ["Pal 40x40cm - pojedynczy", "Rysunki/PP40x40.pdf"], ["Pal 40x40cm - łączony", "Rysunki/PL40x40.pdf"],
+    ["Biblioteka pali - rysunki DWG", "Rysunki/Pale.dwg"],
+  ]);
+  assert.deepEqual(await listed("#firm-pile-documents"), [
+    ["Typowe zbrojenie pali", "Rysunki/Zbrojenie.pdf"], ["Specyfikacja techniczna", "Rysunki/Specyfikacja.doc"],
+  ]);
+  // The keyboard starts on the first drawing; Enter opens it beside the page.
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Pal 25x25cm - pojedynczy");
+  const opened = page.browserContext().waitForTarget((t) => t.url().endsWith("/Rysunki/PP25x25.pdf"));
+  await page.keyboard.press("Enter");
+  const target = await opened;
+  assert.equal(target.url(), new URL("Rysunki/PP25x25.pdf", pageUrl()).href);
+  (await target.page())?.close();
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$eval("#firm-drawings", (d) => d.open), false);
   assert.deepEqual(errors, []);
 });
 

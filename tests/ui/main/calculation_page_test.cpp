@@ -88,10 +88,11 @@ TEST_P(CalculationPage, ASavedOverrideIsTheOnlyCellMarkedAndItsLookIsTheRules) {
         for (int column = 0; column < model->columnCount(); ++column) {
             const QModelIndex i = model->index(row, column);
             const bool user = row == 2 && column == 4;
-            EXPECT_EQ(i.data(Qt::ForegroundRole),
-                      user ? QVariant(QColor(0, 0, 160)) : QVariant()) << row << "," << column;
+            EXPECT_EQ(i.data(Qt::ForegroundRole), user ? QVariant(QColor(0, 0, 160)) : QVariant())
+                << row << "," << column;
             EXPECT_EQ(i.data(Qt::BackgroundRole),
-                      user ? QVariant(QColor(255, 242, 190)) : QVariant()) << row << "," << column;
+                      user ? QVariant(QColor(255, 242, 190)) : QVariant())
+                << row << "," << column;
             EXPECT_EQ(i.data(Qt::FontRole).value<QFont>().bold(), user) << row << "," << column;
             EXPECT_EQ(i.data(Qt::ToolTipRole).toString(),
                       user ? QStringLiteral("Wartość wprowadzona przez użytkownika zamiast "
