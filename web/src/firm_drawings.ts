@@ -17,7 +17,7 @@ function openFirmDrawings(): void {
   $<HTMLElement>("#firm-pile-drawings").replaceChildren(...links(drawings));
   $<HTMLElement>("#firm-pile-documents").replaceChildren(...links(documents));
   $<HTMLDialogElement>("#firm-drawings").showModal();
-  $<HTMLElement>("#firm-pile-drawings a").focus();
+  $<HTMLElement>("#firm-pile-drawings").querySelector("a")?.focus();
 }
 
 export function bindFirmDrawings(): void {
