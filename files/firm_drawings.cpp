@@ -10,7 +10,30 @@ namespace {
 
 constexpr std::string_view kDrawings = "Rysunki";
 
+constexpr FirmDocument kPileDrawings[] = {
+    {"Pal 25x25cm - pojedynczy", "PP25x25.pdf"},
+    {"Pal 25x25cm - łączony", "PL25x25.pdf"},
+    {"Pal 30x30cm - pojedynczy", "PP30x30.pdf"},
+    {"Pal 30x30cm - łączony", "PL30x30.pdf"},
+    {"Pal 40x40cm - pojedynczy", "PP40x40.pdf"},
+    {"Pal 40x40cm - łączony", "PL40x40.pdf"},
+    {"Biblioteka pali - rysunki DWG", "Pale.dwg"},
+};
+
+constexpr FirmDocument kPileDocuments[] = {
+    {"Typowe zbrojenie pali", "Zbrojenie.pdf"},
+    {"Specyfikacja techniczna", "Specyfikacja.doc"},
+};
+
 }  // namespace
+
+std::span<const FirmDocument> FirmPileDrawings() {
+    return kPileDrawings;
+}
+
+std::span<const FirmDocument> FirmPileDocuments() {
+    return kPileDocuments;
+}
 
 std::vector<fs::path> ChooseDrawingFolders(const fs::path& programFolder, const char* xdgDataHome,
                                            const char* home, const fs::path& localShare) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -28,5 +29,16 @@ std::filesystem::path FindDrawing(const std::vector<std::filesystem::path>& fold
 // "Rysunki/Pale.dwg"): a drawing is searched for in DrawingFolders.
 std::filesystem::path ProgramDocumentPath(const std::filesystem::path& programFolder,
                                           std::string_view relativePath);
+
+// A document of the menu "Pale prefabrykowane": its caption and its file in "Rysunki".
+struct FirmDocument {
+    const char* caption;
+    const char* fileName;
+};
+// The submenu "Rysunki pali", in its order: the single and the spliced pile of each section
+// (a separator after each pair), then the library of DWG drawings.
+std::span<const FirmDocument> FirmPileDrawings();
+// The two documents after it: "Typowe zbrojenie pali", "Specyfikacja techniczna".
+std::span<const FirmDocument> FirmPileDocuments();
 
 }  // namespace tervana

@@ -22,25 +22,6 @@
 
 namespace tervana {
 
-namespace {
-
-struct Document {
-    const char* caption;
-    const char* path;
-};
-
-const Document kPileDrawings[] = {
-    {"Pal 25x25cm - pojedynczy", "Rysunki/PP25x25.pdf"},
-    {"Pal 25x25cm - łączony", "Rysunki/PL25x25.pdf"},
-    {"Pal 30x30cm - pojedynczy", "Rysunki/PP30x30.pdf"},
-    {"Pal 30x30cm - łączony", "Rysunki/PL30x30.pdf"},
-    {"Pal 40x40cm - pojedynczy", "Rysunki/PP40x40.pdf"},
-    {"Pal 40x40cm - łączony", "Rysunki/PL40x40.pdf"},
-    {"Biblioteka pali - rysunki DWG", "Rysunki/Pale.dwg"},
-};
-
-}  // namespace
-
 void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&Plik"));
     file->setObjectName(QStringLiteral("MenuPlik"));
@@ -82,19 +63,21 @@ void MainWindow::buildMenus() {
 
     QMenu* piles = menuBar()->addMenu(QStringLiteral("Pale p&refabrykowane"));
     QMenu* drawings = piles->addMenu(QStringLiteral("Rysunki pali"));
+    // The browser edition lists the same documents (web/module).
+    const auto addDocument = [this](QMenu* menu, const FirmDocument& d) {
+        const std::string path = std::string("Rysunki/") + d.fileName;
+        menu->addAction(QString::fromUtf8(d.caption), this,
+                        [this, path] { openDocument(path.c_str()); });
+    };
     int i = 0;
-    for (const Document& d : kPileDrawings) {
+    for (const FirmDocument& d : FirmPileDrawings()) {
         if (i > 0 && i % 2 == 0)
             drawings->addSeparator();
-        const char* path = d.path;
-        drawings->addAction(QString::fromUtf8(d.caption), this,
-                            [this, path] { openDocument(path); });
+        addDocument(drawings, d);
         ++i;
     }
-    piles->addAction(QStringLiteral("Typowe zbrojenie pali"), this,
-                     [this] { openDocument("Rysunki/Zbrojenie.pdf"); });
-    piles->addAction(QStringLiteral("Specyfikacja techniczna"), this,
-                     [this] { openDocument("Rysunki/Specyfikacja.doc"); });
+    for (const FirmDocument& d : FirmPileDocuments())
+        addDocument(piles, d);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("P&omoc"));
     QAction* manual = help->addAction(QStringLiteral("Instrukcja użytkowania"), this,

@@ -5,6 +5,7 @@
 
 #include "engine/normative.h"
 #include "ui/rules/grid_keys.h"
+#include "ui/rules/normative_cell_look.h"
 
 namespace tervana {
 
@@ -13,8 +14,9 @@ namespace {
 const Qt::Alignment kCentre = Qt::AlignCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-const QColor kUserValueText(0, 0, 160);
-const QColor kUserValueBackground(255, 242, 190);
+QColor Rgb(std::uint32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
 }  // namespace
 
@@ -49,27 +51,31 @@ NormativeTableModel::NormativeTableModel(Project* project, char separator, QObje
           },
           parent) {}
 
-// NOTE: a value the user typed over the normative one looked like any other, so a forgotten
-// override went on changing the results unseen.
 QVariant NormativeTableModel::data(const QModelIndex& index, int role) const {
-    const bool user =
-        index.isValid() && index.row() < rowCount() &&
-        OverriddenInColumn(project_->layers[static_cast<std::size_t>(index.row())], index.column());
-    if (user) {
+    if (index.isValid() && index.row() < rowCount()) {
+        const NormativeCellLook look = NormativeCellLookOf(
+            project_->layers[static_cast<std::size_t>(index.row())], index.column());
         switch (role) {
-            case Qt::FontRole: {
-                QFont bold;
-                bold.setBold(true);
-                return bold;
-            }
+            case Qt::FontRole:
+                if (look.bold) {
+                    QFont bold;
+                    bold.setBold(true);
+                    return bold;
+                }
+                break;
             case Qt::ForegroundRole:
-                return kUserValueText;
+                if (look.text)
+                    return Rgb(*look.text);
+                break;
             case Qt::BackgroundRole:
-                return kUserValueBackground;
+                if (look.background)
+                    return Rgb(*look.background);
+                break;
             case Qt::ToolTipRole:
-                return QStringLiteral(
-                    "Wartość wprowadzona przez użytkownika zamiast wartości normowej "
-                    "(przycisk „Przywróć wartości normowe parametrów” ją usuwa)");
+                if (!look.hint.empty())
+                    return QString::fromUtf8(look.hint.data(),
+                                             static_cast<qsizetype>(look.hint.size()));
+                break;
             default:
                 break;
         }

@@ -11,6 +11,7 @@
 #include "engine/calculation.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
+#include "files/firm_drawings.h"
 #include "ui/rules/grid_keys.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
@@ -285,6 +286,24 @@ TERVANA_API int tv_pick_row(int pictureY) {
 
 TERVANA_API const char* tv_cad() {
     return Guarded([] { return session->CadScript(); });
+}
+
+// The menu "Pale prefabrykowane" of the desktop: {"drawings":[{"caption","file"}…] (the submenu
+// "Rysunki pali"),"documents":[…]}, the files in the folder "Rysunki".
+TERVANA_API const char* tv_firm_drawings() {
+    return Guarded([] {
+        JsonWriter j;
+        j.BeginObject();
+        for (const auto& [key, list] : {std::pair{"drawings", tervana::FirmPileDrawings()},
+                                        std::pair{"documents", tervana::FirmPileDocuments()}}) {
+            j.BeginArray(key);
+            for (const tervana::FirmDocument& d : list)
+                j.BeginObject().String("caption", d.caption).String("file", d.fileName).EndObject();
+            j.EndArray();
+        }
+        j.EndObject();
+        return j.Text();
+    });
 }
 
 // ---- "Weryfikacja wg PN-EN 1997-1" (the form's texts and flags: Ec7FormOfPage)

@@ -2,6 +2,8 @@
 // numbers written as the command line's JSON writes them.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,5 +69,12 @@ private:
     std::string text_;
     std::vector<bool> first_;
 };
+
+// A colour 0xRRGGBB as the page's style sheets write it: "#rrggbb".
+inline std::string CssColour(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
 
 }  // namespace tervana::web

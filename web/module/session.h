@@ -136,8 +136,8 @@ public:
     // The results views for the listed row `row` (the last when out of range): the table, the
     // verdict and the boxes, and the two charts as SVG; or why no length is listed.
     std::string ResultsJson(int row) const;
-    // The calculation sheet of listed row `row`: its lines, its text and its file name; or
-    // {"ok":false,"message":…} without a listed length.
+    // The calculation sheet of listed row `row`: the desktop's pages as SVG, its text and its
+    // file name; or {"ok":false,"message":…} without a listed length.
     std::string SheetJson(int row) const;
     // The text results file over the whole lengths from..to (empty texts: the listed range):
     // {"ok":true,"name":…} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.

@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/normative.h"
 #include "ui/rules/grid_keys.h"
+#include "ui/rules/normative_cell_look.h"
 #include "web/module/json_writer.h"
 #include "web/module/layer_json.h"
 #include "web/module/session.h"
@@ -59,6 +60,19 @@ std::string Session::CalculationPageJson() {
         j.BeginArray("user");
         for (int c = 0; c < kNormativeGridColumns; ++c)
             j.Bool({}, OverriddenInColumn(row, c));
+        j.EndArray();
+        // Each cell's look as the desktop's grid draws it: null colours are the grid's own.
+        j.BeginArray("looks");
+        for (int c = 0; c < kNormativeGridColumns; ++c) {
+            const NormativeCellLook look = NormativeCellLookOf(row, c);
+            j.BeginObject();
+            j.Bool("bold", look.bold);
+            j.Raw("text", look.text ? cli::JsonString(CssColour(*look.text)) : "null");
+            j.Raw("background",
+                  look.background ? cli::JsonString(CssColour(*look.background)) : "null");
+            j.String("hint", look.hint);
+            j.EndObject();
+        }
         j.EndArray();
         j.Bool("tnTypeable", NormativeTnTypeable(project_, static_cast<int>(r)));
         j.EndObject();

@@ -13,6 +13,8 @@
 #include "graphics/chart_layout.h"
 #include "reports/json/json_output.h"
 #include "reports/length_range.h"
+#include "reports/pages/page_svg.h"
+#include "reports/pages/sheet_pages.h"
 #include "reports/sheet/calculation_sheet.h"
 #include "reports/text/results_text.h"
 #include "web/module/json_writer.h"
@@ -24,12 +26,6 @@
 namespace tervana::web {
 
 namespace {
-
-std::string Colour(std::uint32_t rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFF));
-    return text;
-}
 
 std::string Messages(const std::vector<std::string>& messages) {
     JsonWriter j;
@@ -50,26 +46,6 @@ const char* GradeName(LengthGrade grade) {
             break;
     }
     return "incorrect";
-}
-
-const char* KindName(SheetLine::Kind kind) {
-    switch (kind) {
-        case SheetLine::Kind::Title:
-            return "title";
-        case SheetLine::Kind::Heading:
-            return "heading";
-        case SheetLine::Kind::Subheading:
-            return "subheading";
-        case SheetLine::Kind::Text:
-            return "text";
-        case SheetLine::Kind::Formula:
-            return "formula";
-        case SheetLine::Kind::PageHeader:
-            return "pageHeader";
-        case SheetLine::Kind::Signatures:
-            return "signatures";
-    }
-    return "text";
 }
 
 // The normative parameters the run took, as the grid of the page "Obliczenia" shows them.
@@ -176,9 +152,9 @@ std::string Session::ResultsJson(int row) const {
                                        : FormatNumber(precision_, *v, separator_));
         }
         const ResultRowColours colours = RowColoursOf(o);
-        j.String("text", Colour(colours.text));
+        j.String("text", CssColour(colours.text));
         j.Raw("background",
-              colours.background ? cli::JsonString(Colour(*colours.background)) : "null");
+              colours.background ? cli::JsonString(CssColour(*colours.background)) : "null");
         // Without the normative analysis no length is graded, though the grid paints it red.
         j.String("grade", r.analysis ? GradeName(GradeOf(o)) : "notGraded");
         j.EndObject();
@@ -190,13 +166,13 @@ std::string Session::ResultsJson(int row) const {
         j.Integer("current", chosen.listed);
         const LengthVerdict verdict = MakeLengthVerdict(*current, separator_);
         j.String("verdict", verdict.text);
-        j.String("verdictColour", Colour(static_cast<std::uint32_t>(verdict.colour)));
+        j.String("verdictColour", CssColour(static_cast<std::uint32_t>(verdict.colour)));
         j.String("uwaga", current->Uwaga.value_or(""));
         j.String("uwaga2", current->Uwaga2.value_or(""));
         j.String("unexplored", UnexploredSoilNote(*current, separator_).value_or(""));
         j.String("negative", NegativeCapacityNote(*current).value_or(""));
         j.String("uwaga3", current->Uwaga3.value_or(""));
-        j.String("uwaga3Colour", Colour(static_cast<std::uint32_t>(GroupLineColour(*current))));
+        j.String("uwaga3Colour", CssColour(static_cast<std::uint32_t>(GroupLineColour(*current))));
         const ChartInput charts = ChartInputOf(inputs, r, separator_, precision_);
         j.String("compression", ChartSvg(ChartKind::Compression, charts, current));
         j.String("tension", ChartSvg(ChartKind::Tension, charts, current));
@@ -233,24 +209,12 @@ std::string Session::SheetJson(int row) const {
         BuildCalculationSheet(inputs, run_->result, run_->trace, listed.index, separator_, identity,
                               run_->ec7 ? &*run_->ec7 : nullptr);
     j.Bool("ok", true);
-    j.String("title", kSheetTitle);
-    j.String("signatureCaption", kSignatureCaption);
-    j.BeginArray("lines");
-    for (const SheetLine& line : lines) {
+    // The desktop's pages of the sheet, as SVG sheets the page shows and prints.
+    j.BeginArray("pages");
+    for (const PrintedPage& page : LayOutCalculationSheet(lines)) {
         j.BeginObject();
-        j.String("kind", KindName(line.kind));
-        j.String("text", line.text);
-        if (line.kind == SheetLine::Kind::Signatures) {
-            // "Opracował:|Sprawdził:", each label over a line to sign, as the printer draws it.
-            j.BeginArray("labels");
-            for (std::size_t begin = 0; begin <= line.text.size();) {
-                const std::size_t bar = std::min(line.text.find('|', begin), line.text.size());
-                j.String({}, line.text.substr(begin, bar - begin));
-                begin = bar + 1;
-            }
-            j.EndArray();
-        }
-        j.String("reference", line.reference);
+        j.Bool("landscape", page.orientation == PageOrientation::Landscape);
+        j.String("svg", PageSvg(page));
         j.EndObject();
     }
     j.EndArray();

@@ -7,6 +7,7 @@ import { $ } from "./dom";
 import { bindEc7 } from "./ec7";
 import { startDrafts } from "./drafts";
 import { bindFields, showFields } from "./fields";
+import { bindFirmDrawings } from "./firm_drawings";
 import { bindLayerGrid, postPendingCell, resetLayers, showLayers } from "./layer_grid";
 import { bindMessages, showError } from "./messages";
 import { Tervana } from "./module";
@@ -79,6 +80,7 @@ async function start(): Promise<void> {
   bindSheet();
   bindReport();
   bindWindows();
+  bindFirmDrawings();
   bindVariants();
   bindSettings();
   bindEc7();

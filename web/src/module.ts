@@ -54,10 +54,18 @@ export interface DocumentView {
   questionTitle: string;
 }
 
+// How the desktop's normative grid draws a cell: colours "#rrggbb", null for the grid's own.
+export interface CellLook {
+  bold: boolean;
+  text: string | null;
+  background: string | null;
+  hint: string;
+}
 export interface NormativeLayer {
   cells: Layer;
   // user[c]: the value of column c is the user's, not the table's.
   user: boolean[];
+  looks: CellLook[];
   tnTypeable: boolean;
 }
 export interface CalculationPageView {
@@ -158,25 +166,26 @@ export interface VariantsView {
   rows?: { failing: boolean; cells: string[] }[];
 }
 
+// A document of the desktop's menu "Pale prefabrykowane": its caption and its file in "Rysunki".
+export interface FirmDocument {
+  caption: string;
+  file: string;
+}
+export interface PrintedPage {
+  landscape: boolean;
+  svg: string;
+}
 export interface ReportView {
   ok: boolean;
   message?: string;
   messages?: string[];
-  pages?: { landscape: boolean; svg: string }[];
+  pages?: PrintedPage[];
 }
 
-export interface SheetLine {
-  kind: "title" | "heading" | "subheading" | "text" | "formula" | "pageHeader" | "signatures";
-  text: string;
-  reference: string;
-  labels?: string[];
-}
 export interface SheetView {
   ok: boolean;
   message?: string;
-  title: string;
-  signatureCaption: string;
-  lines: SheetLine[];
+  pages: PrintedPage[];
   text: string;
   fileName: string;
 }
@@ -416,6 +425,9 @@ export class Tervana {
   }
   pickRow(pictureY: number): number {
     return this.number("tv_pick_row", ["number"], [pictureY]);
+  }
+  firmDrawings(): { drawings: FirmDocument[]; documents: FirmDocument[] } {
+    return this.json("tv_firm_drawings");
   }
   cad(): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_cad");

@@ -12,9 +12,6 @@ import { bindTyping } from "./typing";
 
 const FIELDS = ["Nr", "Nazwa", "Gamma", "Gamma_p", "Q", "T", "Tn", "Sp", "Ss", "Sw"];
 const CAPTIONS = ["Nr", "Nazwa gruntu", "γ", "γ'", "q", "t", "tn", "Sp", "Ss", "Sw"];
-// The hint the desktop's grid gives a value the user typed.
-const USER_HINT =
-  "Wartość wprowadzona przez użytkownika zamiast wartości normowej (przycisk „Przywróć wartości normowe parametrów” ją usuwa)";
 
 const body = (): HTMLTableSectionElement => $<HTMLTableSectionElement>("#normative tbody");
 let page: CalculationPageView = { messages: [], caption: "", grid: false, restore: false };
@@ -79,8 +76,12 @@ function showValues(): void {
     FIELDS.forEach((field, c) => {
       const td = row.cells[c];
       const user = layer.user[c];
-      td.classList.toggle("user", user);
-      td.title = user ? USER_HINT : "";
+      // A typed value is marked as the desktop's grid marks it, colours and hint from the module.
+      const look = layer.looks[c];
+      td.style.color = look.text ?? "";
+      td.style.backgroundColor = look.background ?? "";
+      td.style.fontWeight = look.bold ? "bold" : "";
+      td.title = look.hint;
       const cell = td.querySelector("input");
       const label = "warstwa " + (r + 1) + ", " + CAPTIONS[c] + (user ? " (wartość użytkownika)" : "");
       if (!cell) {

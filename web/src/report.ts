@@ -5,6 +5,8 @@ import { $, all, el } from "./dom";
 import { resultsReady } from "./calculation";
 import { currentResults } from "./results";
 import { clearMessages, showError } from "./messages";
+import { PrintedPage } from "./module";
+import { pageElements } from "./printed_pages";
 import { app } from "./state";
 import { bindTyping } from "./typing";
 
@@ -52,15 +54,8 @@ export async function openReportChoice(): Promise<void> {
   checkbox("#report-text").focus();
 }
 
-function showPages(pages: { landscape: boolean; svg: string }[]): void {
-  const holder = $<HTMLElement>("#report-pages");
-  holder.replaceChildren(
-    ...pages.map((p, i) => {
-      const page = el("div", { className: "report-page" + (p.landscape ? " landscape" : ""), title: "Strona " + (i + 1) });
-      page.innerHTML = p.svg;
-      return page;
-    }),
-  );
+function showPages(pages: PrintedPage[]): void {
+  $<HTMLElement>("#report-pages").replaceChildren(...pageElements(pages));
   $<HTMLElement>("#report").hidden = false;
   coverPage(true);
   document.body.classList.add("printing-report");

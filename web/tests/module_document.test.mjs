@@ -99,17 +99,12 @@ describe("the draft", () => {
 });
 
 describe("the calculation sheet of the page", () => {
-  test("is named for its project and length, and its block to sign has its labels", () => {
+  test("is named for its project and length", () => {
     tv.open(example("pal-prefabrykowany-40.pal"), "pal-prefabrykowany-40.pal");
     tv.calculate();
     const sheet = tv.json("tv_sheet", ["number"], [-1]);
     assert.equal(sheet.fileName, "pal-prefabrykowany-40-arkusz-Lc14.txt");
-    const kinds = new Set(sheet.lines.map((l) => l.kind));
-    assert.deepEqual([...kinds].sort(), ["formula", "heading", "pageHeader", "signatures", "subheading", "text", "title"]);
-    const signatures = sheet.lines.find((l) => l.kind === "signatures");
-    assert.deepEqual(signatures.labels, ["Opracował:", "Sprawdził:"]);
-    assert.equal(sheet.signatureCaption, "imię i nazwisko, data, podpis");
-    assert.equal(sheet.lines.find((l) => l.kind === "pageHeader").text, "pal-prefabrykowany-40.pal, Lc = 14,00 m");
+    assert.match(sheet.pages[0].svg, /pal-prefabrykowany-40\.pal, Lc = 14,00 m/);
     assert.equal(tv.json("tv_results_text", ["string", "string", "number"], ["1", "14", 0]).name,
       "pal-prefabrykowany-40.txt");
   });

@@ -59,6 +59,21 @@ describe("the values typed over the normative ones", () => {
     writeFileSync(again, tv.saved());
     assert.equal(tv.text("tv_calculation_json").trim(), cliJson(again));
   });
+
+  test("are marked in the cells the desktop's grid marks, with its colours and hint", () => {
+    // The file saves layer 3's q as the user's; tests/ui/main/calculation_page_test.cpp reads
+    // the desktop's grid of the same file.
+    tv.open(example("dlugosc-dla-nosnosci.pal"), "dlugosc-dla-nosnosci.pal");
+    const plain = { bold: false, text: null, background: null, hint: "" };
+    const user = {
+      bold: true, text: "#0000a0", background: "#fff2be",
+      hint: "Wartość wprowadzona przez użytkownika zamiast wartości normowej (przycisk „Przywróć wartości normowe parametrów” ją usuwa)",
+    };
+    const looks = () => tv.json("tv_calculation_page").layers.map((l) => l.looks);
+    assert.deepEqual(looks(), [0, 1, 2, 3].map((r) => [...Array(10).keys()].map((c) => (r === 2 && c === 4 ? user : plain))));
+    tv.restoreNormative();
+    assert.ok(looks().flat().every((look) => JSON.stringify(look) === JSON.stringify(plain)));
+  });
 });
 
 describe("a pasted text", () => {

@@ -37,6 +37,32 @@ const letters = (text) =>
 const unescape = (s) => s.replaceAll("&lt;", "<").replaceAll("&gt;", ">").replaceAll("&amp;", "&");
 const svgText = (svg) => [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => unescape(m[1])).join(" ");
 
+// The sheet names the minute it was made: the module's and the desktop's may fall into two.
+const timeless = (text) => text.replace(/\d{4}-\d{2}-\d{2} \d{2}:\d{2}/g, "");
+
+// The module's pages against the pages of the PDF that `tervana-cli-full` writes with `args`
+// (the PDF's name given as "PDF"): as many, each turned the same way, with the same texts and
+// its "Strona X z Y".
+function expectPagesOfPdf(pages, args) {
+  const dir = mkdtempSync(join(tmpdir(), "tervana-report-"));
+  try {
+    const pdf = join(dir, "wydruk.pdf");
+    const cli = run(cliFull, args.map((a) => (a === "PDF" ? pdf : a)));
+    assert.equal(cli.status, 0, cli.stderr);
+    const sizes = [...run("pdfinfo", ["-f", "1", "-l", "999", pdf]).stdout
+      .matchAll(/Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/g)].map((m) => Number(m[1]) > Number(m[2]));
+    assert.equal(pages.length, sizes.length, "pages");
+    pages.forEach((page, i) => {
+      assert.equal(page.landscape, sizes[i], `page ${i + 1} turned`);
+      const printed = run("pdftotext", ["-raw", "-f", String(i + 1), "-l", String(i + 1), pdf, "-"]).stdout;
+      assert.equal(letters(timeless(svgText(page.svg))), letters(timeless(printed)), `page ${i + 1} texts`);
+      assert.match(svgText(page.svg), new RegExp(`Strona ${i + 1} z ${sizes.length}`));
+    });
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
 describe("the printed report", () => {
   const cases = [
     ["grupa-cfa-torf.pal", ["tekst", "fz", "wykresy", "posrednie", "posrednie-fz"], "1", "16", "10"],
@@ -51,27 +77,11 @@ describe("the printed report", () => {
       const answer = report(parts, from || String(listed.from), to || String(listed.to), chart);
       assert.equal(answer.ok, true, JSON.stringify(answer.messages));
 
-      const dir = mkdtempSync(join(tmpdir(), "tervana-report-"));
-      try {
-        const pdf = join(dir, "wydruk.pdf");
-        const args = ["calc", file, "--decimal-separator", ",", "--pdf", pdf,
-          "--parts", parts.filter((p) => p !== "fz").join(","), "--chart-length", chart];
-        if (parts.includes("fz")) args.push("--fz");
-        if (from) args.push("--from", from, "--to", to);
-        const cli = run(cliFull, args);
-        assert.equal(cli.status, 0, cli.stderr);
-        const sizes = [...run("pdfinfo", ["-f", "1", "-l", "999", pdf]).stdout
-          .matchAll(/Page\s+\d+ size:\s+([\d.]+) x ([\d.]+)/g)].map((m) => Number(m[1]) > Number(m[2]));
-        assert.equal(answer.pages.length, sizes.length, "pages");
-        answer.pages.forEach((page, i) => {
-          assert.equal(page.landscape, sizes[i], `page ${i + 1} turned`);
-          const printed = run("pdftotext", ["-raw", "-f", String(i + 1), "-l", String(i + 1), pdf, "-"]).stdout;
-          assert.equal(letters(svgText(page.svg)), letters(printed), `page ${i + 1} texts`);
-          assert.match(svgText(page.svg), new RegExp(`Strona ${i + 1} z ${sizes.length}`));
-        });
-      } finally {
-        rmSync(dir, { recursive: true, force: true });
-      }
+      const args = ["calc", file, "--decimal-separator", ",", "--pdf", "PDF",
+        "--parts", parts.filter((p) => p !== "fz").join(","), "--chart-length", chart];
+      if (parts.includes("fz")) args.push("--fz");
+      if (from) args.push("--from", from, "--to", to);
+      expectPagesOfPdf(answer.pages, args);
     });
   }
 
@@ -94,4 +104,25 @@ describe("the printed report", () => {
     assert.equal(report(["tekst"], "1", "14", "").message,
       "Wyniki nie odpowiadają danym - dane zmieniono po obliczeniu. Wykonaj obliczenia ponownie.");
   });
+});
+
+describe("the calculation sheet", () => {
+  // The last listed length (the desktop's default), and one in the middle of a group's list.
+  for (const [name, row] of [["pal-prefabrykowany-40.pal", -1], ["grupa-cfa-torf.pal", 2]]) {
+    test(`of ${name} has the pages of the desktop's sheet PDF`, () => {
+      const file = join(examplesDir, name);
+      tv.open(readFileSync(file), name);
+      assert.equal(tv.calculate().ran, true);
+      const sheet = tv.json("tv_sheet", ["number"], [row]);
+      assert.equal(sheet.ok, true, sheet.message);
+      assert.ok(sheet.pages.length > 1);
+      const args = ["calc", file, "--decimal-separator", ",", "--sheet", "PDF"];
+      if (row >= 0) args.push("--length", tv.json("tv_results", ["number"], [row]).rows[row].Lc);
+      expectPagesOfPdf(sheet.pages, args);
+      // The block to sign as the desktop prints it, never the raw line it is made from.
+      const last = svgText(sheet.pages.at(-1).svg);
+      assert.match(last, /Opracował:.*Sprawdził:/);
+      assert.doesNotMatch(last, /Opracował:\|/);
+    });
+  }
 });

@@ -165,13 +165,16 @@ test("the calculation sheet prints to a PDF with its header, page numbers and si
   await openExample(page, "pal-prefabrykowany-40.pal");
   await calculate(page);
   await page.click("#show-sheet");
-  await page.waitForSelector("#sheet:not([hidden]) .sheet-line.title");
-  const pages = await page.$$eval(".sheet-page", (ps) => ps.map((p) => p.querySelector(".sheet-running").textContent));
+  await page.waitForSelector("#sheet:not([hidden]) .printed-page svg");
+  // The desktop's pages of the sheet, each an A4 sheet with the running line and its number.
+  const pages = await page.$$eval("#sheet-pages .printed-page", (ps) =>
+    ps.map((p) => ({ text: p.textContent, width: p.getBoundingClientRect().width, height: p.getBoundingClientRect().height })));
   assert.ok(pages.length > 1);
-  pages.forEach((running, i) =>
-    assert.equal(running, `Arkusz obliczeniowy nośności pala: pal-prefabrykowany-40.pal, Lc = 14,00 mStrona ${i + 1} z ${pages.length}`));
-  // No page's lines run past its foot.
-  assert.ok(await page.$$eval(".sheet-body", (bodies) => bodies.every((b) => b.scrollHeight <= b.clientHeight + 1)));
+  pages.forEach((p, i) => {
+    assert.match(p.text, /pal-prefabrykowany-40\.pal, Lc = 14,00/);
+    assert.match(p.text, new RegExp(`Strona ${i + 1} z ${pages.length}`));
+    assert.ok(Math.abs(p.height / p.width - 297 / 210) < 0.01, `page ${i + 1} is A4 upright`);
+  });
   await page.click("#download-sheet");
   const text = readFileSync(await waitForDownload(downloads, "pal-prefabrykowany-40-arkusz-Lc14.txt"), "utf8");
   assert.match(text, /^Arkusz obliczeniowy nośności pala Lc = 14,00 m/);
@@ -210,8 +213,8 @@ test("\"Drukuj raport\" prints the desktop's report pages, each A4 sheet turned 
   assert.equal(await page.$eval("#report-refusal", (u) => u.textContent), "Błędna długość pala dla wydruku części graficznej.");
   await page.$eval("#report-chart-length", (i) => (i.value = "10"));
   await page.click("#report-show");
-  await page.waitForSelector("#report:not([hidden]) .report-page svg");
-  const turned = await page.$$eval(".report-page", (ps) => ps.map((p) => p.classList.contains("landscape")));
+  await page.waitForSelector("#report:not([hidden]) .printed-page svg");
+  const turned = await page.$$eval("#report-pages .printed-page", (ps) => ps.map((p) => p.classList.contains("landscape")));
   assert.equal(turned[0], false);
   assert.equal(turned.at(-1), true);
   const pdf = Buffer.from(await page.pdf({ preferCSSPageSize: true }));
@@ -248,6 +251,7 @@ test("the list of what only the desktop program does names exactly what the page
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
     "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
     "#show-settings": "Ustawienia…", "#show-drawing": "Pokaż rysunek pala", "#show-user-pile": "Definiuj parametry pala użytkownika…",
+    "#show-firm-drawings": "Pale prefabrykowane…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
@@ -274,6 +278,35 @@ test("\"Pokaż rysunek pala\" opens the drawing of the current length, only for 
   await openExample(page, "pal-wiercony-namul.pal");
   await calculate(page);
   assert.equal(await drawingShown(), false);
+  assert.deepEqual(errors, []);
+});
+
+// The desktop's menu "Pale prefabrykowane" (tests/ui/main/window_documents_test.cpp reads it):
+// the same captions, each opening its file from the folder "Rysunki" beside the page.
+test("\"Pale prefabrykowane\" lists the firm's drawings of the desktop's menu and opens them from \"Rysunki\"", async () => {
+  const { page, errors } = await newPage(browser);
+  await openPage(page);
+  await page.click("#show-firm-drawings");
+  await page.waitForSelector("#firm-drawings[open]");
+  const listed = (list) => page.$$eval(`${list} a`, (links) => links.map((a) => [a.textContent, a.getAttribute("href")]));
+  assert.deepEqual(await listed("#firm-pile-drawings"), [
+    ["Pal 25x25cm - pojedynczy", "Rysunki/PP25x25.pdf"], ["Pal 25x25cm - łączony", "Rysunki/PL25x25.pdf"],
+    ["Pal 30x30cm - pojedynczy", "Rysunki/PP30x30.pdf"], ["Pal 30x30cm - łączony", "Rysunki/PL30x30.pdf"],
+    ["Pal 40x40cm - pojedynczy", "Rysunki/PP40x40.pdf"], ["Pal 40x40cm - łączony", "Rysunki/PL40x40.pdf"],
+    ["Biblioteka pali - rysunki DWG", "Rysunki/Pale.dwg"],
+  ]);
+  assert.deepEqual(await listed("#firm-pile-documents"), [
+    ["Typowe zbrojenie pali", "Rysunki/Zbrojenie.pdf"], ["Specyfikacja techniczna", "Rysunki/Specyfikacja.doc"],
+  ]);
+  // The keyboard starts on the first drawing; Enter opens it beside the page.
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "Pal 25x25cm - pojedynczy");
+  const opened = page.browserContext().waitForTarget((t) => t.url().endsWith("/Rysunki/PP25x25.pdf"));
+  await page.keyboard.press("Enter");
+  const target = await opened;
+  assert.equal(target.url(), new URL("Rysunki/PP25x25.pdf", pageUrl()).href);
+  (await target.page())?.close();
+  await page.keyboard.press("Escape");
+  assert.equal(await page.$eval("#firm-drawings", (d) => d.open), false);
   assert.deepEqual(errors, []);
 });
 

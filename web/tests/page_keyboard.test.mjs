@@ -96,7 +96,7 @@ test("by keyboard alone: open a file, edit a layer, calculate, read a result, pr
 
   await pressUntil(page, "Tab", "show-sheet");
   await page.keyboard.press("Enter");
-  await page.waitForSelector("#sheet:not([hidden]) .sheet-page");
+  await page.waitForSelector("#sheet:not([hidden]) .printed-page svg");
   assert.equal(await focused(page), "print-sheet");
   await page.keyboard.press("Enter");
   assert.equal(await page.evaluate(() => window.printed), 1);

@@ -189,9 +189,13 @@ test("the values typed over the normative ones give tervana-cli's numbers for th
     await page.keyboard.press("Enter");
   }
   // As the desktop marks them: bold dark blue on pale yellow, with a hint; the restore command shows.
-  const q = await page.$eval("#normative tbody tr:nth-child(3) td:nth-child(5)", (td) =>
-    [td.className, getComputedStyle(td).backgroundColor, getComputedStyle(td.firstChild).color, td.title.length > 0]);
-  assert.deepEqual(q, ["user", "rgb(255, 242, 190)", "rgb(0, 0, 160)", true]);
+  const look = (row, column) => page.$eval(`#normative tbody tr:nth-child(${row}) td:nth-child(${column})`, (td) =>
+    [getComputedStyle(td).backgroundColor, getComputedStyle(td.firstChild).color, getComputedStyle(td.firstChild).fontWeight, td.title]);
+  assert.deepEqual(await look(3, 5), ["rgb(255, 242, 190)", "rgb(0, 0, 160)", "700",
+    "Wartość wprowadzona przez użytkownika zamiast wartości normowej (przycisk „Przywróć wartości normowe parametrów” ją usuwa)"]);
+  const plain = await look(3, 6);
+  assert.notEqual(plain[0], "rgb(255, 242, 190)");
+  assert.equal(plain[3], "");
   assert.equal(await page.$eval("#restore-normative", (b) => b.hidden), false);
   // tn outside the negative-friction layers takes no key.
   assert.equal(await page.$("#normative tbody tr:nth-child(4) input[data-cell=Tn]"), null);

@@ -309,5 +309,21 @@ TEST(PagePainters, DrawTheSheetAndATableAlike) {
     ExpectSamePages(LayOutCalculationSheet(lines));
 }
 
+// The sheet of a group's length with the comma, as the browser's module paints it and the
+// desktop's "Arkusz obliczeniowy" prints it: the trace's derivations, the group's values, the
+// block to sign.
+TEST(PagePainters, DrawTheSheetOfACalculatedGroupAlike) {
+    const auto c = CalculateExample("grupa-cfa-torf.pal", ',');
+    CalculationTrace trace;
+    const CalculationResult traced = RunCalculation(c.project, ',', &trace);
+    const auto row = LastListedRow(traced);
+    ASSERT_TRUE(row);
+    const SheetIdentity id{"grupa-cfa-torf.pal", std::string(64, 'a'), false, "2026-12-14 09:26"};
+    const auto pages =
+        LayOutCalculationSheet(BuildCalculationSheet(c.project, traced, trace, *row, ',', id));
+    ASSERT_GT(pages.size(), 1u);
+    ExpectSamePages(pages);
+}
+
 }  // namespace
 }  // namespace tervana::testing

@@ -2,6 +2,7 @@
 // values the user overrides, and the restore button.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFont>
 #include <QLabel>
 #include <QPushButton>
@@ -73,6 +74,33 @@ TEST_P(CalculationPage, AnOverriddenValueSurvivesTheRefreshUntilRestored) {
     EXPECT_NE(w().project().layers[1].ZmianaQ, 1);
     EXPECT_FALSE(restore->isVisible());
     EXPECT_FALSE(std::get<0>(looks(1, 4)).isValid());
+}
+
+// The browser's grid takes the same looks from the module (web/tests/module_inputs): the cell
+// saved as the user's (layer 3, q) bold dark blue on pale yellow with the hint, no other cell
+// marked.
+TEST_P(CalculationPage, ASavedOverrideIsTheOnlyCellMarkedAndItsLookIsTheRules) {
+    ASSERT_TRUE(w().openFromCommandLine(example("dlugosc-dla-nosnosci.pal")));
+    w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+    const QAbstractItemModel* model = find<QTableView>("DBGrid2")->model();
+    ASSERT_EQ(model->rowCount(), 4);
+    for (int row = 0; row < model->rowCount(); ++row)
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QModelIndex i = model->index(row, column);
+            const bool user = row == 2 && column == 4;
+            EXPECT_EQ(i.data(Qt::ForegroundRole), user ? QVariant(QColor(0, 0, 160)) : QVariant())
+                << row << "," << column;
+            EXPECT_EQ(i.data(Qt::BackgroundRole),
+                      user ? QVariant(QColor(255, 242, 190)) : QVariant())
+                << row << "," << column;
+            EXPECT_EQ(i.data(Qt::FontRole).value<QFont>().bold(), user) << row << "," << column;
+            EXPECT_EQ(i.data(Qt::ToolTipRole).toString(),
+                      user ? QStringLiteral("Wartość wprowadzona przez użytkownika zamiast "
+                                            "wartości normowej (przycisk „Przywróć wartości "
+                                            "normowe parametrów” ją usuwa)")
+                           : QString())
+                << row << "," << column;
+        }
 }
 
 TEST_P(CalculationPage, ValuesTypedOnThePageDaneSetNoOverrideFlag) {

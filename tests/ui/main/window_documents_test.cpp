@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -204,6 +206,42 @@ TEST_P(WindowDocuments, TheFileCommandsHaveTheirKeys) {
     QTest::keyClick(focus, Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(w().printWindow()->isVisible());
     w().printWindow()->close();
+}
+
+// The entries of the menu "Pale prefabrykowane" and of its submenu "Rysunki pali", a
+// separator as "-": the browser edition lists the same captions (web/tests/page.test.mjs).
+TEST_P(WindowDocuments, TheMenuOfPrefabricatedPilesListsTheFirmsDrawings) {
+    const auto entries = [](const QMenu* menu) {
+        QStringList texts;
+        for (const QAction* a : menu->actions())
+            texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return texts;
+    };
+    QMenu* piles = nullptr;
+    for (QMenu* m : w().menuBar()->findChildren<QMenu*>())
+        if (m->title() == QStringLiteral("Pale p&refabrykowane"))
+            piles = m;
+    ASSERT_NE(piles, nullptr);
+    EXPECT_EQ(entries(piles), (QStringList{QStringLiteral("Rysunki pali"),
+                                           QStringLiteral("Typowe zbrojenie pali"),
+                                           QStringLiteral("Specyfikacja techniczna")}));
+    EXPECT_EQ(entries(piles->actions().at(0)->menu()),
+              (QStringList{QStringLiteral("Pal 25x25cm - pojedynczy"),
+                           QStringLiteral("Pal 25x25cm - łączony"), QStringLiteral("-"),
+                           QStringLiteral("Pal 30x30cm - pojedynczy"),
+                           QStringLiteral("Pal 30x30cm - łączony"), QStringLiteral("-"),
+                           QStringLiteral("Pal 40x40cm - pojedynczy"),
+                           QStringLiteral("Pal 40x40cm - łączony"), QStringLiteral("-"),
+                           QStringLiteral("Biblioteka pali - rysunki DWG")}));
+    // Each opens its file in the folder "Rysunki" beside the program.
+    testing::FakeDesktop desktop;
+    for (const auto& [caption, file] : {std::pair{"Pal 30x30cm - łączony", "PL30x30.pdf"},
+                                        {"Biblioteka pali - rysunki DWG", "Pale.dwg"},
+                                        {"Specyfikacja techniczna", "Specyfikacja.doc"}})
+        EXPECT_EQ(messageBoxOf([&] { Entry(&w(), QString::fromUtf8(caption))->trigger(); }),
+                  QStringLiteral("Nie można otworzyć pliku ") +
+                      dir_.filePath(QStringLiteral("Rysunki/") + QString::fromUtf8(file)) +
+                      QStringLiteral(": plik nie istnieje."));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, WindowDocuments, ::testing::Values('.', ','));
