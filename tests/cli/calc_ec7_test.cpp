@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "files/disk.h"
 #include "tests/cli/cli_runner.h"
@@ -204,6 +206,106 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
     EXPECT_NE(refused.out.find("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala"),
               std::string::npos)
         << refused.out;
+}
+
+// The text of a JSON number or literal after "key": in `json` from `from` on.
+std::string JsonField(const std::string& json, const std::string& key, std::size_t from = 0) {
+    const std::string head = "\"" + key + "\":";
+    const std::size_t at = json.find(head, from);
+    if (at == std::string::npos)
+        return "<no " + key + ">";
+    const std::size_t begin = at + head.size();
+    return json.substr(begin, json.find_first_of(",}]", begin) - begin);
+}
+
+// summary --ec7 --json carries every number of the text table, and each project's own
+// resistances, whose mean and minimum are the table's.
+TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
+    const std::string section = "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\n"
+                                "EC7_MODEL_FACTOR_NOTE=x\r\nEC7_DRAG=2\r\n";
+    const std::string files = "'" + Borehole("otwor1.pal", "0.50", section).string() + "' '" +
+                              Borehole("otwor2.pal", "0.20", "").string() + "' '" +
+                              Borehole("otwor3.pal", "0.70", "").string() + "' --ec7";
+    const std::string cli = "XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                            TERVANA_CLI_PATH + " summary " + files;
+    const auto text = RunShell(cli);
+    const auto json = RunShell(cli + " --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"projects\":[\n{\"file\":", 0), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"refusal\":null,"), std::string::npos);
+    EXPECT_NE(json.out.find("\"projects\":[\"otwor1.pal\",\"otwor2.pal\",\"otwor3.pal\"]"),
+              std::string::npos);
+    EXPECT_EQ(JsonField(json.out, "n"), "3");
+    EXPECT_NE(text.out.find("ξ3 = " + JsonField(json.out, "table") + ", ξ4 = " +
+                            JsonField(json.out, "table", json.out.find("\"xi4\"")) + " (n = 3"),
+              std::string::npos);
+
+    // The columns of the table with the drag in the resistance, and the key of each.
+    const char* keys[] = {"Lc",          "Rc_cal_mean", "Rc_cal_min",  "Rc_k",
+                          "Rc_d",        "gammaG_Tn_k", "Rc_d_compared", "Fc_d",
+                          "compression_utilisation",    "Rt_cal_mean", "Rt_cal_min",
+                          "Rt_k",        "Rt_d",        "Ft_d",        "tension_utilisation"};
+    const std::size_t table = text.out.find("\nLc [m]  Rc,cal,mean [kN]");
+    ASSERT_NE(table, std::string::npos) << text.out;
+    std::istringstream lines(text.out.substr(text.out.find('\n', table + 1) + 1));
+    std::string line;
+    int rows = 0;
+    // The lengths of the JSON in order, one a line as the table's.
+    std::size_t row = json.out.find("\"lengths\":[");
+    while (std::getline(lines, line) && !line.empty()) {
+        std::istringstream cells(line);
+        std::string lc;
+        cells >> lc;
+        SCOPED_TRACE("Lc = " + lc);
+        row = json.out.find("\n{\"Lc\":", row + 1);
+        ASSERT_NE(row, std::string::npos);
+        // The projects' own resistances, then the length's values after them.
+        const std::size_t own = json.out.find("]", row);
+        std::vector<double> rc;
+        for (std::size_t p = json.out.find("\"Rc_cal\":", row); p < own;
+             p = json.out.find("\"Rc_cal\":", p + 1))
+            rc.push_back(std::stod(JsonField(json.out, "Rc_cal", p)));
+        ASSERT_EQ(rc.size(), 3u);
+        EXPECT_EQ(std::stod(JsonField(json.out, "Rc_cal_min", own)),
+                  std::min({rc[0], rc[1], rc[2]}));
+        EXPECT_NEAR(std::stod(JsonField(json.out, "Rc_cal_mean", own)),
+                    (rc[0] + rc[1] + rc[2]) / 3, 0.005 + 1e-9);
+        EXPECT_EQ(std::stod(lc), std::stod(JsonField(json.out, "Lc", row)));
+        for (std::size_t k = 1; k < std::size(keys); ++k) {
+            std::string cell;
+            cells >> cell;
+            EXPECT_EQ(std::stod(cell), std::stod(JsonField(json.out, keys[k], own))) << keys[k];
+        }
+        std::string verdict;
+        std::getline(cells >> std::ws, verdict);
+        EXPECT_EQ(verdict == "spełnia" ? "true" : "false", JsonField(json.out, "satisfied", own));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 9);
+    const std::string shortest = JsonField(json.out, "shortest_Lc");
+    EXPECT_NE(text.out.find("PN-EN 1997-1: Lc = " + shortest + ".00 m."), std::string::npos)
+        << shortest;
+}
+
+TEST_F(SummaryEc7, JsonOfProjectsOfAnotherPileSaysWhyInPolish) {
+    const fs::path a = Borehole("otwor1.pal", "0.50", "");
+    std::string bytes = tervana::ReadFileBytes(Borehole("otwor2.pal", "0.20", ""));
+    const std::string diameter = "PILE_DIAMETER=0.80";
+    bytes.replace(bytes.find(diameter), diameter.size(), "PILE_DIAMETER=1.00");
+    tervana::WriteFileAtomically(dir_ / "otwor2.pal", bytes);
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " summary '" + a.string() + "' '" +
+                              (dir_ / "otwor2.pal").string() + "' --ec7 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"refusal\":\"Projekty nie dotyczą tego samego pala (rodzaj, "
+                           "technologia, średnica, rzędna głowicy i grupa pali muszą być "
+                           "jednakowe): "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(",\n\"ec7\":null}\n"), std::string::npos);
+    EXPECT_EQ(run.err.rfind("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala", 0),
+              0u)
+        << run.err;
 }
 
 }  // namespace
