@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +43,16 @@ const char* kSection =
     "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\nEC7_GAMMA_RD=1.1\r\n"
     "EC7_MODEL_FACTOR_NOTE=pale bez pr\xf3" "bnych obci\xb9\xbf" "e\xf1\r\n"  // Windows-1250
     "EC7_DRAG=2\r\nEC7_PROFILES=3\r\n";
+
+// The text of a JSON number or literal after "key": in `json` from `from` on.
+std::string JsonField(const std::string& json, const std::string& key, std::size_t from = 0) {
+    const std::string head = "\"" + key + "\":";
+    const std::size_t at = json.find(head, from);
+    if (at == std::string::npos)
+        return "<no " + key + ">";
+    const std::size_t begin = at + head.size();
+    return json.substr(begin, json.find_first_of(",}]", begin) - begin);
+}
 
 TEST_F(CalcEc7, PrintsTheVerificationAfterTheResultsWhenTheProjectHasItOn) {
     const auto run = Calc(Project(kSection), "--decimal-separator ,");
@@ -126,6 +138,75 @@ TEST_F(CalcEc7, TheTextFileEndsWithItOverItsRangeAndLosesNoLetterToTheCodePage) 
     EXPECT_EQ(tervana::ReadFileBytes(txt).find("PN-EN 1997-1"), std::string::npos);
 }
 
+// The cells of a workbook's sheet by row and column letters: a number as its text in the
+// sheet, a text as itself.
+std::map<int, std::map<std::string, std::string>> SheetRows(const fs::path& book) {
+    const auto part = [&](const char* name) {
+        return RunShell("unzip -p '" + book.string() + "' " + name).out;
+    };
+    const std::string shared = part("xl/sharedStrings.xml");
+    std::vector<std::string> strings;
+    const std::regex text(R"re(<si><t[^>]*>([^<]*)</t></si>)re");
+    for (auto it = std::sregex_iterator(shared.begin(), shared.end(), text);
+         it != std::sregex_iterator(); ++it)
+        strings.push_back((*it)[1]);
+    const std::string xml = part("xl/worksheets/sheet1.xml");
+    std::map<int, std::map<std::string, std::string>> rows;
+    const std::regex cell(R"re(<c r="([A-Z]+)([0-9]+)"([^>]*)><v>([^<]*)</v></c>)re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell);
+         it != std::sregex_iterator(); ++it) {
+        const std::string v = (*it)[4];
+        const bool isText = std::string((*it)[3]).find("t=\"s\"") != std::string::npos;
+        rows[std::stoi((*it)[2])][(*it)[1]] = isText ? strings.at(std::stoul(v)) : v;
+    }
+    return rows;
+}
+
+// The detailed workbook ends with the verification of every length, the columns of the
+// window "Wyniki szczegółowe", each number that of `calc --ec7 --json`; without the
+// verification it has no such part.
+TEST_F(CalcEc7, TheDetailedWorkbookEndsWithTheVerificationOfEveryLength) {
+    const fs::path file = Project(kSection);
+    const fs::path book = dir_ / "szczegoly.xlsx";
+    const auto json = Calc(file, "--json");
+    ASSERT_EQ(Calc(file, "--xlsx-detailed '" + book.string() + "'").status, 0);
+    const auto rows = SheetRows(book);
+    auto heading = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+        return r.second.count("A") && r.second.at("A") == "WERYFIKACJA WG PN-EN 1997-1";
+    });
+    ASSERT_NE(heading, rows.end());
+    const int top = heading->first;
+    EXPECT_EQ(rows.at(top + 1).at("A").rfind("Opory pala obliczono metodą PN-83/B-02482", 0), 0u);
+    EXPECT_EQ(rows.at(top + 3).at("F"), "Rc,d − γG·Tn,k [kN]");
+    const char* keys[] = {"Lc",   "Rc_cal_mean", "Rc_k",        "Rc_d",
+                          "gammaG_Tn_k", "Rc_d_compared", "Fc_d", "compression_utilisation",
+                          "Rt_cal_mean", "Rt_k", "Rt_d", "Ft_d", "tension_utilisation"};
+    std::size_t at = json.out.find("\"lengths\":[");
+    ASSERT_NE(at, std::string::npos);
+    int lengths = 0;
+    for (int r = top + 4; rows.count(r); ++r, ++lengths) {
+        at = json.out.find("\n{\"Lc\":", at + 1);
+        ASSERT_NE(at, std::string::npos) << "row " << r;
+        SCOPED_TRACE("Lc = " + JsonField(json.out, "Lc", at));
+        const auto& cells = rows.at(r);
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            const std::string column(1, static_cast<char>('A' + k));
+            ASSERT_TRUE(cells.count(column)) << column;
+            EXPECT_EQ(std::stod(cells.at(column)), std::stod(JsonField(json.out, keys[k], at)))
+                << keys[k];
+        }
+        EXPECT_EQ(cells.at("N") == "spełnia" ? "true" : "false",
+                  JsonField(json.out, "satisfied", at));
+    }
+    EXPECT_EQ(lengths, 9);
+    EXPECT_EQ(json.out.find("\n{\"Lc\":", at + 1), std::string::npos) << "a length is missing";
+
+    ASSERT_EQ(Calc(Project(""), "--xlsx-detailed '" + book.string() + "'").status, 0);
+    for (const auto& [row, cells] : SheetRows(book))
+        for (const auto& [column, value] : cells)
+            EXPECT_EQ(value.find("PN-EN 1997-1"), std::string::npos) << column << row;
+}
+
 TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
     const auto run =
         Calc(Project("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n"), "");
@@ -206,16 +287,6 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
     EXPECT_NE(refused.out.find("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala"),
               std::string::npos)
         << refused.out;
-}
-
-// The text of a JSON number or literal after "key": in `json` from `from` on.
-std::string JsonField(const std::string& json, const std::string& key, std::size_t from = 0) {
-    const std::string head = "\"" + key + "\":";
-    const std::size_t at = json.find(head, from);
-    if (at == std::string::npos)
-        return "<no " + key + ">";
-    const std::size_t begin = at + head.size();
-    return json.substr(begin, json.find_first_of(",}]", begin) - begin);
 }
 
 // summary --ec7 --json carries every number of the text table, and each project's own
