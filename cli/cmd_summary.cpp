@@ -112,7 +112,9 @@ void WriteBoreholesJson(std::ostream& out, const std::vector<SummaryRow>& rows,
                         const BoreholeVerification& b, char separator) {
     out << "{\"projects\":";
     WriteRowsJson(out, rows);
-    out << ",\n\"refusal\":" << (b.refusal ? JsonString(*b.refusal) : "null") << ",\n\"ec7\":";
+    // One key a line, as the rows are.
+    out << ",\n" << "\"refusal\":" << (b.refusal ? JsonString(*b.refusal) : "null");
+    out << ",\n" << "\"ec7\":";
     if (b.refusal)
         out << "null";
     else
