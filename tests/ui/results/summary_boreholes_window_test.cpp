@@ -130,6 +130,14 @@ TEST_F(SummaryBoreholes, TheModeShowsTheNumbersOfTheCommandLineAndRefusesAnother
     QFile saved(csv);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readLine().startsWith("\xEF\xBB\xBFLc [m],\"Rc,cal,mean [kN]\""));
+    s.target = dir_.path() + QStringLiteral("/weryfikacja.pdf");
+    s.findChild<QPushButton*>(QStringLiteral("SummaryPdf"))->click();
+    EXPECT_EQ(s.error, QString());
+    const std::string pdf =
+        testing::RunShell("pdftotext -layout '" + s.target.toStdString() + "' -").out;
+    EXPECT_NE(pdf.find("WERYFIKACJA WG PN-EN 1997-1"), std::string::npos) << pdf;
+    EXPECT_NE(pdf.find("Opory obliczone z 3 projektów tego samego pala"), std::string::npos);
+    EXPECT_NE(pdf.find(expected.back()[2]), std::string::npos);  // a Rc,cal,min of the table
 
     // A project of another pile: said in the window, nothing verified or saved, every file kept.
     s.addPaths({Borehole("otwor4.pal", "0.50", "", "PILE_DIAMETER=0.80", "PILE_DIAMETER=1.00")});
