@@ -277,9 +277,9 @@ void ProjectSummaryWindow::calculatePending() {
     progress_->setTextVisible(true);
     // Every file is read into a project of its own: the jobs share only the fresh project, which
     // they copy.
-    batch_->start(batchFiles_.size(), [this](std::size_t i) {
+    batch_->start(batchFiles_.size(), [this, characteristic = batchCharacteristic_](std::size_t i) {
         batchRows_[i] =
-            SummarizeProjectFile(batchFiles_[i], freshProject_, separator_, batchCharacteristic_);
+            SummarizeProjectFile(batchFiles_[i], freshProject_, separator_, characteristic);
     });
     showRows();
 }
