@@ -113,8 +113,9 @@ void WriteBoreholesJson(std::ostream& out, const std::vector<SummaryRow>& rows,
     out << "{\"projects\":";
     WriteRowsJson(out, rows);
     // One key a line, as the rows are.
-    out << ",\n" << "\"refusal\":" << (b.refusal ? JsonString(*b.refusal) : "null");
-    out << ",\n" << "\"ec7\":";
+    out << ",\n";
+    out << "\"refusal\":" << (b.refusal ? JsonString(*b.refusal) : "null") << ",\n";
+    out << "\"ec7\":";
     if (b.refusal)
         out << "null";
     else

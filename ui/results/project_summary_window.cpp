@@ -347,8 +347,8 @@ void ProjectSummaryWindow::showBoreholes() {
                              Lines(Ec7BoreholesHeaderLines(*boreholes_, separator_)));
     boreholesModel_->setTable(Ec7Table(v, separator_));
     boreholesGrid_->resizeColumnsToContents();
-    boreholesShortest_->setText(
-        v.ran ? Lines(Ec7ShortestLines(v, std::nullopt, separator_, false)) : QString());
+    boreholesShortest_->setText(v.ran ? Lines(Ec7ShortestLines(v, std::nullopt, separator_, false))
+                                      : QString());
 }
 
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {

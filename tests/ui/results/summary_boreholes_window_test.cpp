@@ -52,7 +52,8 @@ protected:
     // The bored example with its first layer's ID/IL changed; `replace` changes one more key.
     fs::path Borehole(const std::string& name, const char* idil, const std::string& section,
                       const std::string& replace = "", const std::string& by = "") {
-        std::string bytes = ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal");
+        std::string bytes =
+            ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal");
         const std::string key = "LAYER1_IDIL=0.50";
         bytes.replace(bytes.find(key), key.size(), std::string("LAYER1_IDIL=") + idil);
         if (!replace.empty())
