@@ -12,7 +12,6 @@
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
-#include "reports/json/json_output.h"
 #include "cli/output_files.h"
 #include "cli/summary_documents.h"
 #include "engine/pile_types.h"
@@ -22,6 +21,7 @@
 #include "files/summary_boreholes.h"
 #include "reports/ec7/ec7_boreholes.h"
 #include "reports/json/ec7_json.h"
+#include "reports/json/json_output.h"
 #include "reports/tables/summary_table.h"
 
 namespace tervana::cli {

@@ -153,8 +153,8 @@ std::map<int, std::map<std::string, std::string>> SheetRows(const fs::path& book
     const std::string xml = part("xl/worksheets/sheet1.xml");
     std::map<int, std::map<std::string, std::string>> rows;
     const std::regex cell(R"re(<c r="([A-Z]+)([0-9]+)"([^>]*)><v>([^<]*)</v></c>)re");
-    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell);
-         it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator();
+         ++it) {
         const std::string v = (*it)[4];
         const bool isText = std::string((*it)[3]).find("t=\"s\"") != std::string::npos;
         rows[std::stoi((*it)[2])][(*it)[1]] = isText ? strings.at(std::stoul(v)) : v;
@@ -178,9 +178,19 @@ TEST_F(CalcEc7, TheDetailedWorkbookEndsWithTheVerificationOfEveryLength) {
     const int top = heading->first;
     EXPECT_EQ(rows.at(top + 1).at("A").rfind("Opory pala obliczono metodą PN-83/B-02482", 0), 0u);
     EXPECT_EQ(rows.at(top + 3).at("F"), "Rc,d − γG·Tn,k [kN]");
-    const char* keys[] = {"Lc",   "Rc_cal_mean", "Rc_k",        "Rc_d",
-                          "gammaG_Tn_k", "Rc_d_compared", "Fc_d", "compression_utilisation",
-                          "Rt_cal_mean", "Rt_k", "Rt_d", "Ft_d", "tension_utilisation"};
+    const char* keys[] = {"Lc",
+                          "Rc_cal_mean",
+                          "Rc_k",
+                          "Rc_d",
+                          "gammaG_Tn_k",
+                          "Rc_d_compared",
+                          "Fc_d",
+                          "compression_utilisation",
+                          "Rt_cal_mean",
+                          "Rt_k",
+                          "Rt_d",
+                          "Ft_d",
+                          "tension_utilisation"};
     std::size_t at = json.out.find("\"lengths\":[");
     ASSERT_NE(at, std::string::npos);
     int lengths = 0;
@@ -292,8 +302,9 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
 // summary --ec7 --json carries every number of the text table, and each project's own
 // resistances, whose mean and minimum are the table's.
 TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
-    const std::string section = "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\n"
-                                "EC7_MODEL_FACTOR_NOTE=x\r\nEC7_DRAG=2\r\n";
+    const std::string section =
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\n"
+        "EC7_MODEL_FACTOR_NOTE=x\r\nEC7_DRAG=2\r\n";
     const std::string files = "'" + Borehole("otwor1.pal", "0.50", section).string() + "' '" +
                               Borehole("otwor2.pal", "0.20", "").string() + "' '" +
                               Borehole("otwor3.pal", "0.70", "").string() + "' --ec7";
@@ -312,10 +323,21 @@ TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
               std::string::npos);
 
     // The columns of the table with the drag in the resistance, and the key of each.
-    const char* keys[] = {"Lc",          "Rc_cal_mean", "Rc_cal_min",  "Rc_k",
-                          "Rc_d",        "gammaG_Tn_k", "Rc_d_compared", "Fc_d",
-                          "compression_utilisation",    "Rt_cal_mean", "Rt_cal_min",
-                          "Rt_k",        "Rt_d",        "Ft_d",        "tension_utilisation"};
+    const char* keys[] = {"Lc",
+                          "Rc_cal_mean",
+                          "Rc_cal_min",
+                          "Rc_k",
+                          "Rc_d",
+                          "gammaG_Tn_k",
+                          "Rc_d_compared",
+                          "Fc_d",
+                          "compression_utilisation",
+                          "Rt_cal_mean",
+                          "Rt_cal_min",
+                          "Rt_k",
+                          "Rt_d",
+                          "Ft_d",
+                          "tension_utilisation"};
     const std::size_t table = text.out.find("\nLc [m]  Rc,cal,mean [kN]");
     ASSERT_NE(table, std::string::npos) << text.out;
     std::istringstream lines(text.out.substr(text.out.find('\n', table + 1) + 1));
@@ -339,8 +361,8 @@ TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
         ASSERT_EQ(rc.size(), 3u);
         EXPECT_EQ(std::stod(JsonField(json.out, "Rc_cal_min", own)),
                   std::min({rc[0], rc[1], rc[2]}));
-        EXPECT_NEAR(std::stod(JsonField(json.out, "Rc_cal_mean", own)),
-                    (rc[0] + rc[1] + rc[2]) / 3, 0.005 + 1e-9);
+        EXPECT_NEAR(std::stod(JsonField(json.out, "Rc_cal_mean", own)), (rc[0] + rc[1] + rc[2]) / 3,
+                    0.005 + 1e-9);
         EXPECT_EQ(std::stod(lc), std::stod(JsonField(json.out, "Lc", row)));
         for (std::size_t k = 1; k < std::size(keys); ++k) {
             std::string cell;
