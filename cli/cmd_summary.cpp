@@ -12,14 +12,16 @@
 #include "cli/command_project.h"
 #include "cli/commands.h"
 #include "cli/full_exports.h"
-#include "reports/json/json_output.h"
 #include "cli/output_files.h"
 #include "cli/summary_documents.h"
 #include "engine/pile_types.h"
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_summary.h"
-#include "reports/ec7/ec7_report.h"
+#include "files/summary_boreholes.h"
+#include "reports/ec7/ec7_boreholes.h"
+#include "reports/json/ec7_json.h"
+#include "reports/json/json_output.h"
 #include "reports/tables/summary_table.h"
 
 namespace tervana::cli {
@@ -58,8 +60,6 @@ SummaryArguments ParseSummaryArguments(const std::vector<std::string>& args) {
     }
     if (a.paths.empty())
         throw ArgumentError("Podaj pliki projektów (.pal) albo folder z nimi.");
-    if (a.ec7 && a.json)
-        throw ArgumentError("Opcja --ec7 działa z tabelą tekstową, nie z --json.");
     return a;
 }
 
@@ -79,7 +79,7 @@ const char* FailureName(SummaryFailure f) {
     return "";
 }
 
-void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
+void WriteRowsJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
     out << "[";
     bool first = true;
     for (const SummaryRow& r : rows) {
@@ -97,36 +97,30 @@ void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
         out << ",\"verdict\":" << JsonString(SummaryVerdict(r)) << "}";
         first = false;
     }
-    out << (first ? "]\n" : "\n]\n");
+    out << (first ? "]" : "\n]");
 }
 
-// The verification to PN-EN 1997-1 of one pile over the projects, one per borehole: the
-// settings of the first calculated project, n the number of projects, the mean and the
-// minimum of their resistances at each length.
-void PrintBoreholes(std::ostream& out, const std::vector<SummaryRow>& rows, char separator) {
-    out << '\n' << kEc7Heading << " - zestawienie projektów\n";
-    if (const auto problem = Ec7SamePileProblem(rows)) {
-        out << "Weryfikacji nie wykonano: " << *problem << '\n';
-        return;
-    }
-    std::vector<Ec7ProjectResistances> projects;
-    Ec7Settings settings;
-    std::string names;
-    for (const SummaryRow& r : rows)
-        if (r.ec7Resistances) {
-            if (projects.empty())
-                settings = r.ec7Settings;
-            projects.push_back(*r.ec7Resistances);
-            names += (names.empty() ? "" : ", ") + r.ec7Resistances->label;
-        }
-    settings.enabled = true;
-    out << "Opory obliczone z " << projects.size()
-        << " projektów tego samego pala (po jednym na otwór): " << names
-        << ". Rc,cal,mean i Rc,cal,min to średnia i minimum tych projektów w każdej długości, "
-           "n = liczba projektów; ustawienia weryfikacji z pierwszego projektu.\n";
-    const Ec7Verification v = VerifyEc7(settings, projects);
-    std::string text = Ec7Text(v, std::nullopt, separator, false);
-    out << text.substr(text.find('\n') + 1);
+void WriteSummaryJson(std::ostream& out, const std::vector<SummaryRow>& rows) {
+    WriteRowsJson(out, rows);
+    out << '\n';
+}
+
+// With --ec7: the rows, then the verification of the pile over them ("ec7", as `calc --json`
+// writes its own, with each project's resistances at every length), or why there is none
+// ("refusal", the verification then null).
+void WriteBoreholesJson(std::ostream& out, const std::vector<SummaryRow>& rows,
+                        const BoreholeVerification& b, char separator) {
+    out << "{\"projects\":";
+    WriteRowsJson(out, rows);
+    // One key a line, as the rows are.
+    out << ",\n";
+    out << "\"refusal\":" << (b.refusal ? JsonString(*b.refusal) : "null") << ",\n";
+    out << "\"ec7\":";
+    if (b.refusal)
+        out << "null";
+    else
+        WriteEc7Json(out, b.verification, separator);
+    out << "}\n";
 }
 
 // 1 when a file could not be read, else 2 when one was refused, else 0.
@@ -183,12 +177,20 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     for (const std::filesystem::path& file : files)
         rows.push_back(SummarizeProjectFile(file, startup.project, a.separator, a.ec7));
     const ReportTable table = SummaryTable(rows, startup.precision, a.separator);
-    if (a.json)
+    if (a.ec7) {
+        const BoreholeVerification boreholes = VerifyBoreholes(rows);
+        if (a.json) {
+            WriteBoreholesJson(out, rows, boreholes, a.separator);
+            if (boreholes.refusal)
+                err << Ec7BoreholesLines(boreholes).front() << '\n';
+        } else {
+            out << TableText(table) << '\n' << Ec7BoreholesText(boreholes, a.separator);
+        }
+    } else if (a.json) {
         WriteSummaryJson(out, rows);
-    else
+    } else {
         out << TableText(table);
-    if (a.ec7)
-        PrintBoreholes(out, rows, a.separator);
+    }
     try {
         if (!a.csv.empty())
             WriteFileAtomically(a.csv, TableCsv(table, a.separator));

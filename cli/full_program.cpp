@@ -37,8 +37,12 @@ int PrepareFullExports(const ExportOptions& o, const LengthRange& range, const P
             AppendEc7Cells(cells, *ec7, *range.from, *range.to);
         files.push_back(WorkbookFile(o.xlsx, std::move(cells)));
     }
-    if (!o.xlsxDetailed.empty())
-        files.push_back(WorkbookFile(o.xlsxDetailed, DetailedTableCells(result)));
+    if (!o.xlsxDetailed.empty()) {
+        SheetCells cells = DetailedTableCells(result);
+        if (ec7)
+            AppendEc7DetailedCells(cells, *ec7);
+        files.push_back(WorkbookFile(o.xlsxDetailed, std::move(cells)));
+    }
     if (!o.pdf.file.empty())
         return PreparePdfReport(o.pdf, o.from, o.to, o.fz, project, result, ec7, separator,
                                 precision, files, err);

@@ -105,27 +105,6 @@ SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes
     return row;
 }
 
-std::optional<std::string> Ec7SamePileProblem(const std::vector<SummaryRow>& rows) {
-    const SummaryRow* first = nullptr;
-    for (const SummaryRow& r : rows) {
-        if (!r.ec7Resistances)
-            continue;
-        if (!first) {
-            first = &r;
-            continue;
-        }
-        if (r.pileType != first->pileType || r.technology != first->technology ||
-            r.diameter != first->diameter || r.headDepth != first->headDepth ||
-            r.group != first->group)
-            return "Projekty nie dotyczą tego samego pala (rodzaj, technologia, średnica, rzędna "
-                   "głowicy i grupa pali muszą być jednakowe): " +
-                   first->file + " i " + r.file + ".";
-    }
-    if (!first)
-        return std::string("Żaden projekt nie został obliczony.");
-    return std::nullopt;
-}
-
 namespace {
 
 // ".pal" in any case of its letters, as a disk of a Windows machine gives the names.

@@ -46,11 +46,6 @@ struct SummaryRow {
 SummaryRow SummarizeProjectFile(const std::filesystem::path& file, const Project& fresh,
                                 char separator, bool characteristic = false);
 
-// Why the calculated rows cannot be taken as one pile in several boreholes for the
-// verification to PN-EN 1997-1 (fewer than one calculated, or piles that differ in type,
-// technology, size, head or group), in Polish; nullopt when they can.
-std::optional<std::string> Ec7SamePileProblem(const std::vector<SummaryRow>& rows);
-
 // The same for a file's bytes already read (the browser's chosen files), named `file`.
 SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes,
                                  const Project& fresh, char separator,

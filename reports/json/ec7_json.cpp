@@ -66,11 +66,32 @@ void WriteFactors(std::ostream& out, const Ec7Factors& f) {
     o.Put("model_factor_note", JsonString(f.modelFactorNote));
 }
 
-void WriteLength(std::ostream& out, const Ec7LengthCheck& l) {
+// The calculated resistances of one project at a length.
+void WriteProjectLength(std::ostream& out, const Ec7CalculatedLength& p) {
+    Fields o(out);
+    o.Put("Rb_cal", Number(p.Rb));
+    o.Put("Rs_cal", Number(p.Rs));
+    o.Put("Rc_cal", Number(p.Rc()));
+    o.Put("Rs_t_cal", Number(p.Rst));
+    o.Put("Tn_k", Number(p.Tnk));
+}
+
+// NOTE: the projects' own values are written only over several projects (one pile in several
+// boreholes); over one they are the mean and the minimum, and `calc --json` stays as it was.
+void WriteLength(std::ostream& out, const Ec7LengthCheck& l, bool several) {
     const Ec7CompressionCheck& c = l.compression;
     const Ec7TensionCheck& t = l.tension;
     Fields o(out);
     o.Put("Lc", Number(l.Lc));
+    if (several) {
+        std::ostream& projects = o.Key("projects");
+        projects << '[';
+        for (std::size_t i = 0; i < l.projects.size(); ++i) {
+            projects << (i ? "," : "");
+            WriteProjectLength(projects, l.projects[i]);
+        }
+        projects << ']';
+    }
     o.Put("Rc_cal_mean", Number(c.Rck.calMean));
     o.Put("Rc_cal_min", Number(c.Rck.calMin));
     o.Put("Rc_k", Number(c.Rck.value()));
@@ -114,6 +135,19 @@ void WriteEc7Json(std::ostream& out, const Ec7Verification& v, char separator) {
     problems << ']';
     if (!v.ran)
         return;
+    const bool several = v.projects.size() > 1;
+    if (several) {
+        std::ostream& projects = o.Key("projects");
+        projects << '[';
+        for (std::size_t i = 0; i < v.projects.size(); ++i)
+            projects << (i ? "," : "") << JsonString(v.projects[i]);
+        projects << ']';
+        std::ostream& uncommon = o.Key("uncommon_Lc");
+        uncommon << '[';
+        for (std::size_t i = 0; i < v.uncommonLengths.size(); ++i)
+            uncommon << (i ? "," : "") << Number(v.uncommonLengths[i]);
+        uncommon << ']';
+    }
     WriteFactors(o.Key("factors"), v.factors);
     o.Put("drag", JsonString(v.drag == Ec7Drag::Action ? "action" : "resistance"));
     o.Put("Fc_d", Number(v.actions.compression));
@@ -127,7 +161,7 @@ void WriteEc7Json(std::ostream& out, const Ec7Verification& v, char separator) {
     lengths << '[';
     for (std::size_t i = 0; i < v.lengths.size(); ++i) {
         lengths << (i ? ",\n" : "\n");
-        WriteLength(lengths, v.lengths[i]);
+        WriteLength(lengths, v.lengths[i], several);
     }
     lengths << (v.lengths.empty() ? "]" : "\n]");
     o.Put("shortest_Lc", v.shortest ? Number(v.lengths[*v.shortest].Lc) : "null");

@@ -1,6 +1,7 @@
 // The JSON form of the verification to PN-EN 1997-1, the field "ec7" of `tervana-cli calc
 // --json` (and of the browser's calculation): every value of every line, the decimals in
-// their exact decimal text.
+// their exact decimal text; over several projects of one pile (`summary --ec7 --json`) also
+// their labels, the lengths some of them lack and each project's resistances at every length.
 #pragma once
 
 #include <iosfwd>

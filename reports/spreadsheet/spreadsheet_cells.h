@@ -47,6 +47,11 @@ SheetCells CapacityTableCells(const Project& project, const CalculationResult& r
 // table of the lengths from `from` to `to` and its shortest length.
 void AppendEc7Cells(SheetCells& cells, const Ec7Verification& verification, int from, int to);
 
+// The verification to PN-EN 1997-1 under the detailed tables, as the window "Wyniki
+// szczegółowe" shows it: its method line and its table of every length (or, when it did not
+// run, why). Only for a calculation with the verification on.
+void AppendEc7DetailedCells(SheetCells& cells, const Ec7Verification& verification);
+
 // Called after each data row of the detailed tables with the step the progress bar
 // advances by.
 using ProgressStep = std::function<void(int step)>;

@@ -6,8 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "files/disk.h"
 #include "tests/cli/cli_runner.h"
@@ -39,6 +43,16 @@ const char* kSection =
     "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\nEC7_GAMMA_RD=1.1\r\n"
     "EC7_MODEL_FACTOR_NOTE=pale bez pr\xf3" "bnych obci\xb9\xbf" "e\xf1\r\n"  // Windows-1250
     "EC7_DRAG=2\r\nEC7_PROFILES=3\r\n";
+
+// The text of a JSON number or literal after "key": in `json` from `from` on.
+std::string JsonField(const std::string& json, const std::string& key, std::size_t from = 0) {
+    const std::string head = "\"" + key + "\":";
+    const std::size_t at = json.find(head, from);
+    if (at == std::string::npos)
+        return "<no " + key + ">";
+    const std::size_t begin = at + head.size();
+    return json.substr(begin, json.find_first_of(",}]", begin) - begin);
+}
 
 TEST_F(CalcEc7, PrintsTheVerificationAfterTheResultsWhenTheProjectHasItOn) {
     const auto run = Calc(Project(kSection), "--decimal-separator ,");
@@ -124,6 +138,85 @@ TEST_F(CalcEc7, TheTextFileEndsWithItOverItsRangeAndLosesNoLetterToTheCodePage) 
     EXPECT_EQ(tervana::ReadFileBytes(txt).find("PN-EN 1997-1"), std::string::npos);
 }
 
+// The cells of a workbook's sheet by row and column letters: a number as its text in the
+// sheet, a text as itself.
+std::map<int, std::map<std::string, std::string>> SheetRows(const fs::path& book) {
+    const auto part = [&](const char* name) {
+        return RunShell("unzip -p '" + book.string() + "' " + name).out;
+    };
+    const std::string shared = part("xl/sharedStrings.xml");
+    std::vector<std::string> strings;
+    const std::regex text(R"re(<si><t[^>]*>([^<]*)</t></si>)re");
+    for (auto it = std::sregex_iterator(shared.begin(), shared.end(), text);
+         it != std::sregex_iterator(); ++it)
+        strings.push_back((*it)[1]);
+    const std::string xml = part("xl/worksheets/sheet1.xml");
+    std::map<int, std::map<std::string, std::string>> rows;
+    const std::regex cell(R"re(<c r="([A-Z]+)([0-9]+)"([^>]*)><v>([^<]*)</v></c>)re");
+    for (auto it = std::sregex_iterator(xml.begin(), xml.end(), cell); it != std::sregex_iterator();
+         ++it) {
+        const std::string v = (*it)[4];
+        const bool isText = std::string((*it)[3]).find("t=\"s\"") != std::string::npos;
+        rows[std::stoi((*it)[2])][(*it)[1]] = isText ? strings.at(std::stoul(v)) : v;
+    }
+    return rows;
+}
+
+// The detailed workbook ends with the verification of every length, the columns of the
+// window "Wyniki szczegółowe", each number that of `calc --ec7 --json`; without the
+// verification it has no such part.
+TEST_F(CalcEc7, TheDetailedWorkbookEndsWithTheVerificationOfEveryLength) {
+    const fs::path file = Project(kSection);
+    const fs::path book = dir_ / "szczegoly.xlsx";
+    const auto json = Calc(file, "--json");
+    ASSERT_EQ(Calc(file, "--xlsx-detailed '" + book.string() + "'").status, 0);
+    const auto rows = SheetRows(book);
+    auto heading = std::find_if(rows.begin(), rows.end(), [](const auto& r) {
+        return r.second.count("A") && r.second.at("A") == "WERYFIKACJA WG PN-EN 1997-1";
+    });
+    ASSERT_NE(heading, rows.end());
+    const int top = heading->first;
+    EXPECT_EQ(rows.at(top + 1).at("A").rfind("Opory pala obliczono metodą PN-83/B-02482", 0), 0u);
+    EXPECT_EQ(rows.at(top + 3).at("F"), "Rc,d − γG·Tn,k [kN]");
+    const char* keys[] = {"Lc",
+                          "Rc_cal_mean",
+                          "Rc_k",
+                          "Rc_d",
+                          "gammaG_Tn_k",
+                          "Rc_d_compared",
+                          "Fc_d",
+                          "compression_utilisation",
+                          "Rt_cal_mean",
+                          "Rt_k",
+                          "Rt_d",
+                          "Ft_d",
+                          "tension_utilisation"};
+    std::size_t at = json.out.find("\"lengths\":[");
+    ASSERT_NE(at, std::string::npos);
+    int lengths = 0;
+    for (int r = top + 4; rows.count(r); ++r, ++lengths) {
+        at = json.out.find("\n{\"Lc\":", at + 1);
+        ASSERT_NE(at, std::string::npos) << "row " << r;
+        SCOPED_TRACE("Lc = " + JsonField(json.out, "Lc", at));
+        const auto& cells = rows.at(r);
+        for (std::size_t k = 0; k < std::size(keys); ++k) {
+            const std::string column(1, static_cast<char>('A' + k));
+            ASSERT_TRUE(cells.count(column)) << column;
+            EXPECT_EQ(std::stod(cells.at(column)), std::stod(JsonField(json.out, keys[k], at)))
+                << keys[k];
+        }
+        EXPECT_EQ(cells.at("N") == "spełnia" ? "true" : "false",
+                  JsonField(json.out, "satisfied", at));
+    }
+    EXPECT_EQ(lengths, 9);
+    EXPECT_EQ(json.out.find("\n{\"Lc\":", at + 1), std::string::npos) << "a length is missing";
+
+    ASSERT_EQ(Calc(Project(""), "--xlsx-detailed '" + book.string() + "'").status, 0);
+    for (const auto& [row, cells] : SheetRows(book))
+        for (const auto& [column, value] : cells)
+            EXPECT_EQ(value.find("PN-EN 1997-1"), std::string::npos) << column << row;
+}
+
 TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
     const auto run =
         Calc(Project("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n"), "");
@@ -204,6 +297,108 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
     EXPECT_NE(refused.out.find("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala"),
               std::string::npos)
         << refused.out;
+}
+
+// summary --ec7 --json carries every number of the text table, and each project's own
+// resistances, whose mean and minimum are the table's.
+TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
+    const std::string section =
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\n"
+        "EC7_MODEL_FACTOR_NOTE=x\r\nEC7_DRAG=2\r\n";
+    const std::string files = "'" + Borehole("otwor1.pal", "0.50", section).string() + "' '" +
+                              Borehole("otwor2.pal", "0.20", "").string() + "' '" +
+                              Borehole("otwor3.pal", "0.70", "").string() + "' --ec7";
+    const std::string cli = "XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                            TERVANA_CLI_PATH + " summary " + files;
+    const auto text = RunShell(cli);
+    const auto json = RunShell(cli + " --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.rfind("{\"projects\":[\n{\"file\":", 0), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"refusal\":null,"), std::string::npos);
+    EXPECT_NE(json.out.find("\"projects\":[\"otwor1.pal\",\"otwor2.pal\",\"otwor3.pal\"]"),
+              std::string::npos);
+    EXPECT_EQ(JsonField(json.out, "n"), "3");
+    EXPECT_NE(text.out.find("ξ3 = " + JsonField(json.out, "table") + ", ξ4 = " +
+                            JsonField(json.out, "table", json.out.find("\"xi4\"")) + " (n = 3"),
+              std::string::npos);
+
+    // The columns of the table with the drag in the resistance, and the key of each.
+    const char* keys[] = {"Lc",
+                          "Rc_cal_mean",
+                          "Rc_cal_min",
+                          "Rc_k",
+                          "Rc_d",
+                          "gammaG_Tn_k",
+                          "Rc_d_compared",
+                          "Fc_d",
+                          "compression_utilisation",
+                          "Rt_cal_mean",
+                          "Rt_cal_min",
+                          "Rt_k",
+                          "Rt_d",
+                          "Ft_d",
+                          "tension_utilisation"};
+    const std::size_t table = text.out.find("\nLc [m]  Rc,cal,mean [kN]");
+    ASSERT_NE(table, std::string::npos) << text.out;
+    std::istringstream lines(text.out.substr(text.out.find('\n', table + 1) + 1));
+    std::string line;
+    int rows = 0;
+    // The lengths of the JSON in order, one a line as the table's.
+    std::size_t row = json.out.find("\"lengths\":[");
+    while (std::getline(lines, line) && !line.empty()) {
+        std::istringstream cells(line);
+        std::string lc;
+        cells >> lc;
+        SCOPED_TRACE("Lc = " + lc);
+        row = json.out.find("\n{\"Lc\":", row + 1);
+        ASSERT_NE(row, std::string::npos);
+        // The projects' own resistances, then the length's values after them.
+        const std::size_t own = json.out.find("]", row);
+        std::vector<double> rc;
+        for (std::size_t p = json.out.find("\"Rc_cal\":", row); p < own;
+             p = json.out.find("\"Rc_cal\":", p + 1))
+            rc.push_back(std::stod(JsonField(json.out, "Rc_cal", p)));
+        ASSERT_EQ(rc.size(), 3u);
+        EXPECT_EQ(std::stod(JsonField(json.out, "Rc_cal_min", own)),
+                  std::min({rc[0], rc[1], rc[2]}));
+        EXPECT_NEAR(std::stod(JsonField(json.out, "Rc_cal_mean", own)), (rc[0] + rc[1] + rc[2]) / 3,
+                    0.005 + 1e-9);
+        EXPECT_EQ(std::stod(lc), std::stod(JsonField(json.out, "Lc", row)));
+        for (std::size_t k = 1; k < std::size(keys); ++k) {
+            std::string cell;
+            cells >> cell;
+            EXPECT_EQ(std::stod(cell), std::stod(JsonField(json.out, keys[k], own))) << keys[k];
+        }
+        std::string verdict;
+        std::getline(cells >> std::ws, verdict);
+        EXPECT_EQ(verdict == "spełnia" ? "true" : "false", JsonField(json.out, "satisfied", own));
+        ++rows;
+    }
+    EXPECT_EQ(rows, 9);
+    const std::string shortest = JsonField(json.out, "shortest_Lc");
+    EXPECT_NE(text.out.find("PN-EN 1997-1: Lc = " + shortest + ".00 m."), std::string::npos)
+        << shortest;
+}
+
+TEST_F(SummaryEc7, JsonOfProjectsOfAnotherPileSaysWhyInPolish) {
+    const fs::path a = Borehole("otwor1.pal", "0.50", "");
+    std::string bytes = tervana::ReadFileBytes(Borehole("otwor2.pal", "0.20", ""));
+    const std::string diameter = "PILE_DIAMETER=0.80";
+    bytes.replace(bytes.find(diameter), diameter.size(), "PILE_DIAMETER=1.00");
+    tervana::WriteFileAtomically(dir_ / "otwor2.pal", bytes);
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " summary '" + a.string() + "' '" +
+                              (dir_ / "otwor2.pal").string() + "' --ec7 --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\"refusal\":\"Projekty nie dotyczą tego samego pala (rodzaj, "
+                           "technologia, średnica, rzędna głowicy i grupa pali muszą być "
+                           "jednakowe): "),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find(",\n\"ec7\":null}\n"), std::string::npos);
+    EXPECT_EQ(run.err.rfind("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala", 0),
+              0u)
+        << run.err;
 }
 
 }  // namespace

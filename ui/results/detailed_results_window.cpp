@@ -211,6 +211,7 @@ void DetailedResultsWindow::showCalculation(const CalculationResult& result) {
 }
 
 void DetailedResultsWindow::showEc7(const Ec7Verification* verification) {
+    ec7_ = verification ? std::optional<Ec7Verification>(*verification) : std::nullopt;
     const bool shown = verification && verification->ran;
     ec7Model_->setTable(shown ? Ec7Table(*verification, separator_) : ReportTable{});
     ec7Method_->setText(QString::fromStdString(Ec7MethodLine(separator_)));
@@ -264,8 +265,9 @@ void DetailedResultsWindow::exportToSpreadsheet() {
     pileGrid_->setEnabled(false);
     foundationGrid_->setEnabled(false);
     savingPanel_->show();
-    const SheetCells cells =
-        DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
+    SheetCells cells = DetailedTableCells(result_, [this](int step) { advanceProgress(step); });
+    if (ec7_)
+        AppendEc7DetailedCells(cells, *ec7_);
     const WorkbookOutcome outcome =
         OpenInSpreadsheet(cells,
                           {projectFile_ ? projectFile_() : std::filesystem::path(),

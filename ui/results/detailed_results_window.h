@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <optional>
 
 #include "engine/calc_tables.h"
 #include "engine/ec7_verification.h"
@@ -48,7 +49,7 @@ public:
     void showCalculation(const CalculationResult& result);
     // The verification to PN-EN 1997-1 of the same calculation, one row per length under the
     // levels (the Calc grid has a row per level, the verification one per length); hidden
-    // when there is none.
+    // when there is none. The workbook carries it too (when the mode is on).
     void showEc7(const Ec7Verification* verification);
     QTableView* ec7Grid() const { return ec7Grid_; }
     // "Pokaż wyniki szczegółowe": shows the window with the focus in the upper grid.
@@ -90,6 +91,7 @@ private:
 
     char separator_;
     CalculationResult result_;
+    std::optional<Ec7Verification> ec7_;  // of the same calculation, for the workbook
     bool group_ = false;
     bool calculated_ = false;
     CalcTableModel* pileModel_ = nullptr;

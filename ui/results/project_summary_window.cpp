@@ -1,5 +1,6 @@
 #include "ui/results/project_summary_window.h"
 
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,13 +8,16 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/output_identity.h"
-#include "reports/print/pdf_file.h"
+#include "reports/ec7/ec7_boreholes.h"
+#include "reports/ec7/ec7_report.h"
 #include "reports/print/page_painter.h"
+#include "reports/print/pdf_file.h"
 #include "reports/print/table_pdf.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "reports/spreadsheet/xlsx_workbook.h"
@@ -34,6 +38,13 @@ QString Utf8(const std::string& s) {
 
 QString ProjectFilter() {
     return QStringLiteral("Pliki projektów (*.pal)");
+}
+
+QString Lines(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines)
+        out << Utf8(line);
+    return out.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -73,6 +84,10 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     commands->addWidget(stop_);
     commands->addWidget(progress_, 1);
     layout->addLayout(commands);
+    boreholesMode_ = new QCheckBox(
+        QStringLiteral("Jeden pal w kilku otworach – weryfikacja wg PN-EN 1997-1"), this);
+    boreholesMode_->setObjectName(QStringLiteral("SummaryBoreholes"));
+    layout->addWidget(boreholesMode_);
 
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("SummaryHeading"));
@@ -87,6 +102,29 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     grid_->horizontalHeader()->setMaximumSectionSize(180);
     grid_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(grid_, 1);
+
+    // The verification of one pile over the listed projects, shown while the mode is on.
+    boreholesPart_ = new QWidget(this);
+    auto* part = new QVBoxLayout(boreholesPart_);
+    part->setContentsMargins(0, 0, 0, 0);
+    boreholesLines_ = new QLabel(boreholesPart_);
+    boreholesLines_->setObjectName(QStringLiteral("SummaryBoreholesLines"));
+    boreholesLines_->setWordWrap(true);
+    boreholesLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    part->addWidget(boreholesLines_);
+    boreholesModel_ = new ReportTableModel(this);
+    boreholesGrid_ = new GridView(boreholesPart_);
+    boreholesGrid_->setObjectName(QStringLiteral("SummaryBoreholesGrid"));
+    boreholesGrid_->setModel(boreholesModel_);
+    boreholesGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    boreholesGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    part->addWidget(boreholesGrid_, 1);
+    boreholesShortest_ = new QLabel(boreholesPart_);
+    boreholesShortest_->setObjectName(QStringLiteral("SummaryBoreholesShortest"));
+    boreholesShortest_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    part->addWidget(boreholesShortest_);
+    boreholesPart_->setVisible(false);
+    layout->addWidget(boreholesPart_, 1);
 
     auto* saves = new QHBoxLayout;
     saves->addStretch(1);
@@ -130,6 +168,7 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
         if (!f.isEmpty())
             addPaths({std::filesystem::path(f.toStdString())});
     });
+    connect(boreholesMode_, &QCheckBox::toggled, this, &ProjectSummaryWindow::setBoreholes);
     connect(clearList, &QPushButton::clicked, this, &ProjectSummaryWindow::clear);
     connect(stop_, &QPushButton::clicked, this, &ProjectSummaryWindow::stop);
     connect(batch_, &BackgroundBatch::progressed, this,
@@ -171,6 +210,32 @@ void ProjectSummaryWindow::addPaths(const std::vector<std::filesystem::path>& pa
         calculatePending();
 }
 
+void ProjectSummaryWindow::setBoreholes(bool on) {
+    {
+        const QSignalBlocker quiet(boreholesMode_);
+        boreholesMode_->setChecked(on);
+    }
+    bool lacking = on && batch_->running() && !batchCharacteristic_;
+    for (const SummaryRow& r : rows_)
+        lacking = lacking || (on && r.failure == SummaryFailure::None && !r.ec7Resistances);
+    if (!lacking) {
+        showRows();
+        return;
+    }
+    // Every file of the list in its place, the running batch's and the waiting ones after.
+    std::vector<std::filesystem::path> files;
+    for (const SummaryRow& r : rows_)
+        files.emplace_back(r.file);
+    batch_->cancel();
+    files.insert(files.end(), batchFiles_.begin(), batchFiles_.end());
+    files.insert(files.end(), pending_.begin(), pending_.end());
+    batchFiles_.clear();
+    batchRows_.clear();
+    rows_.clear();
+    pending_ = std::move(files);
+    calculatePending();
+}
+
 void ProjectSummaryWindow::clear() {
     batch_->cancel();
     pending_.clear();
@@ -206,13 +271,15 @@ void ProjectSummaryWindow::calculatePending() {
     pending_.clear();
     batchRows_.assign(batchFiles_.size(), SummaryRow{});
     freshProject_ = fresh_ ? fresh_() : NewProjectAtStartup(0.9, false);
+    batchCharacteristic_ = boreholesMode_->isChecked();
     progress_->setRange(0, static_cast<int>(batchFiles_.size()));
     progress_->setValue(0);
     progress_->setTextVisible(true);
     // Every file is read into a project of its own: the jobs share only the fresh project, which
     // they copy.
-    batch_->start(batchFiles_.size(), [this](std::size_t i) {
-        batchRows_[i] = SummarizeProjectFile(batchFiles_[i], freshProject_, separator_);
+    batch_->start(batchFiles_.size(), [this, characteristic = batchCharacteristic_](std::size_t i) {
+        batchRows_[i] =
+            SummarizeProjectFile(batchFiles_[i], freshProject_, separator_, characteristic);
     });
     showRows();
 }
@@ -258,9 +325,38 @@ void ProjectSummaryWindow::showRows() {
     for (QPushButton* b : saveButtons_)
         b->setEnabled(!rows_.empty() && !batch_->running());
     stop_->setEnabled(batch_->running());
+    showBoreholes();
+}
+
+// The verification waits for the whole list: over part of it, its mean and minimum would be
+// another pile's.
+void ProjectSummaryWindow::showBoreholes() {
+    const bool on = boreholesMode_->isChecked();
+    boreholesPart_->setVisible(on);
+    boreholes_.reset();
+    if (on && !batch_->running() && !rows_.empty())
+        boreholes_ = VerifyBoreholes(rows_);
+    if (!boreholes_) {
+        boreholesLines_->clear();
+        boreholesModel_->setTable(ReportTable{});
+        boreholesShortest_->clear();
+        return;
+    }
+    const Ec7Verification& v = boreholes_->verification;
+    boreholesLines_->setText(Utf8(kEc7BoreholesHeading) + QLatin1Char('\n') +
+                             Lines(Ec7BoreholesHeaderLines(*boreholes_, separator_)));
+    boreholesModel_->setTable(Ec7Table(v, separator_));
+    boreholesGrid_->resizeColumnsToContents();
+    boreholesShortest_->setText(v.ran ? Lines(Ec7ShortestLines(v, std::nullopt, separator_, false))
+                                      : QString());
 }
 
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
+    // With the mode on the window saves the verification's table; when there is none, why.
+    if (boreholes_ && !boreholes_->verification.ran) {
+        showError(Lines(Ec7BoreholesHeaderLines(*boreholes_, separator_)));
+        return;
+    }
     const QString folder = ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path());
     QString file = askSaveFileName(
         title, filter,
@@ -278,14 +374,24 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
         showError(QString::fromStdString(clash));
         return;
     }
-    const ReportTable table = SummaryTable(rows_, precision_, separator_);
+    ReportTable table = SummaryTable(rows_, precision_, separator_);
+    const char* workbookTitle = kSummaryTitle;
+    const char* band = kSummaryBandSuffix;
+    std::string heading = SummaryHeading(rows_);
+    if (boreholes_) {
+        const Ec7Verification& v = boreholes_->verification;
+        table = Ec7Table(v, separator_);
+        workbookTitle = kEc7BoreholesTitle;
+        band = kEc7BoreholesBandSuffix;
+        heading = Ec7BoreholesProjects(v);
+    }
     try {
         if (file.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
             WriteFileAtomically(path, TableCsv(table, separator_));
         } else if (file.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
-            WriteXlsxWorkbook(path, ReportTableCells(kSummaryTitle, table));
+            WriteXlsxWorkbook(path, ReportTableCells(workbookTitle, table));
         } else {
-            WritePdfFile(path, TablePdf(table, kSummaryBandSuffix, SummaryHeading(rows_), TodaysDate()));
+            WritePdfFile(path, TablePdf(table, band, heading, TodaysDate()));
         }
     } catch (const FileError& e) {
         showError(QString::fromUtf8(e.what()));

@@ -2,17 +2,22 @@
 // and calculated one by one on a thread of its own, one row each with the pile, its shortest
 // correct length (or the last listed one) with the capacities there and the verdict, red where
 // the length is not correct; a file that cannot be read or is refused is a row with its
-// message. The table is saved as CSV, as a workbook or as a PDF.
+// message. The table is saved as CSV, as a workbook or as a PDF. With "Jeden pal w kilku
+// otworach" the projects are one pile in several boreholes: under the table, the verification
+// to PN-EN 1997-1 over them (or why there is none), and that is the table the window saves.
 #pragma once
 
 #include <QDialog>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/project.h"
 #include "files/project_summary.h"
+#include "files/summary_boreholes.h"
 
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -48,10 +53,19 @@ public:
     // stay, the files not yet calculated are forgotten.
     void stop();
 
+    // "Jeden pal w kilku otworach": files calculated without the characteristic run of the
+    // verification are calculated again.
+    void setBoreholes(bool on);
+    // The verification of the listed rows while the mode is on and no batch runs.
+    const std::optional<BoreholeVerification>& boreholes() const { return boreholes_; }
+
     const std::vector<SummaryRow>& rows() const { return rows_; }
     bool busy() const;
     QTableView* grid() const { return grid_; }
     QProgressBar* progress() const { return progress_; }
+    QCheckBox* boreholesMode() const { return boreholesMode_; }
+    QTableView* boreholesGrid() const { return boreholesGrid_; }
+    QLabel* boreholesLines() const { return boreholesLines_; }
 
 signals:
     // A table was written: what the status bar says.
@@ -75,6 +89,7 @@ private:
     void showRows();
     ReportTable gridTable(const std::vector<SummaryRow>& rows) const;
     void showTable(const std::vector<SummaryRow>& rows);
+    void showBoreholes();
     void save(const QString& title, const QString& filter, const char* suffix);
 
     char separator_;
@@ -92,6 +107,14 @@ private:
     QProgressBar* progress_ = nullptr;
     QLabel* heading_ = nullptr;
     std::vector<QPushButton*> saveButtons_;
+    QCheckBox* boreholesMode_ = nullptr;
+    bool batchCharacteristic_ = false;  // the batch runs the verification's characteristic run
+    std::optional<BoreholeVerification> boreholes_;
+    QWidget* boreholesPart_ = nullptr;
+    QLabel* boreholesLines_ = nullptr;
+    QTableView* boreholesGrid_ = nullptr;
+    ReportTableModel* boreholesModel_ = nullptr;
+    QLabel* boreholesShortest_ = nullptr;
     QPushButton* stop_ = nullptr;
     std::function<std::filesystem::path()> projectFile_;
 };

@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QScreen>
 #include <QTableView>
 
+#include "engine/ec7_run.h"
 #include "engine/numbers.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/result_fixture.h"
@@ -198,6 +200,38 @@ TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersTo
     ASSERT_TRUE(book.open(QIODevice::ReadOnly));
     EXPECT_EQ(book.read(2), QByteArray("PK"));
     EXPECT_EQ(confirmed, QStringLiteral("Zapisano plik ") + book.fileName() + QStringLiteral("."));
+}
+
+// The workbook ends with the verification to PN-EN 1997-1 when the window shows it (its
+// numbers are compared with the command line's in the command's tests), and has no trace of it
+// when the calculation has none.
+TEST_P(DetailedWindow, TheWorkbookCarriesTheVerificationOnlyWhenTheWindowShowsIt) {
+    DetailedResultsWindow w(sep());
+    testing::FakeDesktop desktop;  // no program for workbooks: the chooser names the file
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("szczegoly"));
+    w.setWorkbookNameChooser([&](QWidget*, const QString&, const QString&) { return chosen; });
+    auto example = Calculated("pal-wiercony-namul.pal", sep());
+    example.project.ec7.enabled = true;
+    example.project.ec7.designCompression = 900_d;
+    const auto verification = VerifyCalculatedProject(example.project, sep());
+    ASSERT_TRUE(verification && verification->ran);
+    w.showCalculation(example.result);
+    const auto strings = [&] {
+        EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }), QString());
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"),
+                    {QStringLiteral("-p"), chosen + QStringLiteral(".xlsx"),
+                     QStringLiteral("xl/sharedStrings.xml")});
+        unzip.waitForFinished();
+        return QString::fromUtf8(unzip.readAllStandardOutput());
+    };
+    w.showEc7(&*verification);
+    const QString on = strings();
+    EXPECT_TRUE(on.contains(QStringLiteral("WERYFIKACJA WG PN-EN 1997-1"))) << on.toStdString();
+    EXPECT_TRUE(on.contains(QString::fromUtf8("Rc,cal [kN]")));
+    w.showEc7(nullptr);
+    EXPECT_FALSE(strings().contains(QStringLiteral("PN-EN 1997-1")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, DetailedWindow, ::testing::Values('.', ','));

@@ -1,0 +1,43 @@
+#include "reports/ec7/ec7_boreholes.h"
+
+#include "reports/ec7/ec7_report.h"
+
+namespace tervana {
+
+std::string Ec7BoreholesProjects(const Ec7Verification& v) {
+    std::string names;
+    for (const std::string& name : v.projects)
+        names += (names.empty() ? "" : ", ") + name;
+    return "Opory obliczone z " + std::to_string(v.projects.size()) +
+           " projektów tego samego pala (po jednym na otwór): " + names + ".";
+}
+
+std::vector<std::string> Ec7BoreholesLines(const BoreholeVerification& b) {
+    if (b.refusal)
+        return {"Weryfikacji nie wykonano: " + *b.refusal};
+    return {Ec7BoreholesProjects(b.verification) +
+            " Rc,cal,mean i Rc,cal,min to średnia i minimum tych projektów w każdej długości, "
+            "n = liczba projektów; ustawienia weryfikacji z pierwszego projektu."};
+}
+
+std::vector<std::string> Ec7BoreholesHeaderLines(const BoreholeVerification& b, char separator) {
+    std::vector<std::string> lines = Ec7BoreholesLines(b);
+    if (!b.refusal)
+        for (std::string& line : Ec7HeaderLines(b.verification, separator))
+            lines.push_back(std::move(line));
+    return lines;
+}
+
+std::string Ec7BoreholesText(const BoreholeVerification& b, char separator) {
+    std::string text = std::string(kEc7BoreholesHeading) + "\n";
+    for (const std::string& line : Ec7BoreholesHeaderLines(b, separator))
+        text += line + "\n";
+    if (!b.verification.ran)
+        return text;
+    text += "\n" + TableText(Ec7Table(b.verification, separator)) + "\n";
+    for (const std::string& line : Ec7ShortestLines(b.verification, std::nullopt, separator, false))
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace tervana
