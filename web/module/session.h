@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
@@ -176,10 +178,13 @@ public:
     std::string Variants(const VariantEntries& entries);
     std::string TakeVariant(int index);
 
-    // "Zestawienie projektów" (session_summary.cpp): a chosen file read and calculated into
-    // the next row; the table of the rows added since the last one, with its heading.
+    // "Zestawienie projektów" (session_summary.cpp): a chosen file kept for the next table;
+    // the table of the files added since the last one, each read and calculated, with its
+    // heading; with `boreholes` ("Jeden pal w kilku otworach"), also the verification of the
+    // files as one pile in several boreholes ("boreholes": its heading, lines, table and
+    // shortest length, or why nothing was verified).
     void AddSummaryFile(std::string_view name, std::string_view bytes);
-    std::string SummaryJson();
+    std::string SummaryJson(bool boreholes);
 
     // The settings (session_settings.cpp): the bytes of the setup.ini the browser kept (none on
     // a first visit) taken and put into effect; the values as "Ustawienia programu" shows
@@ -266,7 +271,8 @@ private:
     bool incomplete_ = false;      // the file lacked keys: the project counts as changed
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
     std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
-    std::vector<SummaryRow> summary_;      // "Zestawienie projektów" being gathered
+    // "Zestawienie projektów" being gathered: each chosen file's name and bytes.
+    std::vector<std::pair<std::string, std::string>> summaryFiles_;
     // The settings the open form of the verification started from (the factors recommended
     // again after "Przywróć wartości zalecane"): whose factors were the user's.
     Ec7Settings ec7Previous_;
