@@ -158,7 +158,8 @@ public:
 
     // The desktop's windows and exports (session_windows.cpp). "Wyniki szczegółowe": the
     // detailed tables row by row as the spreadsheet export lays them out, numbers written as
-    // the window shows them: {"ok":true,"rows":[[…]]}.
+    // the window shows them: {"ok":true,"rows":[[…]]}; when the run verified the pile to
+    // PN-EN 1997-1, also "ec7": {"method":…,"columns":[…],"rows":[…]}, its table per length.
     std::string DetailedJson() const;
     // The group's "Szczegóły", the window "Analiza fundamentu zastępczego": the listed rows
     // (Z, Lc, Ntgr, Nwgr, n·Ntgr, NtFz, n·Nwgr, NwFz), the group's figures and the verdicts of

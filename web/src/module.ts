@@ -419,7 +419,7 @@ export class Tervana {
   sheet(row: number): SheetView {
     return this.json<SheetView>("tv_sheet", ["number"], [row]);
   }
-  detailed(): { ok: boolean; message?: string; rows?: string[][] } {
+  detailed(): { ok: boolean; message?: string; rows?: string[][]; ec7?: VariantsView & { method: string } } {
     return this.json("tv_detailed");
   }
   summary(files: { name: string; bytes: Uint8Array }[], boreholes: boolean): SummaryView {

@@ -15,6 +15,13 @@ function coverPage(covered: boolean): void {
   for (const part of all<HTMLElement>("body>header,body>main,body>footer")) part.inert = covered;
 }
 
+// A table of the module (its captions, its rows of written cells), a failing row marked.
+function gridRows(table: { columns?: string[]; rows?: { failing: boolean; cells: string[] }[] }): HTMLElement[] {
+  const head = el("tr", {}, ...(table.columns ?? []).map((c) => el("th", { textContent: c })));
+  const rows = (table.rows ?? []).map((r) => el("tr", { className: r.failing ? "failing" : "" }, ...r.cells.map((c) => el("td", { textContent: c }))));
+  return [el("thead", {}, head), el("tbody", {}, ...rows)];
+}
+
 export async function openDetailed(): Promise<void> {
   if (!(await resultsReady())) return;
   const view = app.tv.detailed();
@@ -26,6 +33,10 @@ export async function openDetailed(): Promise<void> {
       el("tr", {}, ...cells.map((text) => el(/^-?\d/.test(text) || text === "" ? "td" : "th", { textContent: text }))),
     ),
   );
+  // The verification per length under the level table, when the run has it.
+  $<HTMLElement>("#detailed-ec7").hidden = !view.ec7;
+  $<HTMLElement>("#detailed-ec7-method").textContent = view.ec7?.method ?? "";
+  $<HTMLElement>("#detailed-ec7-table").replaceChildren(...(view.ec7 ? gridRows(view.ec7) : []));
   returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
   $<HTMLElement>("#detailed").hidden = false;
   coverPage(true);
@@ -35,6 +46,7 @@ export async function openDetailed(): Promise<void> {
 export function closeDetailed(): void {
   $<HTMLElement>("#detailed").hidden = true;
   $<HTMLElement>("#detailed-table").replaceChildren();
+  $<HTMLElement>("#detailed-ec7-table").replaceChildren();
   coverPage(false);
   if (returnFocus?.isConnected) returnFocus.focus();
 }
@@ -72,12 +84,6 @@ function closeWindow(id: string): void {
 // The files are kept while the window is open, so that the mode "Jeden pal w kilku otworach"
 // lists them again with the verification under them, or why there is none.
 let summaryChosen: { name: string; bytes: Uint8Array }[] = [];
-
-function gridRows(table: { columns?: string[]; rows?: { failing: boolean; cells: string[] }[] }): HTMLElement[] {
-  const head = el("tr", {}, ...(table.columns ?? []).map((c) => el("th", { textContent: c })));
-  const rows = (table.rows ?? []).map((r) => el("tr", { className: r.failing ? "failing" : "" }, ...r.cells.map((c) => el("td", { textContent: c }))));
-  return [el("thead", {}, head), el("tbody", {}, ...rows)];
-}
 
 function showSummaryTables(): void {
   const view = app.tv.summary(summaryChosen, $<HTMLInputElement>("#summary-boreholes").checked);

@@ -219,3 +219,24 @@ test("\"Zestawienie projektów\" of another pile's project says why in the Polis
   assert.equal(cli.stderr.trim(), view.boreholes.lines[0]);
   assert.deepEqual([view.boreholes.rows, view.boreholes.shortest], [[], []]);
 });
+
+test("\"Wyniki szczegółowe\" have the verification's table of tervana-cli calc --ec7 --json, none with the mode off", () => {
+  tv.open(readFileSync(example), "p.pal");
+  assert.equal(tv.calculate().ran, true);
+  const off = tv.json("tv_detailed");
+  assert.equal(off.ok, true);
+  assert.equal(off.ec7, undefined);
+
+  assert.equal(save({ ...form().form, enabled: true, fcd: "1400", ftd: "150" }).ok, true);
+  assert.equal(tv.calculate().ran, true);
+  const file = join(scratch, "szczegoly.pal");
+  writeFileSync(file, tv.saved());
+  const cli = JSON.parse(run(tervanaCli, ["calc", file, "--ec7", "--json", "--decimal-separator", ","],
+    { env: { ...process.env, XDG_CONFIG_HOME: scratch } }).stdout).ec7;
+  const view = tv.json("tv_detailed");
+  assert.deepEqual(view.rows, off.rows, "the level table as it was");
+  assert.equal(view.ec7.method, cli.method);
+  assert.equal(view.ec7.columns[1], "Rc,cal [kN]");
+  assertTableOfJson(view.ec7, cli);
+  assert.ok(view.ec7.rows.some((r) => r.failing) && view.ec7.rows.some((r) => !r.failing), "both verdicts among the lengths");
+});

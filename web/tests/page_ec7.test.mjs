@@ -60,6 +60,15 @@ test("the verification's dialog refuses, saves into the project and its box show
   assert.ok(lines.some(([text, cls]) => /^Uwaga: .*γRd/.test(text) && cls === "warning"));
   assert.match(await page.$eval("#ec7-length", (e) => e.textContent), /^Lc = .*Fc,d = 900,00 kN/);
 
+  // "Wyniki szczegółowe": the verification per length under the level table.
+  await page.click("#show-detailed");
+  await page.waitForSelector("#detailed:not([hidden])");
+  assert.equal(await page.$eval("#detailed-ec7", (e) => e.hidden), false);
+  const cells = await page.$$eval("#detailed-ec7-table tbody tr", (l) => l.map((tr) => tr.cells[tr.cells.length - 1].textContent));
+  assert.ok(cells.length > 0);
+  for (const verdict of cells) assert.match(verdict, /^(spełnia|nie spełnia)$/);
+  await page.click("#close-detailed");
+
   await page.click("#save-project");
   const saved = readFileSync(await waitForDownload(downloads, "pal-wiercony-namul.pal"), "latin1");
   assert.match(saved, /\r\n\[EC7\]\r\nEC7_VERIFICATION=1\r\n/);
