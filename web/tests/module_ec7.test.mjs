@@ -127,10 +127,10 @@ test("the box on \"Wyniki\" has the numbers of tervana-cli calc --ec7 --json", (
     assert.ok(Math.abs(numbers[i] - expected) <= 0.005 + 1e-9, `${box.length}: ${expected}`));
 });
 
-// Three projects of one pile, one a borehole, as tests/cli makes them: the example with the
-// layer's IL changed; the first carries the verification's settings, another pile differs in D.
+// A project of one pile in one borehole, as tests/cli makes them: the example with the first
+// layer's IL changed (and the verification's settings when given); another pile differs in D.
 const borehole = (idil, section = "", diameter = "0.80") => {
-  let text = readFileSync(example).toString("latin1")
+  const text = readFileSync(example).toString("latin1")
     .replace("LAYER1_IDIL=0.50", `LAYER1_IDIL=${idil}`)
     .replace("PILE_DIAMETER=0.80", `PILE_DIAMETER=${diameter}`);
   return Buffer.from(text + section, "latin1");
