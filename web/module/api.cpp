@@ -409,8 +409,9 @@ TERVANA_API void tv_summary_add(const char* bytes, int length, const char* name)
     }
 }
 
-TERVANA_API const char* tv_summary() {
-    return Guarded([] { return session->SummaryJson(); });
+// `boreholes` 1: the files are one pile in several boreholes, verified together as well.
+TERVANA_API const char* tv_summary(int boreholes) {
+    return Guarded([&] { return session->SummaryJson(boreholes != 0); });
 }
 
 // Microseconds per calculation of the open project, over `times` runs of the engine alone

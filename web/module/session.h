@@ -9,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
@@ -156,7 +158,8 @@ public:
 
     // The desktop's windows and exports (session_windows.cpp). "Wyniki szczegółowe": the
     // detailed tables row by row as the spreadsheet export lays them out, numbers written as
-    // the window shows them: {"ok":true,"rows":[[…]]}.
+    // the window shows them: {"ok":true,"rows":[[…]]}; when the run verified the pile to
+    // PN-EN 1997-1, also "ec7": {"method":…,"columns":[…],"rows":[…]}, its table per length.
     std::string DetailedJson() const;
     // The group's "Szczegóły", the window "Analiza fundamentu zastępczego": the listed rows
     // (Z, Lc, Ntgr, Nwgr, n·Ntgr, NtFz, n·Nwgr, NwFz), the group's figures and the verdicts of
@@ -176,10 +179,13 @@ public:
     std::string Variants(const VariantEntries& entries);
     std::string TakeVariant(int index);
 
-    // "Zestawienie projektów" (session_summary.cpp): a chosen file read and calculated into
-    // the next row; the table of the rows added since the last one, with its heading.
+    // "Zestawienie projektów" (session_summary.cpp): a chosen file kept for the next table;
+    // the table of the files added since the last one, each read and calculated, with its
+    // heading; with `boreholes` ("Jeden pal w kilku otworach"), also the verification of the
+    // files as one pile in several boreholes ("boreholes": its heading, lines, table and
+    // shortest length, or why nothing was verified).
     void AddSummaryFile(std::string_view name, std::string_view bytes);
-    std::string SummaryJson();
+    std::string SummaryJson(bool boreholes);
 
     // The settings (session_settings.cpp): the bytes of the setup.ini the browser kept (none on
     // a first visit) taken and put into effect; the values as "Ustawienia programu" shows
@@ -266,7 +272,8 @@ private:
     bool incomplete_ = false;      // the file lacked keys: the project counts as changed
     bool restoreVisible_ = false;  // "Przywróć wartości normowe parametrów" is shown
     std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
-    std::vector<SummaryRow> summary_;      // "Zestawienie projektów" being gathered
+    // "Zestawienie projektów" being gathered: each chosen file's name and bytes.
+    std::vector<std::pair<std::string, std::string>> summaryFiles_;
     // The settings the open form of the verification started from (the factors recommended
     // again after "Przywróć wartości zalecane"): whose factors were the user's.
     Ec7Settings ec7Previous_;

@@ -1,15 +1,19 @@
 // The desktop's result windows and exports that the page shows or downloads from the
 // session's calculation: "Wyniki szczegółowe" (the detailed tables as the spreadsheet export
-// lays them out), the group's "Szczegóły" (the substitute foundation), a length picked on a
+// lays them out, and under them the verification to PN-EN 1997-1 per length as the desktop's
+// grid shows it), the group's "Szczegóły" (the substitute foundation), a length picked on a
 // chart, and the CAD script of the soil profile.
+#include "engine/ec7_warnings.h"
 #include "engine/numbers.h"
 #include "files/cp1250.h"
 #include "graphics/chart_layout.h"
 #include "graphics/picture_scale.h"
 #include "reports/cad/cad_script.h"
+#include "reports/ec7/ec7_report.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
+#include "web/module/table_json.h"
 
 namespace tervana::web {
 
@@ -46,6 +50,14 @@ std::string Session::DetailedJson() const {
         j.EndArray();
     }
     j.EndArray();
+    // The verification's table when the run verified the pile: its method line, then one row
+    // per length (a failing length marked).
+    if (run_->ec7 && run_->ec7->ran) {
+        j.BeginObject("ec7");
+        j.String("method", Ec7MethodLine(separator_));
+        WriteTableJson(j, Ec7Table(*run_->ec7, separator_));
+        j.EndObject();
+    }
     j.EndObject();
     return j.Text();
 }

@@ -166,6 +166,13 @@ export interface VariantsView {
   rows?: { failing: boolean; cells: string[] }[];
 }
 
+// "Zestawienie projektów": the list, and in the mode "Jeden pal w kilku otworach" the
+// verification of the files as one pile (not run: `lines` say why, the table is empty).
+export interface SummaryView extends VariantsView {
+  heading: string;
+  boreholes?: { heading: string; ran: boolean; lines: string[]; columns: string[]; rows: { failing: boolean; cells: string[] }[]; shortest: string[] };
+}
+
 // A document of the desktop's menu "Pale prefabrykowane": its caption and its file in "Rysunki".
 export interface FirmDocument {
   caption: string;
@@ -412,13 +419,13 @@ export class Tervana {
   sheet(row: number): SheetView {
     return this.json<SheetView>("tv_sheet", ["number"], [row]);
   }
-  detailed(): { ok: boolean; message?: string; rows?: string[][] } {
+  detailed(): { ok: boolean; message?: string; rows?: string[][]; ec7?: VariantsView & { method: string } } {
     return this.json("tv_detailed");
   }
-  summary(files: { name: string; bytes: Uint8Array }[]): VariantsView & { heading: string } {
+  summary(files: { name: string; bytes: Uint8Array }[], boreholes: boolean): SummaryView {
     for (const f of files)
       this.withBytes([f.bytes], ([p]) => this.call("tv_summary_add", ["number", "number", "string"], [p, f.bytes.length, f.name]));
-    return this.json("tv_summary");
+    return this.json<SummaryView>("tv_summary", ["number"], [boreholes ? 1 : 0]);
   }
   foundation(row: number): FoundationView {
     return this.json<FoundationView>("tv_foundation", ["number"], [row]);

@@ -15,6 +15,13 @@ function coverPage(covered: boolean): void {
   for (const part of all<HTMLElement>("body>header,body>main,body>footer")) part.inert = covered;
 }
 
+// A table of the module (its captions, its rows of written cells), a failing row marked.
+function gridRows(table: { columns?: string[]; rows?: { failing: boolean; cells: string[] }[] }): HTMLElement[] {
+  const head = el("tr", {}, ...(table.columns ?? []).map((c) => el("th", { textContent: c })));
+  const rows = (table.rows ?? []).map((r) => el("tr", { className: r.failing ? "failing" : "" }, ...r.cells.map((c) => el("td", { textContent: c }))));
+  return [el("thead", {}, head), el("tbody", {}, ...rows)];
+}
+
 export async function openDetailed(): Promise<void> {
   if (!(await resultsReady())) return;
   const view = app.tv.detailed();
@@ -26,6 +33,10 @@ export async function openDetailed(): Promise<void> {
       el("tr", {}, ...cells.map((text) => el(/^-?\d/.test(text) || text === "" ? "td" : "th", { textContent: text }))),
     ),
   );
+  // The verification per length under the level table, when the run has it.
+  $<HTMLElement>("#detailed-ec7").hidden = !view.ec7;
+  $<HTMLElement>("#detailed-ec7-method").textContent = view.ec7?.method ?? "";
+  $<HTMLElement>("#detailed-ec7-table").replaceChildren(...(view.ec7 ? gridRows(view.ec7) : []));
   returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
   $<HTMLElement>("#detailed").hidden = false;
   coverPage(true);
@@ -35,6 +46,7 @@ export async function openDetailed(): Promise<void> {
 export function closeDetailed(): void {
   $<HTMLElement>("#detailed").hidden = true;
   $<HTMLElement>("#detailed-table").replaceChildren();
+  $<HTMLElement>("#detailed-ec7-table").replaceChildren();
   coverPage(false);
   if (returnFocus?.isConnected) returnFocus.focus();
 }
@@ -69,16 +81,31 @@ function closeWindow(id: string): void {
 
 // "Zestawienie projektów" over the files chosen: each read and calculated by the module as the
 // desktop's window does it; a file that cannot be read or calculated is a red row saying why.
+// The files are kept while the window is open, so that the mode "Jeden pal w kilku otworach"
+// lists them again with the verification under them, or why there is none.
+let summaryChosen: { name: string; bytes: Uint8Array }[] = [];
+
+function showSummaryTables(): void {
+  const view = app.tv.summary(summaryChosen, $<HTMLInputElement>("#summary-boreholes").checked);
+  $<HTMLElement>("#summary-heading").textContent = view.heading;
+  $<HTMLElement>("#summary-table").replaceChildren(...gridRows(view));
+  const b = view.boreholes;
+  $<HTMLElement>("#summary-ec7").hidden = !b;
+  $<HTMLElement>("#summary-ec7-lines").replaceChildren(
+    ...(b ? [el("p", {}, el("b", { textContent: b.heading }))] : []),
+    ...(b?.lines ?? []).map((line) => el("p", { className: b?.ran ? "" : "warning", textContent: line })),
+  );
+  $<HTMLElement>("#summary-ec7-table").replaceChildren(...(b?.ran ? gridRows(b) : []));
+  $<HTMLElement>("#summary-ec7-shortest").replaceChildren(...(b?.shortest ?? []).map((line) => el("p", { textContent: line })));
+}
+
 async function showSummary(files: FileList): Promise<void> {
   const chosen = await Promise.all(
     Array.from(files).map(async (f) => ({ name: f.name, bytes: new Uint8Array(await f.arrayBuffer()) })),
   );
   if (!chosen.length) return;
-  const view = app.tv.summary(chosen);
-  $<HTMLElement>("#summary-heading").textContent = view.heading;
-  const head = el("tr", {}, ...(view.columns ?? []).map((c) => el("th", { textContent: c })));
-  const rows = (view.rows ?? []).map((r) => el("tr", { className: r.failing ? "failing" : "" }, ...r.cells.map((c) => el("td", { textContent: c }))));
-  $<HTMLElement>("#summary-table").replaceChildren(el("thead", {}, head), el("tbody", {}, ...rows));
+  summaryChosen = chosen;
+  showSummaryTables();
   returnFocus = $<HTMLElement>("#show-summary");
   $<HTMLElement>("#summary").hidden = false;
   coverPage(true);
@@ -121,11 +148,18 @@ export function bindWindows(): void {
     if (summaryFiles.files) await showSummary(summaryFiles.files);
     summaryFiles.value = "";
   });
-  $<HTMLButtonElement>("#close-summary").addEventListener("click", () => closeWindow("#summary"));
+  $<HTMLInputElement>("#summary-boreholes").addEventListener("change", () => {
+    if (summaryChosen.length) showSummaryTables();
+  });
+  const closeSummary = (): void => {
+    summaryChosen = [];
+    closeWindow("#summary");
+  };
+  $<HTMLButtonElement>("#close-summary").addEventListener("click", closeSummary);
   $<HTMLElement>("#summary").addEventListener("keydown", (e) => {
     if (e.key === "Escape") {
       e.preventDefault();
-      closeWindow("#summary");
+      closeSummary();
     }
   });
   // The firm's drawings are added on site, as beside the desktop program: here in the folder

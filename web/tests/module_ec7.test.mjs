@@ -126,3 +126,117 @@ test("the box on \"Wyniki\" has the numbers of tervana-cli calc --ec7 --json", (
   [length.Lc, length.Fc_d, length.Rc_d, length.Ft_d, length.Rt_d].forEach((expected, i) =>
     assert.ok(Math.abs(numbers[i] - expected) <= 0.005 + 1e-9, `${box.length}: ${expected}`));
 });
+
+// A project of one pile in one borehole, as tests/cli makes them: the example with the first
+// layer's IL changed (and the verification's settings when given); another pile differs in D.
+const borehole = (idil, section = "", diameter = "0.80") => {
+  const text = readFileSync(example).toString("latin1")
+    .replace("LAYER1_IDIL=0.50", `LAYER1_IDIL=${idil}`)
+    .replace("PILE_DIAMETER=0.80", `PILE_DIAMETER=${diameter}`);
+  return Buffer.from(text + section, "latin1");
+};
+const summary = (files, boreholes) => {
+  for (const [name, bytes] of files) {
+    const p = M._malloc(bytes.length);
+    M.HEAPU8.set(bytes, p);
+    M.ccall("tv_summary_add", null, ["number", "number", "string"], [p, bytes.length, name]);
+    M._free(p);
+  }
+  return tv.json("tv_summary", ["number"], [boreholes ? 1 : 0]);
+};
+// Run in the files' folder and named as the page names them, without a folder.
+const cliSummary = (files) => {
+  for (const [name, bytes] of files) writeFileSync(join(scratch, name), bytes);
+  return run(tervanaCli, ["summary", ...files.map(([name]) => name), "--ec7", "--json", "--decimal-separator", ","],
+    { cwd: scratch, env: { ...process.env, XDG_CONFIG_HOME: scratch } });
+};
+
+// The JSON key of each column of the verification's table, and the decimals the cell shows.
+const EC7_COLUMNS = {
+  "Lc [m]": ["Lc", 2], "Rc,cal [kN]": ["Rc_cal_mean", 2], "Rc,cal,mean [kN]": ["Rc_cal_mean", 2],
+  "Rc,cal,min [kN]": ["Rc_cal_min", 2], "Rc,k [kN]": ["Rc_k", 2], "Rc,d [kN]": ["Rc_d", 2],
+  "γG·Tn,k [kN]": ["gammaG_Tn_k", 2], "Rc,d − γG·Tn,k [kN]": ["Rc_d_compared", 2], "Fc,d [kN]": ["Fc_d", 2],
+  "Fc,d/Rc,d": ["compression_utilisation", 3], "Fc,d/(Rc,d − γG·Tn,k)": ["compression_utilisation", 3],
+  "Rt,cal [kN]": ["Rt_cal_mean", 2], "Rt,cal,mean [kN]": ["Rt_cal_mean", 2], "Rt,cal,min [kN]": ["Rt_cal_min", 2],
+  "Rt,k [kN]": ["Rt_k", 2], "Rt,d [kN]": ["Rt_d", 2], "Ft,d [kN]": ["Ft_d", 2], "Ft,d/Rt,d": ["tension_utilisation", 3],
+};
+
+// Every cell of the table is the JSON's value of its length to the shown decimals; the last
+// column says whether the length satisfies the checks, a failing row marked.
+function assertTableOfJson(table, ec7) {
+  assert.equal(table.columns.at(-1), "Wynik");
+  assert.equal(table.rows.length, ec7.lengths.length);
+  table.rows.forEach((row, i) => {
+    const length = ec7.lengths[i];
+    table.columns.slice(0, -1).forEach((caption, c) => {
+      const [key, decimals] = EC7_COLUMNS[caption] ?? assert.fail(`column ${caption}`);
+      const where = `Lc = ${length.Lc}, ${caption}`;
+      if (length[key] === null) return assert.equal(row.cells[c], "", where);
+      const shown = Number(row.cells[c].replace(",", "."));
+      assert.ok(Math.abs(shown - length[key]) <= 0.5 * 10 ** -decimals + 1e-9, `${where}: ${row.cells[c]} ≠ ${length[key]}`);
+    });
+    assert.equal(row.cells.at(-1) === "spełnia", length.satisfied, `Lc = ${length.Lc}`);
+    assert.equal(row.failing, !length.satisfied, `Lc = ${length.Lc}`);
+  });
+}
+
+test("\"Zestawienie projektów\" of one pile in three boreholes has the verification of tervana-cli summary --ec7 --json", () => {
+  M._tv_init(",".charCodeAt(0));
+  const section = "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\nEC7_MODEL_FACTOR_NOTE=x\r\nEC7_DRAG=2\r\n";
+  const files = [["otwor1.pal", borehole("0.50", section)], ["otwor2.pal", borehole("0.20")], ["otwor3.pal", borehole("0.70")]];
+  const cli = JSON.parse(cliSummary(files).stdout);
+  assert.equal(cli.refusal, null);
+  assert.deepEqual(cli.ec7.projects, files.map(([name]) => name));
+
+  const view = summary(files, true);
+  assert.equal(view.rows.length, 3, "the list stays above the verification");
+  const b = view.boreholes;
+  assert.equal(b.heading, "Weryfikacja wg PN-EN 1997-1 - zestawienie projektów");
+  assert.equal(b.ran, true);
+  assert.match(b.lines[0], /^Opory obliczone z 3 projektów tego samego pala \(po jednym na otwór\): otwor1\.pal, otwor2\.pal, otwor3\.pal\./);
+  assert.ok(b.lines.includes(cli.ec7.method));
+  assert.ok(b.lines.some((l) => l.includes(`ξ3 = ${cli.ec7.factors.xi3.table.toFixed(2).replace(".", ",")}`)), "ξ3 of n = 3");
+  assert.ok(b.columns.includes("Rc,cal,min [kN]") && b.columns.includes("Rc,d − γG·Tn,k [kN]"));
+  assertTableOfJson(b, cli.ec7);
+  assert.deepEqual(b.shortest, [`Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = ${cli.ec7.shortest_Lc.toFixed(2).replace(".", ",")} m.`]);
+
+  // Without the mode the list alone, as it was.
+  const plain = summary(files, false);
+  assert.equal(plain.boreholes, undefined);
+  assert.deepEqual(plain.rows, view.rows);
+});
+
+test("\"Zestawienie projektów\" of another pile's project says why in the Polish of tervana-cli, every file listed", () => {
+  M._tv_init(",".charCodeAt(0));
+  const files = [["otwor1.pal", borehole("0.50")], ["otwor2.pal", borehole("0.20", "", "1.00")]];
+  const cli = cliSummary(files);
+  const refusal = JSON.parse(cli.stdout).refusal;
+  assert.match(refusal, /^Projekty nie dotyczą tego samego pala/);
+  const view = summary(files, true);
+  assert.deepEqual(view.rows.map((r) => r.cells[view.columns.indexOf("Plik")]), ["otwor1.pal", "otwor2.pal"]);
+  assert.equal(view.boreholes.ran, false);
+  assert.deepEqual(view.boreholes.lines, [`Weryfikacji nie wykonano: ${refusal}`]);
+  assert.equal(cli.stderr.trim(), view.boreholes.lines[0]);
+  assert.deepEqual([view.boreholes.rows, view.boreholes.shortest], [[], []]);
+});
+
+test("\"Wyniki szczegółowe\" have the verification's table of tervana-cli calc --ec7 --json, none with the mode off", () => {
+  tv.open(readFileSync(example), "p.pal");
+  assert.equal(tv.calculate().ran, true);
+  const off = tv.json("tv_detailed");
+  assert.equal(off.ok, true);
+  assert.equal(off.ec7, undefined);
+
+  assert.equal(save({ ...form().form, enabled: true, fcd: "1400", ftd: "150" }).ok, true);
+  assert.equal(tv.calculate().ran, true);
+  const file = join(scratch, "szczegoly.pal");
+  writeFileSync(file, tv.saved());
+  const cli = JSON.parse(run(tervanaCli, ["calc", file, "--ec7", "--json", "--decimal-separator", ","],
+    { env: { ...process.env, XDG_CONFIG_HOME: scratch } }).stdout).ec7;
+  const view = tv.json("tv_detailed");
+  assert.deepEqual(view.rows, off.rows, "the level table as it was");
+  assert.equal(view.ec7.method, cli.method);
+  assert.equal(view.ec7.columns[1], "Rc,cal [kN]");
+  assertTableOfJson(view.ec7, cli);
+  assert.ok(view.ec7.rows.some((r) => r.failing) && view.ec7.rows.some((r) => !r.failing), "both verdicts among the lengths");
+});
