@@ -307,9 +307,9 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
     static const char* const kOptions[] = {
         "Gdy występuje tarcie negatywne lub warstwy nienośne bezpośrednio od poziomu terenu",
         "Dla spągu każdej nienośnej warstwy gruntu", "Przyjęty poziom interpolacji"};
-    const int option = p.interpolationLevel.value_or(0);
-    if (option >= 1 && option <= 3)
-        w.Text(std::string("Poziom interpolacji oporów q i t: ") + kOptions[option - 1]);
+    if (const auto option = c.numbers.interpolation)
+        w.Text(std::string("Poziom interpolacji oporów q i t: ") +
+               kOptions[static_cast<int>(*option) - 1]);
     const LengthSelection& s = c.numbers.selection;
     const std::string per = c.group ? " pala w grupie" : " pala pojedynczego";
     if (s.requiredNt)
@@ -380,8 +380,8 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     const CalcRow& row = in.base();
     w.Heading("Poziom interpolacji oporów q i t");
-    const int option = in.project.interpolationLevel.value_or(0);
-    if (option == 3) {
+    const std::optional<InterpolationLevel> option = c.numbers.interpolation;
+    if (option == InterpolationLevel::Typed) {
         w.Text("RzHz = " + Depth(row.RzHz) + " m ppt (poziom przyjęty przez użytkownika)",
                kInterpolationRef);
         return;
@@ -389,7 +389,7 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     // Option 2: the level below the deepest weak run above the base; above every run, and for
     // option 1, the level of the weak layers from the ground surface.
     const RunLevelTrace* run = nullptr;
-    if (option == 2)
+    if (option == InterpolationLevel::WeakLayerBottoms)
         for (const RunLevelTrace& r : in.trace.runLevels)
             if (Dec(r.bottom) < Dec(row.Z))
                 run = &r;
