@@ -8,6 +8,17 @@ namespace tervana {
 
 namespace {
 
+// A text no stage computes with: its number where it is one; never a refusal of the run.
+std::optional<Decimal> PrintedNumber(const std::string& text, char separator) {
+    if (text.empty())
+        return std::nullopt;
+    try {
+        return FieldToDecimal(text, separator);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
 // A two-way option: 1 chooses it, any other code its "no" (enumerator 0).
 template <class Option>
 std::optional<Option> TwoWay(const std::optional<int>& code) {
@@ -71,6 +82,9 @@ CalculationInputs CalculationInputsOf(const Project& p, char separator) {
     if (in.interpolation == InterpolationLevel::Typed)
         in.interpolationLevel = decimal(p.interpolationLevelZ);
     in.selection = LengthSelectionOf(p, separator);
+    in.groundLevel = PrintedNumber(p.groundLevel, separator);
+    if (p.pileType == kUserPileType)
+        in.typedReductionLength = PrintedNumber(p.userPile.frictionReductionLength, separator);
     return in;
 }
 

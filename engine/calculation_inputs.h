@@ -73,6 +73,11 @@ struct CalculationInputs {
 
     LengthSelection selection;
 
+    // Printed beside the results, computed with by no stage: the ground level (Edit17)
+    // [m npm] and the user pile's lu as typed [m], each where it is a number.
+    std::optional<Decimal> groundLevel;
+    std::optional<Decimal> typedReductionLength;
+
     bool operator==(const CalculationInputs&) const = default;
 };
 
