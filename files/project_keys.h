@@ -1,7 +1,7 @@
 // The key names of the project file: sections, one key per item of the project with the
-// section it stands in and the field it holds, the twenty keys of a soil layer, the user
-// pile's coefficient keys and the result-row keys. The reader and the writer both name a key
-// by its entry here, so that no item can be written under one spelling and read under another.
+// section it stands in and the field it holds, the twenty keys of a soil layer and the user
+// pile's coefficient keys. The reader and the writer both name a key by its entry here, so
+// that no item can be written under one spelling and read under another.
 #pragma once
 
 #include <array>
@@ -115,7 +115,7 @@ inline constexpr Key<Project, Choice> kPileInterpolationLevel{kPile, "PILE_INTER
 inline constexpr Key<Project, Text> kPileInterpolationLevelZ{kPile, "PILE_INTERPOLATION_LEVEL_Z",
                                                              &Project::interpolationLevelZ};
 
-// [RESULTS], the options; the result rows follow them (ResultKey).
+// [RESULTS], the options; the result rows, which only the writer knows, follow them.
 inline constexpr Key<Project, Choice> kResultsScope{kResults, "RESULTS_SCOPE",
                                                     &Project::resultsScope};
 inline constexpr Key<Project, Text> kResultsLengthRangeBegin{kResults, "RESULTS_LENGTH_RANGE_BEGIN",
@@ -133,9 +133,10 @@ inline constexpr Key<Project, Text> kResultsMinNwRequiredValue{
 inline constexpr Key<Project, bool> kResultsLoadCapacityAnalysis{
     kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", &Project::loadCapacityAnalysis};
 
-// Every key above that holds an item of the project, in writing order (the layers, the
-// user pile's coefficients and the result rows have tables of their own).
+// Every key above that holds an item of the project, in the order of the file (the layers
+// and the user pile's coefficients have tables of their own).
 const std::vector<KeyName>& ItemKeys();
+
 // The eleven number fields of a layer, in writing order, after LAYER<n>_KEY.
 struct LayerNumberKey {
     const char* suffix;
