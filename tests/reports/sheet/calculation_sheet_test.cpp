@@ -152,10 +152,12 @@ TEST(CalculationSheetData, PrintsTheGroundLevelAndLuAsTheRunReadThem) {
         const auto has = [&](const char* line) { return text.find(line) != std::string::npos; };
         EXPECT_EQ(has("Poziom terenu:"), k.groundLine != nullptr) << k.ground;
         EXPECT_EQ(has(" lu: "), k.luLine != nullptr) << k.lu;
-        if (k.groundLine)
+        if (k.groundLine) {
             EXPECT_TRUE(has(k.groundLine)) << text;
-        if (k.luLine)
+        }
+        if (k.luLine) {
             EXPECT_TRUE(has(k.luLine)) << text;
+        }
     }
 }
 
