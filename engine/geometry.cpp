@@ -35,17 +35,13 @@ Section RoundSection(const Decimal& d, const Decimal& base) {
     return {base * kPi * base / 4, kPi * d, d, base};
 }
 
-bool ExpandedBaseChosen(const Project& p) {
-    return p.expandedBase.withExpandedBase == 1;
-}
-
 }  // namespace
 
 void SetUpGeometry(const Project& p, CalculationContext& ctx) {
     const CalculationInputs& in = ctx.numbers;
     ctx.head_depth = in.headDepth.ToDouble();
     ctx.cap_length = in.capLength.ToDouble();
-    ctx.group = p.pileGroup == 1;
+    ctx.group = in.arrangement == PileArrangement::Group;
     // NOTE: a single pile is computed with the spacing 100 m, which makes m1, m1w and m2 1.0;
     // the user's spacing text stays in the project untouched.
     ctx.spacing = ctx.group ? in.spacing.value_or(Decimal()).ToDouble() : 100.0;
@@ -55,7 +51,7 @@ void SetUpGeometry(const Project& p, CalculationContext& ctx) {
         s = UserSection(in);
     } else {
         const Decimal& d = in.pileDiameter;
-        const Decimal base = ExpandedBaseChosen(p) ? in.expandedBaseSize.value_or(d) : d;
+        const Decimal base = in.base == PileBase::Expanded ? in.expandedBaseSize.value_or(d) : d;
         s = p.pileType == kPrecastPileType ? SquareSection(d, base) : RoundSection(d, base);
     }
     if (ctx.trace) {
@@ -69,8 +65,8 @@ void SetUpGeometry(const Project& p, CalculationContext& ctx) {
     ctx.srednica_sprowadzona = round3(s.equivalentDiameter);
     ctx.critical_root = CriticalDepthRoot(Dec(ctx.srednica_sprowadzona));
     ctx.expanded_base = p.pileType == kUserPileType
-                            ? p.userPile.shaftVariable == 1 && p.userPile.frictionReduction
-                            : ExpandedBaseChosen(p);
+                            ? in.userShaft == UserShaft::Variable && p.userPile.frictionReduction
+                            : in.base == PileBase::Expanded;
     ctx.shaft_reduction = Decimal();
     if (ctx.expanded_base) {
         // Two equivalent base diameters, the rule of PN-83/B-02482 for an expanded base; the
@@ -93,14 +89,6 @@ Decimal PileConcreteVolume(int pileType, const CalculationContext& ctx,
     return shaft * (totalLength - height) + Dec(ctx.base_area) * height;
 }
 
-bool FreshFillAsLayers(const Project& p) {
-    return p.recentSoilLayer == 1 && !p.recentSoilLayerNo.empty();
-}
-
-bool NegativeFrictionAsLayers(const Project& p) {
-    return p.negativeFriction == 1 && !p.negativeFrictionNo.empty();
-}
-
 void FreshFillStep(const Project& p, CalculationContext& ctx) {
     ctx.fill_bottom = 0;
     if (!ctx.numbers.freshFillLayers)
@@ -111,26 +99,27 @@ void FreshFillStep(const Project& p, CalculationContext& ctx) {
             ctx.fill_bottom = layer.H.value_or(0);
 }
 
-double MFactor(std::optional<int> pileNoInFoundation) {
-    switch (pileNoInFoundation.value_or(0)) {
-        case 1:
+double MFactor(std::optional<PileSupport> support) {
+    if (!support)
+        return 0.0;
+    switch (*support) {
+        case PileSupport::OnePile:
             return 0.7;
-        case 2:
+        case PileSupport::TwoPiles:
             return 0.8;
-        case 3:
+        case PileSupport::ThreeOrMorePiles:
             return 0.9;
-        case 4:
+        case PileSupport::UnitFactor:
             return 1.0;
-        default:
-            return 0.0;
     }
+    return 0.0;
 }
 
-void SetFactorAndGroupValues(const Project& p, CalculationContext& ctx) {
-    ctx.m_factor = MFactor(p.pileNoInFoundation);
-    if (p.pileGroup != 1)
-        return;
+void SetFactorAndGroupValues(CalculationContext& ctx) {
     const CalculationInputs& in = ctx.numbers;
+    ctx.m_factor = MFactor(in.support);
+    if (in.arrangement != PileArrangement::Group)
+        return;
     const Decimal width = in.groupWidth.value_or(Decimal()),
                   length = in.groupLength.value_or(Decimal());
     ctx.group_width = width.ToDouble();

@@ -45,17 +45,12 @@ Decimal PileConcreteVolume(int pileType, const CalculationContext& ctx, const De
 // Fresh-fill step: fill_bottom = bottom of the last layer counted as fresh fill, else 0.
 void FreshFillStep(const Project& p, CalculationContext& ctx);
 
-// Working-conditions factor m of the foundation option (1 → 0.7, 2 → 0.8, 3 → 0.9,
-// 4 → 1.0); 0 when no option is chosen (validation refuses that).
-double MFactor(std::optional<int> pileNoInFoundation);
+// Working-conditions factor m of the foundation option (0.7, 0.8, 0.9, or 1.0 for the
+// characteristic run); 0 when no option is chosen (validation refuses that).
+double MFactor(std::optional<PileSupport> support);
 
 // m_factor and, for a group, group_length, group_width, pile_count, fz_area, fz_perimeter
 // (not rounded). The first step of the layer profile.
-void SetFactorAndGroupValues(const Project& p, CalculationContext& ctx);
-
-// Negative friction given as a number of top layers ("Liczba warstw gruntu" with a count).
-bool NegativeFrictionAsLayers(const Project& p);
-// Fresh fill given as a number of top layers, likewise.
-bool FreshFillAsLayers(const Project& p);
+void SetFactorAndGroupValues(CalculationContext& ctx);
 
 }  // namespace tervana

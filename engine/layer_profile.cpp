@@ -316,7 +316,7 @@ void SetThicknesses(std::vector<BasicRow>& basic) {
 
 void BuildLayerProfile(const Project& p, CalculationContext& ctx,
                        std::vector<BasicRow>& basic) {
-    SetFactorAndGroupValues(p, ctx);
+    SetFactorAndGroupValues(ctx);
     ResetRunningSums(ctx);
     const std::vector<LayerWeight> weights = RowsFromLayers(p, ctx, basic);
     if (basic.empty())

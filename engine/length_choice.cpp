@@ -49,7 +49,7 @@ std::string FailedVerdict(const OutputRow& row, char separator) {
 
 CapacityRequirement RequirementOf(const Project& project, char separator) {
     const LengthSelection s = LengthSelectionOf(project, separator);
-    if (s.scope != 3)
+    if (s.scope != ResultsScope::RequiredCapacity)
         return {};
     return {s.requiredNt, s.requiredNw};
 }

@@ -37,16 +37,17 @@ void TakeWeakRun(const BasicRow& b, CalcRow& row) {
 
 void TakeInterpolationLevel(const LevelSettings& s, const CalculationContext& ctx,
                             const BasicRow& b, CalcRow& row) {
-    switch (s.interpolationOption.value_or(0)) {
-        case 1:
+    // NOTE: no option (refused before a run) takes the level typed, empty as 0.
+    switch (s.interpolation.value_or(InterpolationLevel::Typed)) {
+        case InterpolationLevel::FromGroundSurface:
             row.Hz = round2(ctx.global_hz);
             row.RzHz = round2(ctx.global_rzhz);
             break;
-        case 2:
+        case InterpolationLevel::WeakLayerBottoms:
             row.Hz = b.Hz;
             row.RzHz = b.RzHz;
             break;
-        default:
+        case InterpolationLevel::Typed:
             row.Hz = 0.0;
             row.RzHz = round2(s.interpolationLevel);
             break;
@@ -59,8 +60,8 @@ LevelSettings LevelSettingsOf(const Project& p, const CalculationContext& ctx) {
     LevelSettings s;
     s.pileType = p.pileType;
     s.technology = p.pileTechnology;
-    s.interpolationOption = p.interpolationLevel;
-    if (p.interpolationLevel == 3)
+    s.interpolation = ctx.numbers.interpolation;
+    if (s.interpolation == InterpolationLevel::Typed)
         s.interpolationLevel = ctx.numbers.interpolationLevel.value_or(Decimal());
     s.negativeFrictionAsLayers = ctx.numbers.negativeFrictionLayers.has_value();
     s.criticalRoot = ctx.critical_root;

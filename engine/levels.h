@@ -15,10 +15,10 @@ namespace tervana {
 
 // The project choices the row computation branches on, converted once per run.
 struct LevelSettings {
-    int pileType = 0;                        // pile-type code
-    int technology = 0;                      // technology code
-    std::optional<int> interpolationOption;  // 1 global, 2 per weak run, 3 the user's level
-    Decimal interpolationLevel;              // Edit10, option 3
+    int pileType = 0;    // pile-type code
+    int technology = 0;  // technology code
+    std::optional<InterpolationLevel> interpolation;
+    Decimal interpolationLevel;  // Edit10, the level typed
     bool negativeFrictionAsLayers = false;
     Decimal criticalRoot;    // √(srednica_sprowadzona/0.4), taken once per run
     Decimal substituteSpan;  // 10·√(Dfz/0.4) of the substitute foundation (group only)

@@ -193,14 +193,15 @@ void SelectLengths(const LengthSelection& selection, const CalculationContext& c
                    std::vector<OutputRow>& output) {
     for (OutputRow& o : output)
         o.visible = WholeMetreLength(ctx, o);
-    if (selection.scope == 2) {
+    if (selection.scope == ResultsScope::LengthRange) {
         // Total lengths from Edit2 to Edit3, both ends included.
         const Decimal shift = Dec(ctx.head_depth) - Dec(ctx.cap_length);
         const Decimal first = shift + Dec(selection.rangeBegin),
                       last = shift + Dec(selection.rangeEnd);
         for (OutputRow& o : output)
             o.visible = o.visible && LengthAtLeast(Val(o.Z), first) && LengthAtMost(Val(o.Z), last);
-    } else if (selection.scope == 3 && (selection.requiredNt || selection.requiredNw)) {
+    } else if (selection.scope == ResultsScope::RequiredCapacity &&
+               (selection.requiredNt || selection.requiredNw)) {
         // Only the shortest length that reaches the required capacities.
         bool found = false;
         for (OutputRow& o : output) {

@@ -2,6 +2,51 @@
 
 namespace tervana::pal {
 
+const std::vector<KeyName>& ItemKeys() {
+    static const std::vector<KeyName> keys = {
+        kFileTitle,
+        kGroundLevel,
+        kRecentSoilLayer,
+        kRecentSoilLayerNo,
+        kNegativeFriction,
+        kNegativeFrictionNo,
+        kGroundWater,
+        kGroundWaterZ,
+        kPileType,
+        kPileTechnology,
+        kPileDiameter,
+        kPileWithExpandedBase,
+        kPileExpandedDiameter,
+        kPileHeadZ,
+        kPileHeadInFoundation,
+        kPileUserName,
+        kPileUserCircumference,
+        kPileUserBaseArea,
+        kPileUserDiameter,
+        kPileUserCrossSection,
+        kPileUserShaftVariable,
+        kPileUserFrictionReduction,
+        kPileUserFrictionReductionLength,
+        kPileGroup,
+        kPileGroupDistance,
+        kPileGroupLength,
+        kPileGroupWidth,
+        kPileGroupNo,
+        kPileNoInFoundation,
+        kPileInterpolationLevel,
+        kPileInterpolationLevelZ,
+        kResultsScope,
+        kResultsLengthRangeBegin,
+        kResultsLengthRangeEnd,
+        kResultsMinNtRequired,
+        kResultsMinNwRequired,
+        kResultsMinNtRequiredValue,
+        kResultsMinNwRequiredValue,
+        kResultsLoadCapacityAnalysis,
+    };
+    return keys;
+}
+
 const std::array<std::string, 18>& UserCoefficientKeys() {
     static const std::array<std::string, 18> keys = [] {
         static constexpr const char* kGroups[] = {

@@ -31,8 +31,8 @@ public:
     }
 
     void Read() {
-        p_.fileTitle = value(kMain, "FILE_TITLE");
-        setNumber(kMain, "GROUND_LEVEL", p_.groundLevel);
+        FieldOf(kFileTitle, p_) = value(kFileTitle);
+        setNumber(kGroundLevel);
         readLayers();
         readPileType();
         readRemainingKeys();
@@ -61,6 +61,8 @@ private:
         return *v;
     }
 
+    const std::string& value(const KeyName& key) const { return value(key.section, key.name); }
+
 public:
     // Whether a key the reader asked for was missing. The reader asks for every key the
     // writer writes (except the two it never reads), so a file that misses none is complete.
@@ -82,10 +84,9 @@ private:
             field = FormatNumber(2, number(key, v), sep_);
     }
 
-    void setText(const char* section, const char* key, std::string& field) const {
-        const std::string& v = value(section, key);
-        if (!v.empty())
-            field = v;
+    template <class Part>
+    void setNumber(const Key<Part, std::string>& key) const {
+        setNumber(key.section, key.name, FieldOf(key, p_));
     }
 
     // An option key: a value among `choices` chooses it; anything else leaves it.
@@ -98,16 +99,25 @@ private:
         return std::nullopt;
     }
 
-    void setOption(const char* section, const char* key, std::initializer_list<int> choices,
-                   std::optional<int>& field) const {
-        if (auto c = choice(section, key, choices))
-            field = c;
+    std::optional<int> choice(const KeyName& key, std::initializer_list<int> choices) const {
+        return choice(key.section, key.name, choices);
+    }
+
+    template <class Part>
+    void setOption(const Key<Part, std::optional<int>>& key,
+                   std::initializer_list<int> choices) const {
+        if (auto c = choice(key, choices))
+            FieldOf(key, p_) = c;
     }
 
     // A key that must hold a whole number from `min` to `max`: a missing or empty key gives
     // the default; anything else refuses the file naming the key and the value. NOTE: the
     // ini functions would read "3.0" or "abc" as the default, which silently changed the
     // project (LAYERS_NO=3.0 opened one layer of three).
+    long long integer(const KeyName& key, long long fallback, long long min, long long max) const {
+        return integer(key.section, key.name, fallback, min, max);
+    }
+
     long long integer(const char* section, const std::string& key, long long fallback,
                       long long min, long long max) const {
         const std::string& v = value(section, key);
@@ -121,25 +131,25 @@ private:
 
     // A count kept as the text of its field (fresh fill, negative friction, piles): the text
     // as stored, once it is known to be a whole number the calculation can take.
-    void setCount(const char* section, const char* key, std::string& field) const {
-        const std::string& v = value(section, key);
+    void setCount(const Key<Project, std::string>& key) const {
+        const std::string& v = value(key);
         if (v.empty())
             return;
         try {
             if (FieldToInteger(v) >= 0) {
-                field = v;
+                FieldOf(key, p_) = v;
                 return;
             }
         } catch (const ConversionError&) {
         }
-        throw BadWholeNumberError(key, v, 0, std::numeric_limits<int>::max());
+        throw BadWholeNumberError(key.name, v, 0, std::numeric_limits<int>::max());
     }
 
     // A length kept as the text of its field: the text as stored when it is a number with
     // the separator; written with the other separator, that one becomes the separator, so
     // the file reads on either kind of system. Anything else refuses the file.
-    void setLengthText(const char* section, const char* key, std::string& field) const {
-        const std::string& v = value(section, key);
+    void setLengthText(const Key<Project, std::string>& key) const {
+        const std::string& v = value(key);
         if (v.empty())
             return;
         std::string text = v;
@@ -154,17 +164,18 @@ private:
         try {
             (void)FieldToNumber(text, sep_);
         } catch (const ConversionError&) {
-            throw BadKeyValueError(key, v);
+            throw BadKeyValueError(key.name, v);
         }
-        field = text;
+        FieldOf(key, p_) = text;
     }
 
     void readLayers() {
-        const std::string& v = value(kGround, "LAYERS_NO");
+        const std::string& v = value(kLayersNo);
         const std::optional<long long> n = IniWholeNumber(v);
         if (!v.empty() && n && *n > kMaxLayers)
-            throw FileError(TooManyLayersMessage(v), "Klucz LAYERS_NO=" + ShownValue(v) + ".");
-        const long long count = integer(kGround, "LAYERS_NO", 1, 0, kMaxLayers);
+            throw FileError(TooManyLayersMessage(v),
+                            std::string("Klucz ") + kLayersNo.name + "=" + ShownValue(v) + ".");
+        const long long count = integer(kLayersNo, 1, 0, kMaxLayers);
         std::string key;  // one buffer for the twenty keys of every layer
         for (int n = 1; n <= count; ++n)
             readLayer(n, key);
@@ -203,8 +214,8 @@ private:
     }
 
     void readPileType() {
-        const long long type = integer(kPile, "PILE_TYPE", 0, 0, kPileTypeCount);
-        const long long technology = integer(kPile, "PILE_TECHNOLOGY", 0, 0, kTechnologyCount);
+        const long long type = integer(kPileType, 0, 0, kPileTypeCount);
+        const long long technology = integer(kPileTechnology, 0, 0, kTechnologyCount);
         ChoosePileType(p_, static_cast<int>(type));
         // A technology the chosen type does not offer chooses none.
         p_.pileTechnology =
@@ -212,67 +223,65 @@ private:
     }
 
     void readRemainingKeys() {
-        setNumber(kPile, "PILE_DIAMETER", p_.pileDiameter);
-        setNumber(kPile, "PILE_HEAD_Z", p_.pileHeadZ);
-        setNumber(kPile, "PILE_HEAD_IN_FOUNDATION", p_.pileHeadInFoundation);
-        setOption(kGround, "RECENT_SOIL_LAYER", {0, 1}, p_.recentSoilLayer);
-        setCount(kGround, "RECENT_SOIL_LAYER_NO", p_.recentSoilLayerNo);
-        setOption(kGround, "NEGATIVE_FRICTION", {0, 1}, p_.negativeFriction);
-        setCount(kGround, "NEGATIVE_FRICTION_NO", p_.negativeFrictionNo);
-        setOption(kGround, "GROUND_WATER", {0, 1}, p_.groundWater);
-        setNumber(kGround, "GROUND_WATER_Z", p_.groundWaterZ);
-        setOption(kPile, "PILE_GROUP", {0, 1}, p_.pileGroup);
-        setNumber(kPile, "PILE_GROUP_DISTANCE", p_.pileGroupDistance);
-        setNumber(kPile, "PILE_GROUP_LENGTH", p_.pileGroupLength);
-        setNumber(kPile, "PILE_GROUP_WIDTH", p_.pileGroupWidth);
-        setCount(kPile, "PILE_GROUP_NO", p_.pileGroupNo);
-        setOption(kPile, "PILE_WITH_EXPANDED_BASE", {0, 1}, p_.expandedBase.withExpandedBase);
-        setNumber(kPile, "PILE_EXPANDED_DIAMETER", p_.expandedBase.baseText);
+        setNumber(kPileDiameter);
+        setNumber(kPileHeadZ);
+        setNumber(kPileHeadInFoundation);
+        setOption(kRecentSoilLayer, {0, 1});
+        setCount(kRecentSoilLayerNo);
+        setOption(kNegativeFriction, {0, 1});
+        setCount(kNegativeFrictionNo);
+        setOption(kGroundWater, {0, 1});
+        setNumber(kGroundWaterZ);
+        setOption(kPileGroup, {0, 1});
+        setNumber(kPileGroupDistance);
+        setNumber(kPileGroupLength);
+        setNumber(kPileGroupWidth);
+        setCount(kPileGroupNo);
+        setOption(kPileWithExpandedBase, {0, 1});
+        setNumber(kPileExpandedDiameter);
         readUserPile();
-        setOption(kPile, "PILE_NO_IN_FOUNDATION", {1, 2, 3}, p_.pileNoInFoundation);
-        setOption(kPile, "PILE_INTERPOLATION_LEVEL", {1, 2, 3}, p_.interpolationLevel);
-        setNumber(kPile, "PILE_INTERPOLATION_LEVEL_Z", p_.interpolationLevelZ);
+        setOption(kPileNoInFoundation, {1, 2, 3});
+        setOption(kPileInterpolationLevel, {1, 2, 3});
+        setNumber(kPileInterpolationLevelZ);
         readResultOptions();
     }
 
     void readUserPile() {
         UserPile& u = p_.userPile;
-        u.name = value(kPile, "PILE_USER_NAME");
-        setNumber(kPile, "PILE_USER_BASE_AREA", u.baseArea);
-        setNumber(kPile, "PILE_USER_CIRCUMFERENCE", u.circumference);
-        setNumber(kPile, "PILE_USER_DIAMETER", u.diameter);
-        setOption(kPile, "PILE_USER_CROSS_SECTION", {1, 2, 4}, u.crossSection);
-        if (auto section = choice(kPile, "PILE_USER_SHAFT_VARIABLE", {0, 1}))
+        FieldOf(kPileUserName, p_) = value(kPileUserName);
+        setNumber(kPileUserBaseArea);
+        setNumber(kPileUserCircumference);
+        setNumber(kPileUserDiameter);
+        setOption(kPileUserCrossSection, {1, 2, 4});
+        if (auto section = choice(kPileUserShaftVariable, {0, 1}))
             ChooseUserShaftSection(p_, *section);
         // The box is restored as it was saved, after the section option that checks it, so
         // a project saved with the box unchecked opens with it unchecked.
-        if (auto reduction = choice(kPile, "PILE_USER_FRICTION_REDUCTION", {0, 1}))
-            u.frictionReduction = *reduction == 1;
-        setNumber(kPile, "PILE_USER_FRICTION_REDUCTION_LENGTH", u.frictionReductionLength);
+        if (auto reduction = choice(kPileUserFrictionReduction, {0, 1}))
+            FieldOf(kPileUserFrictionReduction, p_) = *reduction == 1;
+        setNumber(kPileUserFrictionReductionLength);
         for (std::size_t i = 0; i < u.coefficients.size(); ++i)
             setNumber(kPile, UserCoefficientKeys()[i], u.coefficients[i]);
     }
 
     void readResultOptions() {
-        if (auto scope = choice(kResults, "RESULTS_SCOPE", {1, 2, 3}))
+        if (auto scope = choice(kResultsScope, {1, 2, 3}))
             ChooseScope(p_, *scope);
-        setLengthText(kResults, "RESULTS_LENGTH_RANGE_BEGIN", p_.lengthRangeBegin);
-        setLengthText(kResults, "RESULTS_LENGTH_RANGE_END", p_.lengthRangeEnd);
+        setLengthText(kResultsLengthRangeBegin);
+        setLengthText(kResultsLengthRangeEnd);
         // "1" checks a box; no value ever unchecks one.
-        if (choice(kResults, "RESULTS_MIN_NT_REQUIRED", {1}))
+        if (choice(kResultsMinNtRequired, {1}))
             SetRequiredBox(p_, 1, true);
-        if (choice(kResults, "RESULTS_MIN_NW_REQUIRED", {1}))
+        if (choice(kResultsMinNwRequired, {1}))
             SetRequiredBox(p_, 2, true);
-        setNumber(kResults, "RESULTS_MIN_NT_REQUIRED_VALUE", p_.minNtRequiredValue);
-        setNumber(kResults, "RESULTS_MIN_NW_REQUIRED_VALUE", p_.minNwRequiredValue);
+        setNumber(kResultsMinNtRequiredValue);
+        setNumber(kResultsMinNwRequiredValue);
         // NOTE: the one box a key unchecks. The file holds the project's own choice (the
         // writer always writes 1 or 0); left to the setting ANALYSIS, a project saved without
         // the analysis was calculated with it wherever the setting is on, as on a fresh
         // install. A value other than 1 or 0 leaves the setting's choice.
-        if (choice(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", {1}))
-            p_.loadCapacityAnalysis = true;
-        else if (choice(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", {0}))
-            p_.loadCapacityAnalysis = false;
+        if (auto analysis = choice(kResultsLoadCapacityAnalysis, {0, 1}))
+            FieldOf(kResultsLoadCapacityAnalysis, p_) = *analysis == 1;
     }
 
     static constexpr std::array<const char*, 4> kSections = {kMain, kGround, kPile, kResults};
@@ -298,7 +307,7 @@ std::vector<std::string> MissingKeys(const IniDocument& d, const Project& read, 
     for (const IniSection& s : written.Sections())
         if (s.name != kEc7)
             for (const IniEntry& e : s.entries)
-                if (e.key != "PROGRAM_VERSION" && e.key != "PILE_CROSS_SECTION" &&
+                if (e.key != kProgramVersionKey.name && e.key != kPileCrossSection.name &&
                     !d.Find(s.name, e.key))
                     missing.push_back(e.key);
     return missing;
@@ -324,7 +333,7 @@ bool LooksLikeCompanionFile(std::string_view bytes, const IniDocument& d) {
 
 OpenedProject ReadProject(std::string_view bytes, const Project& fresh, char separator) {
     const IniDocument d = ParseIni(bytes);
-    if (d.Get(kMain, "PROGRAM_NAME").empty()) {
+    if (d.Get(kProgramNameKey.section, kProgramNameKey.name).empty()) {
         // NOTE: an empty or damaged project file lands here too; its message must not read
         // as if it were merely an incomplete companion file, nor name the companion program
         // for a file that has nothing of one.

@@ -45,80 +45,116 @@ std::string crossSectionOf(int pileType) {
     return pileType == 2 ? "1" : "2";
 }
 
-void writeMain(IniDocument& d, const Project& p, char sep) {
-    d.Set(kMain, "PROGRAM_NAME", kFileProgramName);
-    d.Set(kMain, "PROGRAM_VERSION", kProgramVersion);
-    d.Set(kMain, "FILE_TITLE", p.fileTitle);
-    d.Set(kMain, "GROUND_LEVEL", fileNumber(p.groundLevel, sep));
-}
+// One project, written key by key: each key puts its own field.
+class Writer {
+public:
+    Writer(IniDocument& d, const Project& p, char separator) : d_(d), p_(p), sep_(separator) {}
 
-void writeLayers(IniDocument& d, const Project& p, char sep) {
-    d.Set(kGround, "LAYERS_NO", std::to_string(p.layers.size()));
-    // NOTE: the layer number is the row's position, which Nr always equals; the reader reads
-    // LAYER1 to LAYER<LAYERS_NO>, so a gap in Nr must never reach the file.
-    int n = 0;
-    for (const InputRow& row : p.layers) {
-        ++n;
-        d.Set(kGround, LayerKey(n, "_KEY"), std::to_string(SoilFileCode(row.Nazwa.value_or(""))));
-        for (const auto& k : kLayerNumberKeys)
-            d.Set(kGround, LayerKey(n, k.suffix), fileNumber(row.*k.field, sep));
-        for (const auto& k : kLayerFlagKeys)
-            d.Set(kGround, LayerKey(n, k.suffix), option(row.*k.field));
+    void main() {
+        set(kProgramNameKey, kFileProgramName);
+        set(kProgramVersionKey, kProgramVersion);
+        text(kFileTitle);
+        number(kGroundLevel);
     }
-}
 
-void writePileFirstRun(IniDocument& d, const Project& p, char sep) {
-    const UserPile& u = p.userPile;
-    d.Set(kPile, "PILE_TYPE", std::to_string(p.pileType));
-    d.Set(kPile, "PILE_TECHNOLOGY", std::to_string(p.pileTechnology));
-    d.Set(kPile, "PILE_DIAMETER", fileNumber(p.pileDiameter, sep));
-    d.Set(kPile, "PILE_WITH_EXPANDED_BASE", option(p.expandedBase.withExpandedBase));
-    d.Set(kPile, "PILE_EXPANDED_DIAMETER", fileNumber(p.expandedBase.baseText, sep));
-    d.Set(kPile, "PILE_HEAD_Z", fileNumber(p.pileHeadZ, sep));
-    d.Set(kPile, "PILE_HEAD_IN_FOUNDATION", fileNumber(p.pileHeadInFoundation, sep));
-    d.Set(kPile, "PILE_CROSS_SECTION", crossSectionOf(p.pileType));
-    d.Set(kPile, "PILE_USER_NAME", u.name);
-    d.Set(kPile, "PILE_USER_CIRCUMFERENCE", fileNumber(u.circumference, sep));
-    d.Set(kPile, "PILE_USER_BASE_AREA", fileNumber(u.baseArea, sep));
-    d.Set(kPile, "PILE_USER_DIAMETER", fileNumber(u.diameter, sep));
-    d.Set(kPile, "PILE_USER_CROSS_SECTION", option(u.crossSection));
-    d.Set(kPile, "PILE_USER_SHAFT_VARIABLE", option(u.shaftVariable));
-    d.Set(kPile, "PILE_USER_FRICTION_REDUCTION", flag(u.frictionReduction));
-    d.Set(kPile, "PILE_USER_FRICTION_REDUCTION_LENGTH", fileNumber(u.frictionReductionLength, sep));
-    for (std::size_t i = 0; i < u.coefficients.size(); ++i)
-        d.Set(kPile, UserCoefficientKeys()[i], fileNumber(u.coefficients[i], sep));
-}
+    void layers() {
+        set(kLayersNo, std::to_string(p_.layers.size()));
+        // NOTE: the layer number is the row's position, which Nr always equals; the reader
+        // reads LAYER1 to LAYER<LAYERS_NO>, so a gap in Nr must never reach the file.
+        int n = 0;
+        for (const InputRow& row : p_.layers) {
+            ++n;
+            d_.Set(kGround, LayerKey(n, "_KEY"),
+                   std::to_string(SoilFileCode(row.Nazwa.value_or(""))));
+            for (const auto& k : kLayerNumberKeys)
+                d_.Set(kGround, LayerKey(n, k.suffix), fileNumber(row.*k.field, sep_));
+            for (const auto& k : kLayerFlagKeys)
+                d_.Set(kGround, LayerKey(n, k.suffix), option(row.*k.field));
+        }
+    }
 
-void writeGroundSecondRun(IniDocument& d, const Project& p, char sep) {
-    d.Set(kGround, "RECENT_SOIL_LAYER", option(p.recentSoilLayer));
-    d.Set(kGround, "RECENT_SOIL_LAYER_NO", p.recentSoilLayerNo);
-    d.Set(kGround, "NEGATIVE_FRICTION", option(p.negativeFriction));
-    d.Set(kGround, "NEGATIVE_FRICTION_NO", p.negativeFrictionNo);
-    d.Set(kGround, "GROUND_WATER", option(p.groundWater));
-    d.Set(kGround, "GROUND_WATER_Z", fileNumber(p.groundWaterZ, sep));
-}
+    void pileFirstRun() {
+        code(kPileType);
+        code(kPileTechnology);
+        number(kPileDiameter);
+        choice(kPileWithExpandedBase);
+        number(kPileExpandedDiameter);
+        number(kPileHeadZ);
+        number(kPileHeadInFoundation);
+        set(kPileCrossSection, crossSectionOf(p_.pileType));
+        text(kPileUserName);
+        number(kPileUserCircumference);
+        number(kPileUserBaseArea);
+        number(kPileUserDiameter);
+        choice(kPileUserCrossSection);
+        choice(kPileUserShaftVariable);
+        box(kPileUserFrictionReduction);
+        number(kPileUserFrictionReductionLength);
+        const UserPile& u = p_.userPile;
+        for (std::size_t i = 0; i < u.coefficients.size(); ++i)
+            d_.Set(kPile, UserCoefficientKeys()[i], fileNumber(u.coefficients[i], sep_));
+    }
 
-void writePileSecondRun(IniDocument& d, const Project& p, char sep) {
-    d.Set(kPile, "PILE_GROUP", option(p.pileGroup));
-    d.Set(kPile, "PILE_GROUP_DISTANCE", fileNumber(p.pileGroupDistance, sep));
-    d.Set(kPile, "PILE_GROUP_LENGTH", fileNumber(p.pileGroupLength, sep));
-    d.Set(kPile, "PILE_GROUP_WIDTH", fileNumber(p.pileGroupWidth, sep));
-    d.Set(kPile, "PILE_GROUP_NO", p.pileGroupNo);
-    d.Set(kPile, "PILE_NO_IN_FOUNDATION", option(p.pileNoInFoundation));
-    d.Set(kPile, "PILE_INTERPOLATION_LEVEL", option(p.interpolationLevel));
-    d.Set(kPile, "PILE_INTERPOLATION_LEVEL_Z", fileNumber(p.interpolationLevelZ, sep));
-}
+    void groundSecondRun() {
+        choice(kRecentSoilLayer);
+        text(kRecentSoilLayerNo);
+        choice(kNegativeFriction);
+        text(kNegativeFrictionNo);
+        choice(kGroundWater);
+        number(kGroundWaterZ);
+    }
 
-void writeOptions(IniDocument& d, const Project& p, char sep) {
-    d.Set(kResults, "RESULTS_SCOPE", option(p.resultsScope));
-    d.Set(kResults, "RESULTS_LENGTH_RANGE_BEGIN", p.lengthRangeBegin);
-    d.Set(kResults, "RESULTS_LENGTH_RANGE_END", p.lengthRangeEnd);
-    d.Set(kResults, "RESULTS_MIN_NT_REQUIRED", flag(p.minNtRequired));
-    d.Set(kResults, "RESULTS_MIN_NW_REQUIRED", flag(p.minNwRequired));
-    d.Set(kResults, "RESULTS_MIN_NT_REQUIRED_VALUE", fileNumber(p.minNtRequiredValue, sep));
-    d.Set(kResults, "RESULTS_MIN_NW_REQUIRED_VALUE", fileNumber(p.minNwRequiredValue, sep));
-    d.Set(kResults, "RESULTS_LOAD_CAPACITY_ANALYSIS", flag(p.loadCapacityAnalysis));
-}
+    void pileSecondRun() {
+        choice(kPileGroup);
+        number(kPileGroupDistance);
+        number(kPileGroupLength);
+        number(kPileGroupWidth);
+        text(kPileGroupNo);
+        choice(kPileNoInFoundation);
+        choice(kPileInterpolationLevel);
+        number(kPileInterpolationLevelZ);
+    }
+
+    void options() {
+        choice(kResultsScope);
+        text(kResultsLengthRangeBegin);
+        text(kResultsLengthRangeEnd);
+        box(kResultsMinNtRequired);
+        box(kResultsMinNwRequired);
+        number(kResultsMinNtRequiredValue);
+        number(kResultsMinNwRequiredValue);
+        box(kResultsLoadCapacityAnalysis);
+    }
+
+private:
+    void set(const KeyName& key, std::string value) {
+        d_.Set(key.section, key.name, std::move(value));
+    }
+
+    // A number field: two decimals with a point; empty stays empty.
+    template <class Part>
+    void number(const Key<Part, std::string>& key) {
+        set(key, fileNumber(FieldOf(key, p_), sep_));
+    }
+    // A text field written as typed (a title, a name, a count, a length of the range).
+    template <class Part>
+    void text(const Key<Part, std::string>& key) {
+        set(key, FieldOf(key, p_));
+    }
+    template <class Part>
+    void choice(const Key<Part, std::optional<int>>& key) {
+        set(key, option(FieldOf(key, p_)));
+    }
+    template <class Part>
+    void box(const Key<Part, bool>& key) {
+        set(key, flag(FieldOf(key, p_)));
+    }
+    void code(const Key<Project, int>& key) { set(key, std::to_string(FieldOf(key, p_))); }
+
+    IniDocument& d_;
+    const Project& p_;
+    char sep_;
+};
 
 void writeResultRows(IniDocument& d, const Project& p, std::span<const OutputRow> rows, char sep) {
     const bool group = p.pileGroup == 1;
@@ -152,12 +188,13 @@ void writeResultRows(IniDocument& d, const Project& p, std::span<const OutputRow
 IniDocument ProjectToIni(const Project& project, std::span<const OutputRow> results,
                          char separator) {
     IniDocument d;
-    writeMain(d, project, separator);
-    writeLayers(d, project, separator);
-    writePileFirstRun(d, project, separator);
-    writeGroundSecondRun(d, project, separator);
-    writePileSecondRun(d, project, separator);
-    writeOptions(d, project, separator);
+    Writer w(d, project, separator);
+    w.main();
+    w.layers();
+    w.pileFirstRun();
+    w.groundSecondRun();
+    w.pileSecondRun();
+    w.options();
     writeResultRows(d, project, results, separator);
     WriteEc7Section(d, project.ec7);
     return d;

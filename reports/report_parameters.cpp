@@ -15,19 +15,20 @@ std::string decimal2(double value, char written) {
 
 // "brak …" when the top layers are not chosen or their count is 0, the layers otherwise; an
 // unchosen option gives an empty text.
-std::string topLayersText(const std::optional<int>& choice, const std::optional<int>& count,
+template <class Option>
+std::string topLayersText(const std::optional<Option>& choice, const std::optional<int>& count,
                           const char* none) {
     if (!choice)
         return {};
-    if (*choice == 0 || count.value_or(0) == 0)
+    if (*choice == Option::None || count.value_or(0) == 0)
         return none;
     if (*count == 1)
         return "występuje w warstwie nr 1";
     return "występuje w warstwach nr 1÷" + std::to_string(*count);
 }
 
-std::string groundWaterText(const Project& p, const CalculationInputs& in, char written) {
-    if (!p.groundWater)
+std::string groundWaterText(const CalculationInputs& in, char written) {
+    if (!in.groundWater)
         return {};
     if (!in.waterLevel)
         return "brak wody gruntowej";
@@ -36,17 +37,20 @@ std::string groundWaterText(const Project& p, const CalculationInputs& in, char 
 }
 
 // The support option m = 0.7, 0.8 or 0.9; the hidden option m = 1.0 has no text.
-std::string supportText(const std::optional<int>& option, char written) {
-    switch (option.value_or(0)) {
-        case 1:
+std::string supportText(const std::optional<PileSupport>& option, char written) {
+    if (!option)
+        return {};
+    switch (*option) {
+        case PileSupport::OnePile:
             return "na 1 palu (m=" + decimal2(0.7, written) + ")";
-        case 2:
+        case PileSupport::TwoPiles:
             return "na 2 palach (m=" + decimal2(0.8, written) + ")";
-        case 3:
+        case PileSupport::ThreeOrMorePiles:
             return "na co najmniej 3 palach (m=" + decimal2(0.9, written) + ")";
-        default:
+        case PileSupport::UnitFactor:
             return {};
     }
+    return {};
 }
 
 std::string pileKind(const Project& p) {
@@ -79,23 +83,24 @@ std::vector<ParameterLine> NumberedParameters(const Project& p, const Calculatio
                                               char written, const DiameterCaptions& captions) {
     const CalculationInputs& in = r.context.numbers;
     std::vector<ParameterLine> out;
-    out.push_back({"Świeży nasyp gruntowy:", topLayersText(p.recentSoilLayer, in.freshFillLayers,
+    out.push_back({"Świeży nasyp gruntowy:", topLayersText(in.freshFill, in.freshFillLayers,
                                                            "brak świeżego nasypu gruntowego")});
     out.push_back(
-        {"Tarcie negatywne gruntu:", topLayersText(p.negativeFriction, in.negativeFrictionLayers,
+        {"Tarcie negatywne gruntu:", topLayersText(in.negativeFriction, in.negativeFrictionLayers,
                                                    "brak tarcia negatywnego gruntu")});
-    out.push_back({"Woda gruntowa:", groundWaterText(p, in, written)});
+    out.push_back({"Woda gruntowa:", groundWaterText(in, written)});
     out.push_back({"Rodzaj pala:", pileKind(p)});
     out.push_back({"Technologia wykonania pala:", technology(p)});
     addPileLines(out, p, r, written, captions);
     out.push_back({"Długość pala w zwieńczeniu:", decimal2(in.capLength.ToDouble(), written) + " m"});
     out.push_back(
         {"Rzędna spodu zwieńczenia pala:", decimal2(in.headDepth.ToDouble(), written) + " m ppt"});
-    out.push_back({"Oparcie fundamentu na palach:", supportText(p.pileNoInFoundation, written)});
+    out.push_back({"Oparcie fundamentu na palach:", supportText(in.support, written)});
     out.push_back({"Współczynnik materiałowy dla tn:",
                    FormatNumber(1, 1.1, written) + " - dla tarcia negatywnego"});
-    const std::string kind =
-        !p.pileGroup ? "" : (*p.pileGroup == 1 ? "grupa pali" : "pal pojedynczy");
+    const std::string kind = !in.arrangement                             ? ""
+                             : *in.arrangement == PileArrangement::Group ? "grupa pali"
+                                                                         : "pal pojedynczy";
     out.push_back({"Pal pojedynczy/grupa pali:", kind});
     return out;
 }

@@ -33,7 +33,7 @@ public:
           result_(result),
           selection_(selection),
           style_(style),
-          group_(project.pileGroup.value_or(0) == 1),
+          group_(result.context.numbers.arrangement == PileArrangement::Group),
           flow_(page, 0, kBottom, kRestart, [&page] { DrawPortraitFrame(page); }) {}
 
     void paint() {
@@ -87,7 +87,7 @@ private:
         page_.text(4.1, 6.5, "Charakterystyka podłoża gruntowego:");
         flow_.moveTo(7.0);
         flow_.beginTable([this](double y) { soilHeader(y); }, 1.0, kRow);
-        const bool negative = project_.negativeFriction.value_or(0) == 1;
+        const bool negative = result_.context.numbers.negativeFriction == NegativeFriction::Layers;
         for (const InputRow& layer : project_.layers)
             flow_.row(kRow, [&](double y) { soilRow(y, layer, negative); });
         // The values the user typed in place of the tables', each with the tables' value.

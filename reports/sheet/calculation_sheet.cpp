@@ -159,17 +159,6 @@ void Level(const SheetInput& in, SheetWriter& w, std::size_t count, const Decima
               kInterpolationRef);
 }
 
-// The ground level [m npm] as typed; nullopt when it is empty or no number.
-std::optional<Decimal> GroundLevelOf(const Project& p, char separator) {
-    if (p.groundLevel.empty())
-        return std::nullopt;
-    try {
-        return FieldToDecimal(p.groundLevel, separator);
-    } catch (const ConversionError&) {
-        return std::nullopt;
-    }
-}
-
 std::string TimeText(std::chrono::system_clock::time_point now) {
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
     std::tm local{};
@@ -271,9 +260,9 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
     // The user pile's name is the user's text: no number of the sheet.
     if (p.pileType == 1 && !p.userPile.name.empty())
         w.Verbatim(SheetLine::Kind::Text, "Nazwa pala użytkownika: " + p.userPile.name);
-    if (p.pileType == 1 && !p.userPile.frictionReductionLength.empty())
+    if (const std::optional<Decimal>& lu = c.numbers.typedReductionLength)
         w.Text("Długość redukcji oporu pobocznicy nad podstawą pala użytkownika lu: " +
-               Num(FieldToDecimal(p.userPile.frictionReductionLength, in.separator), 2) + " m");
+               Num(*lu, 2) + " m");
     // NOTE: the cap's underside was called the pile head; the head is the pile's top, the
     // length in the cap above it.
     w.Text("Spód zwieńczenia: " + Depth(c.head_depth) +
@@ -285,7 +274,7 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
            Num(in.out.L, 2) + " m, podstawa na głębokości Z: " + Depth(in.out.Z) + " m ppt");
     // The levels above sea level beside the depths, so the sheet can be laid over the
     // borehole log. A ground level that is no number is left out, as the run leaves it.
-    if (const auto ground = GroundLevelOf(p, in.separator)) {
+    if (const std::optional<Decimal>& ground = c.numbers.groundLevel) {
         w.Text("Poziom terenu: " + Exact(*ground, 2) + " m npm (0.00 m ppt)");
         w.Formula("rzędna podstawy = poziom terenu − Z = " + Exact(*ground, 2) + " − " +
                   Depth(in.out.Z) + " = " + Exact(*ground - Dec(in.out.Z), 2) + " m npm");
@@ -307,9 +296,9 @@ void WriteData(const SheetInput& in, SheetWriter& w) {
     static const char* const kOptions[] = {
         "Gdy występuje tarcie negatywne lub warstwy nienośne bezpośrednio od poziomu terenu",
         "Dla spągu każdej nienośnej warstwy gruntu", "Przyjęty poziom interpolacji"};
-    const int option = p.interpolationLevel.value_or(0);
-    if (option >= 1 && option <= 3)
-        w.Text(std::string("Poziom interpolacji oporów q i t: ") + kOptions[option - 1]);
+    if (const auto option = c.numbers.interpolation)
+        w.Text(std::string("Poziom interpolacji oporów q i t: ") +
+               kOptions[static_cast<int>(*option) - 1]);
     const LengthSelection& s = c.numbers.selection;
     const std::string per = c.group ? " pala w grupie" : " pala pojedynczego";
     if (s.requiredNt)
@@ -380,8 +369,8 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     const CalcRow& row = in.base();
     w.Heading("Poziom interpolacji oporów q i t");
-    const int option = in.project.interpolationLevel.value_or(0);
-    if (option == 3) {
+    const std::optional<InterpolationLevel> option = c.numbers.interpolation;
+    if (option == InterpolationLevel::Typed) {
         w.Text("RzHz = " + Depth(row.RzHz) + " m ppt (poziom przyjęty przez użytkownika)",
                kInterpolationRef);
         return;
@@ -389,7 +378,7 @@ void WriteInterpolationLevel(const SheetInput& in, SheetWriter& w) {
     // Option 2: the level below the deepest weak run above the base; above every run, and for
     // option 1, the level of the weak layers from the ground surface.
     const RunLevelTrace* run = nullptr;
-    if (option == 2)
+    if (option == InterpolationLevel::WeakLayerBottoms)
         for (const RunLevelTrace& r : in.trace.runLevels)
             if (Dec(r.bottom) < Dec(row.Z))
                 run = &r;

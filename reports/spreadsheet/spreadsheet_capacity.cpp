@@ -81,7 +81,7 @@ int writeTable(SheetCells& cells, int row, std::size_t columnCount,
 
 SheetCells CapacityTableCells(const Project& project, const CalculationResult& result, int from,
                               int to, int precision, char separator) {
-    const bool group = project.pileGroup.value_or(0) == 1;
+    const bool group = result.context.numbers.arrangement == PileArrangement::Group;
     const auto walk = RangeWalk(result, from, to);
     SheetCells cells;
     cells.push_back(TextCell(1, 1, project.fileTitle));

@@ -24,7 +24,7 @@ std::string upperTitle() {
 
 std::string ResultsText(const Project& project, const CalculationResult& result,
                         const ResultsTextOptions& options) {
-    const bool group = project.pileGroup.value_or(0) == 1;
+    const bool group = result.context.numbers.arrangement == PileArrangement::Group;
     const auto rows = RangeWalk(result, options.from, options.to);
     TextLines out;
     out.add(upperTitle() + " " + kProgramVersion + " - WYDRUK WYNIKÓW");

@@ -84,7 +84,8 @@ void WriteParameters(TextLines& out, const Project& p, const CalculationResult& 
     out.add(soilHeader(kSoilHeader1, nameWidth - kNameWidth));
     out.add(soilHeader(kSoilHeader2, nameWidth - kNameWidth));
     out.blank();
-    const bool negativeFriction = p.negativeFriction.value_or(0) == 1;
+    const CalculationInputs& in = r.context.numbers;
+    const bool negativeFriction = in.negativeFriction == NegativeFriction::Layers;
     for (const InputRow& layer : p.layers)
         out.add(soilLine(layer, negativeFriction, nameWidth));
     out.blank();
@@ -96,7 +97,7 @@ void WriteParameters(TextLines& out, const Project& p, const CalculationResult& 
     }
 
     writeNumberedLines(out, NumberedParameters(p, r, '.'));
-    if (p.pileGroup.value_or(0) == 1)
+    if (in.arrangement == PileArrangement::Group)
         writeGroupLines(out, GroupParameterValues(p, r, '.'));
 }
 

@@ -159,13 +159,14 @@ TEST(FreshFill, EndsAtTheBottomOfTheLastCountedLayer) {
 TEST(GroupValues, GiveTheFactorAndTheSubstituteFoundation) {
     const std::pair<int, double> factors[] = {{1, 0.7}, {2, 0.8}, {3, 0.9}, {4, 1.0}};
     for (auto [option, m] : factors)
-        EXPECT_EQ(MFactor(option), m) << option;
+        EXPECT_EQ(MFactor(static_cast<PileSupport>(option)), m) << option;
+    EXPECT_EQ(MFactor(std::nullopt), 0.0);
 
     Project p = PileProject(kSand);
     MakeGroup(p, "1.2", "3.0", "2.0", 6);
     CalculationContext ctx;
     SetUpGeometryOf(p, '.', ctx);
-    SetFactorAndGroupValues(p, ctx);
+    SetFactorAndGroupValues(ctx);
     EXPECT_EQ(ctx.m_factor, 0.9);
     EXPECT_EQ(ctx.group_length, 3.0);
     EXPECT_EQ(ctx.group_width, 2.0);

@@ -199,13 +199,13 @@ TEST(SelectLengths, KeepsWholeMetreTotalLengthsBelowTheHead) {
     depths.insert(depths.begin() + 7, 6.00);
     depths.push_back(12.00);
     auto out = BuildOutputTable(SinglePile(1.30, 0.50), Levels(depths));
-    SelectLengths({1}, SinglePile(1.30, 0.50), out);
+    SelectLengths({ResultsScope::WholeProfile}, SinglePile(1.30, 0.50), out);
     EXPECT_EQ(VisibleLc(out), (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     EXPECT_EQ(out.size(), depths.size() - 1);  // rows are marked, not deleted
 
     // No cap: the head row (Lc 0.00) is no pile.
     auto flush = BuildOutputTable(SinglePile(2.0, 0.0), Levels({1.0, 2.0, 3.0, 4.0}));
-    SelectLengths({1}, SinglePile(2.0, 0.0), flush);
+    SelectLengths({ResultsScope::WholeProfile}, SinglePile(2.0, 0.0), flush);
     EXPECT_EQ(VisibleLc(flush), (std::vector<double>{1, 2}));
 }
 
@@ -222,7 +222,7 @@ TEST(SelectLengths, RangeKeepsBothEndsWhateverTheBinaryFractions) {
         for (int k = 0; k <= 9; ++k)
             depths.push_back(round2(c.head - c.cap + k));
         auto out = BuildOutputTable(ctx, Levels(depths));
-        LengthSelection range{2, 3.0, 5.0};
+        LengthSelection range{ResultsScope::LengthRange, 3.0, 5.0};
         SelectLengths(range, ctx, out);
         EXPECT_EQ(VisibleLc(out), (std::vector<double>{3, 4, 5})) << c.head << " " << c.cap;
     }
@@ -250,7 +250,7 @@ TEST(SelectLengths, RequiredCapacityKeepsOnlyTheShortestPileThatReachesIt) {
     for (const auto& c : cases) {
         const CalculationContext ctx = SinglePile(1.0, 1.0, 1.0);
         auto out = BuildOutputTable(ctx, calc);
-        SelectLengths({3, 0, 0, c.nt, c.nw}, ctx, out);
+        SelectLengths({ResultsScope::RequiredCapacity, 0, 0, c.nt, c.nw}, ctx, out);
         EXPECT_EQ(VisibleLc(out), c.lc) << c.nt.value_or(-1) << " " << c.nw.value_or(-1);
     }
 }
@@ -264,7 +264,7 @@ TEST(SelectLengths, GroupComparesTheCapacityPerPileInTheGroup) {
     }
     const CalculationContext ctx = Group(1.0, 0.0, 4, 1.0);
     auto out = BuildOutputTable(ctx, calc);
-    SelectLengths({3, 0, 0, 150.0, std::nullopt}, ctx, out);
+    SelectLengths({ResultsScope::RequiredCapacity, 0, 0, 150.0, std::nullopt}, ctx, out);
     EXPECT_EQ(VisibleLc(out), (std::vector<double>{3}));  // Nt reaches 150 at 2 m already
 }
 

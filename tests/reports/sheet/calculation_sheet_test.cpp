@@ -1,6 +1,7 @@
 // What names a calculation sheet and how its text form is laid out: the project file by its
 // name and the digest of its bytes, a word when the calculated inputs are not what the file
-// holds, and the margin column in one place whatever the length of a line.
+// holds, the typed levels of its data as the run read them, and the margin column in one place
+// whatever the length of a line.
 #include "reports/sheet/calculation_sheet.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,44 @@ std::size_t Width(const std::string& s) {
     for (char ch : s)
         n += (static_cast<unsigned char>(ch) & 0xC0) != 0x80;
     return n;
+}
+
+// The ground level and the user pile's lu are texts no stage computes with: each is printed
+// as the run read it, and one that is no number (a sign still being typed, in a field the
+// constant shaft leaves unused) leaves its line out rather than failing the sheet.
+TEST(CalculationSheetData, PrintsTheGroundLevelAndLuAsTheRunReadThem) {
+    struct Case {
+        const char* ground;
+        const char* lu;
+        const char* groundLine;  // nullptr: no such line
+        const char* luLine;
+    } cases[] = {
+        {"140.5", "1.6", "Poziom terenu: 140.50 m npm", "pala użytkownika lu: 1.60 m"},
+        {"-", "-", nullptr, nullptr},
+        {"", "", nullptr, nullptr},
+    };
+    for (const Case& k : cases) {
+        auto c = testing::CalculateExample("pal-uzytkownika-poszerzony.pal");
+        c.project.groundLevel = k.ground;
+        c.project.userPile.shaftVariable = 0;
+        c.project.userPile.frictionReductionLength = k.lu;
+        CalculationTrace trace;
+        const CalculationOutcome run = Calculate(c.project, '.', &trace);
+        ASSERT_TRUE(run.ran) << k.lu;
+        std::string text;
+        for (const SheetLine& line :
+             BuildCalculationSheet(c.project, run.result, trace, 0, '.', SheetIdentity{}))
+            text += line.text + "\n";
+        const auto has = [&](const char* line) { return text.find(line) != std::string::npos; };
+        EXPECT_EQ(has("Poziom terenu:"), k.groundLine != nullptr) << k.ground;
+        EXPECT_EQ(has(" lu: "), k.luLine != nullptr) << k.lu;
+        if (k.groundLine) {
+            EXPECT_TRUE(has(k.groundLine)) << text;
+        }
+        if (k.luLine) {
+            EXPECT_TRUE(has(k.luLine)) << text;
+        }
+    }
 }
 
 TEST(CalculationSheetText, KeepsTheMarginColumnInOnePlace) {

@@ -163,7 +163,9 @@ TEST(ResultsTextFile, NegativeFrictionColumnShowsTnOnlyWhenFrictionIsOn) {
     const std::string on = ResultsText(p, GroupResult(), {1, 5, false, 2, '.'});
     EXPECT_TRUE(LineStarting(on, "     1   ").ends_with("  31.0    -5.0"));
     p.negativeFriction = 0;
-    const std::string off = ResultsText(p, GroupResult(), {1, 5, false, 2, '.'});
+    CalculationResult without = GroupResult();
+    without.context.numbers = CalculationInputsOf(p, '.');
+    const std::string off = ResultsText(p, without, {1, 5, false, 2, '.'});
     EXPECT_TRUE(LineStarting(off, "     1   ").ends_with("  31.0     0.0"));
 }
 
@@ -255,7 +257,8 @@ TEST(ResultsTextFile, SupportOptionsAndTheHiddenOneWithoutText) {
     for (const auto& [option, text] : cases) {
         Project p = SinglePileProject();
         p.pileNoInFoundation = option;
-        EXPECT_EQ(LineStarting(ResultsText(p, SinglePileResult(), {1, 5, false, 2, '.'}), "  10. "),
+        EXPECT_EQ(LineStarting(ResultsText(p, SinglePileResultOf(p, '.'), {1, 5, false, 2, '.'}),
+                               "  10. "),
                   "  10. Oparcie fundamentu na palach:      " + text);
     }
 }
