@@ -124,9 +124,17 @@ int Session::PickedRow(int pictureY) const {
 std::string Session::CadScript() {
     JsonWriter j;
     j.BeginObject();
+    // The profile of the run's inputs, as the desktop draws it: while the inputs were changed
+    // after the run, the page asks first and the module refuses.
+    if (!run_ || OutOfDate()) {
+        j.Bool("ok", false);
+        j.String("message", run_ ? kResultsOutOfDate : "Brak wyników obliczeń.");
+        j.EndObject();
+        return j.Text();
+    }
     try {
         bool lossy = false;
-        bytesOut = Utf8ToCp1250(CadProfileScript(project_, separator_), lossy);
+        bytesOut = Utf8ToCp1250(CadProfileScript(run_->inputs, separator_), lossy);
         j.Bool("ok", true);
         j.String("name", BaseName() + "-profil.scr");
     } catch (const ConversionError& e) {

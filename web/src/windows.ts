@@ -170,7 +170,8 @@ export function bindWindows(): void {
   });
   bindChartPick("#picture-compression");
   bindChartPick("#picture-tension");
-  $<HTMLButtonElement>("#save-cad").addEventListener("click", () => {
+  $<HTMLButtonElement>("#save-cad").addEventListener("click", async () => {
+    if (!(await resultsReady())) return;
     const { outcome, bytes } = app.tv.cad();
     if (!outcome.ok) return showError(outcome.message ?? "");
     clearMessages();

@@ -1,7 +1,7 @@
 // Results out of date in the module: every kind of edit after a calculation marks them, taking
 // the edit back clears the mark, and no download pairs the inputs of now with the results of
-// another run: the text file and the sheet are refused with the line the page shows, and the
-// saved project keeps no result rows until the next calculation.
+// another run: the text file, the sheet and the CAD script are refused with the line the page
+// shows, and the saved project keeps no result rows until the next calculation.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -42,6 +42,7 @@ function resultsText() {
 const downloads = [
   ["the results text file", resultsText],
   ["the calculation sheet", () => tv.json("tv_sheet", ["number"], [-1])],
+  ["the CAD script", () => tv.json("tv_cad")],
 ];
 
 function calculated() {

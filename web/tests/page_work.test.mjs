@@ -238,6 +238,9 @@ test("an edit after a run marks the results out of date, and a download asks to 
   await page.click("#save-text");
   assert.match(await question(page), /^Wyniki nie odpowiadają danym - dane zmieniono po obliczeniu\./);
   await answer(page, "no");
+  await page.click("#save-cad");
+  assert.match(await question(page), /^Wyniki nie odpowiadają danym - dane zmieniono po obliczeniu\./);
+  await answer(page, "no");
   await new Promise((r) => setTimeout(r, 300));
   assert.deepEqual(readdirSync(downloads), []);
   assert.deepEqual(await marked(), [false, true, true, true]);
@@ -247,4 +250,7 @@ test("an edit after a run marks the results out of date, and a download asks to 
   const text = readFileSync(await waitForDownload(downloads, "grupa-cfa-torf.txt"), "latin1");
   assert.match(text, /5[.,]00 m ppt/);
   assert.deepEqual(await marked(), [true, false, false, false]);
+  // Up to date again: the CAD script is written at once.
+  await page.click("#save-cad");
+  await waitForDownload(downloads, "grupa-cfa-torf-profil.scr");
 });
