@@ -172,16 +172,20 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
         return t;
     const bool several = v.projects.size() > 1;
     const bool net = v.drag == Ec7Drag::InResistance;
-    const auto column = [&](const char* caption, double width = 2.0) {
+    const auto column = [&](const std::string& caption, double width = 2.0) {
         t.columns.push_back({caption, width, true});
     };
+    // The calculated resistance: its mean and minimum over several projects, else its value.
+    const auto calculated = [&](const std::string& symbol) {
+        if (several) {
+            column(symbol + ",cal,mean [kN]", 2.4);
+            column(symbol + ",cal,min [kN]", 2.4);
+        } else {
+            column(symbol + ",cal [kN]");
+        }
+    };
     column("Lc [m]", 1.5);
-    if (several) {
-        column("Rc,cal,mean [kN]", 2.4);
-        column("Rc,cal,min [kN]", 2.4);
-    } else {
-        column("Rc,cal [kN]");
-    }
+    calculated("Rc");
     column("Rc,k [kN]");
     column("Rc,d [kN]");
     column("γG·Tn,k [kN]");
@@ -189,12 +193,7 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
         column("Rc,d − γG·Tn,k [kN]", 3.0);
     column("Fc,d [kN]");
     column(net ? "Fc,d/(Rc,d − γG·Tn,k)" : "Fc,d/Rc,d", net ? 3.2 : 1.7);
-    if (several) {
-        column("Rt,cal,mean [kN]", 2.4);
-        column("Rt,cal,min [kN]", 2.4);
-    } else {
-        column("Rt,cal [kN]");
-    }
+    calculated("Rt");
     column("Rt,k [kN]");
     column("Rt,d [kN]");
     column("Ft,d [kN]");

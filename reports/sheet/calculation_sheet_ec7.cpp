@@ -134,6 +134,15 @@ void CombinedLoad(const std::string& g, const std::string& q, const std::optiona
                   Kn(*sum));
 }
 
+// A part of the governing calculated resistance over ξ·γRd: "Rb,k = Rb,cal/(ξ3·γRd) = …".
+void WriteOverXi(const std::string& k, const std::string& cal, const Decimal& calValue,
+                 const Decimal& kValue, const Ec7Xi& xi, const char* x, const Decimal& gammaRd,
+                 SheetWriter& w) {
+    w.Formula(k + " = " + cal + "/(" + x + "·γRd) = " + OverXiGamma(calValue, xi, gammaRd) + " " +
+                  Result(ExactOverXi(calValue, xi, gammaRd), kValue),
+              kEc7Ref);
+}
+
 void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7LengthCheck& l,
                       SheetWriter& w) {
     const Ec7Factors& f = v.factors;
@@ -143,10 +152,8 @@ void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7L
     const Decimal& g = f.gammaRd.value;
     w.Subheading("Wciskanie");
     WriteCharacteristic("Rc,k", "Rc,cal", c.Rck, f, w);
-    w.Formula(std::string("Rb,k = Rb,cal/(") + x + "·γRd) = " + OverXiGamma(c.RbCal, xi, g) + " " + Result(ExactOverXi(c.RbCal, xi, g), c.Rbk),
-              kEc7Ref);
-    w.Formula(std::string("Rs,k = Rs,cal/(") + x + "·γRd) = " + OverXiGamma(c.RsCal, xi, g) + " " + Result(ExactOverXi(c.RsCal, xi, g), c.Rsk),
-              kEc7Ref);
+    WriteOverXi("Rb,k", "Rb,cal", c.RbCal, c.Rbk, xi, x, g, w);
+    WriteOverXi("Rs,k", "Rs,cal", c.RsCal, c.Rsk, xi, x, g, w);
     w.Formula("Rb,d = Rb,k/γb = " + Num(c.Rbk, 2) + "/" + Factor(f.gammaB.value) + " " +
               Result(c.Rbk / f.gammaB.value, c.Rbd));
     w.Formula("Rs,d = Rs,k/γs = " + Num(c.Rsk, 2) + "/" + Factor(f.gammaS.value) + " " +
@@ -203,8 +210,7 @@ void WriteTension(const SheetInput& in, const Ec7Verification& v, const Ec7Lengt
     const Decimal& g = f.gammaRd.value;
     w.Subheading("Wyciąganie");
     WriteCharacteristic("Rt,k", "Rs,t,cal", t.Rtk, f, w);
-    w.Formula(std::string("Rs,t,k = Rs,t,cal/(") + x + "·γRd) = " + OverXiGamma(t.RstCal, xi, g) + " " + Result(ExactOverXi(t.RstCal, xi, g), t.Rstk),
-              kEc7Ref);
+    WriteOverXi("Rs,t,k", "Rs,t,cal", t.RstCal, t.Rstk, xi, x, g, w);
     w.Formula("Rt,d = Rs,t,k/γs,t = " + Num(t.Rstk, 2) + "/" + Factor(f.gammaST.value) + " " +
               Result(t.Rstk / f.gammaST.value, t.Rtd));
     const Ec7Actions& a = v.actions;

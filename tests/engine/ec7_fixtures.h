@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/decimal.h"
+#include "engine/ec7_resistances.h"
 #include "tests/engine/calc_fixtures.h"
 
 namespace tervana::ec7_fixtures {
@@ -29,6 +30,18 @@ inline ::testing::AssertionResult DecimalIs(const char* expression, const char*,
     EXPECT_PRED_FORMAT2(::tervana::ec7_fixtures::DecimalIs, actual, expected)
 
 using fixtures::Layer;
+
+// One calculated length typed as decimals: Lc, Rb,cal, Rs,cal, Rs,t,cal and Tn,k.
+inline Ec7CalculatedLength Length(const char* lc, const char* rb, const char* rs, const char* rst,
+                                  const char* tnk) {
+    Ec7CalculatedLength l;
+    l.Lc = *Decimal::Parse(lc);
+    l.Rb = *Decimal::Parse(rb);
+    l.Rs = *Decimal::Parse(rs);
+    l.Rst = *Decimal::Parse(rst);
+    l.Tnk = *Decimal::Parse(tnk);
+    return l;
+}
 
 // Loose medium sand (ID 0.30: the critical depth is 10 m) with the typed q and t = 40 kPa,
 // Sp = Ss = 1.0, Sw = 0.6, γm = 0.9.

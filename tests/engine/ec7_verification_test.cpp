@@ -50,17 +50,6 @@ std::vector<Ec7WarningCode> Codes(const Ec7Verification& v) {
     return codes;
 }
 
-Ec7CalculatedLength Length(const char* lc, const char* rb, const char* rs, const char* rst,
-                           const char* tnk) {
-    Ec7CalculatedLength l;
-    l.Lc = *Decimal::Parse(lc);
-    l.Rb = *Decimal::Parse(rb);
-    l.Rs = *Decimal::Parse(rs);
-    l.Rst = *Decimal::Parse(rst);
-    l.Tnk = *Decimal::Parse(tnk);
-    return l;
-}
-
 Ec7ProjectResistances Resistances(const std::string& label,
                                   const std::vector<Ec7CalculatedLength>& lengths) {
     Ec7ProjectResistances r;

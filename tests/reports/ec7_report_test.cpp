@@ -6,20 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "reports/spreadsheet/spreadsheet_cells.h"
+#include "tests/engine/ec7_fixtures.h"
 
 namespace tervana {
 namespace {
 
-Ec7CalculatedLength Length(const char* lc, const char* rb, const char* rs, const char* rst,
-                           const char* tnk) {
-    Ec7CalculatedLength l;
-    l.Lc = *Decimal::Parse(lc);
-    l.Rb = *Decimal::Parse(rb);
-    l.Rs = *Decimal::Parse(rs);
-    l.Rst = *Decimal::Parse(rst);
-    l.Tnk = *Decimal::Parse(tnk);
-    return l;
-}
+using ec7_fixtures::Length;
 
 Ec7ProjectResistances Borehole(const char* label, const char* rb, const char* rs) {
     Ec7ProjectResistances p;

@@ -1,5 +1,5 @@
 // "Pale prefabrykowane": the desktop's menu of the firm's drawings (the submenu "Rysunki pali",
-// then the typical reinforcement and the technical specification), the names and files from
+// then "Typowe zbrojenie pali" and "Specyfikacja techniczna"), the names and files from
 // the module. The drawings are added on site, as beside the desktop program: here in the folder
 // "Rysunki" beside the page, opened by the browser (a PDF in its own viewer).
 import { $, el } from "./dom";
