@@ -146,6 +146,9 @@ void PrintResultsTable(std::ostream& out, const Project& project, const Calculat
         // alone; the window gives the reason with the verdict, and so does the console.
         if (const auto note = UnexploredSoilNote(*last, separator))
             out << *note << '\n';
+        if (const auto answer = AnswerForRequiredCapacity(
+                result, RequirementOf(project, separator), separator))
+            out << answer->text << '\n';
     }
     if (result.context.group && last->Uwaga3)
         out << (result.analysis ? "" : "\n") << *last->Uwaga3 << '\n';
@@ -230,7 +233,7 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     try {
         outcome = Calculate(opened.project, a.separator, a.sheet.any() ? &trace : nullptr);
         if (outcome.ran)
-            ec7 = VerifyCalculatedProject(opened.project, a.separator);
+            ec7 = VerifyCalculatedProject(opened.project, outcome.result, a.separator);
     } catch (const ConversionError& e) {
         err << e.what() << '\n';
         return kExitRefused;

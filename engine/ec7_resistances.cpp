@@ -4,6 +4,7 @@
 
 #include "engine/calculation.h"
 #include "engine/numbers.h"
+#include "engine/verdict_codes.h"
 
 namespace tervana {
 
@@ -88,9 +89,27 @@ Ec7ProjectResistances CalculatedResistances(const Project& project, const Calcul
     return r;
 }
 
-Ec7ProjectResistances CharacteristicResistances(const Project& project, char separator) {
+void GradeByStandard(Ec7ProjectResistances& r, const CalculationResult& standard) {
+    r.graded = standard.analysis;
+    for (Ec7CalculatedLength& l : r.lengths) {
+        l.standard.reset();
+        if (!standard.analysis)
+            continue;
+        for (const OutputRow& o : standard.output)
+            if (Dec(o.Lc) == l.Lc && Dec(o.Z) == l.Z) {
+                l.standard = Ec7StandardGrade{
+                    GradeOf(o), !standard.context.group || GroupCapacitiesPass(o.Warunek3)};
+                break;
+            }
+    }
+}
+
+Ec7ProjectResistances CharacteristicResistances(const Project& project,
+                                                const CalculationResult& standard,
+                                                char separator) {
     Ec7ProjectResistances r =
         CalculatedResistances(project, RunCharacteristicCalculation(project, separator));
+    GradeByStandard(r, standard);
     r.label = project.fileTitle;
     return r;
 }

@@ -12,9 +12,20 @@
 #include "engine/calculation_trace.h"
 #include "engine/decimal.h"
 #include "engine/ec7_settings.h"
+#include "engine/length_verdict.h"
 #include "engine/project.h"
 
 namespace tervana {
+
+// How PN-83/B-02482 grades a length in the project's own run. The characteristic resistances
+// come from that standard's tables, which hold only for a pile it embeds correctly over soil
+// it has investigated; for a group, PN-EN 1997-1 asks for the block too, which the substitute
+// foundation is.
+struct Ec7StandardGrade {
+    LengthGrade grade = LengthGrade::Incorrect;
+    bool groupPasses = true;  // a single pile, or n·Ntgr and n·Nwgr within the foundation's
+    bool correct() const { return grade == LengthGrade::Correct && groupPasses; }
+};
 
 // One candidate length of the characteristic run.
 struct Ec7CalculatedLength {
@@ -32,6 +43,9 @@ struct Ec7CalculatedLength {
     // within the roundings.
     Decimal Rb, Rs, Rst, Tnk;
     Decimal Rc() const { return Rb + Rs; }  // Rc,cal
+    // The standard's grade of the same length in the project's own run; empty when that run
+    // did not grade it (its analysis of the normative conditions was off).
+    std::optional<Ec7StandardGrade> standard;
 };
 
 // One project's part in the verification.
@@ -47,6 +61,8 @@ struct Ec7ProjectResistances {
     // The lengths the run listed (the project's range; every whole metre when the project
     // asks for the length of a required capacity), shortest first.
     std::vector<Ec7CalculatedLength> lengths;
+    // The project's own run checked the normative conditions, so each length has its grade.
+    bool graded = false;
 };
 
 // The characteristic run of a project that passed the calculation's checks (run it after
@@ -59,7 +75,13 @@ CalculationResult RunCharacteristicCalculation(const Project& project, char sepa
 Ec7ProjectResistances CalculatedResistances(const Project& project,
                                             const CalculationResult& characteristic);
 
-// Both: the run, then its resistances, labelled with the project's title.
-Ec7ProjectResistances CharacteristicResistances(const Project& project, char separator);
+// Gives each length the grade the project's own run (`standard`, Calculate's result) gives the
+// length of the same Lc, listed or not.
+void GradeByStandard(Ec7ProjectResistances& resistances, const CalculationResult& standard);
+
+// All three: the characteristic run, its resistances graded by the project's own run,
+// labelled with the project's title.
+Ec7ProjectResistances CharacteristicResistances(const Project& project,
+                                                const CalculationResult& standard, char separator);
 
 }  // namespace tervana

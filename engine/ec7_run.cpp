@@ -6,6 +6,7 @@
 namespace tervana {
 
 std::optional<Ec7Verification> VerifyCalculatedProject(const Project& calculated,
+                                                       const CalculationResult& standard,
                                                        char separator) {
     if (!calculated.ec7.enabled)
         return std::nullopt;
@@ -13,7 +14,7 @@ std::optional<Ec7Verification> VerifyCalculatedProject(const Project& calculated
     if (!Ec7SettingsProblems(calculated.ec7).empty())
         return VerifyEc7(calculated.ec7, {});
     try {
-        return VerifyEc7(calculated.ec7, {CharacteristicResistances(calculated, separator)});
+        return VerifyEc7(calculated.ec7, {CharacteristicResistances(calculated, standard, separator)});
     } catch (const ConversionError& e) {
         // NOTE: the project passed the ordinary run, whose conversions are the same; should a
         // text still be refused here, the verification says so instead of ending the program.

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/calc_tables.h"
 #include "engine/ec7_verification.h"
 #include "engine/project.h"
 
@@ -11,7 +12,10 @@ namespace tervana {
 
 // Nothing when the project's verification is off; else its verification (with `problems`
 // and ran false when the settings cannot be used). The project must have passed Calculate,
-// whose normative refresh the characteristic run keeps.
-std::optional<Ec7Verification> VerifyCalculatedProject(const Project& calculated, char separator);
+// whose normative refresh the characteristic run keeps and whose result (`standard`) grades
+// the lengths.
+std::optional<Ec7Verification> VerifyCalculatedProject(const Project& calculated,
+                                                       const CalculationResult& standard,
+                                                       char separator);
 
 }  // namespace tervana

@@ -31,10 +31,13 @@ std::string Ec7Source(const Ec7Factor& factor, const Decimal& recommended,
 
 std::vector<std::string> Ec7SettingsProblems(const Ec7Settings& s) {
     std::vector<std::string> problems;
+    // NOTE: a partial or model factor below 1 would raise a resistance or lessen an action
+    // above what the calculation gives; no set of PN-EN 1997-1 has one.
     const auto factor = [&](const Ec7Factor& f, const char* symbol) {
-        if (f.value.Sign() <= 0)
+        if (f.value < 1)
             problems.push_back(std::string("Współczynnik ") + symbol +
-                               " musi być większy od zera.");
+                               " nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje "
+                               "współczynnika, który zmniejsza bezpieczeństwo).");
     };
     factor(s.gammaB, "γb");
     factor(s.gammaS, "γs");

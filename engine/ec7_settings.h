@@ -91,8 +91,8 @@ std::string Ec7Source(const Ec7Factor& factor, const Decimal& recommended,
                       const std::string& table);
 
 // What makes the settings unusable, one Polish sentence each, in the order of the fields: a
-// factor not above zero, n below 1, a negative load of the way the loads are given. Empty when
-// they can be used.
+// partial or model factor below 1, n below 1, a negative load of the way the loads are given.
+// Empty when they can be used.
 std::vector<std::string> Ec7SettingsProblems(const Ec7Settings& settings);
 
 }  // namespace tervana

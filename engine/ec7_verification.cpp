@@ -11,9 +11,10 @@ Decimal OverXi(const Decimal& x, const Ec7Xi& xi, const Decimal& gamma = Decimal
     return QuotientRound(x * xi.dividend(), xi.divisor() * gamma, 2);
 }
 
-// γ·X [kN], rounded.
+// γ·X [kN], a design action: rounded as a hand calculation rounds a load, a half upwards
+// (233.325 → 233.33), never to the even digit below it.
 Decimal Times(const Decimal& gamma, const Decimal& x) {
-    return (gamma * x).Round(2);
+    return (gamma * x).RoundHalfAway(2);
 }
 
 // Fd/Rd rounded up to three decimals; empty when Rd is not above zero.
@@ -193,6 +194,32 @@ void WarnOfRuns(const std::vector<Ec7ProjectResistances>& projects, Ec7Verificat
     }
 }
 
+// What keeps a length with loads from satisfying the verification, in the order the row
+// names them: the standard's grade first, since the resistances rest on it.
+std::vector<Ec7Shortfall> Shortfalls(const Ec7LengthCheck& l) {
+    std::vector<Ec7Shortfall> s;
+    const auto add = [&](Ec7Shortfall f) {
+        if (std::find(s.begin(), s.end(), f) == s.end())
+            s.push_back(f);
+    };
+    for (const Ec7CalculatedLength& p : l.projects) {
+        if (!p.standard)
+            add(Ec7Shortfall::NotGraded);
+        else if (p.standard->grade == LengthGrade::Incorrect)
+            add(Ec7Shortfall::IncorrectByStandard);
+        else if (p.standard->grade == LengthGrade::NotRecommended)
+            add(Ec7Shortfall::NotRecommended);
+    }
+    for (const Ec7CalculatedLength& p : l.projects)
+        if (p.standard && !p.standard->groupPasses)
+            add(Ec7Shortfall::GroupCheck);
+    if (!l.compression.satisfied.value_or(true))
+        add(Ec7Shortfall::Compression);
+    if (!l.tension.satisfied.value_or(true))
+        add(Ec7Shortfall::Tension);
+    return s;
+}
+
 }  // namespace
 
 Ec7Verification VerifyEc7(const Ec7Settings& settings,
@@ -210,8 +237,11 @@ Ec7Verification VerifyEc7(const Ec7Settings& settings,
     v.factors = FactorsOf(settings, kind, n, several);
     v.drag = settings.drag;
     v.actions = DesignActions(settings, v.factors);
-    for (const Ec7ProjectResistances& p : projects)
+    v.graded = !projects.empty();
+    for (const Ec7ProjectResistances& p : projects) {
         v.projects.push_back(p.label);
+        v.graded = v.graded && p.graded;
+    }
     WarnOfSettings(settings, v);
     WarnOfRuns(projects, v);
     for (std::vector<Ec7CalculatedLength>& at : CommonLengths(projects, v.uncommonLengths)) {
@@ -219,10 +249,11 @@ Ec7Verification VerifyEc7(const Ec7Settings& settings,
         l.Lc = at.front().Lc;
         l.compression = Compression(at, v.factors, v.drag, v.actions.compression);
         l.tension = Tension(at, v.factors, v.actions.tension);
-        const bool checked = l.compression.satisfied.has_value() || l.tension.satisfied.has_value();
-        l.satisfied =
-            checked && l.compression.satisfied.value_or(true) && l.tension.satisfied.value_or(true);
         l.projects = std::move(at);
+        const bool checked = l.compression.satisfied.has_value() || l.tension.satisfied.has_value();
+        if (checked)
+            l.shortfalls = Shortfalls(l);
+        l.satisfied = checked && l.shortfalls.empty();
         if (l.satisfied && !v.shortest)
             v.shortest = v.lengths.size() - 1;
     }

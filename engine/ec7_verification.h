@@ -6,8 +6,9 @@
 //
 // Every intermediate value is kept, so that a page can print each line as symbol = formula =
 // values = result. Rounding, as a hand calculation from those lines gives it: every force [kN]
-// is rounded to two decimals where its line computes it (halves to even, decided on the exact
-// decimal), and the next line takes the rounded value; a sum of rounded forces needs none. The
+// is rounded to two decimals where its line computes it (decided on the exact decimal: a
+// resistance's half to even, a design action's γ·F half upwards), and the next line takes
+// the rounded value; a sum of rounded forces needs none. The
 // factors are taken as typed, and ξ divided by 1.1 is not rounded: X/ξ is taken as X·1.1/ξ.
 // A utilisation Fd/Rd is rounded up to three decimals, so that it reads 1.000 or less exactly
 // when Fd ≤ Rd.
@@ -71,14 +72,26 @@ struct Ec7TensionCheck {
     std::optional<Decimal> utilisation;
 };
 
+// What keeps a length from satisfying the verification; a length can fall short of several.
+enum class Ec7Shortfall {
+    NotGraded,            // PN-83/B-02482 did not grade it (its analysis was off)
+    IncorrectByStandard,  // some project grades it incorrect by PN-83/B-02482
+    NotRecommended,       // some project grades it not recommended
+    GroupCheck,           // a group's capacities exceed its substitute foundation's
+    Compression,          // Fc,d > Rc,d
+    Tension,              // Ft,d > Rt,d
+};
+
 // One length common to every project.
 struct Ec7LengthCheck {
     Decimal Lc;                                 // total pile length [m]
     std::vector<Ec7CalculatedLength> projects;  // the length in each project, in their order
     Ec7CompressionCheck compression;
     Ec7TensionCheck tension;
-    // Every check that has its load is satisfied, and at least one has a load.
+    // Every check that has its load is satisfied, at least one has a load, and PN-83/B-02482
+    // grades the length correct in every project (a group passing its substitute foundation).
     bool satisfied = false;
+    std::vector<Ec7Shortfall> shortfalls;  // empty when satisfied or without loads
 };
 
 // The design loads of one pile without the drag, and their parts.
@@ -100,6 +113,9 @@ struct Ec7Verification {
     std::vector<std::string> projects;     // the projects' labels, in order
     std::vector<Ec7LengthCheck> lengths;   // the lengths common to every project, shortest first
     std::vector<Decimal> uncommonLengths;  // lengths Lc some project lacks: not verified
+    // Every project's own run graded its lengths by PN-83/B-02482; without it no length is
+    // offered, since the characteristic resistances hold only for a correct length.
+    bool graded = false;
     std::optional<std::size_t> shortest;   // in `lengths`: the shortest satisfied length
     std::vector<Ec7Warning> warnings;
 };

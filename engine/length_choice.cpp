@@ -71,10 +71,14 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
     LengthChoice choice;
     const OutputRow* lastCorrect = nullptr;   // correct, but short of the capacity
     const OutputRow* lastReaching = nullptr;  // correct and strong enough, but not as a group
+    const bool required = requirement.nt || requirement.nw;
     for (const OutputRow& row : result.output) {
-        if (!row.visible)
+        // NOTE: a required capacity lists only the shortest length that reaches it, whatever
+        // its grade; the correct length a designer builds may be longer than any listed.
+        if (!row.visible && !(required && IsWholeMetreLength(result.context, row)))
             continue;
-        choice.last = row;
+        if (row.visible)
+            choice.last = row;
         if (choice.row || GradeOf(row) != LengthGrade::Correct)
             continue;
         lastCorrect = &row;
@@ -104,6 +108,44 @@ LengthChoice ShortestCorrectLength(const CalculationResult& result,
         choice.verdict = FailedVerdict(*choice.last, separator);
     }
     return choice;
+}
+
+std::optional<RequiredCapacityAnswer> AnswerForRequiredCapacity(
+    const CalculationResult& result, const CapacityRequirement& requirement, char separator) {
+    if (!result.analysis || (!requirement.nt && !requirement.nw))
+        return std::nullopt;
+    const bool group = result.context.group;
+    RequiredCapacityAnswer answer;
+    for (const OutputRow& row : result.output) {
+        if (!IsWholeMetreLength(result.context, row) || GradeOf(row) != LengthGrade::Correct ||
+            !ReachesCapacity(row, requirement.nt, requirement.nw) ||
+            !PassesGroupCheck(result, row))
+            continue;
+        answer.row = row;
+        break;
+    }
+    const std::string required = RequirementText(requirement, group, separator);
+    if (!answer.row) {
+        answer.text = "Żadna poprawna długość pala w zdefiniowanym podłożu gruntowym nie osiąga "
+                      "wymaganej nośności " +
+                      required + ".";
+        return answer;
+    }
+    const OutputRow& r = *answer.row;
+    std::string reached;
+    const auto add = [&](const char* symbol, bool asked, const std::optional<double>& value) {
+        if (!asked)
+            return;
+        reached += (reached.empty() ? "" : ", ") + std::string(symbol) + (group ? "gr" : "") +
+                   " = " + FormatNumber(2, value.value_or(0), separator) + " kN";
+    };
+    // The values the requirement was compared with (a single pile's Ntgr is its Nt).
+    add("Nt", requirement.nt.has_value(), r.Ntgr);
+    add("Nw", requirement.nw.has_value(), r.Nwgr);
+    answer.text = "Najkrótsza poprawna długość pala o wymaganej nośności " + required +
+                  ": Lc = " + FormatNumber(2, r.Lc.value_or(0), separator) + " m (" + reached +
+                  ").";
+    return answer;
 }
 
 }  // namespace tervana

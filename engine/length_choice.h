@@ -39,8 +39,26 @@ struct LengthChoice {
     std::string verdict;            // the verdict line of `row`, else why no length is taken
 };
 
-// Walks the listed lengths (the rows the length selection kept), shortest first.
+// Walks the listed lengths (the rows the length selection kept), shortest first; with a
+// required capacity, every whole-metre length of the profile, since the range of a required
+// capacity lists one length whatever its grade.
 LengthChoice ShortestCorrectLength(const CalculationResult& result,
                                    const CapacityRequirement& requirement, char separator);
+
+// "Oblicz długość pala dla określonej nośności" lists the shortest length that reaches the
+// required capacities, whatever its grade; the designer asked for a length to build. This is
+// the shortest whole-metre length of the profile that the standard grades correct, reaches
+// them and, for a group, passes the comparison with the substitute foundation.
+struct RequiredCapacityAnswer {
+    std::optional<OutputRow> row;  // empty when no length of the profile does
+    // "Najkrótsza poprawna długość pala o wymaganej nośności Nt ≥ 900,00 kN: Lc = 13,00 m
+    // (Nt = 1090,24 kN)." or "Żadna poprawna długość pala w zdefiniowanym podłożu gruntowym
+    // nie osiąga wymaganej nośności Nt ≥ 900,00 kN."
+    std::string text;
+};
+// nullopt unless the run took a required capacity and graded the lengths; the listed row
+// itself is the answer too when it is correct (then `row` is that row).
+std::optional<RequiredCapacityAnswer> AnswerForRequiredCapacity(
+    const CalculationResult& result, const CapacityRequirement& requirement, char separator);
 
 }  // namespace tervana

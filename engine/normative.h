@@ -24,6 +24,9 @@ Decimal NormativeQ(int classCode, const Decimal& idil);
 Decimal NormativeT(int classCode, const Decimal& idil);
 // Unit negative skin friction tn [kPa] by soil class code and ID/IL.
 Decimal NormativeTn(int classCode, const Decimal& idil);
+// The class limit past which tables 1 and 2 hold a mineral soil non-bearing (q = t = 0):
+// "ID < 0.20" or "IL > 0.75"; nullopt for a bearing or an organic soil.
+std::optional<std::string> NonBearingLimit(int classCode, const Decimal& idil);
 // The piece of table 1 or 2 a value of q or t (or tn, which is t) lies on, for the calculation
 // sheet: between the table values v0 at x0 and v1 at x0 + w. A non-cohesive soil reads
 // v = v0 + (ID − x0)·(v1 − v0)/w, a cohesive one v = v0 − (IL − x0)·(v0 − v1)/w; w = 0 is a

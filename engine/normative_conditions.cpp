@@ -328,10 +328,14 @@ SoilBelow Remember(const CalcRow& a, const CalcRow& b) {
     s.nrB = b.Nr.value_or(0);
     s.idilB = Val(b.IDIL);
     s.qrmax2A = Val(a.Qrmax2);
-    s.weaker = Val(a.Qrmax2) * Val(b.Sp) < Val(a.Qrmax) * Val(a.Sp);
+    // NOTE: the soil below S is weighed with its own layer's Sp, which the boundary level
+    // keeps as Sp2; the row below may already hold the Sp of a weaker layer above that its
+    // first metre took, and the comparison would then mix two layers' values.
+    const OptD spBelow = a.Sp2 ? a.Sp2 : b.Sp;
+    s.weaker = Val(a.Qrmax2) * Val(spBelow) < Val(a.Qrmax) * Val(a.Sp);
     s.qrmaxA = a.Qrmax.value_or(0);
     s.spA = a.Sp.value_or(0);
-    s.spB = b.Sp.value_or(0);
+    s.spB = spBelow.value_or(0);
     return s;
 }
 

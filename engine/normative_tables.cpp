@@ -176,13 +176,23 @@ Decimal NormativeT(int classCode, const Decimal& idil) {
 }
 
 Decimal NormativeTn(int classCode, const Decimal& idil) {
-    // tn = t, except 10 kPa in organic soils, for no name and in a non-cohesive soil above
-    // ID 1.00, where t itself gives 0.
+    // tn = t, except 10 kPa in organic soils, for no name and in the soils the tables hold
+    // non-bearing (a non-cohesive soil below ID 0.20 or above 1.00, a cohesive one above
+    // IL 0.75), where t itself gives 0: the loosest, most settling soil drags as the other
+    // non-bearing soils do, never with nothing.
     if (!IsNonCohesive(classCode) && !IsCohesive(classCode))
         return 10;
-    if (IsNonCohesive(classCode) && idil > 1)
+    if (NonBearingLimit(classCode, idil) || (IsNonCohesive(classCode) && idil > 1))
         return 10;
     return NormativeT(classCode, idil);
+}
+
+std::optional<std::string> NonBearingLimit(int classCode, const Decimal& idil) {
+    if (IsNonCohesive(classCode) && idil < kId020)
+        return "ID < 0.20";
+    if (IsCohesive(classCode) && idil > 0.75_d)
+        return "IL > 0.75";
+    return std::nullopt;
 }
 
 namespace {

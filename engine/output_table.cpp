@@ -173,15 +173,11 @@ std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
     return output;
 }
 
-namespace {
-
-bool WholeMetreLength(const CalculationContext& ctx, const OutputRow& o) {
+bool IsWholeMetreLength(const CalculationContext& ctx, const OutputRow& o) {
     if (Val(o.Z).Round(2) == Dec(ctx.head_depth).Round(2))
         return false;  // the pile head itself is no pile
     return Val(o.Lc).Round(2).Frac().IsZero();
 }
-
-}  // namespace
 
 bool ReachesCapacity(const OutputRow& o, const std::optional<double>& requiredNt,
                      const std::optional<double>& requiredNw) {
@@ -192,7 +188,7 @@ bool ReachesCapacity(const OutputRow& o, const std::optional<double>& requiredNt
 void SelectLengths(const LengthSelection& selection, const CalculationContext& ctx,
                    std::vector<OutputRow>& output) {
     for (OutputRow& o : output)
-        o.visible = WholeMetreLength(ctx, o);
+        o.visible = IsWholeMetreLength(ctx, o);
     if (selection.scope == ResultsScope::LengthRange) {
         // Total lengths from Edit2 to Edit3, both ends included.
         const Decimal shift = Dec(ctx.head_depth) - Dec(ctx.cap_length);

@@ -26,6 +26,9 @@ std::vector<OutputRow> BuildOutputTable(const CalculationContext& ctx,
 // Whether a length reaches the required capacities (none required: any). The comparison is made
 // with the capacities of a pile in the group, Ntgr and Nwgr, which for a single pile equal Nt
 // and Nw (its coefficients m1, m1w, m2 and mn are 1).
+// A row whose pile is a whole number of metres long (not the head itself): a candidate length.
+bool IsWholeMetreLength(const CalculationContext& ctx, const OutputRow& row);
+
 bool ReachesCapacity(const OutputRow& row, const std::optional<double>& requiredNt,
                      const std::optional<double>& requiredNw);
 

@@ -202,7 +202,7 @@ VariantResult CalculateVariant(const Project& project, const PileVariant& varian
         return r;
     }
     r.length = ShortestCorrectLength(outcome.result, requirement, separator);
-    if (const auto v = VerifyCalculatedProject(p, separator)) {
+    if (const auto v = VerifyCalculatedProject(p, outcome.result, separator)) {
         r.ec7 = true;
         if (v->shortest)
             r.ec7Length = v->lengths[*v->shortest].Lc;

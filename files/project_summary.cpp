@@ -100,6 +100,7 @@ SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes
         row.ec7Settings = project.ec7;
         row.ec7Resistances =
             CalculatedResistances(project, RunCharacteristicCalculation(project, separator));
+        GradeByStandard(*row.ec7Resistances, outcome.result);
         row.ec7Resistances->label = std::filesystem::path(file).filename().string();
     }
     return row;

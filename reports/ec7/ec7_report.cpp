@@ -46,11 +46,48 @@ std::string LoadsLine(const Ec7Verification& v, char sep) {
 
 std::string DragLine(const Ec7Verification& v) {
     if (v.drag == Ec7Drag::Action)
-        return "Tarcie negatywne jako oddziaływanie: do Fc,d dodano γG·Tn,k.";
+        return "Tarcie negatywne jako oddziaływanie: Fc,d,tot = Fc,d + γG·Tn,k ≤ Rc,d.";
     return "Tarcie negatywne w oporze, jak w PN-83/B-02482: Fc,d ≤ Rc,d − γG·Tn,k.";
 }
 
+std::string ShortfallText(Ec7Shortfall f, Ec7Drag drag) {
+    switch (f) {
+    case Ec7Shortfall::NotGraded:
+        return "długości nie oceniono wg PN-83/B-02482";
+    case Ec7Shortfall::IncorrectByStandard:
+        return "długość niepoprawna wg PN-83/B-02482";
+    case Ec7Shortfall::NotRecommended:
+        return "długość niezalecana wg PN-83/B-02482";
+    case Ec7Shortfall::GroupCheck:
+        return "nośność grupy/fundamentu zastępczego";
+    case Ec7Shortfall::Compression:
+        return drag == Ec7Drag::Action ? "Fc,d,tot > Rc,d" : "Fc,d > Rc,d − γG·Tn,k";
+    case Ec7Shortfall::Tension:
+        return "Ft,d > Rt,d";
+    }
+    return "";
+}
+
+// The shortest common length that PN-83/B-02482 grades correct in every project, a group
+// passing its substitute foundation in each.
+std::optional<Decimal> ShortestCorrectInEveryProject(const Ec7Verification& v) {
+    for (const Ec7LengthCheck& l : v.lengths)
+        if (std::all_of(l.projects.begin(), l.projects.end(), [](const Ec7CalculatedLength& p) {
+                return p.standard && p.standard->correct();
+            }))
+            return l.Lc;
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::string> Ec7ProfileCountStatement(const Ec7Factors& f) {
+    if (f.nFromProjects || f.n <= 1)
+        return std::nullopt;
+    const std::string n = std::to_string(f.n);
+    return "Uwaga: n = " + n + " przy jednym obliczonym profilu to oświadczenie użytkownika, że "
+           "ten profil jest najmniej korzystnym z " + n + " profili badań podłoża.";
+}
 
 std::string Ec7FactorText(const Decimal& value, char sep) {
     return value.ToFixed(std::max(2, -value.exponent()), sep);
@@ -83,6 +120,8 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
                                          " wg " + kEc7ModelSource
                                    : std::string()) +
                     ").");
+    if (const auto statement = Ec7ProfileCountStatement(f))
+        lines.push_back(*statement);
     lines.push_back("Współczynniki częściowe nośności: " + Used("γb", f.gammaB, sep) + ", " +
                     Used("γs", f.gammaS, sep) + ", " + Used("γs,t", f.gammaST, sep) + ".");
     std::string model = "Współczynnik modelu: " + Used("γRd", f.gammaRd, sep);
@@ -102,13 +141,27 @@ std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
     std::vector<std::string> lines;
     if (!v.actions.compression && !v.actions.tension)
         lines.push_back("Nie podano obciążeń pala, więc żadnej długości nie zweryfikowano.");
+    else if (!v.graded)
+        lines.push_back(kEc7NotGraded);
     else if (v.shortest)
         lines.push_back("Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = " +
                         FormatNumber(2, v.lengths[*v.shortest].Lc, sep) + " m.");
     else
         lines.push_back("Żadna z obliczonych długości pala nie spełnia warunków PN-EN 1997-1.");
-    if (!withStandard)
+    if (!v.graded)
         return lines;
+    if (!withStandard) {
+        if (v.projects.size() < 2)
+            return lines;
+        // Several projects: the standard's grade in each of them, as the verification took it.
+        const std::optional<Decimal> lc = ShortestCorrectInEveryProject(v);
+        lines.push_back(lc ? "Najkrótsza długość pala poprawna wg PN-83/B-02482 we wszystkich "
+                             "zestawionych projektach: Lc = " +
+                                 FormatNumber(2, *lc, sep) + " m."
+                           : "Żadna ze wspólnych długości pala nie jest poprawna wg PN-83/B-02482 "
+                             "we wszystkich zestawionych projektach.");
+        return lines;
+    }
     if (standardLc)
         lines.push_back("Najkrótsza poprawna długość pala wg PN-83/B-02482: Lc = " +
                         FormatNumber(2, *standardLc, sep) + " m.");
@@ -141,11 +194,11 @@ std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char sep) {
     const Ec7CompressionCheck& c = l.compression;
     const Ec7TensionCheck& t = l.tension;
     return "Lc = " + FormatNumber(2, l.Lc, sep) + " m: " +
-           check("Fc,d", c.Fcd, c.satisfied,
+           check(Ec7CompressionActionSymbol(drag).c_str(), c.Fcd, c.satisfied,
                  drag == Ec7Drag::InResistance ? "Rc,d − γG·Tn,k" : "Rc,d", c.RcdNet,
                  c.utilisation) +
            "; " + check("Ft,d", t.Ftd, t.satisfied, "Rt,d", t.Rtd, t.utilisation) + " - " +
-           Ec7LengthVerdict(l) + ".";
+           Ec7LengthVerdict(l, drag) + ".";
 }
 
 std::string Ec7InWindows1250Letters(std::string text) {
@@ -160,10 +213,23 @@ std::string Ec7InWindows1250Letters(std::string text) {
     return text;
 }
 
-std::string Ec7LengthVerdict(const Ec7LengthCheck& l) {
+std::string Ec7LengthVerdict(const Ec7LengthCheck& l, Ec7Drag drag) {
     if (!l.compression.satisfied.has_value() && !l.tension.satisfied.has_value())
         return "brak obciążeń";
-    return l.satisfied ? "spełnia" : "nie spełnia";
+    if (l.satisfied)
+        return "spełnia";
+    return "nie spełnia – " + Ec7ShortfallsText(l, drag);
+}
+
+std::string Ec7ShortfallsText(const Ec7LengthCheck& l, Ec7Drag drag) {
+    std::string why;
+    for (Ec7Shortfall f : l.shortfalls)
+        why += (why.empty() ? "" : "; ") + ShortfallText(f, drag);
+    return why;
+}
+
+std::string Ec7CompressionActionSymbol(Ec7Drag drag) {
+    return drag == Ec7Drag::Action ? "Fc,d,tot" : "Fc,d";
 }
 
 ReportTable Ec7Table(const Ec7Verification& v, char sep) {
@@ -191,8 +257,8 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
     column("γG·Tn,k [kN]");
     if (net)
         column("Rc,d − γG·Tn,k [kN]", 3.0);
-    column("Fc,d [kN]");
-    column(net ? "Fc,d/(Rc,d − γG·Tn,k)" : "Fc,d/Rc,d", net ? 3.2 : 1.7);
+    column(net ? "Fc,d [kN]" : "Fc,d,tot [kN]");
+    column(net ? "Fc,d/(Rc,d − γG·Tn,k)" : "Fc,d,tot/Rc,d", net ? 3.2 : 1.7);
     calculated("Rt");
     column("Rt,k [kN]");
     column("Rt,d [kN]");
@@ -221,7 +287,7 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
         row.cells.push_back(Force(s.Rtd, sep));
         row.cells.push_back(Force(s.Ftd, sep));
         row.cells.push_back(Ratio(s.utilisation, sep));
-        row.cells.push_back(CellOfText(Ec7LengthVerdict(l)));
+        row.cells.push_back(CellOfText(Ec7LengthVerdict(l, v.drag)));
         row.failing = !l.satisfied && (c.satisfied.has_value() || s.satisfied.has_value());
         t.rows.push_back(std::move(row));
     }

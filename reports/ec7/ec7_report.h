@@ -16,6 +16,10 @@ namespace tervana {
 // The heading of every part of the verification.
 inline constexpr const char* kEc7Heading = "Weryfikacja wg PN-EN 1997-1";
 
+// With one calculated profile, n > 1 stands only as the user's statement that this profile is
+// the least favourable of n; the line that says so, or nullopt (n = 1, or n counts projects).
+std::optional<std::string> Ec7ProfileCountStatement(const Ec7Factors& factors);
+
 // A factor as typed, with at least two decimals: "1,10", "1,175".
 std::string Ec7FactorText(const Decimal& value, char separator);
 
@@ -29,7 +33,9 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char separator
 
 // The shortest length that satisfies the verification, beside the standard's own shortest
 // correct length (`standardLc`, empty when there is none): two lines.
-// Without `withStandard` (several projects, each with its own), the first line alone.
+// Without `withStandard` (several projects, each with its own), the second line names the
+// shortest common length the standard grades correct in every project. Without the
+// standard's grades, one line saying that no length is offered.
 std::vector<std::string> Ec7ShortestLines(const Ec7Verification& v,
                                           const std::optional<double>& standardLc,
                                           char separator, bool withStandard = true);
@@ -57,7 +63,22 @@ std::string Ec7LengthLine(const Ec7LengthCheck& l, Ec7Drag drag, char separator)
 // "ksi", ≤ as "<=", − as "-", so that a file in that code page loses no symbol to "?".
 std::string Ec7InWindows1250Letters(std::string text);
 
-// The text of the last column of a length: "spełnia", "nie spełnia" or "brak obciążeń".
-std::string Ec7LengthVerdict(const Ec7LengthCheck& l);
+// The text of the last column of a length: "spełnia", "brak obciążeń", or "nie spełnia – "
+// with what it falls short of: "długość niepoprawna wg PN-83/B-02482", "nośność
+// grupy/fundamentu zastępczego", "Fc,d,tot > Rc,d", …
+std::string Ec7LengthVerdict(const Ec7LengthCheck& l, Ec7Drag drag);
+
+// What a length falls short of, joined by "; " ("" when nothing).
+std::string Ec7ShortfallsText(const Ec7LengthCheck& l, Ec7Drag drag);
+
+// The symbol of the compressive action compared with the resistance: "Fc,d,tot" (Fc,d with the
+// drag γG·Tn,k added) when the drag is an action, else "Fc,d".
+std::string Ec7CompressionActionSymbol(Ec7Drag drag);
+
+// Why no length is offered when the standard did not grade the lengths.
+inline constexpr const char* kEc7NotGraded =
+    "Długości pala nie oceniono wg PN-83/B-02482 (analiza warunków normowych była wyłączona), "
+    "więc żadnej długości wg PN-EN 1997-1 nie wskazano: opory charakterystyczne z tablic "
+    "PN-83/B-02482 dotyczą tylko długości poprawnej wg tej normy.";
 
 }  // namespace tervana

@@ -66,7 +66,39 @@ void WriteFactors(std::ostream& out, const Ec7Factors& f) {
     o.Put("model_factor_note", JsonString(f.modelFactorNote));
 }
 
-// The calculated resistances of one project at a length.
+std::string GradeKey(const std::optional<Ec7StandardGrade>& g) {
+    if (!g)
+        return "null";
+    switch (g->grade) {
+    case LengthGrade::Correct:
+        return JsonString("correct");
+    case LengthGrade::NotRecommended:
+        return JsonString("not_recommended");
+    case LengthGrade::Incorrect:
+        break;
+    }
+    return JsonString("incorrect");
+}
+
+std::string ShortfallKey(Ec7Shortfall f) {
+    switch (f) {
+    case Ec7Shortfall::NotGraded:
+        return "standard_not_graded";
+    case Ec7Shortfall::IncorrectByStandard:
+        return "standard_incorrect";
+    case Ec7Shortfall::NotRecommended:
+        return "standard_not_recommended";
+    case Ec7Shortfall::GroupCheck:
+        return "group_substitute_foundation";
+    case Ec7Shortfall::Compression:
+        return "compression";
+    case Ec7Shortfall::Tension:
+        return "tension";
+    }
+    return "";
+}
+
+// The calculated resistances of one project at a length, with the standard's grade there.
 void WriteProjectLength(std::ostream& out, const Ec7CalculatedLength& p) {
     Fields o(out);
     o.Put("Rb_cal", Number(p.Rb));
@@ -74,6 +106,8 @@ void WriteProjectLength(std::ostream& out, const Ec7CalculatedLength& p) {
     o.Put("Rc_cal", Number(p.Rc()));
     o.Put("Rs_t_cal", Number(p.Rst));
     o.Put("Tn_k", Number(p.Tnk));
+    o.Put("standard_grade", GradeKey(p.standard));
+    o.Put("group_check_passes", p.standard ? Bool(p.standard->groupPasses) : "null");
 }
 
 // NOTE: the projects' own values are written only over several projects (one pile in several
@@ -106,7 +140,9 @@ void WriteLength(std::ostream& out, const Ec7LengthCheck& l, bool several) {
     o.Put("Tn_k", Number(c.Tnk));
     o.Put("gammaG_Tn_k", Number(c.dragD));
     o.Put("Rc_d_compared", Number(c.RcdNet));
-    o.Put("Fc_d", Number(c.Fcd));
+    // The compressive action compared with the resistance: Fc,d,tot = Fc,d + γG·Tn,k with the
+    // drag as an action, Fc,d itself with the drag in the resistance.
+    o.Put("Fc_d_tot", Number(c.Fcd));
     o.Put("compression_satisfied", Bool(c.satisfied));
     o.Put("compression_utilisation", Number(c.utilisation));
     o.Put("Rt_cal_mean", Number(t.Rtk.calMean));
@@ -119,6 +155,17 @@ void WriteLength(std::ostream& out, const Ec7LengthCheck& l, bool several) {
     o.Put("Ft_d", Number(t.Ftd));
     o.Put("tension_satisfied", Bool(t.satisfied));
     o.Put("tension_utilisation", Number(t.utilisation));
+    if (!several && !l.projects.empty()) {
+        o.Put("standard_grade", GradeKey(l.projects.front().standard));
+        o.Put("group_check_passes", l.projects.front().standard
+                                        ? Bool(l.projects.front().standard->groupPasses)
+                                        : "null");
+    }
+    std::ostream& shortfalls = o.Key("shortfalls");
+    shortfalls << '[';
+    for (std::size_t i = 0; i < l.shortfalls.size(); ++i)
+        shortfalls << (i ? "," : "") << JsonString(ShortfallKey(l.shortfalls[i]));
+    shortfalls << ']';
     o.Put("satisfied", l.satisfied ? "true" : "false");
 }
 
@@ -152,6 +199,7 @@ void WriteEc7Json(std::ostream& out, const Ec7Verification& v, char separator) {
     o.Put("drag", JsonString(v.drag == Ec7Drag::Action ? "action" : "resistance"));
     o.Put("Fc_d", Number(v.actions.compression));
     o.Put("Ft_d", Number(v.actions.tension));
+    o.Put("graded", v.graded ? "true" : "false");
     std::ostream& warnings = o.Key("warnings");
     warnings << '[';
     for (std::size_t i = 0; i < v.warnings.size(); ++i)

@@ -86,8 +86,21 @@ void LayOutEc7Part(PageCanvas& page, const Ec7Verification& v, const PrintSelect
         const double lc = r.cells.front().number.value_or(0);
         return lc < from || lc > to;
     });
+    // The page's column is too narrow for what a length falls short of: the cell says "nie
+    // spełnia" and a line under the table says why.
+    std::vector<std::string> reasons;
+    const std::string failing = "nie spełnia – ";
+    for (TableRow& r : table.rows) {
+        TableCell& verdict = r.cells.back();
+        if (verdict.text.rfind(failing, 0) != 0)
+            continue;
+        reasons.push_back("Lc = " + r.cells.front().text + " m: " + verdict.text + ".");
+        verdict.text = "nie spełnia";
+    }
     y = Table(page, y + 0.2, table);
     page.useFont("Tahoma", 8);
+    for (const std::string& line : reasons)
+        y = Line(page, y, line);
     for (const std::string& line : Ec7ShortestLines(v, std::nullopt, sep, false))
         y = Line(page, y, line);
 }

@@ -3,6 +3,7 @@
 // comparison with the substitute foundation. Portrait pages, positions in centimetres.
 #include <algorithm>
 
+#include "engine/length_choice.h"
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
@@ -41,8 +42,10 @@ public:
         titleAndSoil();
         parameterLines();
         capacities();
-        if (result_.analysis)
+        if (result_.analysis) {
             normativeAnalysis();
+            requiredCapacityAnswer();
+        }
         if (group_ && selection_.substituteFoundation) {
             foundationCapacities();
             outlineLines();
@@ -308,6 +311,19 @@ private:
             },
             [](const OutputRow& r) { return NormativeRowHeight(r.Warunek, r.Warunek2); },
             [this](const OutputRow& r) { return UnexploredSoilNote(r, style_.separator); });
+    }
+
+    // The length a required capacity asks for, when the listed one may not be correct.
+    void requiredCapacityAnswer() {
+        const auto answer = AnswerForRequiredCapacity(
+            result_, RequirementOf(project_, style_.separator), style_.separator);
+        if (!answer)
+            return;
+        bold();
+        const double h = page_.wrappedHeight(3.5, 19.4, answer->text);
+        flow_.advance(0.4, h);
+        page_.wrappedText(3.5, flow_.y(), 19.4, answer->text);
+        flow_.moveDown(h);
     }
 
     void foundationHeader(double y) {

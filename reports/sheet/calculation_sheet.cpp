@@ -32,16 +32,25 @@ std::string LayerName(const InputRow& l) {
     return l.Nazwa.value_or("");
 }
 
+// Why a mineral soil's q, t or tn is no piece of the tables: the limit past which they hold
+// it non-bearing.
+std::string NonBearingNote(int kod, const Decimal& x) {
+    const std::optional<std::string> limit = NonBearingLimit(kod, x);
+    return limit ? " (grunt nienośny: " + *limit + ")" : "";
+}
+
 // q, t or tn of a layer: the table piece written out, or the user's own value (no table then).
+// `why` says why a value is no piece of the tables.
 void TableValue(SheetWriter& w, const std::string& symbol, const std::optional<double>& stored,
                 const std::string& own, const std::optional<TablePiece>& piece,
-                const Decimal& exact, const Decimal& x, const std::string& table) {
+                const Decimal& exact, const Decimal& x, const std::string& table,
+                const std::string& why) {
     if (!own.empty()) {
         w.Formula(symbol + " = " + Num(stored, 2) + " kPa" + own);
         return;
     }
     if (!piece) {
-        w.Formula(symbol + " = " + Num(stored, 2) + " kPa", table);
+        w.Formula(symbol + " = " + Num(stored, 2) + " kPa" + why, table);
         return;
     }
     const TablePiece& p = *piece;
@@ -353,14 +362,15 @@ void WriteSoilParameters(const SheetInput& in, SheetWriter& w) {
         const int kod = SoilClassCode(LayerName(l));
         const Decimal x = Dec(l.IDIL);
         w.Subheading("Warstwa " + std::to_string(l.Nr.value_or(0)) + ": " + LayerName(l));
+        const std::string why = NonBearingNote(kod, x);
         TableValue(w, "q", l.Q, in.OwnMark(i, 4), NormativeQPiece(kod, x), NormativeQ(kod, x), x,
-                   Ref("tabl. 1"));
+                   Ref("tabl. 1"), why);
         TableValue(w, "t", l.T, in.OwnMark(i, 5), NormativeTPiece(kod, x), NormativeT(kod, x), x,
-                   Ref("tabl. 2"));
+                   Ref("tabl. 2"), why);
         if (negative && l.WystepujeTn.value_or(0) == 1)
             TableValue(w, "tn", l.Tn, in.OwnMark(i, 6),
                        kod >= 1 && kod <= 8 ? NormativeTPiece(kod, x) : std::nullopt,
-                       NormativeTn(kod, x), x, kNegativeRef);
+                       NormativeTn(kod, x), x, kNegativeRef, why);
         Coefficients(in, i, kod, w);
     }
 }

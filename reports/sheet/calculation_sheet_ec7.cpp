@@ -60,6 +60,8 @@ void WriteFactors(const Ec7Verification& v, SheetWriter& w) {
     w.Text("n = " + std::to_string(f.n) + (f.nFromProjects ? " (liczba zestawionych projektów)"
                                                           : " (liczba profili badań podłoża)"),
            kEc7XiSource);
+    if (const auto statement = Ec7ProfileCountStatement(f))
+        w.Text(*statement);
     XiLine("ξ3", f.xi3, w);
     XiLine("ξ4", f.xi4, w);
     if (f.xi3.divided)
@@ -184,18 +186,29 @@ void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7L
         w.Text("Nie podano obciążenia wciskającego: warunku nie sprawdzono.");
         return;
     }
-    if (v.drag == Ec7Drag::Action && drag)
-        w.Formula("Fc,d = " + Num(*a.compression, 2) + " + " + Num(c.dragD, 2) + " = " +
-                  Kn(*c.Fcd));
-    else
+    // With the drag as an action the sum has a symbol of its own: Fc,d stays the load typed
+    // or combined, as the lines above give it.
+    const std::string action = Ec7CompressionActionSymbol(v.drag);
+    if (v.drag == Ec7Drag::Action && drag) {
+        if (a.input == Ec7Loads::Design)
+            w.Text("Fc,d = " + Kn(*a.compression));
+        w.Formula(action + " = Fc,d + γG·Tn,k = " + Num(*a.compression, 2) + " + " +
+                  Num(c.dragD, 2) + " = " + Kn(*c.Fcd));
+    } else if (v.drag == Ec7Drag::Action) {
+        w.Text(action + " = " + Kn(*c.Fcd) + ": bez tarcia negatywnego równe Fc,d");
+    } else {
         w.Text("Fc,d = " + Kn(*c.Fcd));
+    }
     bool holds = false;
     const std::string compare = Compare(*c.Fcd, "≤", rd, "kN", 2, &holds);
-    w.Formula("Fc,d ≤ " + resistance + ": " + compare +
+    w.Formula(action + " ≤ " + resistance + ": " + compare +
                   (holds ? " (warunek spełniony)" : " (warunek niespełniony)"),
               kEc7Ref);
     if (c.utilisation) {
-        w.Formula("Fc,d/(" + resistance + ") = " + Num(*c.Fcd, 2) + "/" + Num(rd, 2) + " = " +
+        const std::string over = resistance.find(' ') == std::string::npos
+                                     ? resistance
+                                     : "(" + resistance + ")";
+        w.Formula(action + "/" + over + " = " + Num(*c.Fcd, 2) + "/" + Num(rd, 2) + " = " +
                   Exact(*c.Fcd / rd, 3));
         w.Text("Wykorzystanie, zaokrąglone w górę do 0.001: " + Num(*c.utilisation, 3));
     }
@@ -268,7 +281,8 @@ void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w) {
     w.Text("Lc = " + Num(l->Lc, 2) + " m: " +
            (!checked      ? std::string("bez obciążeń długości nie zweryfikowano.")
             : l->satisfied ? std::string("długość spełnia warunki PN-EN 1997-1.")
-                           : std::string("długość nie spełnia warunków PN-EN 1997-1.")));
+                           : "długość nie spełnia warunków PN-EN 1997-1 (" +
+                                 Ec7ShortfallsText(*l, v.drag) + ")."));
     const OutputRow& o = in.out;
     const bool group = in.result.context.group;
     w.Text("Obok nośność wg PN-83/B-02482, z γm i m projektu:");

@@ -179,7 +179,9 @@ void M2Line(const SheetInput& in, SheetWriter& w) {
     w.Formula("2.5·d = 2.5·" + d + " = " + Num(2.5_d * dd, 2) + " m");
     switch (why) {
         case M2Case::Wide:
-            w.Formula("r ≥ 4·d: " + Compare(rr, "≥", 4 * dd, "m", 2) + ": m2 = 1.00", ref);
+            // The comparison, then m2 on a line of its own, as every other case states it.
+            w.Formula("r ≥ 4·d: " + Compare(rr, "≥", 4 * dd, "m", 2));
+            w.Text("m2 = 1.00: r ≥ 4·d", ref);
             break;
         case M2Case::Formula1:
         case M2Case::Formula2: {
@@ -195,7 +197,8 @@ void M2Line(const SheetInput& in, SheetWriter& w) {
             break;
         }
         default:
-            w.Formula("r < 2.5·d: " + Compare(rr, "<", 2.5_d * dd, "m", 2) + ": m2 = 1.30", ref);
+            w.Formula("r < 2.5·d: " + Compare(rr, "<", 2.5_d * dd, "m", 2));
+            w.Text("m2 = 1.30: r < 2.5·d", ref);
             break;
     }
 }

@@ -2,8 +2,10 @@
 
 #include <cctype>
 
+#include "engine/length_choice.h"
 #include "engine/program_info.h"
 #include "files/disk.h"
+#include "reports/ec7/ec7_report.h"
 #include "reports/length_range.h"
 #include "reports/text/results_text_sections.h"
 
@@ -32,9 +34,18 @@ std::string ResultsText(const Project& project, const CalculationResult& result,
     out.add("TYTUŁ OBLICZEŃ");
     out.add("  " + project.fileTitle);
     out.blank(2);
-    WriteParameters(out, project, result, options.separator);
+    WriteParameters(out, project, result, options.separator,
+                    options.encoding == TextEncoding::Windows1250);
     out.blank(2);
     WriteCapacityResults(out, rows, group, options.precision);
+    if (const auto answer = AnswerForRequiredCapacity(
+            result, RequirementOf(project, options.separator), '.')) {
+        // Windows-1250 has no "≥": spelt as the verification's lines spell it.
+        out.add(" " + (options.encoding == TextEncoding::Windows1250
+                           ? Ec7InWindows1250Letters(answer->text)
+                           : answer->text));
+        out.blank();
+    }
     if (group && options.substituteFoundation)
         WriteSubstituteFoundation(out, project, result, rows, options.precision);
     if (options.ec7)

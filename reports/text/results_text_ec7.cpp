@@ -24,9 +24,14 @@ void WriteEc7Part(TextLines& out, const Project& project, const CalculationResul
         const double lc = r.cells.front().number.value_or(0);
         return lc < options.from || lc > options.to;
     });
-    if (spell)
+    if (spell) {
         for (TableColumn& c : table.columns)
             c.caption = Ec7InWindows1250Letters(c.caption);
+        // A row's verdict names what it falls short of, symbols included.
+        for (TableRow& r : table.rows)
+            for (TableCell& c : r.cells)
+                c.text = Ec7InWindows1250Letters(c.text);
+    }
     out.blank();
     std::string text = TableText(table);
     for (std::size_t from = 0; from < text.size();) {

@@ -73,7 +73,8 @@ void writeGroupLines(TextLines& out, const GroupParameters& g) {
 
 }  // namespace
 
-void WriteParameters(TextLines& out, const Project& p, const CalculationResult& r, char separator) {
+void WriteParameters(TextLines& out, const Project& p, const CalculationResult& r, char separator,
+                     bool spellGreek) {
     out.add("PARAMETRY OBLICZEŃ");
     out.blank();
     out.add("  1. Charakterystyka podłoża gruntowego");
@@ -91,8 +92,14 @@ void WriteParameters(TextLines& out, const Project& p, const CalculationResult& 
     out.blank();
     if (const auto own = OverrideLines(p, separator, '.'); !own.empty()) {
         out.add(std::string("  ") + kOverridesHeading);
-        for (const std::string& line : own)
+        for (std::string line : own) {
+            // Windows-1250 has no γ: the symbol is spelt as the verification's lines spell it.
+            if (spellGreek)
+                for (std::size_t at = line.find("γ"); at != std::string::npos;
+                     at = line.find("γ", at))
+                    line.replace(at, std::string("γ").size(), "gamma");
             out.add("   - " + line);
+        }
         out.blank();
     }
 

@@ -11,9 +11,10 @@
 namespace tervana {
 
 // "PARAMETRY OBLICZEŃ": the soil layers and the numbered parameter lines. Window texts are
-// converted with the system separator (ConversionError for a text that is no number).
+// converted with the system separator (ConversionError for a text that is no number). With
+// `spellGreek` (a file in Windows-1250, which has no γ) γ is written "gamma".
 void WriteParameters(TextLines& out, const Project& project, const CalculationResult& result,
-                     char separator);
+                     char separator, bool spellGreek);
 
 // "WYNIKI OBLICZEŃ": the capacities and the normative-analysis texts of the rows.
 void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& rows, bool group,

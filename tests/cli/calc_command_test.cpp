@@ -421,3 +421,53 @@ TEST(CalcCommand, PrintsNoVerdictWhenTheNormativeAnalysisIsOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Oblicz długość pala dla określonej nośności" lists the shortest length that reaches the
+// capacity whatever its grade: here Lc 12.00 m, which the standard grades incorrect. A
+// designer asked for a length to build, so the answer under the verdict names the shortest
+// correct one (13.00 m), and says when the profile has none.
+TEST(CalcCommand, ARequiredCapacityAnswersWithTheShortestCorrectLengthThatReachesIt) {
+    const std::string file =
+        "'" + (fs::path(TERVANA_TESTS_DIR) / "cli/projects/nosnosc-wymagana-dluzsza-poprawna.pal")
+                  .string() +
+        "'";
+    const auto lines = Lines(RunCalc(file).out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "NIEPOPRAWNA DŁUGOŚĆ PALA L=12.00 m");
+    EXPECT_EQ(lines.back(),
+              "Najkrótsza poprawna długość pala o wymaganej nośności Nt ≥ 900.00 kN: "
+              "Lc = 13.00 m (Nt = 1100.58 kN).");
+
+    // The results file says it too, in Windows-1250, which spells "≥" out.
+    const fs::path txt =
+        fs::temp_directory_path() / ("nosnosc_" + std::to_string(getpid()) + ".txt");
+    ASSERT_EQ(RunCalc(file + " --txt '" + txt.string() + "'").status, 0);
+    std::ifstream written(txt, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)),
+                            std::istreambuf_iterator<char>());
+    fs::remove(txt);
+    EXPECT_NE(bytes.find(" o wymaganej no\x9cno\x9cci Nt >= 900.00 kN: Lc = 13.00 m (Nt = "
+                         "1100.58 kN).\r\n"),
+              std::string::npos);
+
+    // Beyond every correct length of the profile: the answer says that none reaches it.
+    const fs::path copy =
+        fs::temp_directory_path() / ("nosnosc_" + std::to_string(getpid()) + ".pal");
+    std::ifstream in(fs::path(TERVANA_TESTS_DIR) /
+                         "cli/projects/nosnosc-wymagana-dluzsza-poprawna.pal",
+                     std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string from = "RESULTS_MIN_NT_REQUIRED_VALUE=900.00";
+    text.replace(text.find(from), from.size(), "RESULTS_MIN_NT_REQUIRED_VALUE=1550.00");
+    std::ofstream(copy, std::ios::binary) << text;
+    const auto none = Lines(RunCalc("'" + copy.string() + "'").out);
+    fs::remove(copy);
+    ASSERT_FALSE(none.empty());
+    EXPECT_EQ(none.back(),
+              "Żadna poprawna długość pala w zdefiniowanym podłożu gruntowym nie osiąga "
+              "wymaganej nośności Nt ≥ 1550.00 kN.");
+}
+
+}  // namespace

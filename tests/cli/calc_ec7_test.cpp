@@ -184,7 +184,7 @@ TEST_F(CalcEc7, TheDetailedWorkbookEndsWithTheVerificationOfEveryLength) {
                           "Rc_d",
                           "gammaG_Tn_k",
                           "Rc_d_compared",
-                          "Fc_d",
+                          "Fc_d_tot",
                           "compression_utilisation",
                           "Rt_cal_mean",
                           "Rt_k",
@@ -221,8 +221,9 @@ TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
     const auto run =
         Calc(Project("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n"), "");
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("Weryfikacji nie wykonano:\nWspółczynnik γb musi być większy od "
-                           "zera.\n"),
+    EXPECT_NE(run.out.find("Weryfikacji nie wykonano:\nWspółczynnik γb nie może być mniejszy "
+                           "od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza "
+                           "bezpieczeństwo).\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("Rc,cal [kN]"), std::string::npos);
@@ -330,7 +331,7 @@ TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
                           "Rc_d",
                           "gammaG_Tn_k",
                           "Rc_d_compared",
-                          "Fc_d",
+                          "Fc_d_tot",
                           "compression_utilisation",
                           "Rt_cal_mean",
                           "Rt_cal_min",
@@ -452,3 +453,103 @@ TEST_F(CalcEc7, ThePrintedReportFollowsTheTextPartWithIt) {
 
 }  // namespace
 #endif
+
+namespace {
+
+// The JSON object of one verified length, from "{"Lc":lc," to its end.
+std::string LengthObject(const std::string& json, const std::string& lc) {
+    const std::size_t at = json.find("{\"Lc\":" + lc + ",");
+    if (at == std::string::npos)
+        return "";
+    return json.substr(at, json.find("\n", at) - at);
+}
+
+// The characteristic resistances come from the tables of PN-83/B-02482, which hold only for a
+// length that standard grades correct, and a group's block is its substitute foundation: the
+// verification offers the shortest length that passes all of it, and every shorter length
+// says what it falls short of.
+struct ShortestCase {
+    const char* example;
+    const char* section;
+    const char* shortest;  // "null" when none is offered
+    bool group;
+};
+
+class VerifiedShortestLength : public ::testing::TestWithParam<ShortestCase> {
+protected:
+    TempFolder dir_, settings_;
+};
+
+TEST_P(VerifiedShortestLength, IsGradedCorrectPassesTheGroupCheckAndBothInequalities) {
+    const ShortestCase& c = GetParam();
+    const fs::path file = dir_.path() / "projekt.pal";
+    tervana::WriteFileAtomically(
+        file, tervana::ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) / c.example) + c.section);
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " calc '" + file.string() + "' --json");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t ec7 = run.out.find("\"ec7\":");
+    ASSERT_NE(ec7, std::string::npos);
+    const std::string json = run.out.substr(ec7);
+    EXPECT_EQ(JsonField(json, "shortest_Lc"), c.shortest);
+    if (std::string(c.shortest) == "null")
+        return;
+    const std::string chosen = LengthObject(json, c.shortest);
+    EXPECT_EQ(JsonField(chosen, "standard_grade"), "\"correct\"") << chosen;
+    EXPECT_EQ(JsonField(chosen, "group_check_passes"), "true") << chosen;
+    EXPECT_EQ(JsonField(chosen, "compression_satisfied"), "true") << chosen;
+    EXPECT_EQ(JsonField(chosen, "tension_satisfied"), "true") << chosen;
+    EXPECT_EQ(JsonField(chosen, "satisfied"), "true") << chosen;
+    // Every shorter length names what it falls short of.
+    for (int lc = 1; lc < std::stoi(c.shortest); ++lc) {
+        const std::string shorter = LengthObject(json, std::to_string(lc));
+        if (shorter.empty())
+            continue;
+        EXPECT_EQ(JsonField(shorter, "satisfied"), "false") << shorter;
+        EXPECT_EQ(shorter.find("\"shortfalls\":[]"), std::string::npos) << shorter;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, VerifiedShortestLength,
+    ::testing::Values(
+        // 8.00 m satisfies both inequalities, but its embedment is too short and n·Nwgr
+        // exceeds NwFz.
+        ShortestCase{"grupa-cfa-torf.pal",
+                     "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=400\r\nEC7_FTD=150\r\n", "9", true},
+        // 11.00 m satisfies both inequalities but is graded not recommended, and 12.00 m is
+        // incorrect and too weak: 13.00 m, the standard's own shortest correct length.
+        ShortestCase{"pal-wiercony-namul.pal",
+                     "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=860\r\nEC7_FTD=150\r\n"
+                     "EC7_PROFILES=3\r\nEC7_GAMMA_RD=1.1\r\n",
+                     "13", false},
+        // 9.00 to 11.00 m satisfy both inequalities; the standard grades them incorrect.
+        ShortestCase{"pal-prefabrykowany-40.pal",
+                     "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=500\r\nEC7_FTD=100\r\n"
+                     "EC7_GAMMA_RD=1.1\r\nEC7_MODEL_FACTOR_NOTE=x\r\n",
+                     "12", false}));
+
+// Without the normative analysis no length is graded, and none is offered: the lines say why
+// instead of calling every length incorrect.
+TEST(VerifiedShortestLengthWithoutAnalysis, IsNoneAndTheLinesSayTheLengthsWereNotGraded) {
+    TempFolder dir, settings;
+    const fs::path file = dir.path() / "projekt.pal";
+    std::string bytes =
+        tervana::ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal");
+    const std::string on = "RESULTS_LOAD_CAPACITY_ANALYSIS=1";
+    bytes.replace(bytes.find(on), on.size(), "RESULTS_LOAD_CAPACITY_ANALYSIS=0");
+    tervana::WriteFileAtomically(
+        file, bytes + "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=860\r\nEC7_FTD=150\r\n");
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings.path().string() + "' " +
+                              TERVANA_CLI_PATH + " calc '" + file.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("\nDługości pala nie oceniono wg PN-83/B-02482 (analiza warunków "
+                           "normowych była wyłączona), więc żadnej długości wg PN-EN 1997-1 nie "
+                           "wskazano"),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(run.out.find("nie jest poprawna wg PN-83/B-02482"), std::string::npos);
+    EXPECT_EQ(run.out.find("Najkrótsza długość pala spełniająca"), std::string::npos);
+}
+
+}  // namespace

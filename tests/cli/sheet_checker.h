@@ -84,8 +84,12 @@ private:
             return Holds(*value, result) ? "" : "wynik różny od wyrażenia: " + text;
         if (!shown.empty() && !Holds(*value, shown))
             return "wartość przed zaokrągleniem różna od wyrażenia: " + text;
+        // A half goes to the even digit, or upwards where a design action is rounded as a
+        // load is; either is a hand calculation's rounding.
+        const Decimal written = *Decimal::Parse(Ascii(result));
         if (result.find("…") != std::string::npos ||
-            value->Round(Places(result)) != *Decimal::Parse(Ascii(result)))
+            (value->Round(Places(result)) != written &&
+             value->RoundHalfAway(Places(result)) != written))
             return "zaokrąglenie nie zgadza się: " + text;
         return {};
     }

@@ -40,7 +40,21 @@ inline Ec7CalculatedLength Length(const char* lc, const char* rb, const char* rs
     l.Rs = *Decimal::Parse(rs);
     l.Rst = *Decimal::Parse(rst);
     l.Tnk = *Decimal::Parse(tnk);
+    l.standard = Ec7StandardGrade{LengthGrade::Correct, true};
     return l;
+}
+
+// The characteristic resistances of a project, labelled with its title, every length taken as
+// graded correct by PN-83/B-02482: the cases of the checks to PN-EN 1997-1 keep the normative
+// analysis off so that their numbers stay the hand calculation's; the grade's own part is
+// tested on projects the standard grades.
+inline Ec7ProjectResistances Characteristic(const Project& p) {
+    Ec7ProjectResistances r = CalculatedResistances(p, RunCharacteristicCalculation(p, '.'));
+    r.label = p.fileTitle;
+    r.graded = true;
+    for (Ec7CalculatedLength& l : r.lengths)
+        l.standard = Ec7StandardGrade{LengthGrade::Correct, true};
+    return r;
 }
 
 // Loose medium sand (ID 0.30: the critical depth is 10 m) with the typed q and t = 40 kPa,

@@ -143,12 +143,12 @@ TEST(Ec7CharacteristicRun, ListsEveryLengthWhenTheProjectAsksForARequiredCapacit
     p.resultsScope = 3;
     p.minNtRequired = true;
     p.minNtRequiredValue = "400";
-    EXPECT_EQ(CharacteristicResistances(p, '.').lengths.size(), 11u);
+    EXPECT_EQ(Characteristic(p).lengths.size(), 11u);
     // A range stays the range.
     p.resultsScope = 2;
     p.lengthRangeBegin = "4";
     p.lengthRangeEnd = "6";
-    const Ec7ProjectResistances r = CharacteristicResistances(p, '.');
+    const Ec7ProjectResistances r = Characteristic(p);
     ASSERT_EQ(r.lengths.size(), 3u);
     EXPECT_DEC(r.lengths.front().Lc, "4");
 }

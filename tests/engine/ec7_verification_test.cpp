@@ -28,7 +28,7 @@ Ec7Settings On() {
 Ec7Verification Verify(const Ec7Settings& s, const std::vector<Project>& projects) {
     std::vector<Ec7ProjectResistances> r;
     for (const Project& p : projects)
-        r.push_back(CharacteristicResistances(p, '.'));
+        r.push_back(Characteristic(p));
     return VerifyEc7(s, r);
 }
 
@@ -57,6 +57,7 @@ Ec7ProjectResistances Resistances(const std::string& label,
     r.pileKind = Ec7PileKind::Driven;
     r.mFactor = 1;
     r.lengths = lengths;
+    r.graded = true;
     return r;
 }
 
@@ -476,7 +477,7 @@ TEST(Ec7Verification, WarnsOfWhatTheCharacteristicRunMustNotHaveUsed) {
 }
 
 TEST(Ec7Verification, OffOrWithUnusableSettingsVerifiesNothing) {
-    const Ec7ProjectResistances r = CharacteristicResistances(Pile({Sand(12.0, 2000)}), '.');
+    const Ec7ProjectResistances r = Characteristic(Pile({Sand(12.0, 2000)}));
     const Ec7Verification off = VerifyEc7(Ec7Settings{}, {r});
     EXPECT_FALSE(off.ran);
     EXPECT_TRUE(off.lengths.empty() && off.warnings.empty() && off.problems.empty());
@@ -489,7 +490,72 @@ TEST(Ec7Verification, OffOrWithUnusableSettingsVerifiesNothing) {
     EXPECT_FALSE(refused.ran);
     EXPECT_TRUE(refused.lengths.empty());
     EXPECT_EQ(refused.problems, (std::vector<std::string>{
-                                    "Współczynnik γb musi być większy od zera.",
+                                    "Współczynnik γb nie może być mniejszy od 1 (PN-EN 1997-1 nie "
+                                    "przewiduje współczynnika, który zmniejsza bezpieczeństwo).",
                                     "Liczba profili badań podłoża n musi być nie mniejsza od 1.",
                                     "Obciążenie Fc,d nie może być ujemne."}));
+}
+
+// The characteristic resistances come from the tables of PN-83/B-02482, which hold only for a
+// length that standard grades correct: a length that satisfies both inequalities is offered
+// only when every project grades it correct and, for a group, its substitute foundation
+// holds. Three boreholes with strong resistances, so that only the grades decide.
+TEST(Ec7Verification, OffersOnlyALengthTheStandardGradesCorrectInEveryProject) {
+    Ec7Settings s = On();
+    s.designCompression = 100.00_d;
+    s.designTension = 10.00_d;
+    const auto borehole = [](const std::string& label,
+                             const std::vector<std::optional<Ec7StandardGrade>>& grades) {
+        std::vector<Ec7CalculatedLength> lengths;
+        const char* lc[] = {"5", "6", "7", "8"};
+        for (std::size_t i = 0; i < grades.size(); ++i) {
+            lengths.push_back(Length(lc[i], "900", "900", "500", "0"));
+            lengths.back().standard = grades[i];
+        }
+        return Resistances(label, lengths);
+    };
+    const Ec7StandardGrade ok{LengthGrade::Correct, true};
+    const Ec7StandardGrade incorrect{LengthGrade::Incorrect, true};
+    const Ec7StandardGrade notRecommended{LengthGrade::NotRecommended, true};
+    const Ec7StandardGrade groupFails{LengthGrade::Correct, false};
+    const Ec7Verification v =
+        VerifyEc7(s, {borehole("otwór 1", {incorrect, ok, ok, ok}),
+                      borehole("otwór 2", {ok, notRecommended, groupFails, ok}),
+                      borehole("otwór 3", {ok, ok, ok, ok})});
+    ASSERT_TRUE(v.ran);
+    EXPECT_TRUE(v.graded);
+    using F = Ec7Shortfall;
+    EXPECT_EQ(At(v, "5").shortfalls, std::vector<F>{F::IncorrectByStandard});
+    EXPECT_EQ(At(v, "6").shortfalls, std::vector<F>{F::NotRecommended});
+    EXPECT_EQ(At(v, "7").shortfalls, std::vector<F>{F::GroupCheck});
+    EXPECT_TRUE(At(v, "8").satisfied);
+    EXPECT_EQ(ShortestLc(v), "8");
+
+    // One project's run without the normative analysis: nothing is graded, nothing offered.
+    Ec7ProjectResistances ungraded = borehole("otwór 4", {std::nullopt, std::nullopt,
+                                                          std::nullopt, std::nullopt});
+    ungraded.graded = false;
+    const Ec7Verification none = VerifyEc7(s, {borehole("otwór 1", {ok, ok, ok, ok}), ungraded});
+    EXPECT_FALSE(none.graded);
+    EXPECT_EQ(ShortestLc(none), "none");
+    EXPECT_EQ(At(none, "8").shortfalls, std::vector<F>{F::NotGraded});
+
+    // A loads check that fails is named after the grades.
+    s.designCompression = 5000.00_d;
+    const Ec7Verification weak = VerifyEc7(s, {borehole("otwór 1", {incorrect, ok, ok, ok})});
+    EXPECT_EQ(At(weak, "5").shortfalls,
+              (std::vector<F>{F::IncorrectByStandard, F::Compression}));
+    EXPECT_EQ(ShortestLc(weak), "none");
+}
+
+// A design action is rounded as a hand calculation rounds a load: 1.50·155.55 = 233.325 is
+// 233.33, not the even 233.32.
+TEST(Ec7Verification, ADesignActionsHalfIsRoundedUpwards) {
+    Ec7Settings s = On();
+    s.loads = Ec7Loads::Characteristic;
+    s.variableCompression = 155.55_d;
+    const Ec7Verification v = VerifyEc7(s, {Resistances("", {Length("8", "500", "500", "300", "0")})});
+    ASSERT_TRUE(v.actions.variableCompression);
+    EXPECT_DEC(*v.actions.variableCompression, "233.33");
+    EXPECT_DEC(*v.actions.compression, "233.33");
 }

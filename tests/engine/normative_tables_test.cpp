@@ -23,15 +23,19 @@ TEST(NormativeResistances, FollowTheStandardsTables) {
         {"Piasek średni", 1.00, 5850, 132, 132},
         {"Żwir", 0.80, 6143.94, 131.67, 131.67},  // 5100 + 0.13·2650/0.33
         {"Piasek drobny", 0.25, 1280.77, 25.46, 25.46},
-        {"Piasek pylasty", 0.10, 0, 0, 0},  // below ID 0.20 nothing
-        {"Piasek pylasty", 0.19, 0, 0, 0},
+        // Below ID 0.20 the soil bears nothing, but it settles and drags as the other
+        // non-bearing soils do.
+        {"Piasek pylasty", 0.10, 0, 0, 10},
+        {"Piasek pylasty", 0.19, 0, 0, 10},
+        {"Piasek drobny", 0.20, 1050, 22, 22},
         {"Piasek pylasty", 1.20, 0, 0, 10},  // above ID 1.00 only tn
         {"Glina", 0.25, 1400, 40.5, 40.5},
         {"Glina", -0.10, 2750, 95, 95},
         {"Glina", 0.00, 1950, 50, 50},
         {"Glina", 0.60, 690, 24.2, 24.2},
         {"Glina", 0.75, 450, 14, 14},
-        {"Glina", 0.80, 0, 0, 0},
+        {"Glina", 0.80, 0, 0, 10},  // soft: non-bearing, dragging
+        {"Glina", 1.00, 0, 0, 10},
         {"Pospółka gliniasta", 0.50, 1650, 67, 67},
         {"Ił", 0.10, 1720, 45, 45},
         {"Pył", -0.5, 1850, 65, 65},

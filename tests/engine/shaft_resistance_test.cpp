@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/calculation.h"
 #include "engine/numbers.h"
 #include "tests/engine/calc_fixtures.h"
 
@@ -137,3 +138,35 @@ TEST(SubstituteFoundation, SumsLikeThePileWithTheGroupPerimeter) {
 }
 
 }  // namespace
+
+// A non-bearing mineral soil (loose sand below ID 0.20, soft cohesive soil above IL 0.75)
+// settles the most: in the negative-friction layers it drags with tn = 10 kPa, as mud and
+// peat do, never with the zero its t is. Through the normative refresh of a whole run, the
+// drag equals that of the same layer with tn = 10 typed by the user.
+TEST(NegativeFriction, NonBearingMineralSoilsDragWithTheTablesTenKilopascals) {
+    struct Case {
+        const char* soil;
+        double idil;
+    };
+    const Case cases[] = {{"Piasek drobny", 0.15},
+                          {"Piasek pylasty", 0.0},
+                          {"Glina piaszczysta", 0.80},
+                          {"Ił", 1.00}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.soil) + " " + std::to_string(c.idil));
+        Project p = PileProject({{c.soil, 3.0, c.idil}, Sand(12)});
+        p.negativeFriction = 1;
+        p.negativeFrictionNo = "1";
+        Project typed = p;
+        typed.layers[0].Tn = 10.0;
+        typed.layers[0].ZmianaTn = 1;
+        const CalculationOutcome run = Calculate(p, '.'), own = Calculate(typed, '.');
+        ASSERT_TRUE(run.ran && own.ran);
+        EXPECT_EQ(run.result.basic.front().Tneguser, 10.0);
+        ASSERT_EQ(run.result.output.size(), own.result.output.size());
+        ASSERT_TRUE(run.result.output.back().Tn);
+        EXPECT_LT(*run.result.output.back().Tn, 0.0);
+        for (std::size_t i = 0; i < run.result.output.size(); ++i)
+            EXPECT_EQ(run.result.output[i].Tn, own.result.output[i].Tn) << i;
+    }
+}

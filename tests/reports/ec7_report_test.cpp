@@ -18,6 +18,7 @@ Ec7ProjectResistances Borehole(const char* label, const char* rb, const char* rs
     p.label = label;
     p.mFactor = 1;
     p.lengths = {Length("10", rb, rs, "300", "20")};
+    p.graded = true;
     return p;
 }
 
@@ -131,7 +132,11 @@ TEST(Ec7Report, TheWorkbookGetsItUnderTheCapacityTablesOverTheSameRange) {
     EXPECT_EQ(at(25, 9)->decimals, 3);
     EXPECT_EQ(std::get<std::string>(at(27, 1)->value),
               "Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 10.00 m.");
-    EXPECT_EQ(at(28, 1), nullptr);
+    // Beside it the standard's grade in every borehole the verification took.
+    EXPECT_EQ(std::get<std::string>(at(28, 1)->value),
+              "Najkrótsza długość pala poprawna wg PN-83/B-02482 we wszystkich zestawionych "
+              "projektach: Lc = 10.00 m.");
+    EXPECT_EQ(at(29, 1), nullptr);
 
     SheetCells outside;
     AppendEc7Cells(outside, ThreeBoreholes(), 11, 14);  // the range lacks 10 m
@@ -145,6 +150,40 @@ TEST(Ec7Report, AXiBelowOneIsTakenAsOneAndSaysSo) {
     xi.divided = true;
     xi.atOne = true;
     EXPECT_EQ(Ec7XiText(xi, ','), "1,08/1,1 < 1,00, przyjęto 1,00");
+}
+
+}  // namespace
+}  // namespace tervana
+
+namespace tervana {
+namespace {
+
+// With the drag as an action the sum compared has its own symbol, Fc,d,tot; a failing row
+// says what it falls short of, the standard's grade first; without the standard's grades
+// no length is offered and the lines say why, not that every length is incorrect.
+TEST(Ec7Report, AFailingRowSaysWhatItFallsShortOfAndTheSumHasItsOwnSymbol) {
+    Ec7Settings s = Settings();
+    s.drag = Ec7Drag::Action;
+    s.designCompression = 900_d;
+    Ec7ProjectResistances p = Borehole("", "400", "500");
+    p.lengths.front().standard = Ec7StandardGrade{LengthGrade::Incorrect, true};
+    const Ec7Verification v = VerifyEc7(s, {p});
+    const ReportTable t = Ec7Table(v, ',');
+    EXPECT_EQ(t.columns[5].caption, "Fc,d,tot [kN]");
+    EXPECT_EQ(t.columns[6].caption, "Fc,d,tot/Rc,d");
+    EXPECT_EQ(t.rows[0].cells.back().text,
+              "nie spełnia – długość niepoprawna wg PN-83/B-02482; Fc,d,tot > Rc,d");
+    EXPECT_TRUE(t.rows[0].failing);
+    EXPECT_EQ(Ec7LengthLine(v.lengths[0], v.drag, ',').rfind("Lc = 10,00 m: Fc,d,tot = 927,00 kN > "
+                                                             "Rc,d = ",
+                                                             0),
+              0u);
+
+    p.graded = false;
+    p.lengths.front().standard.reset();
+    const Ec7Verification ungraded = VerifyEc7(s, {p});
+    EXPECT_EQ(Ec7ShortestLines(ungraded, std::nullopt, ','),
+              std::vector<std::string>{kEc7NotGraded});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/calculation.h"
 #include "engine/calculation_trace.h"
 #include "engine/ec7_run.h"
+#include "engine/length_choice.h"
 #include "engine/normative.h"
 #include "engine/numbers.h"
 #include "files/file_error.h"
@@ -308,11 +309,16 @@ void MainWindow::calculate() {
     }
     // Every product reads this one value from now on: the inputs as calculated, the tables
     // and the trace.
+    std::optional<Ec7Verification> ec7 =
+        VerifyCalculatedProject(project_, outcome.result, separator_);
     calculation_ = MakeCalculation(project_, std::move(outcome.result), std::move(trace),
-                                   VerifyCalculatedProject(project_, separator_));
+                                   std::move(ec7));
     showResultsCurrent(true);
     showPictures();
     right_->setCurrentIndex(CompressionChart);
+    const auto answer = AnswerForRequiredCapacity(
+        calculation_->result, RequirementOf(calculation_->inputs, separator_), separator_);
+    results_->showRequiredCapacityAnswer(answer ? std::optional(answer->text) : std::nullopt);
     results_->showResults(listedRows(), precision_, calculation_->inputs.pileGroup == 1,
                           calculation_->result.analysis);
     results_->showEc7(*calculation_);

@@ -165,12 +165,20 @@ QWidget* ResultsPanel::buildAnalysisBox() {
     for (QLabel* l : {uwaga_, uwaga2_, unexplored_})
         l->setWordWrap(true);
     unexplored_->hide();
+    // What the range of a required capacity answers, under the texts of the listed length:
+    // that length is the shortest to reach the capacity, whatever its grade.
+    requiredAnswer_ = new QLabel(analysisBox_);
+    requiredAnswer_->setObjectName(QStringLiteral("RequiredCapacityAnswer"));
+    requiredAnswer_->setWordWrap(true);
+    requiredAnswer_->setFont(bold);
+    requiredAnswer_->hide();
     v->addWidget(verdict_);
     v->addWidget(embedment);
     v->addWidget(uwaga_);
     v->addWidget(baseSoil);
     v->addWidget(uwaga2_);
     v->addWidget(unexplored_);
+    v->addWidget(requiredAnswer_);
     analysisItems_ = {embedment, uwaga_, baseSoil, uwaga2_};
     return analysisBox_;
 }
@@ -254,6 +262,11 @@ void ResultsPanel::resizeEvent(QResizeEvent* e) {
         fixAnalysisHeight();
 }
 
+void ResultsPanel::showRequiredCapacityAnswer(const std::optional<std::string>& answer) {
+    requiredAnswer_->setText(QString::fromStdString(answer.value_or("")));
+    requiredAnswer_->setVisible(answer.has_value());
+}
+
 void ResultsPanel::showEc7(const Calculation& calculation) {
     ec7Box_->showCalculation(calculation);
     ec7Box_->showLength(currentRow());
@@ -261,6 +274,7 @@ void ResultsPanel::showEc7(const Calculation& calculation) {
 
 void ResultsPanel::clearResults() {
     ec7Box_->clear();
+    showRequiredCapacityAnswer(std::nullopt);
     model_->setRows({}, 2);
     grid_->hide();
     for (QWidget* w : {static_cast<QWidget*>(formulaNt_), static_cast<QWidget*>(formulaNw_),

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/calc_tables.h"
@@ -49,6 +51,11 @@ public:
     // when the analysis ran; the grid gets the focus. The current row is the shared length's
     // (the result commands make the last row current once they have the calculation).
     void showResults(std::vector<OutputRow> rows, int precision, bool group, bool analysis);
+    // The answer of the range of a required capacity (the shortest correct length that
+    // reaches it), shown under the verdict; nullopt hides it. Call before showResults, which
+    // sizes the box for it.
+    void showRequiredCapacityAnswer(const std::optional<std::string>& answer);
+    QLabel* requiredCapacityAnswer() const { return requiredAnswer_; }
     // The box of the verification to PN-EN 1997-1 of the calculation (hidden without one).
     void showEc7(const Calculation& calculation);
     Ec7ResultsBox* ec7Box() const { return ec7Box_; }
@@ -106,6 +113,7 @@ private:
     QLabel* uwaga_ = nullptr;
     QLabel* uwaga2_ = nullptr;
     QLabel* unexplored_ = nullptr;  // the note of NierozpoznaneDo
+    QLabel* requiredAnswer_ = nullptr;  // the answer of a required capacity
     QLabel* negative_ = nullptr;    // the note of a negative Nt or Ntgr
     QLabel* uwaga3_ = nullptr;
     Ec7ResultsBox* ec7Box_ = nullptr;

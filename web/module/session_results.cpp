@@ -77,7 +77,7 @@ std::string Session::Calculate() {
     layersOfAttempt_ = project_.layers;
     if (outcome.ran)  // a refused run leaves the previous results on view
         run_ = MakeCalculation(project_, outcome.result, std::move(trace),
-                               VerifyCalculatedProject(project_, separator_));
+                               VerifyCalculatedProject(project_, outcome.result, separator_));
     JsonWriter j;
     j.BeginObject();
     j.Bool("ran", lastAttempt_.ran);
@@ -131,6 +131,9 @@ std::string Session::ResultsJson(int row) const {
     j.Bool("analysis", r.analysis);
     if (const auto none = NoListedLengthMessage(inputs, r, separator_))
         j.String("noLength", *none);
+    if (const auto answer =
+            AnswerForRequiredCapacity(r, RequirementOf(inputs, separator_), separator_))
+        j.String("requiredAnswer", answer->text);
     const LengthRange listed = ListedLengthRange(r);
     j.Integer("from", listed.from.value_or(0));
     j.Integer("to", listed.to.value_or(0));

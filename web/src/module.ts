@@ -88,6 +88,8 @@ export interface ResultsView {
   group?: boolean;
   analysis?: boolean;
   noLength?: string;
+  // With a required capacity: the shortest correct length that reaches it, or that none does.
+  requiredAnswer?: string;
   from?: number;
   to?: number;
   rows?: ResultRow[];

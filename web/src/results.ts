@@ -45,7 +45,7 @@ function showBoxes(r: ResultsView): void {
   $<HTMLElement>("#uwaga").textContent = r.uwaga ?? "";
   $<HTMLElement>("#uwaga2").textContent = r.uwaga2 ?? "";
   // The notes of the current length, each shown only when it has one.
-  for (const [id, note] of [["#unexplored", r.unexplored], ["#negative-capacity", r.negative]] as const) {
+  for (const [id, note] of [["#unexplored", r.unexplored], ["#negative-capacity", r.negative], ["#required-answer", r.requiredAnswer]] as const) {
     const p = $<HTMLElement>(id);
     p.textContent = note ?? "";
     p.hidden = !note;

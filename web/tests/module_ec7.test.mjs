@@ -50,7 +50,7 @@ test("the form shows the desktop's defaults and refuses what its dialog refuses,
   const cases = [
     [{ gammaB: "x" }, ["Współczynnik γb musi być liczbą."]],
     [{ gammaST: "1e2", fcd: "dużo" }, ["Współczynnik γs,t musi być liczbą.", "Obciążenie Fc,d musi być liczbą kN albo pozostać puste."]],
-    [{ gammaS: "0", profiles: 0 }, ["Współczynnik γs musi być większy od zera.", "Liczba profili badań podłoża n musi być nie mniejsza od 1."]],
+    [{ gammaS: "0", profiles: 0 }, ["Współczynnik γs nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza bezpieczeństwo).", "Liczba profili badań podłoża n musi być nie mniejsza od 1."]],
     [{ ftd: "-1" }, ["Obciążenie Ft,d nie może być ujemne."]],
     // A negative characteristic load counts only when the loads are given so.
     [{ characteristicLoads: true, gk: "-5", ftd: "-1" }, ["Obciążenie Gk nie może być ujemne."]],
@@ -123,7 +123,7 @@ test("the box on \"Wyniki\" has the numbers of tervana-cli calc --ec7 --json", (
   const length = cli.lengths.find((l) => l.Lc === lc);
   const numbers = [...box.length.matchAll(/= (-?\d+,\d+)/g)].map((m) => Number(m[1].replace(",", ".")));
   assert.deepEqual(numbers.length, 5, box.length);
-  [length.Lc, length.Fc_d, length.Rc_d, length.Ft_d, length.Rt_d].forEach((expected, i) =>
+  [length.Lc, length.Fc_d_tot, length.Rc_d, length.Ft_d, length.Rt_d].forEach((expected, i) =>
     assert.ok(Math.abs(numbers[i] - expected) <= 0.005 + 1e-9, `${box.length}: ${expected}`));
 });
 
@@ -155,8 +155,8 @@ const cliSummary = (files) => {
 const EC7_COLUMNS = {
   "Lc [m]": ["Lc", 2], "Rc,cal [kN]": ["Rc_cal_mean", 2], "Rc,cal,mean [kN]": ["Rc_cal_mean", 2],
   "Rc,cal,min [kN]": ["Rc_cal_min", 2], "Rc,k [kN]": ["Rc_k", 2], "Rc,d [kN]": ["Rc_d", 2],
-  "γG·Tn,k [kN]": ["gammaG_Tn_k", 2], "Rc,d − γG·Tn,k [kN]": ["Rc_d_compared", 2], "Fc,d [kN]": ["Fc_d", 2],
-  "Fc,d/Rc,d": ["compression_utilisation", 3], "Fc,d/(Rc,d − γG·Tn,k)": ["compression_utilisation", 3],
+  "γG·Tn,k [kN]": ["gammaG_Tn_k", 2], "Rc,d − γG·Tn,k [kN]": ["Rc_d_compared", 2], "Fc,d [kN]": ["Fc_d_tot", 2],
+  "Fc,d,tot [kN]": ["Fc_d_tot", 2], "Fc,d,tot/Rc,d": ["compression_utilisation", 3], "Fc,d/(Rc,d − γG·Tn,k)": ["compression_utilisation", 3],
   "Rt,cal [kN]": ["Rt_cal_mean", 2], "Rt,cal,mean [kN]": ["Rt_cal_mean", 2], "Rt,cal,min [kN]": ["Rt_cal_min", 2],
   "Rt,k [kN]": ["Rt_k", 2], "Rt,d [kN]": ["Rt_d", 2], "Ft,d [kN]": ["Ft_d", 2], "Ft,d/Rt,d": ["tension_utilisation", 3],
 };
@@ -198,7 +198,11 @@ test("\"Zestawienie projektów\" of one pile in three boreholes has the verifica
   assert.ok(b.lines.some((l) => l.includes(`ξ3 = ${cli.ec7.factors.xi3.table.toFixed(2).replace(".", ",")}`)), "ξ3 of n = 3");
   assert.ok(b.columns.includes("Rc,cal,min [kN]") && b.columns.includes("Rc,d − γG·Tn,k [kN]"));
   assertTableOfJson(b, cli.ec7);
-  assert.deepEqual(b.shortest, [`Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = ${cli.ec7.shortest_Lc.toFixed(2).replace(".", ",")} m.`]);
+  assert.equal(b.shortest[0], cli.ec7.shortest_Lc === null
+    ? "Żadna z obliczonych długości pala nie spełnia warunków PN-EN 1997-1."
+    : `Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = ${cli.ec7.shortest_Lc.toFixed(2).replace(".", ",")} m.`);
+  // Beside it, the standard's grade in every borehole.
+  assert.match(b.shortest[1], /PN-83\/B-02482 we wszystkich zestawionych projektach/);
 
   // Without the mode the list alone, as it was.
   const plain = summary(files, false);

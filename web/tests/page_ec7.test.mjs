@@ -66,7 +66,7 @@ test("the verification's dialog refuses, saves into the project and its box show
   assert.equal(await page.$eval("#detailed-ec7", (e) => e.hidden), false);
   const cells = await page.$$eval("#detailed-ec7-table tbody tr", (l) => l.map((tr) => tr.cells[tr.cells.length - 1].textContent));
   assert.ok(cells.length > 0);
-  for (const verdict of cells) assert.match(verdict, /^(spełnia|nie spełnia)$/);
+  for (const verdict of cells) assert.match(verdict, /^(spełnia|nie spełnia( – .+)?)$/);
   await page.click("#close-detailed");
 
   await page.click("#save-project");
@@ -109,7 +109,7 @@ test("\"Zestawienie projektów\" of one pile in several boreholes shows the veri
   assert.deepEqual(head.slice(0, 3), ["Lc [m]", "Rc,cal,mean [kN]", "Rc,cal,min [kN]"]);
   const rows = await page.$$eval("#summary-ec7-table tbody tr", (l) => l.map((tr) => Array.from(tr.cells, (c) => c.textContent)));
   assert.ok(rows.length > 0);
-  for (const row of rows) assert.match(row.at(-1), /^(spełnia|nie spełnia)$/);
+  for (const row of rows) assert.match(row.at(-1), /^(spełnia|nie spełnia( – .+)?)$/);
   assert.match(await page.$eval("#summary-ec7-shortest", (e) => e.textContent), /PN-EN 1997-1: Lc = \d+,\d\d m\./);
 
   // The mode off: the list alone.

@@ -149,13 +149,18 @@ TEST(ResultsTextFile, ListsTheUsersSoilValuesWithTheNormativeOnes) {
     const auto at = std::find(lines.begin(), lines.end(),
                               "  Parametry gruntu przyjęte przez użytkownika zamiast normowych:");
     ASSERT_LE(at + 4, lines.end());
+    // Windows-1250 has no γ (it would be "?"): spelt out, as the verification spells it.
     EXPECT_EQ(at[1],
-              "   - Warstwa 2 (Glina piaszczysta zwięzła): γ' = 8.0 kN/m3 (wartość "
+              "   - Warstwa 2 (Glina piaszczysta zwięzła): gamma' = 8.0 kN/m3 (wartość "
               "użytkownika; normowa 10.5)");
     EXPECT_EQ(at[2],
               "   - Warstwa 3 (Piasek średni): q = 2500.00 kPa (wartość użytkownika; "
               "normowa 3088.24)");
     EXPECT_EQ(at[3], "");
+    ResultsTextOptions utf8{1, 5, false, 2, '.'};
+    utf8.encoding = TextEncoding::Utf8;
+    EXPECT_NE(ResultsText(p, SinglePileResult(), utf8).find("): γ' = 8.0 kN/m3"),
+              std::string::npos);
 }
 
 TEST(ResultsTextFile, NegativeFrictionColumnShowsTnOnlyWhenFrictionIsOn) {

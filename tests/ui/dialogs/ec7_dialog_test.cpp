@@ -67,7 +67,7 @@ TEST(Ec7Dialog, RefusesWhatCannotBeUsedAndKeepsEveryField) {
         const char* message;
     } cases[] = {
         {"gammaRd", "abc", "Współczynnik γRd musi być liczbą."},
-        {"gammaS", "0", "Współczynnik γs musi być większy od zera."},
+        {"gammaS", "0", "Współczynnik γs nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza bezpieczeństwo)."},
         {"fcd", "1e5", "Obciążenie Fc,d musi być liczbą kN albo pozostać puste."},
         {"fcd", "-20", "Obciążenie Fc,d nie może być ujemne."},
     };

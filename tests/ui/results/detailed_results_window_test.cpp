@@ -214,7 +214,7 @@ TEST_P(DetailedWindow, TheWorkbookCarriesTheVerificationOnlyWhenTheWindowShowsIt
     auto example = Calculated("pal-wiercony-namul.pal", sep());
     example.project.ec7.enabled = true;
     example.project.ec7.designCompression = 900_d;
-    const auto verification = VerifyCalculatedProject(example.project, sep());
+    const auto verification = VerifyCalculatedProject(example.project, example.result, sep());
     ASSERT_TRUE(verification && verification->ran);
     w.showCalculation(example.result);
     const auto strings = [&] {

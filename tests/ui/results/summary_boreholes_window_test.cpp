@@ -4,6 +4,9 @@
 // verification's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -80,10 +83,17 @@ protected:
             std::vector<std::string> row;
             for (std::string cell; cells >> cell;)
                 row.push_back(cell);
-            // The verdict "nie spełnia" is one cell.
-            if (row.size() > 1 && row[row.size() - 2] == "nie") {
-                row[row.size() - 2] += " " + row.back();
-                row.pop_back();
+            // The verdict ("spełnia", "nie spełnia – …") is one cell, from its first word on.
+            const auto words = std::find_if(row.begin() + 1, row.end(), [](const std::string& c) {
+                return !c.empty() && !std::isdigit(static_cast<unsigned char>(c[0])) &&
+                       c[0] != '-';
+            });
+            if (words != row.end()) {
+                std::string verdict;
+                for (auto w = words; w != row.end(); ++w)
+                    verdict += (verdict.empty() ? "" : " ") + *w;
+                row.erase(words, row.end());
+                row.push_back(verdict);
             }
             rows.push_back(row);
         }
