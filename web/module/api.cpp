@@ -81,6 +81,22 @@ TERVANA_API const char* tv_save() {
     });
 }
 
+// The bytes "Zapisz" writes, in tv_bytes, with the project still compared with its file.
+TERVANA_API const char* tv_save_bytes() {
+    return Guarded([] {
+        std::string warning;
+        session->bytesOut = session->SaveBytes(warning);
+        JsonWriter j;
+        j.BeginObject().Bool("ok", true).String("warning", warning).EndObject();
+        return j.Text();
+    });
+}
+
+// The browser wrote `bytes` into the file `name`.
+TERVANA_API void tv_saved(const char* bytes, int length, const char* name) {
+    session->Saved(name, std::string_view(bytes, static_cast<std::size_t>(length)));
+}
+
 TERVANA_API const char* tv_bytes() {
     return session->bytesOut.data();
 }

@@ -63,6 +63,11 @@ public:
     // DocumentJson gives. Throws std::runtime_error naming the field whose text is no number,
     // or FileError for a project the reader would not take back (nothing changes then).
     std::string Save(std::string& warning);
+    // The bytes Save would write, with the same warning, while the project keeps its file: the
+    // page commits them with Saved only once the browser says the file was written.
+    std::string SaveBytes(std::string& warning) const;
+    // `bytes` written under `name`: they become the file the project compares with.
+    void Saved(std::string_view name, std::string_view bytes);
     // The caption, the names of the downloads, whether the project differs from its file as
     // the desktop's modified check finds it, and the question asked before it is replaced.
     std::string DocumentJson() const;

@@ -110,7 +110,7 @@ bool Session::OutOfDate() const {
     return run_ && !SameInputs(project_, run_->inputs, separator_);
 }
 
-std::string Session::Save(std::string& warning) {
+std::string Session::SaveBytes(std::string& warning) const {
     IniBytes file;
     try {
         file = WriteProject(project_, ResultRows(), separator_);
@@ -124,11 +124,19 @@ std::string Session::Save(std::string& warning) {
         warning += (warning.empty() ? "" : "\n") + m;
     if (warning.empty() && !file.lossyKeys.empty())
         warning = LossyCharactersMessage(file.lossyKeys);
-    const std::string name = SaveName();
-    fileName_ = name;
-    fileBytes_ = file.bytes;
-    imported_ = incomplete_ = false;
     return file.bytes;
+}
+
+void Session::Saved(std::string_view name, std::string_view bytes) {
+    fileName_ = std::string(name);
+    fileBytes_ = std::string(bytes);
+    imported_ = incomplete_ = false;
+}
+
+std::string Session::Save(std::string& warning) {
+    std::string bytes = SaveBytes(warning);
+    Saved(SaveName(), bytes);
+    return bytes;
 }
 
 bool Session::Modified() const {

@@ -11,6 +11,7 @@
 #include "engine/numbers.h"
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "files/project_document.h"
 #include "files/settings.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
@@ -43,6 +44,10 @@ std::string Session::SettingsBytes() const {
 }
 
 void Session::LoadSettings(std::string_view bytes) {
+    // The desktop reads its settings before it makes the first project, so an untouched one
+    // starts with the stored default factor and analysis, and counts as no change.
+    const bool untouched =
+        fileName_.empty() && !DiffersFromNewProject(project_, {}, analysisDefault_, separator_);
     Settings();
     std::error_code ec;
     if (bytes.empty())
@@ -50,6 +55,8 @@ void Session::LoadSettings(std::string_view bytes) {
     else
         WriteFileAtomically(kSettingsFile, bytes);
     ApplySettings();
+    if (untouched)
+        NewProject(analysisDefault_);
 }
 
 void Session::ApplySettings() {

@@ -1,14 +1,17 @@
 // The document commands: "Nowy", "Otwórz plik .pal…", a file dropped on the page, "Otwórz
-// przykład" and "Zapisz" (a download). A changed project is never replaced without the
-// desktop's question "Zapis danych" ("Tak" downloads it first), nor left with the page
-// without the browser's own question; its draft is kept in the browser's storage meanwhile.
+// przykład", "Zapisz" and "Zapisz jako…". A changed project is never replaced without the
+// desktop's question "Zapis danych" ("Tak" saves it first), nor left with the page without the
+// browser's own question; its draft is kept in the browser's storage meanwhile, until the page
+// knows its file was written.
 import { ask } from "./dialogs";
 import { $ } from "./dom";
-import { Draft, draftsUnavailable, offerDrafts, orphanDrafts, writeDraft } from "./drafts";
-import { download } from "./download";
+import {
+  Draft, DraftProblem, draftsUnavailable, keepDraft, offerDrafts, orphanDrafts, privateWindow, writeDraft, writeDraftNow,
+} from "./drafts";
 import { EXAMPLES } from "./examples";
 import { clearMessages, showError, showMessages } from "./messages";
 import { Outcome } from "./module";
+import { Handle, droppedHandle, pickProject, setProjectHandle, writeProject } from "./save_file";
 import { app, changed, onChange, readProject } from "./state";
 
 // Posts the cell being edited before the project is used; false when a cell refuses its text.
@@ -21,7 +24,7 @@ export function setDocumentHooks(hooks: { postPending: () => boolean; showProjec
 }
 
 let draftsReady = false;
-let draftTimer = 0;
+let noteScheduled = false;
 
 // The project's name, the mark of a changed project and the window's caption.
 function showDocument(): void {
@@ -31,47 +34,98 @@ function showDocument(): void {
   document.title = doc.caption + (doc.modified ? " (niezapisane zmiany)" : "");
 }
 
-// The document as it stands, and the draft of the inputs.
-function noteChange(): void {
-  showDocument();
-  if (!draftsReady) return;
+// The draft of the inputs as they stand: null when they equal their file; undefined while a
+// field's text is no number (the last draft stays).
+function currentDraft(): Omit<Draft, "time"> | null | undefined {
   const { view, draft, baseline } = app.tv.draft();
-  if (!view.ok) return;  // a field's text that is no number: the last draft stays
-  writeDraft(view.worth ? { name: view.name ?? "", imported: !!view.imported, draft, baseline } : null);
+  if (!view.ok) return undefined;
+  return view.worth ? { name: view.name ?? "", imported: !!view.imported, draft, baseline } : null;
 }
 
-function scheduleNote(): void {
-  clearTimeout(draftTimer);
-  draftTimer = window.setTimeout(noteChange, 250);
+// The document as it stands, and the draft of the inputs.
+function noteChange(): void {
+  noteScheduled = false;
+  showDocument();
+  if (!draftsReady) return;
+  const draft = currentDraft();
+  if (draft !== undefined) void writeDraft(draft);
 }
+
+// Every change is written at the browser's next idle moment: a burst of keys is written once.
+function scheduleNote(): void {
+  if (noteScheduled) return;
+  noteScheduled = true;
+  if (typeof requestIdleCallback === "function") requestIdleCallback(noteChange, { timeout: 500 });
+  else queueMicrotask(noteChange);
+}
+
+const DRAFT_PROBLEMS: Record<Exclude<DraftProblem, "">, string> = {
+  full:
+    "Pamięć przeglądarki na dane stron jest pełna: ostatnich zmian nie zapisano w kopii " +
+    "roboczej projektu, choć usunięto już kopie robocze starsze niż miesiąc. Zmiany przepadną " +
+    "z zamknięciem karty albo przeglądarki: zapisz projekt do pliku albo zwolnij miejsce " +
+    "(dane witryn w ustawieniach przeglądarki).",
+  refused:
+    "Przeglądarka nie pozwala tej stronie przechowywać kopii roboczej projektu: niezapisane " +
+    "zmiany przepadną z zamknięciem karty.",
+};
+
+const CANCELLED = "Projektu nie zapisano: zapis anulowano. Projekt zostaje otwarty ze zmianami i ich kopią roboczą.";
+
+const UNCONFIRMED =
+  "Przeglądarka pobiera plik projektu; strona nie widzi, czy plik zapisano (okno zapisu mogło " +
+  "zostać anulowane), więc projekt pozostaje oznaczony jako zmieniony, a jego kopia robocza " +
+  "zostaje w przeglądarce. Znak zmian zniknie po otwarciu zapisanego pliku.";
 
 // A message of the module, one line an item.
 const lines = (text?: string): string[] => (text ?? "").split("\n").filter((line) => line);
 
-// "Zapisz": the project file downloaded under its name; true when it was written.
-export function saveProject(): boolean {
-  if (!postPending()) return false;
-  const { outcome, bytes } = app.tv.save();
+// "Zapisz" (`ask`: "Zapisz jako…"): "written" once the browser wrote the file, "downloaded"
+// when it was handed over as a download of unknown fate, "no" when nothing was written.
+export async function saveProject(ask = false): Promise<"written" | "downloaded" | "no"> {
+  if (!postPending()) return "no";
+  const { outcome, bytes } = app.tv.saveBytes();
   if (!outcome.ok) {
     showError(outcome.message ?? "");
-    return false;
+    return "no";
   }
-  if (outcome.warning) showMessages("Uwaga", lines(outcome.warning));
+  const name = app.tv.document().saveName;
+  let result;
+  try {
+    result = await writeProject(bytes, name, ask);
+  } catch (e) {
+    showError(`Nie zapisano pliku ${name}: ${e instanceof Error ? e.message : String(e)}`);
+    return "no";
+  }
+  if (!result.written && !result.downloaded) {
+    showMessages("Informacja", [CANCELLED], { notice: true });
+    return "no";
+  }
+  if (result.written) app.tv.saved(bytes, result.name);
+  const warning = lines(outcome.warning);
+  if (!result.written) showMessages("Informacja", [UNCONFIRMED, ...warning], { notice: true });
+  else if (warning.length) showMessages("Uwaga", warning);
   else clearMessages();
-  download(bytes, app.tv.document().name, "application/octet-stream");
   noteChange();
-  return true;
+  return result.written ? "written" : "downloaded";
 }
 
 // Asks before the project is replaced, when it differs from its file; true when the command
-// may go on.
+// may go on. After "Tak" it goes on once the file was written, or handed over as a download:
+// the draft of the project then stays for the next visit.
 async function mayReplace(): Promise<boolean> {
   if (!postPending()) return false;
   const doc = app.tv.document();
   if (!doc.modified) return true;
   const answer = await ask(doc.questionTitle, doc.question);
   if (answer === "anuluj") return false;
-  return answer === "nie" || saveProject();
+  if (answer === "nie") return true;
+  const saved = await saveProject();
+  if (saved === "downloaded") {
+    const draft = currentDraft();
+    if (draft) await keepDraft(draft);
+  }
+  return saved !== "no";
 }
 
 function opened(outcome: Outcome): void {
@@ -90,13 +144,17 @@ function opened(outcome: Outcome): void {
   else clearMessages();
 }
 
-async function openFile(file: File): Promise<void> {
-  opened(app.tv.open(new Uint8Array(await file.arrayBuffer()), file.name));
+async function openFile(file: File, handle: Handle | null = null): Promise<void> {
+  const outcome = app.tv.open(new Uint8Array(await file.arrayBuffer()), file.name);
+  // A companion program's file is saved as a project file of its own name, never over itself.
+  if (outcome.ok) setProjectHandle(outcome.imported ? null : handle);
+  opened(outcome);
 }
 
 async function newProject(): Promise<void> {
   if (!(await mayReplace())) return;
   app.tv.newProject();
+  setProjectHandle(null);
   app.currentRow = -1;
   readProject();
   clearMessages();
@@ -113,21 +171,40 @@ function bindExamples(): void {
   $<HTMLButtonElement>("#open-example").addEventListener("click", async () => {
     const name = examples.value;
     if (!name || !(await mayReplace())) return;
-    opened(app.tv.open(EXAMPLES[name], name));
+    const outcome = app.tv.open(EXAMPLES[name], name);
+    if (outcome.ok) setProjectHandle(null);
+    opened(outcome);
   });
+}
+
+// The window open over the project (a dialog, the sheet, a results window), whose work a
+// dropped file would pull the project from under.
+function openWindow(): HTMLElement | null {
+  return document.querySelector<HTMLElement>("dialog[open], section[role=dialog]:not([hidden])");
 }
 
 function bindDrop(): void {
   document.addEventListener("dragover", (e) => {
     e.preventDefault();
+    if (openWindow()) {
+      if (e.dataTransfer) e.dataTransfer.dropEffect = "none";
+      return;
+    }
     document.body.classList.add("dropping");
   });
   document.addEventListener("dragleave", () => document.body.classList.remove("dropping"));
   document.addEventListener("drop", async (e) => {
     e.preventDefault();
     document.body.classList.remove("dropping");
+    const over = openWindow();
+    if (over) {
+      const name = over.getAttribute("aria-label") ?? over.querySelector("h2")?.textContent ?? "";
+      showMessages("Informacja", [`Pliku nie otwarto: najpierw zamknij okno „${name}”.`], { notice: true });
+      return;
+    }
     const file = e.dataTransfer?.files?.[0];
-    if (file && (await mayReplace())) await openFile(file);
+    const handle = droppedHandle(e.dataTransfer?.items?.[0]);
+    if (file && (await mayReplace())) await openFile(file, await handle);
   });
 }
 
@@ -135,13 +212,22 @@ export function bindDocuments(): void {
   $<HTMLButtonElement>("#new-project").addEventListener("click", () => void newProject());
   const picker = $<HTMLInputElement>("#open-file");
   $<HTMLButtonElement>("#open-project").addEventListener("click", async () => {
-    if (await mayReplace()) picker.click();
+    if (!(await mayReplace())) return;
+    let chosen;
+    try {
+      chosen = await pickProject();
+    } catch {
+      chosen = undefined;  // a picker the browser refuses: its file input asks instead
+    }
+    if (chosen === undefined) picker.click();
+    else if (chosen) await openFile(chosen.file, chosen.handle);
   });
   picker.addEventListener("change", () => {
     if (picker.files?.[0]) void openFile(picker.files[0]);
     picker.value = "";
   });
-  $<HTMLButtonElement>("#save-project").addEventListener("click", () => saveProject());
+  $<HTMLButtonElement>("#save-project").addEventListener("click", () => void saveProject());
+  $<HTMLButtonElement>("#save-project-as").addEventListener("click", () => void saveProject(true));
   bindExamples();
   bindDrop();
   onChange(scheduleNote);
@@ -155,8 +241,9 @@ export function bindDocuments(): void {
   // The draft is brought up to date as the tab goes away or out of sight.
   const now = (): void => {
     postPending();
-    clearTimeout(draftTimer);
-    noteChange();
+    showDocument();
+    const draft = draftsReady ? currentDraft() : undefined;
+    if (draft !== undefined) writeDraftNow(draft);
   };
   window.addEventListener("pagehide", now);
   document.addEventListener("visibilitychange", () => {
@@ -171,6 +258,7 @@ function restore(d: Draft): boolean {
     showError(outcome.message ?? "");
     return false;
   }
+  setProjectHandle(null);
   opened(outcome);
   return true;
 }
@@ -182,6 +270,15 @@ export async function offerDraftsOnce(): Promise<void> {
   if (drafts.length) await offerDrafts(drafts, restore);
   draftsReady = true;
   noteChange();
-  if (draftsUnavailable())
-    showMessages("Informacja", ["Przeglądarka nie pozwala tej stronie przechowywać kopii roboczej projektu: niezapisane zmiany przepadną z zamknięciem karty."], { notice: true });
+  if (draftsUnavailable()) showDraftProblem("refused");
+  else if (await privateWindow())
+    showMessages("Informacja", [
+      "To okno przeglądarki jest prywatne: kopie robocze projektu znikną razem z nim, więc po " +
+        "jego zamknięciu nie będzie czego przywrócić. Zapisuj projekt do pliku.",
+    ], { notice: true });
+}
+
+// Said as soon as a draft cannot be written.
+export function showDraftProblem(problem: DraftProblem): void {
+  if (problem) showMessages("Uwaga", [DRAFT_PROBLEMS[problem]], { notice: true });
 }

@@ -1,10 +1,17 @@
-// The draft of the open project in the browser's storage: written a moment after every change
-// while the inputs differ from their file, dropped once they do not, and offered back on the
-// next visit when the tab that wrote it is gone (closed, crashed or reloaded). Each tab keeps
-// its own draft; a tab still open holds a lock under its name, so its draft is not offered.
+// The draft of the open project in the browser's storage: written at the first idle moment
+// after every change while the inputs differ from their file, dropped once they do not, and
+// offered back on the next visit when the tab that wrote it is gone (closed, crashed, killed
+// with the whole browser, or reloaded). Each tab keeps its own draft; a tab still open holds a
+// lock under its name, so its draft is not offered. The drafts live in IndexedDB, which is on
+// disk once a write ends (the browser writes localStorage out seconds later, so a killed
+// browser lost the last edits); localStorage holds a copy written as the tab goes away, and
+// everything where IndexedDB is refused.
 import { $, el } from "./dom";
 
 const PREFIX = "tervana-draft-";
+const TAB_KEY = "tervana-tab";
+// Drafts of tabs gone this long are the first to go when the storage is full.
+const OLD_DRAFT_MS = 30 * 24 * 3600 * 1000;
 
 export interface Draft {
   name: string;
@@ -14,6 +21,9 @@ export interface Draft {
   baseline: Uint8Array;
 }
 
+// What the last write of a draft met: nothing, a full storage, or a storage refused outright.
+export type DraftProblem = "" | "full" | "refused";
+
 interface Stored {
   name: string;
   imported: boolean;
@@ -22,7 +32,7 @@ interface Stored {
   baseline: string;
 }
 
-// Bytes kept as a string of the same character codes, which the storage holds as text.
+// Bytes kept as a string of the same character codes, which localStorage holds as text.
 const asText = (bytes: Uint8Array): string => {
   let text = "";
   for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
@@ -30,77 +40,247 @@ const asText = (bytes: Uint8Array): string => {
 };
 const asBytes = (text: string): Uint8Array => Uint8Array.from(text, (c) => c.charCodeAt(0));
 
-function tabId(): string {
-  let id = sessionStorage.getItem("tervana-tab");
-  if (!id) {
-    id = Date.now().toString(36) + "-" + Math.random().toString(36).slice(2, 10);
-    sessionStorage.setItem("tervana-tab", id);
-  }
-  return id;
+const isFull = (e: unknown): boolean =>
+  e instanceof DOMException && (e.name === "QuotaExceededError" || e.name === "NS_ERROR_DOM_QUOTA_REACHED");
+
+// ---- IndexedDB
+
+let database: Promise<IDBDatabase | null> | null = null;
+
+function openDatabase(): Promise<IDBDatabase | null> {
+  database ??= new Promise((resolve) => {
+    try {
+      const request = indexedDB.open("tervana", 1);
+      request.onupgradeneeded = () => request.result.createObjectStore("drafts");
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => resolve(null);
+      request.onblocked = () => resolve(null);
+    } catch {
+      resolve(null);
+    }
+  });
+  return database;
 }
+
+// One transaction over the drafts; resolves with the request's result once it is on disk.
+function inStore<T>(db: IDBDatabase, mode: IDBTransactionMode, f: (s: IDBObjectStore) => IDBRequest<T>): Promise<T> {
+  return new Promise((resolve, reject) => {
+    const t = db.transaction("drafts", mode);
+    const request = f(t.objectStore("drafts"));
+    t.oncomplete = () => resolve(request.result);
+    t.onerror = t.onabort = () => reject(t.error ?? request.error ?? new DOMException("", "AbortError"));
+  });
+}
+
+// ---- this tab's id
 
 let id = "";
-let unavailable = false;
+let refused = false;
+let problem: DraftProblem = "";
+let onProblem: (p: DraftProblem) => void = () => {};
 
-// Takes this tab's lock, held until the tab is gone.
-export function startDrafts(): void {
+const freshId = (): string => Date.now().toString(36) + "-" + Math.random().toString(36).slice(2, 10);
+
+// The lock of `name` taken and held until the tab is gone; false when another tab holds it.
+function takeLock(name: string): Promise<boolean> {
+  return new Promise((resolve) => {
+    navigator.locks
+      .request(name, { ifAvailable: true }, (lock) => {
+        resolve(!!lock);
+        return lock ? new Promise<void>(() => {}) : undefined;
+      })
+      .catch(() => resolve(true));
+  });
+}
+
+// A duplicated tab brings the original's id along, whose lock the original holds: it takes a
+// new one, so that the two tabs write two drafts.
+async function claimId(): Promise<void> {
   try {
-    id = tabId();
-    navigator.locks?.request(`${PREFIX}${id}`, () => new Promise<void>(() => {}));
+    let tab = sessionStorage.getItem(TAB_KEY) || freshId();
+    if (navigator.locks) while (!(await takeLock(PREFIX + tab))) tab = freshId();
+    sessionStorage.setItem(TAB_KEY, tab);
+    id = tab;
   } catch {
-    unavailable = true;
+    refused = true;
   }
 }
 
-// Whether the browser refused the storage (a private window may): the page says so once.
+let started: Promise<void> = Promise.resolve();
+let writing: Promise<void> = Promise.resolve();
+
+export function startDrafts(problems: (p: DraftProblem) => void): void {
+  onProblem = problems;
+  started = claimId();
+  writing = started;
+}
+
+function setProblem(p: DraftProblem): void {
+  if (p === problem) return;
+  problem = p;
+  if (p) onProblem(p);
+}
+
+// Whether the browser refused the storage at all: the page says so once.
 export function draftsUnavailable(): boolean {
-  return unavailable;
+  return refused;
 }
 
-export function writeDraft(draft: Omit<Draft, "time"> | null): void {
-  if (unavailable || !id) return;
-  try {
-    if (!draft) {
-      localStorage.removeItem(PREFIX + id);
-      return;
+// ---- reading and writing
+
+async function put(key: string, draft: Draft): Promise<void> {
+  const db = await openDatabase();
+  if (db) {
+    await inStore(db, "readwrite", (s) => s.put(draft, key));
+    try {
+      localStorage.removeItem(key);  // the copy of a tab that went away is older now
+    } catch {
+      // nothing to remove where localStorage is refused
     }
-    const stored: Stored = { ...draft, time: Date.now(), draft: asText(draft.draft), baseline: asText(draft.baseline) };
-    localStorage.setItem(PREFIX + id, JSON.stringify(stored));
+    return;
+  }
+  const stored: Stored = { ...draft, draft: asText(draft.draft), baseline: asText(draft.baseline) };
+  localStorage.setItem(key, JSON.stringify(stored));
+}
+
+async function remove(key: string): Promise<void> {
+  const db = await openDatabase();
+  if (db) await inStore(db, "readwrite", (s) => s.delete(key));
+  try {
+    localStorage.removeItem(key);
   } catch {
-    unavailable = true;
+    // nothing to remove where localStorage is refused
   }
 }
 
-// The drafts of tabs that are gone, newest first; this tab's own after a reload among them.
-export async function orphanDrafts(): Promise<{ key: string; draft: Draft }[]> {
-  const found: { key: string; draft: Draft }[] = [];
-  let held = new Set<string>();
-  try {
-    const state = await navigator.locks?.query();
-    held = new Set((state?.held ?? []).map((l) => l.name ?? ""));
-  } catch {
-    // Without locks every other tab's draft is offered.
+// Every draft in the storage by its key, the newer of the two copies where both are.
+async function allDrafts(): Promise<Map<string, Draft>> {
+  const found = new Map<string, Draft>();
+  const db = await openDatabase();
+  if (db) {
+    const keys = await inStore(db, "readonly", (s) => s.getAllKeys());
+    const values = await inStore(db, "readonly", (s) => s.getAll());
+    keys.forEach((k, i) => {
+      const d = values[i] as Draft | undefined;
+      if (typeof k === "string" && k.startsWith(PREFIX) && d?.draft instanceof Uint8Array) found.set(k, d);
+    });
   }
   try {
     for (let i = 0; i < localStorage.length; ++i) {
       const key = localStorage.key(i);
       if (!key?.startsWith(PREFIX)) continue;
-      if (key !== PREFIX + id && held.has(key)) continue;
       const s = JSON.parse(localStorage.getItem(key) ?? "null") as Stored | null;
       if (!s || typeof s.draft !== "string") continue;
-      found.push({ key, draft: { ...s, draft: asBytes(s.draft), baseline: asBytes(s.baseline ?? "") } });
+      if ((found.get(key)?.time ?? -1) >= s.time) continue;
+      found.set(key, { ...s, draft: asBytes(s.draft), baseline: asBytes(s.baseline ?? "") });
     }
   } catch {
-    unavailable = true;
+    // localStorage refused: the drafts of IndexedDB alone
+  }
+  return found;
+}
+
+async function heldLocks(): Promise<Set<string>> {
+  try {
+    const state = await navigator.locks?.query();
+    return new Set((state?.held ?? []).map((l) => l.name ?? ""));
+  } catch {
+    return new Set();  // without locks every other tab's draft is offered
+  }
+}
+
+// Room for this tab's draft: the page's drafts of tabs gone for a month, the oldest first. The
+// tab's own last draft stays, older than its inputs but better than none.
+async function freeSpace(): Promise<void> {
+  const held = await heldLocks();
+  const old = [...(await allDrafts()).entries()]
+    .filter(([k, d]) => !held.has(k) && Date.now() - d.time > OLD_DRAFT_MS)
+    .sort((a, b) => a[1].time - b[1].time);
+  for (const [k] of old) await remove(k);
+}
+
+async function store(draft: Omit<Draft, "time"> | null): Promise<void> {
+  if (refused || !id) return;
+  const key = PREFIX + id;
+  try {
+    if (!draft) {
+      await remove(key);
+    } else {
+      const stored: Draft = { ...draft, time: Date.now() };
+      try {
+        await put(key, stored);
+      } catch (e) {
+        if (!isFull(e)) throw e;
+        await freeSpace();
+        await put(key, stored);
+      }
+    }
+    setProblem("");
+  } catch (e) {
+    setProblem(isFull(e) ? "full" : "refused");
+  }
+}
+
+// Writes (or, with null, drops) this tab's draft after the writes before it.
+export function writeDraft(draft: Omit<Draft, "time"> | null): Promise<void> {
+  writing = writing.then(() => store(draft));
+  return writing;
+}
+
+// As the tab goes away: a copy in localStorage as well, written before the page is gone.
+export function writeDraftNow(draft: Omit<Draft, "time"> | null): void {
+  if (!refused && id && draft) {
+    try {
+      const stored: Stored = { ...draft, time: Date.now(), draft: asText(draft.draft), baseline: asText(draft.baseline) };
+      localStorage.setItem(PREFIX + id, JSON.stringify(stored));
+    } catch {
+      // IndexedDB still has the draft of the last change
+    }
+  }
+  void writeDraft(draft);
+}
+
+// A draft of a project about to be replaced whose file the page does not know to be written:
+// kept under a key of its own, which no tab holds, so that the next visit offers it.
+export function keepDraft(draft: Omit<Draft, "time">): Promise<void> {
+  writing = writing.then(async () => {
+    if (refused || !id) return;
+    try {
+      await put(`${PREFIX}${id}-${Date.now().toString(36)}`, { ...draft, time: Date.now() });
+    } catch (e) {
+      setProblem(isFull(e) ? "full" : "refused");
+    }
+  });
+  return writing;
+}
+
+// The drafts of tabs that are gone, newest first; this tab's own after a reload among them.
+export async function orphanDrafts(): Promise<{ key: string; draft: Draft }[]> {
+  await started;
+  const held = await heldLocks();
+  const found: { key: string; draft: Draft }[] = [];
+  try {
+    for (const [key, draft] of await allDrafts()) if (key === PREFIX + id || !held.has(key)) found.push({ key, draft });
+  } catch {
+    refused = true;
   }
   return found.sort((a, b) => b.draft.time - a.draft.time);
 }
 
 export function dropDraft(key: string): void {
+  writing = writing.then(() => remove(key).catch(() => {}));
+}
+
+// A private window keeps nothing after it closes, drafts included. Chromium gives such a window
+// a storage quota below twice the script heap's limit, where an ordinary profile has a share of
+// the disk.
+export async function privateWindow(): Promise<boolean> {
   try {
-    localStorage.removeItem(key);
+    const heap = (performance as unknown as { memory?: { jsHeapSizeLimit?: number } }).memory?.jsHeapSizeLimit;
+    const quota = (await navigator.storage?.estimate())?.quota;
+    return !!heap && !!quota && quota < 2 * heap;
   } catch {
-    unavailable = true;
+    return false;
   }
 }
 

@@ -2,7 +2,7 @@
 // answers. The page decides nothing about a number: key filters, couplings, validation,
 // calculation, files and pictures are the module's.
 import { bindCalculation, setCalculationHooks } from "./calculation";
-import { bindDocuments, offerDraftsOnce, setDocumentHooks } from "./documents";
+import { bindDocuments, offerDraftsOnce, setDocumentHooks, showDraftProblem } from "./documents";
 import { $ } from "./dom";
 import { bindEc7 } from "./ec7";
 import { startDrafts } from "./drafts";
@@ -66,7 +66,7 @@ async function start(): Promise<void> {
     return;
   }
   loadSettings();
-  startDrafts();
+  startDrafts(showDraftProblem);
   readProject();
   setDocumentHooks({ postPending, showProject });
   setCalculationHooks({ postPendingLayer: postPendingCell });

@@ -14,6 +14,13 @@ export function showMessages(
   options: { focus?: boolean; notice?: boolean; detail?: string[] } = {},
 ): void {
   const box = $<HTMLElement>("#messages");
+  // Over a window of inputs the panel goes inside it: the rest of the page lies under the
+  // dialog. The question and the drafts' offer say what follows them on the page.
+  const host = document.querySelector<HTMLDialogElement>("dialog[open]:not(#question):not(#drafts)") ?? document.body;
+  if (box.parentElement !== host) {
+    if (host === document.body) host.append(box);
+    else host.prepend(box);
+  }
   $<HTMLElement>("#messages-title").textContent = title;
   const items = lines.map((line) => el("li", { textContent: line }));
   if (options.detail?.length) {
@@ -23,6 +30,7 @@ export function showMessages(
   $<HTMLUListElement>("#messages-list").replaceChildren(...items);
   box.classList.toggle("notice", !!options.notice);
   box.hidden = lines.length === 0;
+  if (host !== document.body && lines.length) box.scrollIntoView({ block: "nearest" });
   if (lines.length && options.focus) {
     returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
     $<HTMLElement>("#messages-list").focus({ preventScroll: true });
@@ -51,8 +59,17 @@ export function bindMessages(): void {
   $<HTMLButtonElement>("#messages-close").addEventListener("click", clearMessages);
   box.addEventListener("keydown", (e) => {
     if (e.key === "Escape") {
+      // Only the panel closes, not the dialog it is in with what was typed there.
       e.preventDefault();
+      e.stopPropagation();
       clearMessages();
     }
   });
+  // A dialog's words go with it: once it closes they no longer hold.
+  document.addEventListener("close", (e) => {
+    if (!(e.target instanceof HTMLDialogElement) || !e.target.contains(box)) return;
+    box.hidden = true;
+    returnFocus = null;
+    document.body.append(box);
+  }, true);
 }

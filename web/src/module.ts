@@ -311,6 +311,14 @@ export class Tervana {
     const outcome = this.json<Outcome>("tv_save");
     return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
   }
+  // The bytes "Zapisz" writes; the project keeps its file until `saved` says they were written.
+  saveBytes(): { outcome: Outcome; bytes: Uint8Array } {
+    const outcome = this.json<Outcome>("tv_save_bytes");
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  saved(bytes: Uint8Array, name: string): void {
+    this.withBytes([bytes], ([p]) => this.call("tv_saved", ["number", "number", "string"], [p, bytes.length, name]));
+  }
   document(): DocumentView {
     return this.json<DocumentView>("tv_document");
   }

@@ -20,11 +20,16 @@ function stored(): Uint8Array {
   }
 }
 
-export function storeSettings(bytes: Uint8Array): void {
+const REFUSED = "Przeglądarka nie pozwoliła zachować ustawień; obowiązują do zamknięcia strony.";
+
+// False, with the refusal said, when the browser would not keep them.
+export function storeSettings(bytes: Uint8Array): boolean {
   try {
     localStorage.setItem(STORAGE_KEY, String.fromCharCode(...bytes));
+    return true;
   } catch {
-    showError("Przeglądarka nie pozwoliła zachować ustawień; obowiązują do zamknięcia strony.");
+    showError(REFUSED);
+    return false;
   }
 }
 
@@ -61,11 +66,11 @@ function saveSettings(): void {
   );
   // A factor that is no number keeps the dialog open, as on the desktop.
   if (!outcome.ok) return showError(outcome.message ?? "");
-  storeSettings(bytes);
   tickReportBoxes(print);
   $<HTMLDialogElement>("#settings").close();
   showResults();
-  showNotice("Zapisano domyślne ustawienia.");
+  // A refusal stays in view: the settings hold for this page only.
+  if (storeSettings(bytes)) showNotice("Zapisano domyślne ustawienia.");
 }
 
 export function bindSettings(): void {

@@ -5,8 +5,10 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import puppeteer from "puppeteer-core";
 
-export async function launchBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), "tervana-chromium-"));
+// `profile`: a profile folder that outlives the browser (a browser started again on it finds
+// what the first one stored); otherwise a fresh one, removed with the browser.
+export async function launchBrowser({ profile: kept } = {}) {
+  const profile = kept ?? mkdtempSync(join(tmpdir(), "tervana-chromium-"));
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
@@ -18,7 +20,7 @@ export async function launchBrowser() {
   });
   const close = async () => {
     await browser.close();
-    rmSync(profile, { recursive: true, force: true });
+    if (!kept) rmSync(profile, { recursive: true, force: true });
   };
   return { browser, close };
 }

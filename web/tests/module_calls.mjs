@@ -22,6 +22,7 @@ export function calls(M) {
     return Buffer.from(M.HEAPU8.slice(p, p + M[length]()));
   };
   return {
+    module: M,
     text,
     json,
     // A new session with the bytes opened; `startup` as the file named on the desktop's

@@ -109,3 +109,25 @@ describe("the calculation sheet of the page", () => {
       "pal-prefabrykowany-40.txt");
   });
 });
+
+// The page saves in two steps: the bytes, and their commit once the browser wrote the file; a
+// save never written leaves the project changed.
+test("the bytes of a save change nothing until they are said to be written", () => {
+  const M = tv.module;
+  tv.open(example("grupa-cfa-torf.pal"), "grupa-cfa-torf.pal");
+  tv.setField("Edit11", "Po zmianie");
+  const outcome = tv.json("tv_save_bytes");
+  assert.equal(outcome.ok, true);
+  const p = M._tv_bytes();
+  const bytes = Buffer.from(M.HEAPU8.slice(p, p + M._tv_bytes_length()));
+  assert.match(bytes.toString("latin1"), /FILE_TITLE=Po zmianie\r\n/);
+  assert.equal(tv.modified(), true);
+  assert.equal(tv.document().name, "grupa-cfa-torf.pal");
+  const q = M._malloc(bytes.length);
+  M.HEAPU8.set(bytes, q);
+  M.ccall("tv_saved", null, ["number", "number", "string"], [q, bytes.length, "kopia.pal"]);
+  M._free(q);
+  assert.equal(tv.modified(), false);
+  assert.equal(tv.document().name, "kopia.pal");
+  assert.equal(tv.json("tv_draft").worth, false);
+});

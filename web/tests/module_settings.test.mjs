@@ -61,3 +61,28 @@ test("a first visit, a saved dialog and the next visit", () => {
   assert.deepEqual(tv.json("tv_settings"),
     { precision: 1, factor: "1,10", analysis: false, print: [true, false, true, false, true], utf8: true });
 });
+
+// The settings come before the first project: its layer takes the stored γm and its analysis
+// the stored choice, so an untouched page is no change; a project already worked on keeps its
+// layers.
+test("a blank start takes the stored settings and stays unchanged", async () => {
+  const settings = Buffer.from("[USTAWIENIA]\r\nFAC_Q_T=0.85\r\nANALYSIS=0\r\n", "latin1");
+  // A module of its own for each visit, as each page loads one.
+  const visit = async (bytes, edit = () => {}) => {
+    M = await loadModule();
+    tv = calls(M);
+    edit();
+    load(bytes);
+    return tv.json("tv_project");
+  };
+  for (const stored of [Buffer.alloc(0), settings]) {
+    const project = await visit(stored);
+    assert.equal(project.layers[0].Gm.shown, stored.length ? "0,85" : "0,90");
+    assert.equal(project.choices.RESULTS_LOAD_CAPACITY_ANALYSIS, !stored.length);
+    assert.equal(M._tv_modified(), 0);
+    assert.equal(tv.json("tv_draft").worth, false);
+  }
+  const worked = await visit(settings, () => M.ccall("tv_set_field", null, ["string", "string"], ["Edit11", "Hala"]));
+  assert.equal(worked.layers[0].Gm.shown, "0,90");
+  assert.equal(M._tv_modified(), 1);
+});

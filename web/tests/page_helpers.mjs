@@ -1,7 +1,7 @@
 // What the page tests share: a page of its own (fresh storage) opened from disk as a designer
 // opens it, the commands as a designer gives them, downloads and the tables of tervana-cli.
 import { spawnSync } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -10,9 +10,51 @@ import { tervanaCli, webOut } from "./paths.mjs";
 
 export const pageUrl = () => pathToFileURL(join(webOut, "index.html")).href;
 
+// The browser's file dialogs as Chromium on Windows has them, which a headless browser cannot
+// show: the save picker writes into `folder` under the name `pickers.answer` gives for the one
+// suggested (null: the user cancelled), the open picker asks through a file input, so that the
+// test chooses the file as for any other input.
+export async function installPickers(page, folder) {
+  const pickers = { answer: (suggested) => suggested, asked: [] };
+  await page.exposeFunction("tervanaPickSave", (suggested) => {
+    pickers.asked.push(suggested);
+    return pickers.answer(suggested);
+  });
+  await page.exposeFunction("tervanaWriteFile", (name, bytes) => writeFileSync(join(folder, name), Buffer.from(bytes)));
+  await page.evaluateOnNewDocument(() => {
+    const handle = (name, file) => ({
+      kind: "file", name,
+      getFile: async () => file,
+      queryPermission: async () => "granted",
+      createWritable: async () => {
+        const parts = [];
+        return {
+          write: async (data) => parts.push(...new Uint8Array(await new Blob([data]).arrayBuffer())),
+          close: () => window.tervanaWriteFile(name, parts),
+        };
+      },
+    });
+    window.showSaveFilePicker = async ({ suggestedName }) => {
+      const name = await window.tervanaPickSave(suggestedName);
+      if (!name) throw new DOMException("The user aborted a request.", "AbortError");
+      return handle(name);
+    };
+    window.showOpenFilePicker = () => new Promise((resolve, reject) => {
+      const input = Object.assign(document.createElement("input"), { type: "file", hidden: true });
+      input.addEventListener("change", () => resolve([handle(input.files[0].name, input.files[0])]));
+      input.addEventListener("cancel", () => reject(new DOMException("The user aborted a request.", "AbortError")));
+      document.body.append(input);
+      input.click();
+    });
+  });
+  return pickers;
+}
+
 // A page in a context of its own, so that no draft of another test is offered to it. The
-// browser's own questions (leaving a changed page) are answered "leave" and recorded.
-export async function newPage(browser, { width = 1400, height = 1000 } = {}) {
+// browser's own questions (leaving a changed page) are answered "leave" and recorded. Files are
+// saved through the save picker into `downloads`; `pickers: false` leaves a browser without it,
+// which downloads them there.
+export async function newPage(browser, { width = 1400, height = 1000, pickers: withPickers = true } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width, height });
@@ -21,6 +63,14 @@ export async function newPage(browser, { width = 1400, height = 1000 } = {}) {
   await cdp.send("Browser.setDownloadBehavior", {
     behavior: "allow", downloadPath: downloads, browserContextId: context.id,
   });
+  const pickers = withPickers ? await installPickers(page, downloads) : null;
+  if (!withPickers)
+    await page.evaluateOnNewDocument(() => {
+      for (const o of [window, Window.prototype]) {
+        delete o.showSaveFilePicker;
+        delete o.showOpenFilePicker;
+      }
+    });
   const dialogs = [];
   page.on("dialog", async (d) => {
     dialogs.push(d.type());
@@ -28,7 +78,7 @@ export async function newPage(browser, { width = 1400, height = 1000 } = {}) {
   });
   const errors = [];
   page.on("pageerror", (e) => errors.push(e.message));
-  return { context, page, downloads, dialogs, errors };
+  return { context, page, downloads, dialogs, errors, pickers };
 }
 
 export async function openPage(page) {
