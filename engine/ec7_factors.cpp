@@ -43,7 +43,7 @@ Ec7CorrelationFactors CorrelationFactors(int n, bool stiffStructure) {
     for (const XiColumn& c : kTableA10)
         if (c.n <= n)
             column = &c;
-    return {Xi(column->xi3, stiffStructure), Xi(column->xi4, stiffStructure)};
+    return {Xi(column->xi3, stiffStructure), Xi(column->xi4, stiffStructure), column->n};
 }
 
 Ec7Factors FactorsOf(const Ec7Settings& s, Ec7PileKind kind, int n, bool nFromProjects) {
@@ -55,11 +55,12 @@ Ec7Factors FactorsOf(const Ec7Settings& s, Ec7PileKind kind, int n, bool nFromPr
     const Ec7CorrelationFactors xi = CorrelationFactors(n, s.stiffStructure);
     f.xi3 = xi.xi3;
     f.xi4 = xi.xi4;
+    f.xiColumn = xi.column;
     f.gammaB = Used(s.gammaB, recommended.gammaB, resistance);
     f.gammaS = Used(s.gammaS, recommended.gammaS, resistance);
     f.gammaT = Used(s.gammaT, recommended.gammaT, resistance);
     f.gammaST = Used(s.gammaST, recommended.gammaST, resistance);
-    f.gammaRd = Used(s.gammaRd, recommended.gammaRd, kEc7ModelSource);
+    f.gammaRd = Used(s.gammaRd, recommended.gammaRd, kEc7ModelFactorSource);
     f.gammaG = Used(s.gammaG, recommended.gammaG, kEc7ActionSource);
     f.gammaQ = Used(s.gammaQ, recommended.gammaQ, kEc7ActionSource);
     f.modelFactorNote = s.modelFactorNote;

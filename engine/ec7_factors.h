@@ -27,6 +27,7 @@ struct Ec7Xi {
 // columns the smaller n's, above 10 those of 10. n below 1 is taken as 1.
 struct Ec7CorrelationFactors {
     Ec7Xi xi3, xi4;
+    int column = 1;  // the n of the table's column taken
 };
 Ec7CorrelationFactors CorrelationFactors(int n, bool stiffStructure);
 
@@ -40,6 +41,7 @@ struct Ec7Factors {
     int n = 1;
     bool nFromProjects = false;  // n is the number of projects, else the user's setting
     Ec7Xi xi3, xi4;              // source kEc7XiSource, the division kEc7ModelSource
+    int xiColumn = 1;            // the n of table A.10's column taken (5 for n = 6)
     Ec7UsedFactor gammaB, gammaS, gammaT, gammaST, gammaRd, gammaG, gammaQ;
     std::string modelFactorNote;
 };

@@ -81,7 +81,8 @@ Ec7PileKind Ec7PileKindOf(int pileType, int technology);
 inline constexpr const char* kEc7UserValue = "wartość użytkownika";
 inline constexpr const char* kEc7XiSource = "PN-EN 1997-1, tabl. A.10";
 inline constexpr const char* kEc7ActionSource = "PN-EN 1997-1, tabl. A.3";  // γG, γQ (set A1)
-inline constexpr const char* kEc7ModelSource = "PN-EN 1997-1, 7.6.2.3";     // γRd, ξ ÷ 1.1
+inline constexpr const char* kEc7ModelSource = "PN-EN 1997-1, 7.6.2.3";     // ξ ÷ 1.1
+inline constexpr const char* kEc7ModelFactorSource = "PN-EN 1997-1, 7.6.2.3(8)";  // γRd
 // "PN-EN 1997-1, tabl. A.6", "… A.7" or "… A.8": the resistance factors of the pile's kind.
 std::string Ec7ResistanceSource(Ec7PileKind kind);
 

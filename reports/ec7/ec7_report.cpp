@@ -40,7 +40,7 @@ std::string LoadsLine(const Ec7Verification& v, char sep) {
                        ", Ft,d = " + load(a.tension);
     if (a.input == Ec7Loads::Characteristic)
         line += " (z obciążeń charakterystycznych: " + Used("γG", v.factors.gammaG, sep) + ", " +
-                Used("γQ", v.factors.gammaQ, sep) + ")";
+                Used("γQ", v.factors.gammaQ, sep) + "; " + kEc7Combination + ")";
     return line + ".";
 }
 
@@ -81,6 +81,19 @@ std::optional<Decimal> ShortestCorrectInEveryProject(const Ec7Verification& v) {
 
 }  // namespace
 
+std::string Ec7FrameLine(const Ec7Factors& f) {
+    const Ec7UsedFactor* const used[] = {&f.gammaB,  &f.gammaS, &f.gammaST,
+                                         &f.gammaRd, &f.gammaG, &f.gammaQ};
+    const bool recommended = std::all_of(std::begin(used), std::end(used), [](const auto* u) {
+        return u->source != kEc7UserValue;
+    });
+    return std::string("Podejście obliczeniowe 2 (DA2: A1 + M1 + R2), projektowanie na "
+                       "podstawie obliczeń z wyników badań podłoża; ") +
+           (recommended ? "wartości zalecane PN-EN 1997-1 (tabl. A.3, A.6–A.10)."
+                        : "wartości zalecane PN-EN 1997-1 (tabl. A.3, A.6–A.10) oraz wartości "
+                          "użytkownika, jak podano przy współczynnikach.");
+}
+
 std::optional<std::string> Ec7ProfileCountStatement(const Ec7Factors& f) {
     if (f.nFromProjects || f.n <= 1)
         return std::nullopt;
@@ -103,8 +116,16 @@ std::string Ec7XiText(const Ec7Xi& xi, char sep) {
            xi.value().Round(3).ToFixed(3, sep);
 }
 
+std::string Ec7XiColumnNote(const Ec7Factors& f) {
+    if (f.xiColumn == f.n || f.n < 1)
+        return "";
+    return ", przyjęto wartości dla n = " + std::to_string(f.xiColumn);
+}
+
 std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
     std::vector<std::string> lines = {Ec7MethodLine(sep)};
+    if (v.ran)
+        lines.push_back(Ec7FrameLine(v.factors));
     if (!v.ran) {
         lines.push_back("Weryfikacji nie wykonano:");
         lines.insert(lines.end(), v.problems.begin(), v.problems.end());
@@ -113,7 +134,8 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
     const Ec7Factors& f = v.factors;
     const std::string n = std::to_string(f.n) +
                           (f.nFromProjects ? " - liczba zestawionych projektów"
-                                           : " - liczba profili badań podłoża");
+                                           : " - liczba profili badań podłoża") +
+                          Ec7XiColumnNote(f);
     lines.push_back("Współczynniki korelacyjne: ξ3 = " + Ec7XiText(f.xi3, sep) +
                     ", ξ4 = " + Ec7XiText(f.xi4, sep) + " (n = " + n + "; " + kEc7XiSource +
                     (f.xi3.divided ? "; konstrukcja sztywna, ξ/" + FormatNumber(1, 1.1_d, sep) +

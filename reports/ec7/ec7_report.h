@@ -13,8 +13,20 @@
 
 namespace tervana {
 
+// How the program combines characteristic loads, said wherever it does.
+inline constexpr const char* kEc7Combination =
+    "kombinacja wg PN-EN 1990, wzór 6.10, z jednym oddziaływaniem zmiennym, bez współczynników "
+    "ψ; ciężaru własnego pala nie dodano, a dla wzorów 6.10a i 6.10b należy wpisać Fc,d";
+
 // The heading of every part of the verification.
 inline constexpr const char* kEc7Heading = "Weryfikacja wg PN-EN 1997-1";
+
+// The frame of the verification in one line: the design approach (DA2: A1 + M1 + R2) and
+// whether the factors are the recommended values or partly the user's.
+std::string Ec7FrameLine(const Ec7Factors& factors);
+
+// ", przyjęto wartości dla n = 5" where n falls between the columns of table A.10; "" else.
+std::string Ec7XiColumnNote(const Ec7Factors& factors);
 
 // With one calculated profile, n > 1 stands only as the user's statement that this profile is
 // the least favourable of n; the line that says so, or nullopt (n = 1, or n counts projects).

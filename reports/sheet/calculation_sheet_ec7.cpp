@@ -13,6 +13,9 @@ namespace tervana::sheet {
 namespace {
 
 const std::string kEc7Ref = "PN-EN 1997-1, 7.6.2.3";
+const std::string kCompressionCheckRef = "PN-EN 1997-1, 7.6.2.1(1)P";
+const std::string kTensionCheckRef = "PN-EN 1997-1, 7.6.3.1";
+const std::string kTensionResistanceRef = "PN-EN 1997-1, 7.6.3.3";
 
 std::string Kn(const Decimal& v) {
     return Value(v, 2) + " kN";
@@ -57,8 +60,9 @@ void XiLine(const char* symbol, const Ec7Xi& xi, SheetWriter& w) {
 void WriteFactors(const Ec7Verification& v, SheetWriter& w) {
     const Ec7Factors& f = v.factors;
     w.Subheading("Współczynniki");
-    w.Text("n = " + std::to_string(f.n) + (f.nFromProjects ? " (liczba zestawionych projektów)"
-                                                          : " (liczba profili badań podłoża)"),
+    w.Text("n = " + std::to_string(f.n) +
+               (f.nFromProjects ? " (liczba zestawionych projektów" : " (liczba profili badań podłoża") +
+               Ec7XiColumnNote(f) + ")",
            kEc7XiSource);
     if (const auto statement = Ec7ProfileCountStatement(f))
         w.Text(*statement);
@@ -157,11 +161,14 @@ void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7L
     WriteOverXi("Rb,k", "Rb,cal", c.RbCal, c.Rbk, xi, x, g, w);
     WriteOverXi("Rs,k", "Rs,cal", c.RsCal, c.Rsk, xi, x, g, w);
     w.Formula("Rb,d = Rb,k/γb = " + Num(c.Rbk, 2) + "/" + Factor(f.gammaB.value) + " " +
-              Result(c.Rbk / f.gammaB.value, c.Rbd));
+                  Result(c.Rbk / f.gammaB.value, c.Rbd),
+              kEc7Ref);
     w.Formula("Rs,d = Rs,k/γs = " + Num(c.Rsk, 2) + "/" + Factor(f.gammaS.value) + " " +
-              Result(c.Rsk / f.gammaS.value, c.Rsd));
+                  Result(c.Rsk / f.gammaS.value, c.Rsd),
+              kEc7Ref);
     w.Formula("Rc,d = Rb,d + Rs,d = " + Num(c.Rbd, 2) + " + " + Num(c.Rsd, 2) + " = " +
-              Kn(c.Rcd));
+                  Kn(c.Rcd),
+              kEc7Ref);
     const bool drag = c.Tnk.Sign() != 0;
     if (drag)
         w.Formula("γG·Tn,k = " + Factor(f.gammaG.value) + "·" + Num(c.Tnk, 2) + " " +
@@ -173,6 +180,7 @@ void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7L
         LoadPart("γQ·Qk", f.gammaQ.value, typed.variableCompression, a.variableCompression, w);
         CombinedLoad("γG·Gk", "γQ·Qk", a.permanentCompression, a.variableCompression,
                      a.compression, w);
+        w.Text(std::string("Fc,d: ") + kEc7Combination + ".", "PN-EN 1990, 6.4.3.2");
     }
     std::string resistance = "Rc,d";
     Decimal rd = c.Rcd;
@@ -203,7 +211,7 @@ void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7L
     const std::string compare = Compare(*c.Fcd, "≤", rd, "kN", 2, &holds);
     w.Formula(action + " ≤ " + resistance + ": " + compare +
                   (holds ? " (warunek spełniony)" : " (warunek niespełniony)"),
-              kEc7Ref);
+              kCompressionCheckRef);
     if (c.utilisation) {
         const std::string over = resistance.find(' ') == std::string::npos
                                      ? resistance
@@ -225,7 +233,8 @@ void WriteTension(const SheetInput& in, const Ec7Verification& v, const Ec7Lengt
     WriteCharacteristic("Rt,k", "Rs,t,cal", t.Rtk, f, w);
     WriteOverXi("Rs,t,k", "Rs,t,cal", t.RstCal, t.Rstk, xi, x, g, w);
     w.Formula("Rt,d = Rs,t,k/γs,t = " + Num(t.Rstk, 2) + "/" + Factor(f.gammaST.value) + " " +
-              Result(t.Rstk / f.gammaST.value, t.Rtd));
+                  Result(t.Rstk / f.gammaST.value, t.Rtd),
+              kTensionResistanceRef);
     const Ec7Actions& a = v.actions;
     const Ec7Settings& typed = in.project.ec7;
     if (a.input == Ec7Loads::Characteristic) {
@@ -242,7 +251,7 @@ void WriteTension(const SheetInput& in, const Ec7Verification& v, const Ec7Lengt
     const std::string compare = Compare(*t.Ftd, "≤", t.Rtd, "kN", 2, &holds);
     w.Formula("Ft,d ≤ Rt,d: " + compare +
                   (holds ? " (warunek spełniony)" : " (warunek niespełniony)"),
-              kEc7Ref);
+              kTensionCheckRef);
     if (t.utilisation) {
         w.Formula("Ft,d/Rt,d = " + Num(*t.Ftd, 2) + "/" + Num(t.Rtd, 2) + " = " +
                   Exact(*t.Ftd / t.Rtd, 3));
@@ -258,6 +267,8 @@ void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w) {
     // with two is a calculation, and this one is none.
     w.Text("Opory pala obliczono metodą PN-83/B-02482 ze współczynnikami γm i m równymi 1.0; "
            "współczynniki częściowe, korelacyjne i modelu przyjął użytkownik.");
+    if (v.ran)
+        w.Text(Ec7FrameLine(v.factors));
     if (!v.ran) {
         w.Text("Weryfikacji nie wykonano:");
         for (const std::string& p : v.problems)

@@ -163,22 +163,23 @@ void SoilUnderBase(const SheetInput& in, SheetWriter& w) {
         w.Formula("a = spąg profilu − Z = " + Depth(c.profile_bottom) + " − " + Depth(row.Z) +
                   " = " + Num(row.PNosny, 2) + " m");
     }
-    w.Text(in.out.Uwaga2.value_or(""));
-    if (!in.out.NierozpoznaneDo)
-        return;
-    // The profile ends less than 5·D' below the base: the soil there was not investigated.
-    std::string b = "a";
-    if (t && t->soilChange) {
-        b = "b";
-        w.Formula("b = spąg profilu − Z = " + Depth(c.profile_bottom) + " − " + Depth(row.Z) +
-                  " = " + Num(Dec(c.profile_bottom) - Dec(row.Z), 2) + " m");
+    // The profile ends less than 5·D' below the base: the soil there was not investigated,
+    // which the reader must know before the text that calls the conditions correct.
+    if (in.out.NierozpoznaneDo) {
+        std::string b = "a";
+        if (t && t->soilChange) {
+            b = "b";
+            w.Formula("b = spąg profilu − Z = " + Depth(c.profile_bottom) + " − " +
+                      Depth(row.Z) + " = " + Num(Dec(c.profile_bottom) - Dec(row.Z), 2) + " m");
+        }
+        w.Formula(b + " wobec 5·D': " +
+                  Compare(Dec(c.profile_bottom) - Dec(row.Z), "<", 5 * d, "m", 2) +
+                  ": podłoże poniżej spągu profilu nie zostało rozpoznane");
+        w.Formula("Z + 5·D' = " + Depth(row.Z) + " + 5·" + de + " = " +
+                  Rounded(Dec(row.Z) + 5 * d, *in.out.NierozpoznaneDo, 2) + " m ppt");
+        w.Text(UnexploredSoilNote(in.out, '.').value_or(""));
     }
-    w.Formula(b +
-              " wobec 5·D': " + Compare(Dec(c.profile_bottom) - Dec(row.Z), "<", 5 * d, "m", 2) +
-              ": podłoże poniżej spągu profilu nie zostało rozpoznane");
-    w.Formula("Z + 5·D' = " + Depth(row.Z) + " + 5·" + de + " = " +
-              Rounded(Dec(row.Z) + 5 * d, *in.out.NierozpoznaneDo, 2) + " m ppt");
-    w.Text(UnexploredSoilNote(in.out, '.').value_or(""));
+    w.Text(in.out.Uwaga2.value_or(""));
 }
 
 }  // namespace
@@ -263,9 +264,9 @@ void WriteVerdict(const SheetInput& in, SheetWriter& w) {
     }
     check("wskaźnik zagłębienia ≥ 1", Dec(row.ZNosnyWsp), "≥", 1, "");
     w.Text("Zagłębienie pala w warstwie nośnej: " + o.Uwaga.value_or(""));
-    w.Text("Warunki geotechniczne pod podstawą pala: " + o.Uwaga2.value_or(""));
     if (const auto note = UnexploredSoilNote(o, '.'))
         w.Text(*note);
+    w.Text("Warunki geotechniczne pod podstawą pala: " + o.Uwaga2.value_or(""));
     if (c.group)
         w.Text("Grupa pali: " + o.Uwaga3.value_or(""));
     w.Title(MakeLengthVerdict(o, '.').text);

@@ -48,12 +48,14 @@ TEST(Ec7Report, TheLinesSayWhatTheResistancesAreAndWhereEachFactorComesFrom) {
     const std::vector<std::string> expected = {
         "Opory pala obliczono metodą PN-83/B-02482 z γm = 1,0 i m = 1,0; współczynniki "
         "częściowe, korelacyjne i modelu przyjął użytkownik.",
+        "Podejście obliczeniowe 2 (DA2: A1 + M1 + R2), projektowanie na podstawie obliczeń z "
+        "wyników badań podłoża; wartości zalecane PN-EN 1997-1 (tabl. A.3, A.6–A.10).",
         "Współczynniki korelacyjne: ξ3 = 1,33/1,1 = 1,209, ξ4 = 1,23/1,1 = 1,118 (n = 3 - "
         "liczba zestawionych projektów; PN-EN 1997-1, tabl. A.10; konstrukcja sztywna, ξ/1,1 "
         "wg PN-EN 1997-1, 7.6.2.3).",
         "Współczynniki częściowe nośności: γb = 1,10 (PN-EN 1997-1, tabl. A.7), γs = 1,10 "
         "(PN-EN 1997-1, tabl. A.7), γs,t = 1,15 (PN-EN 1997-1, tabl. A.7).",
-        "Współczynnik modelu: γRd = 1,00 (PN-EN 1997-1, 7.6.2.3); uzasadnienie: bez korekty.",
+        "Współczynnik modelu: γRd = 1,00 (PN-EN 1997-1, 7.6.2.3(8)); uzasadnienie: bez korekty.",
         "Obciążenia obliczeniowe pala: Fc,d = 700,00 kN, Ft,d = nie podano.",
         "Tarcie negatywne w oporze, jak w PN-83/B-02482: Fc,d ≤ Rc,d − γG·Tn,k.",
         "Uwaga: Nie podano obciążenia wyciągającego pal, więc warunku Ft,d ≤ Rt,d nie "
@@ -123,20 +125,20 @@ TEST(Ec7Report, TheWorkbookGetsItUnderTheCapacityTablesOverTheSameRange) {
     ASSERT_NE(at(15, 1), nullptr);
     EXPECT_EQ(std::get<std::string>(at(15, 1)->value), "WERYFIKACJA WG PN-EN 1997-1");
     EXPECT_EQ(std::get<std::string>(at(16, 1)->value).rfind("Opory pala obliczono", 0), 0u);
-    // Seven lines (15 + 7 = 22), a blank row, the captions, the length of 10 m.
-    EXPECT_EQ(std::get<std::string>(at(24, 1)->value), "Lc [m]");
-    ASSERT_NE(at(25, 4), nullptr);
-    EXPECT_EQ(std::get<double>(at(25, 4)->value), 804.88);
-    EXPECT_EQ(at(25, 4)->decimals, 2);
-    EXPECT_EQ(std::get<double>(at(25, 9)->value), 0.994);
-    EXPECT_EQ(at(25, 9)->decimals, 3);
-    EXPECT_EQ(std::get<std::string>(at(27, 1)->value),
+    // Eight lines (15 + 8 = 23), a blank row, the captions, the length of 10 m.
+    EXPECT_EQ(std::get<std::string>(at(25, 1)->value), "Lc [m]");
+    ASSERT_NE(at(26, 4), nullptr);
+    EXPECT_EQ(std::get<double>(at(26, 4)->value), 804.88);
+    EXPECT_EQ(at(26, 4)->decimals, 2);
+    EXPECT_EQ(std::get<double>(at(26, 9)->value), 0.994);
+    EXPECT_EQ(at(26, 9)->decimals, 3);
+    EXPECT_EQ(std::get<std::string>(at(28, 1)->value),
               "Najkrótsza długość pala spełniająca warunki PN-EN 1997-1: Lc = 10.00 m.");
     // Beside it the standard's grade in every borehole the verification took.
-    EXPECT_EQ(std::get<std::string>(at(28, 1)->value),
+    EXPECT_EQ(std::get<std::string>(at(29, 1)->value),
               "Najkrótsza długość pala poprawna wg PN-83/B-02482 we wszystkich zestawionych "
               "projektach: Lc = 10.00 m.");
-    EXPECT_EQ(at(29, 1), nullptr);
+    EXPECT_EQ(at(30, 1), nullptr);
 
     SheetCells outside;
     AppendEc7Cells(outside, ThreeBoreholes(), 11, 14);  // the range lacks 10 m
