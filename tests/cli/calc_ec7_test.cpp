@@ -472,7 +472,9 @@ TEST_F(SummaryEc7, JsonOfProjectsOfAnotherPileSaysWhyInPolish) {
                               TERVANA_CLI_PATH + " summary '" + a.string() + "' '" +
                               (dir_ / "otwor2.pal").string() + "' --ec7 --json");
     ASSERT_EQ(run.status, 2) << run.err;
-    EXPECT_NE(run.out.find("\"refusal\":\"Projekty nie dotyczą tego samego pala: otwor1.pal "),
+    EXPECT_NE(run.out.find("\"refusal\":\"Projekty nie dotyczą tego samego pala: " + a.string() +
+                           " i " + (dir_ / "otwor2.pal").string() +
+                           " różnią się (średnica pala D: 0.800 i 1.000)"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(",\n\"ec7\":null}\n"), std::string::npos);
