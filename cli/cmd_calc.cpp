@@ -23,6 +23,7 @@
 #include "engine/length_verdict.h"
 #include "engine/normative_conditions.h"
 #include "engine/numbers.h"
+#include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
 #include "files/settings.h"
@@ -166,6 +167,14 @@ void PrintEc7(std::ostream& out, const Ec7Verification& v, const Project& projec
     out << '\n' << Ec7Text(v, standardLc, separator);
 }
 
+// Why a verification asked for was not made, for the error stream: one line per reason.
+std::string Ec7NotMadeText(const Ec7Verification& v) {
+    std::string text = "Weryfikacji wg PN-EN 1997-1 nie wykonano:\n";
+    for (const std::string& p : v.problems)
+        text += p + "\n";
+    return text;
+}
+
 // Every option value is checked and every file prepared in memory before the first target is
 // touched; then every target is checked before the first file is written.
 int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationResult& result,
@@ -195,6 +204,29 @@ int WriteOutputs(const CalcArguments& a, const CalcInput& in, const CalculationR
     return WriteOutputFiles(files, err);
 }
 
+// NOTE: "--txt /" wrote "/.txt" and "--txt /dev/null" created "/dev/null.txt", ending with 0:
+// the name as given is refused when it is a folder or a device, as every other output's is,
+// before ".txt" is added to it.
+int CheckTextFileName(const std::string& txt, std::ostream& err) {
+    if (txt.empty())
+        return kExitOk;
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(txt, ec);
+    const bool folderName = txt.back() == '/';
+    if (!folderName && (ec || !std::filesystem::exists(status) ||
+                        std::filesystem::is_regular_file(status)))
+        return kExitOk;
+    try {
+        CheckReplaceableTarget(txt);
+        if (folderName)
+            throw FileError(CannotWriteFileMessage(txt, "to nazwa folderu"));
+    } catch (const FileError& e) {
+        err << e.what() << '\n';
+        return kExitError;
+    }
+    return kExitOk;
+}
+
 // The files the options name, as they will be written: the text file with its ".txt".
 std::vector<std::filesystem::path> OutputTargets(const CalcArguments& a) {
     const ExportOptions& o = a.exports;
@@ -213,6 +245,8 @@ std::vector<std::filesystem::path> OutputTargets(const CalcArguments& a) {
 int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const CalcArguments a = ParseCalcArguments(args);
     if (int rc = CheckOutputIdentity({a.file}, OutputTargets(a), err))
+        return rc;
+    if (int rc = CheckTextFileName(a.exports.txt, err))
         return rc;
     if (a.exports.needsFullProgram() || !a.sheet.pdf.empty()) {
         std::vector<std::string> command = {"calc"};
@@ -252,7 +286,14 @@ int RunCalcCommand(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!outcome.ran)
         return kExitRefused;
-    return WriteOutputs(a, opened, outcome.result, trace, ec7 ? &*ec7 : nullptr, err);
+    const int written = WriteOutputs(a, opened, outcome.result, trace, ec7 ? &*ec7 : nullptr, err);
+    // NOTE: a verification asked for (by --ec7 or by the project) and not made ended with 0,
+    // as if it had passed; the results are written all the same, and the reason is said.
+    if (written == kExitOk && ec7 && !ec7->ran) {
+        err << Ec7NotMadeText(*ec7);
+        return kExitRefused;
+    }
+    return written;
 }
 
 }  // namespace tervana::cli

@@ -115,6 +115,11 @@ void WriteBoreholesJson(std::ostream& out, const std::vector<SummaryRow>& rows,
     // One key a line, as the rows are.
     out << ",\n";
     out << "\"refusal\":" << (b.refusal ? JsonString(*b.refusal) : "null") << ",\n";
+    out << "\"settings_from\":" << (b.refusal ? "null" : JsonString(b.settingsFrom)) << ",\n";
+    out << "\"settings_differ\":[";
+    for (std::size_t i = 0; i < b.otherSettings.size(); ++i)
+        out << (i ? "," : "") << JsonString(b.otherSettings[i]);
+    out << "],\n";
     out << "\"ec7\":";
     if (b.refusal)
         out << "null";
@@ -177,14 +182,20 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     for (const std::filesystem::path& file : files)
         rows.push_back(SummarizeProjectFile(file, startup.project, a.separator, a.ec7));
     const ReportTable table = SummaryTable(rows, startup.precision, a.separator);
+    // A verification asked for and not made: why, on the error stream too.
+    std::vector<std::string> ec7NotMade;
     if (a.ec7) {
         const BoreholeVerification boreholes = VerifyBoreholes(rows);
-        if (a.json) {
+        if (a.json)
             WriteBoreholesJson(out, rows, boreholes, a.separator);
-            if (boreholes.refusal)
-                err << Ec7BoreholesLines(boreholes).front() << '\n';
-        } else {
+        else
             out << TableText(table) << '\n' << Ec7BoreholesText(boreholes, a.separator);
+        if (boreholes.refusal)
+            ec7NotMade = Ec7BoreholesLines(boreholes);
+        else if (!boreholes.verification.ran) {
+            ec7NotMade.push_back("Weryfikacji wg PN-EN 1997-1 nie wykonano:");
+            ec7NotMade.insert(ec7NotMade.end(), boreholes.verification.problems.begin(),
+                              boreholes.verification.problems.end());
         }
     } else if (a.json) {
         WriteSummaryJson(out, rows);
@@ -204,7 +215,10 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     for (const SummaryRow& r : rows)
         if (r.failure != SummaryFailure::None)
             err << r.file << ": " << r.message << '\n';
-    return BatchStatus(rows);
+    for (const std::string& line : ec7NotMade)
+        err << line << '\n';
+    const int status = BatchStatus(rows);
+    return status == kExitOk && !ec7NotMade.empty() ? kExitRefused : status;
 }
 
 }  // namespace tervana::cli

@@ -133,8 +133,11 @@ void WriteVariantsJson(std::ostream& out, const std::vector<VariantResult>& resu
             return d ? JsonNumber(d->ToDouble()) : std::string("null");
         };
         out << ",\"volume\":" << volume(r.volume) << ",\"group_volume\":" << volume(r.groupVolume);
-        if (r.ec7)  // the project's verification to PN-EN 1997-1 is on
+        if (r.ec7) {  // the project's verification to PN-EN 1997-1 is on
             out << ",\"ec7_Lc\":" << volume(r.ec7Length);
+            out << ",\"ec7_blank\":"
+                << (r.ec7Blank.empty() ? std::string("null") : JsonString(r.ec7Blank));
+        }
         out << ",\"remark\":" << JsonString(VariantRemark(r)) << "}";
         first = false;
     }
@@ -208,6 +211,13 @@ int RunVariantsCommand(const std::vector<std::string>& args, std::ostream& out, 
     for (const VariantResult& r : results)
         if (!r.messages.empty())
             return kExitRefused;
+    // The verification the project asks for, not made: said once (it is the project's
+    // settings, the same for every variant), and not a success.
+    for (const VariantResult& r : results)
+        if (r.ec7NotMade) {
+            err << r.ec7Blank << '\n';
+            return kExitRefused;
+        }
     return kExitOk;
 }
 

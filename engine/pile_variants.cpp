@@ -206,6 +206,19 @@ VariantResult CalculateVariant(const Project& project, const PileVariant& varian
         r.ec7 = true;
         if (v->shortest)
             r.ec7Length = v->lengths[*v->shortest].Lc;
+        // NOTE: an empty length read the same whether no length satisfied the verification
+        // or the verification never ran; the blank says which.
+        if (!v->ran) {
+            r.ec7NotMade = true;
+            r.ec7Blank = "Weryfikacji wg PN-EN 1997-1 nie wykonano:";
+            for (const std::string& problem : v->problems)
+                r.ec7Blank += " " + problem;
+        } else if (!v->shortest) {
+            r.ec7Blank = !v->actions.compression && !v->actions.tension
+                             ? "Nie podano obciążeń pala wg PN-EN 1997-1."
+                             : "Żadna z obliczonych długości pala nie spełnia warunków "
+                               "PN-EN 1997-1.";
+        }
     }
     if (r.length.row) {
         const CalculationContext& ctx = outcome.result.context;

@@ -84,6 +84,10 @@ struct VariantResult {
     // its shortest length that satisfies it (empty when none does or it could not run).
     bool ec7 = false;
     std::optional<Decimal> ec7Length;
+    // Why ec7Length is empty, in Polish: the verification not made (its settings cannot be
+    // used: the reasons), no loads given, or no length satisfying it. Empty otherwise.
+    std::string ec7Blank;
+    bool ec7NotMade = false;  // the verification was asked for and could not run
 };
 
 // One ordinary calculation of the project with the variant's pile. The requirement is the

@@ -6,6 +6,7 @@
 
 #include "engine/normative.h"
 #include "engine/validation_checks.h"
+#include "engine/written_values.h"
 
 namespace tervana {
 
@@ -184,8 +185,9 @@ double ProfileBottom(const Project& p) {
     return p.layers.empty() ? 0.0 : p.layers.back().H.value_or(0.0);
 }
 
-std::vector<Message> ValidateInputMessages(const Project& p, char separator,
-                                           bool normativeRefreshed) {
+namespace {
+
+std::vector<Message> RunChecks(const Project& p, char separator, bool normativeRefreshed) {
     using namespace validation;
     Checker c{p, separator, ProfileBottom(p), {}, normativeRefreshed};
     CheckSoilLayers(c);
@@ -205,6 +207,19 @@ std::vector<Message> ValidateInputMessages(const Project& p, char separator,
     CheckUserPile(c);
     CheckPhysicalLimits(c);
     return std::move(c.messages);
+}
+
+}  // namespace
+
+std::vector<Message> ValidateInputMessages(const Project& p, char separator,
+                                           bool normativeRefreshed) {
+    std::vector<Message> messages = RunChecks(p, separator, normativeRefreshed);
+    // NOTE: a bottom of 0.004 m passed and was saved as 0.00, which the checks then refused:
+    // what they accept must hold as the file will keep it too, and is refused by the value
+    // the file would hold.
+    if (messages.empty())
+        messages = RunChecks(AsWritten(p, separator), separator, normativeRefreshed);
+    return messages;
 }
 
 std::vector<std::string> ValidateInput(const Project& p, char separator) {

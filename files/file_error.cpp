@@ -76,6 +76,17 @@ std::string LineTooLongMessage(std::size_t lineNumber) {
            std::to_string(kMaxLineBytes >> 10) + " kB); plik nie jest plikiem danych programu.";
 }
 
+std::string ValueTooLongToWriteMessage(std::string_view key) {
+    return "Projektu nie zapisano: " + ProjectKeyItem(key) + " zajmuje w pliku ponad " +
+           std::to_string(kMaxLineBytes >> 10) +
+           " kB, a plik tak długiego wiersza nie dałby się otworzyć. Skróć ten tekst.";
+}
+
+std::string FileTooLargeToWriteMessage() {
+    return "Projektu nie zapisano: plik miałby ponad " + std::to_string(kMaxFileBytes >> 20) +
+           " MB i nie dałby się otworzyć.";
+}
+
 std::string TooManyLayersMessage(std::string_view value) {
     return "Liczba warstw gruntu (" + ShownValue(value) + ") przekracza dopuszczalną liczbę " +
            std::to_string(kMaxLayers) + ".";

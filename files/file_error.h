@@ -57,6 +57,10 @@ std::string ReadOnlyFileMessage(std::string_view path);
 std::string FileTooLargeMessage();
 std::string LineTooLongMessage(std::size_t lineNumber);
 std::string TooManyLayersMessage(std::string_view value);
+// A project the writer refuses because the reader would refuse the file: the item of the key
+// whose line is too long, or the whole file too large.
+std::string ValueTooLongToWriteMessage(std::string_view key);
+std::string FileTooLargeToWriteMessage();
 // A bad value of a project file: the message names the item in the words of the window
 // ("warstwa gruntu nr 4, znacznik wartości użytkownika γ"), the detail the key. The value is
 // shown as ShownValue shows it.

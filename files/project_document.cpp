@@ -8,6 +8,7 @@
 #include "files/ini.h"
 #include "files/project_ec7_section.h"
 #include "files/project_writer.h"
+#include "files/sha256.h"
 
 namespace tervana {
 
@@ -52,16 +53,29 @@ SaveOutcome SaveProjectFile(const std::filesystem::path& path, const Project& pr
                             std::span<const OutputRow> results, char separator) {
     IniBytes file = WriteProject(project, results, separator);
     WriteFileAtomically(path, file.bytes);
-    return SaveOutcome{std::move(file.lossyKeys)};
+    return SaveOutcome{std::move(file.lossyKeys), Sha256Hex(file.bytes)};
 }
 
 OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& fresh,
                               char separator) {
     const std::string bytes = ReadFileBytes(path);
     try {
-        return ReadProject(bytes, fresh, separator);
+        OpenedProject opened = ReadProject(bytes, fresh, separator);
+        opened.fileDigest = Sha256Hex(bytes);
+        return opened;
     } catch (const FileError& e) {
         throw OpenFailedError(path.string(), e);
+    }
+}
+
+bool ChangedOnDisk(const std::filesystem::path& path, const std::string& knownDigest) {
+    std::error_code ec;
+    if (knownDigest.empty() || !std::filesystem::is_regular_file(path, ec))
+        return false;
+    try {
+        return Sha256Hex(ReadFileBytes(path)) != knownDigest;
+    } catch (const FileError&) {
+        return true;  // grown past the limits, or locked: not what the program left there
     }
 }
 

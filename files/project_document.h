@@ -32,6 +32,8 @@ struct SaveOutcome {
     // Keys whose text lost characters that Windows-1250 lacks ("?" in the file); the window
     // warns about them.
     std::vector<std::string> lossyKeys;
+    // The SHA-256 of the bytes written, as OpenedProject::fileDigest.
+    std::string fileDigest;
 };
 
 // The texts of the project that a file in Windows-1250 cannot hold whole: one message per
@@ -50,6 +52,12 @@ SaveOutcome SaveProjectFile(const std::filesystem::path& path, const Project& pr
 // value, the key and the value; the caller then keeps its project and its file name.
 OpenedProject OpenProjectFile(const std::filesystem::path& path, const Project& fresh,
                               char separator);
+
+// The file no longer holds the bytes of `knownDigest` (what it held when it was opened or
+// saved last): another program or a colleague changed it. A file that is gone holds nothing a
+// save would destroy and counts as unchanged; one that is there but cannot be read counts as
+// changed.
+bool ChangedOnDisk(const std::filesystem::path& path, const std::string& knownDigest);
 
 // The modified check in memory: the file the project would be saved as now is compared, key
 // by key, with `savedBytes` (the current project file). A key is unchanged when its value

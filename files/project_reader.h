@@ -22,6 +22,9 @@ struct OpenedProject {
     // The file was UTF-8 (saved so by an editor) and was read as such; the program writes
     // it back in Windows-1250, which the user is told.
     bool readAsUtf8 = false;
+    // The SHA-256 of the bytes read (set by OpenProjectFile): what the file held when it was
+    // opened, so that a save can tell that another program changed it since.
+    std::string fileDigest;
 };
 
 // Reads the bytes of a project file over `fresh`: the state of a started program (the file

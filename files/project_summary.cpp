@@ -90,6 +90,7 @@ SummaryRow SummarizeProjectBytes(const std::string& file, std::string_view bytes
     }
     row.diameter = outcome.result.context.srednica;
     row.headDepth = outcome.result.context.head_depth;
+    row.pile = PilePropertiesOf(project, outcome.result.context, separator);
     row.length = ShortestCorrectLength(outcome.result, {}, separator);
     // With no length listed, the project's own range says why (a required capacity no length
     // reaches), not merely that the range is empty.

@@ -12,6 +12,7 @@
 #include "engine/ec7_resistances.h"
 #include "engine/length_choice.h"
 #include "engine/project.h"
+#include "files/pile_properties.h"
 
 namespace tervana {
 
@@ -29,6 +30,8 @@ struct SummaryRow {
     std::optional<double> diameter;   // D of the pile, or of the user pile's shaft [m]
     std::optional<double> headDepth;  // the pile-cap underside [m ppt]
     bool group = false;
+    // Of a calculated project: what the resistance of its pile depends on apart from the soil.
+    std::vector<PileProperty> pile;
     SummaryFailure failure = SummaryFailure::None;
     std::string message;  // why the row failed
     LengthChoice length;  // the shortest correct length, else the last listed one

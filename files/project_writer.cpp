@@ -183,6 +183,22 @@ void writeResultRows(IniDocument& d, const Project& p, std::span<const OutputRow
     }
 }
 
+// The reader refuses a file or a line beyond its limits; a project that would make one is not
+// written, so that no save leaves a file the program cannot open again.
+void CheckWrittenLimits(std::string_view bytes) {
+    if (bytes.size() > kMaxFileBytes)
+        throw FileError(FileTooLargeToWriteMessage());
+    for (std::size_t begin = 0; begin < bytes.size();) {
+        std::size_t end = bytes.find('\n', begin);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = bytes.substr(begin, end - begin);
+        if (line.size() > kMaxLineBytes)
+            throw FileError(ValueTooLongToWriteMessage(line.substr(0, line.find('='))));
+        begin = end + 1;
+    }
+}
+
 }  // namespace
 
 IniDocument ProjectToIni(const Project& project, std::span<const OutputRow> results,
@@ -205,7 +221,9 @@ IniBytes WriteProject(const Project& project, std::span<const OutputRow> results
     // the browser) was saved, and the file then could not be opened.
     if (project.layers.size() > static_cast<std::size_t>(kMaxLayers))
         throw FileError(TooManyLayersMessage(std::to_string(project.layers.size())));
-    return WriteIni(ProjectToIni(project, results, separator));
+    IniBytes file = WriteIni(ProjectToIni(project, results, separator));
+    CheckWrittenLimits(file.bytes);
+    return file;
 }
 
 }  // namespace tervana

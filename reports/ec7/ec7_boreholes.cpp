@@ -15,9 +15,29 @@ std::string Ec7BoreholesProjects(const Ec7Verification& v) {
 std::vector<std::string> Ec7BoreholesLines(const BoreholeVerification& b) {
     if (b.refusal)
         return {"Weryfikacji nie wykonano: " + *b.refusal};
-    return {Ec7BoreholesProjects(b.verification) +
-            " Rc,cal,mean i Rc,cal,min to średnia i minimum tych projektów w każdej długości, "
-            "n = liczba projektów; ustawienia weryfikacji z pierwszego projektu."};
+    std::vector<std::string> lines;
+    // NOTE: settings that cannot be used left no project verified, and the line read
+    // "Opory obliczone z 0 projektów …: ." after two were calculated; the verification's own
+    // lines below say why it was not made.
+    if (b.verification.ran)
+        lines.push_back(Ec7BoreholesProjects(b.verification) +
+                        " Rc,cal,mean i Rc,cal,min to średnia i minimum tych projektów w każdej "
+                        "długości, n = liczba projektów; ustawienia weryfikacji z pierwszego "
+                        "projektu (" +
+                        b.settingsFrom + ").");
+    else
+        lines.push_back("Ustawienia weryfikacji z pierwszego projektu (" + b.settingsFrom + ").");
+    if (!b.otherSettings.empty()) {
+        std::string names;
+        for (const std::string& name : b.otherSettings)
+            names += (names.empty() ? "" : ", ") + name;
+        lines.push_back("Uwaga: ustawienia weryfikacji " +
+                        std::string(b.otherSettings.size() == 1 ? "projektu " : "projektów ") +
+                        names + " różnią się od ustawień projektu " + b.settingsFrom +
+                        " i nie zostały przyjęte; zestawienie przyjmuje ustawienia pierwszego "
+                        "projektu.");
+    }
+    return lines;
 }
 
 std::vector<std::string> Ec7BoreholesHeaderLines(const BoreholeVerification& b, char separator) {

@@ -16,8 +16,11 @@ std::optional<double> Value(const std::optional<Decimal>& d) {
 }  // namespace
 
 std::string VariantRemark(const VariantResult& r) {
-    if (r.messages.empty())
-        return r.length.verdict;
+    if (r.messages.empty()) {
+        if (r.ec7Blank.empty())
+            return r.length.verdict;
+        return r.length.verdict + (r.length.verdict.empty() ? "" : " ") + r.ec7Blank;
+    }
     std::string text;
     for (const std::string& m : r.messages)
         text += (text.empty() ? "" : " ") + m;

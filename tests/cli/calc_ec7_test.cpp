@@ -220,13 +220,61 @@ TEST_F(CalcEc7, TheDetailedWorkbookEndsWithTheVerificationOfEveryLength) {
 TEST_F(CalcEc7, SettingsThatCannotBeUsedAreListedInPlaceOfTheTable) {
     const auto run =
         Calc(Project("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n"), "");
-    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_NE(run.out.find("Weryfikacji nie wykonano:\nWspółczynnik γb nie może być mniejszy "
                            "od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza "
                            "bezpieczeństwo).\n"),
               std::string::npos)
         << run.out;
     EXPECT_EQ(run.out.find("Rc,cal [kN]"), std::string::npos);
+}
+
+// A verification asked for (by the project or by --ec7) that its settings do not let run is no
+// success: every command that asked for it ends with 2 and says why on the error stream, and
+// a blank length says why it is blank.
+TEST_F(CalcEc7, AVerificationAskedForAndNotMadeEndsWithTwoAndSaysWhy) {
+    const std::string unusable = "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=0\r\nEC7_FCD=900\r\n";
+    const std::string reason =
+        "Współczynnik γb nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, "
+        "który zmniejsza bezpieczeństwo).";
+    const std::string cli = "XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                            TERVANA_CLI_PATH + " ";
+    const fs::path file = Project(unusable);
+    const fs::path second = dir_ / "drugi.pal";
+    tervana::WriteFileAtomically(second, tervana::ReadFileBytes(file));
+    const fs::path plain = dir_ / "bez.pal";
+    tervana::WriteFileAtomically(
+        plain, tervana::ReadFileBytes(fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal") +
+                   "[EC7]\r\nEC7_GAMMA_B=0\r\n");
+    struct Case {
+        const char* what;
+        std::string command;
+        const char* inOut;  // what the standard output says of it
+    };
+    const Case cases[] = {
+        {"calc", "calc '" + file.string() + "'", "Weryfikacji nie wykonano:"},
+        {"calc --json", "calc '" + file.string() + "' --json", "\"ran\":false"},
+        {"calc --ec7 of a project that has it off", "calc '" + plain.string() + "' --ec7",
+         "Weryfikacji nie wykonano:"},
+        {"variants", "variants '" + file.string() + "' --diameters 0.8 --types 5 --technologies 5",
+         "Weryfikacji wg PN-EN 1997-1 nie wykonano: "},
+        {"variants --json",
+         "variants '" + file.string() + "' --diameters 0.8 --types 5 --technologies 5 --json",
+         "\"ec7_Lc\":null,\"ec7_blank\":\"Weryfikacji wg PN-EN 1997-1 nie wykonano: "},
+        {"summary --ec7", "summary '" + file.string() + "' '" + second.string() + "' --ec7",
+         "Ustawienia weryfikacji z pierwszego projektu (projekt.pal).\n"},
+        {"summary --ec7 --json",
+         "summary '" + file.string() + "' '" + second.string() + "' --ec7 --json",
+         "\"settings_from\":\"projekt.pal\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto run = RunShell(cli + c.command);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find(c.inOut), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("Opory obliczone z 0 projektów"), std::string::npos) << run.out;
+    }
 }
 
 }  // namespace
@@ -381,6 +429,42 @@ TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
         << shortest;
 }
 
+// The first project's settings are taken, by its name; another's that differ are named in a
+// warning, in the text and in the JSON, whichever comes first.
+TEST_F(SummaryEc7, NamesWhoseSettingsAreTakenAndWarnsOfAnotherProjectsThatDiffer) {
+    const fs::path a = Borehole("otwor1.pal", "0.50",
+                                "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\n");
+    const fs::path b = Borehole("otwor2.pal", "0.20",
+                                "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=5000\r\n"
+                                "EC7_GAMMA_B=2.00\r\nEC7_GAMMA_B_USER=1\r\n");
+    const std::string cli = "XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                            TERVANA_CLI_PATH + " summary ";
+    for (const auto& [first, other] : {std::pair{a, b}, std::pair{b, a}}) {
+        const std::string files = "'" + first.string() + "' '" + other.string() + "' --ec7";
+        const auto text = RunShell(cli + files);
+        ASSERT_EQ(text.status, 0) << text.err;
+        const std::string f = first.filename().string(), o = other.filename().string();
+        EXPECT_NE(text.out.find("ustawienia weryfikacji z pierwszego projektu (" + f + ")."),
+                  std::string::npos)
+            << text.out;
+        EXPECT_NE(text.out.find("Uwaga: ustawienia weryfikacji projektu " + o +
+                                " różnią się od ustawień projektu " + f + " i nie zostały "
+                                "przyjęte"),
+                  std::string::npos)
+            << text.out;
+        const auto json = RunShell(cli + files + " --json");
+        EXPECT_NE(json.out.find("\"settings_from\":\"" + f + "\",\n\"settings_differ\":[\"" + o +
+                                "\"]"),
+                  std::string::npos)
+            << json.out;
+    }
+    // Settings that differ only in the mode (the summary asks for it anyway) are the same.
+    const fs::path c = Borehole("otwor3.pal", "0.70",
+                                "[EC7]\r\nEC7_VERIFICATION=0\r\nEC7_FCD=900\r\n");
+    const auto same = RunShell(cli + "'" + a.string() + "' '" + c.string() + "' --ec7 --json");
+    EXPECT_NE(same.out.find("\"settings_differ\":[]"), std::string::npos) << same.out;
+}
+
 TEST_F(SummaryEc7, JsonOfProjectsOfAnotherPileSaysWhyInPolish) {
     const fs::path a = Borehole("otwor1.pal", "0.50", "");
     std::string bytes = tervana::ReadFileBytes(Borehole("otwor2.pal", "0.20", ""));
@@ -390,10 +474,10 @@ TEST_F(SummaryEc7, JsonOfProjectsOfAnotherPileSaysWhyInPolish) {
     const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
                               TERVANA_CLI_PATH + " summary '" + a.string() + "' '" +
                               (dir_ / "otwor2.pal").string() + "' --ec7 --json");
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_NE(run.out.find("\"refusal\":\"Projekty nie dotyczą tego samego pala (rodzaj, "
-                           "technologia, średnica, rzędna głowicy i grupa pali muszą być "
-                           "jednakowe): "),
+    ASSERT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.out.find("\"refusal\":\"Projekty nie dotyczą tego samego pala: " + a.string() +
+                           " i " + (dir_ / "otwor2.pal").string() +
+                           " różnią się (średnica pala D: 0.800 i 1.000)"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find(",\n\"ec7\":null}\n"), std::string::npos);
@@ -416,7 +500,8 @@ TEST_F(CalcEc7, VariantsGiveEachPilesShortestLengthOfTheVerification) {
     ASSERT_EQ(run.status, 0) << run.err;
     // The 0.80 m pile is the project's own: 13 m, as `calc` found above.
     EXPECT_NE(run.out.find("\"D\":0.8,"), std::string::npos);
-    EXPECT_NE(run.out.find("\"ec7_Lc\":13,\"remark\":\"POPRAWNA DŁUGOŚĆ PALA L=13.00 m\"}\n]"),
+    EXPECT_NE(run.out.find("\"ec7_Lc\":13,\"ec7_blank\":null,\"remark\":\"POPRAWNA DŁUGOŚĆ PALA "
+                           "L=13.00 m\"}\n]"),
               std::string::npos)
         << run.out;
     const auto table = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +

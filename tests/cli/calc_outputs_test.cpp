@@ -149,6 +149,31 @@ TEST_F(CalcOutputs, WritesThroughALinkToAMissingFileAndTakesTheLongestNames) {
     EXPECT_FALSE(Read(In(std::string(247, 't') + ".txt")).empty());
 }
 
+// "--txt" with a folder or a device is refused as every other output option refuses it, with
+// no stray file made of the name with ".txt" added.
+TEST_F(CalcOutputs, TheTextFileOptionRefusesAFolderOrADeviceBeforeAddingTxt) {
+    fs::create_directory(In("folder"));
+    struct Case {
+        std::string target;
+        const char* stray;  // the file the old behaviour made
+    };
+    const Case cases[] = {
+        {In("folder").string(), "folder.txt"},
+        {In("folder").string() + "/", "folder/.txt"},
+        {"/dev/null", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        const ShellRun r = Calc("grupa-cfa-torf", "--txt '" + c.target + "'");
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_TRUE(Has(r.err, "Nie można zapisać pliku „" + c.target + "”")) << r.err;
+        if (c.stray)
+            EXPECT_FALSE(fs::exists(In(c.stray)));
+    }
+    EXPECT_FALSE(fs::exists("/dev/null.txt"));
+    EXPECT_EQ(Files(), std::vector<std::string>{"folder"});
+}
+
 // A named pipe in place of a target is neither replaced nor written into (which would wait
 // for a reader); the message names it.
 TEST_F(CalcOutputs, ANamedPipeIsNeverReplaced) {

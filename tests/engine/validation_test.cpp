@@ -7,6 +7,7 @@
 #include "engine/normative.h"
 #include "engine/numbers.h"
 #include "engine/pile_types.h"
+#include "engine/written_values.h"
 
 using namespace tervana;
 
@@ -876,6 +877,54 @@ TEST_P(Validation, SoilParametersAndCoefficientsWithinPhysicalSense) {
 // NOTE: the button's check stopped at the completeness check's one or two lines ("Nie
 // określono występowania tarcia negatywnego gruntu.", "Nie określono rodzaju i/lub technologii
 // wykonania pala."), and the rest came only after those were mended.
+// Each number at the smallest value the checks took before the file rounds it away: the file
+// would hold a value they refuse, so they refuse it now, as that value. Rounded up, it stays.
+TEST_P(Validation, ANumberTheFileRoundsToARefusedValueIsRefusedAsItWouldBeHeld) {
+    const char sep = GetParam();
+    const Case cases[] = {
+        {"a layer's bottom of 0.004 m", [](Input& in) { in.p.layers[0].H = 0.004; },
+         {"Warstwa gruntu nr 1: błędna rzędna spągu warstwy Z=0#00 m ppt. Rzędna spągu musi być "
+          "większa od zera.",
+          kBadProfile}},
+        {"a pile of 0.004 m", [](Input& in) { in.Set(in.p.pileDiameter, "0#004"); }, {}},
+        {"a group length of 0.004 m",
+         [](Input& in) {
+             in.Group();
+             in.Set(in.p.pileGroupLength, "0#004");
+         },
+         {}},
+        {"a user pile of 0.004 m",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.diameter, "0#004");
+         },
+         {}},
+        {"a user pile's base of 0.004 m2",
+         [](Input& in) {
+             in.UserPile();
+             in.Set(in.p.userPile.baseArea, "0#004");
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Input in(sep);
+        c.change(in);
+        const Project written = AsWritten(in.p, sep);
+        const std::vector<std::string> refused = ValidateInput(in.p, sep);
+        EXPECT_FALSE(refused.empty());
+        EXPECT_EQ(refused, ValidateInput(written, sep));
+        if (!c.messages.empty())
+            Check(c, sep);
+    }
+    // Rounded up, the value is one the checks take, before and after the file.
+    Input up(sep);
+    up.p.layers[0].H = 0.005;
+    up.Set(up.p.pileDiameter, "0#005");
+    EXPECT_TRUE(ValidateInput(up.p, sep).empty());
+    EXPECT_TRUE(ValidateInput(AsWritten(up.p, sep), sep).empty());
+}
+
 TEST_P(Validation, TheCalculationButtonListsEveryProblemAtOnce) {
     Project fresh = NewProjectAtStartup(0.9, true);
     const std::vector<std::string> all = MessageTexts(CheckBeforeCalculation(fresh, GetParam()));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/numbers.h"
+#include "engine/typed_text.h"
 #include "files/file_error.h"
 #include "files/project_reader.h"
 #include "tests/files/project_fixture.h"
@@ -264,6 +265,53 @@ TEST(ProjectWriter, RefusesMoreLayersThanTheReaderTakesWithTheReadersMessage) {
         ADD_FAILURE() << "written";
     } catch (const FileError& e) {
         EXPECT_EQ(std::string(e.what()), TooManyLayersMessage("1001"));
+    }
+}
+
+// Every free text the fields take comes back whole from the file; one that would make a line
+// the reader refuses (a note sent past the fields' limit) is not written at all.
+TEST(ProjectWriter, WritesEveryFreeTextAtTheFieldsLimitAndRefusesALineTheReaderWouldNot) {
+    struct Case {
+        const char* key;
+        const char* item;
+        std::string Project::*text;
+        std::string UserPile::*userText;
+        std::string Ec7Settings::*ec7Text;
+    };
+    const Case cases[] = {
+        {"FILE_TITLE", "tytuł obliczeń", &Project::fileTitle, nullptr, nullptr},
+        {"PILE_USER_NAME", "nazwa pala użytkownika", nullptr, &UserPile::name, nullptr},
+        {"EC7_MODEL_FACTOR_NOTE", "uzasadnienie γRd", nullptr, nullptr,
+         &Ec7Settings::modelFactorNote},
+    };
+    const auto field = [](Project& p, const Case& c) -> std::string& {
+        if (c.text)
+            return p.*c.text;
+        if (c.userText)
+            return p.userPile.*c.userText;
+        return p.ec7.*c.ec7Text;
+    };
+    std::string atLimit;
+    while (TextChars(atLimit) < kMaxTypedTextChars)
+        atLimit += "ż";  // two bytes here, one in the file
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Project p = NewProjectAtStartup(0.9, false);
+        p.ec7.enabled = true;
+        field(p, c) = atLimit;
+        const Project fresh = NewProjectAtStartup(0.9, false);
+        const IniBytes written = WriteProject(p, {}, ',');
+        Project back = ReadProject(written.bytes, fresh, ',').project;
+        EXPECT_EQ(field(back, c), atLimit);
+
+        field(p, c) = std::string(66300, 'x');
+        try {
+            WriteProject(p, {}, ',');
+            ADD_FAILURE() << "written";
+        } catch (const FileError& e) {
+            EXPECT_EQ(std::string(e.what()), ValueTooLongToWriteMessage(c.key));
+            EXPECT_NE(std::string(e.what()).find(c.item), std::string::npos) << e.what();
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/ec7_warnings.h"
+#include "engine/typed_text.h"
 #include "ui/widgets/dialog_keys.h"
 #include "ui/widgets/message_boxes.h"
 
@@ -125,6 +126,7 @@ QWidget* Ec7Dialog::buildCorrelationGroup() {
     gammaRd_ = field("gammaRd");
     AddRow(grid, QStringLiteral("Współczynnik modelu γRd"), gammaRd_, QString());
     note_ = field("modelFactorNote", false);
+    note_->setMaxLength(static_cast<int>(kMaxTypedTextChars));
     note_->setPlaceholderText(QStringLiteral("uzasadnienie przyjętej wartości γRd"));
     grid->addWidget(new QLabel(QStringLiteral("Uzasadnienie γRd")), grid->rowCount(), 0);
     grid->addWidget(note_, grid->rowCount() - 1, 1, 1, 2);

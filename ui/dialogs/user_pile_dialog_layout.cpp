@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "engine/typed_text.h"
 #include "files/user_pile.h"
 #include "ui/widgets/dialog_keys.h"
 
@@ -44,6 +45,7 @@ QLabel* Heading(QWidget* parent, const char* text) {
 QWidget* UserPileDialog::buildPileBox() {
     auto* box = new QWidget(this);
     name_ = new QLineEdit(box);
+    name_->setMaxLength(static_cast<int>(kMaxTypedTextChars));
     name_->setObjectName(QStringLiteral("userPileName"));
     round_ = new QRadioButton(QStringLiteral("Przekrój okrągły"), box);
     square_ = new QRadioButton(QStringLiteral("Przekrój kwadratowy"), box);

@@ -5,10 +5,12 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 #include "engine/numbers.h"
 #include "engine/program_info.h"
+#include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
 #include "files/recent_files.h"
@@ -120,6 +122,8 @@ void DocumentCommands::forgetRecent(const std::filesystem::path& path) {
 }
 
 void DocumentCommands::setCurrentFile(const std::filesystem::path& path, bool imported) {
+    if (path != currentFile_)
+        fileDigest_.clear();
     currentFile_ = path;
     imported_ = imported;
     incomplete_ = false;
@@ -175,12 +179,31 @@ SaveResult DocumentCommands::saveProject(SaveMode mode) {
         if (!askSaveWithLostCharacters(text + QStringLiteral("\nCzy zapisać plik?")))
             return SaveResult::Cancelled;
     }
-    const std::filesystem::path target = chooseSaveTarget(mode);
+    std::filesystem::path target = chooseSaveTarget(mode);
     if (target.empty())
         return SaveResult::Cancelled;
+    // NOTE: a save without an edit wrote over what another program had changed in the file
+    // meanwhile; the file is compared with what it held when it was opened or saved here.
+    if (target == currentFile_ && ChangedOnDisk(target, fileDigest_)) {
+        switch (askAboutOutsideChange(Q(target.string()))) {
+            case OutsideChangeAnswer::Overwrite:
+                break;
+            case OutsideChangeAnswer::SaveAs:
+                target = chooseSaveTarget(SaveMode::SaveAs);
+                if (target.empty())
+                    return SaveResult::Cancelled;
+                break;
+            case OutsideChangeAnswer::Reopen:
+                openFile(currentFile_, resetProject());
+                return SaveResult::Cancelled;
+            case OutsideChangeAnswer::Cancel:
+                return SaveResult::Cancelled;
+        }
+    }
     setCurrentFile(target, false);
     try {
         const SaveOutcome outcome = SaveProjectFile(target, project_, results(), separator_);
+        fileDigest_ = outcome.fileDigest;
         if (!outcome.lossyKeys.empty() && lost.empty())
             showWarning(Q(LossyCharactersMessage(outcome.lossyKeys)));
     } catch (const std::runtime_error& e) {  // FileError or ConversionError
@@ -207,6 +230,7 @@ bool DocumentCommands::openFile(const std::filesystem::path& path, const Project
         project_ = std::move(opened.project);
         savedInput_ = project_;
         setCurrentFile(path, opened.imported);
+        fileDigest_ = opened.fileDigest;
         if (!opened.imported)
             rememberRecent(path);
         emit projectReplaced(opened.restoreButtonVisible);
@@ -248,8 +272,12 @@ void DocumentCommands::openFromDialog(OpenDialogKind kind) {
     }
 }
 
+// NOTE: "tervana gw/p.pal" kept the relative name, which the recent files, the folder of the
+// dialogs and the caption then carried to wherever the program is started next.
 void DocumentCommands::openFromCommandLine(const QString& path) {
-    openFile(PathOf(path), project_);
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(PathOf(path), ec);
+    openFile(ec ? PathOf(path) : absolute.lexically_normal(), project_);
 }
 
 // A named file opens over the state of "Nowy", as one chosen in the dialog does. One that is
@@ -258,7 +286,14 @@ void DocumentCommands::openNamedFile(const std::string& name) {
     const std::filesystem::path path = PathOf(Q(name));
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) {
-        showError(Q(CannotReadFileMessage(path.string())));
+        // The reason, as the command line gives it: no such file, a named pipe, a device.
+        std::string message = CannotReadFileMessage(path.string());
+        try {
+            (void)ReadFileBytes(path);
+        } catch (const FileError& e) {
+            message = e.what();
+        }
+        showError(Q(message));
         forgetRecent(path);
         return;
     }
@@ -316,6 +351,33 @@ QString DocumentCommands::askOpenFileName(const QString& title, const QString& f
 QString DocumentCommands::askSaveFileName(const QString& folder, const QString& filter) {
     return QFileDialog::getSaveFileName(mainWindow_, QString::fromUtf8(kSavePromptTitle), folder,
                                         filter);
+}
+
+OutsideChangeAnswer DocumentCommands::askAboutOutsideChange(const QString& path) {
+    const QString name = Q(PathOf(path).filename().string());
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kSavePromptTitle),
+                    QStringLiteral("Plik ") + name +
+                        QStringLiteral(" zmieniono na dysku (inny program lub inna osoba) od "
+                                       "chwili, gdy został tu otwarty lub zapisany. Zapis "
+                                       "zastąpi tamte zmiany."),
+                    QMessageBox::NoButton, mainWindow_);
+    box.setInformativeText(
+        QStringLiteral("„Zapisz jako…” zachowa oba projekty; „Otwórz ponownie” wczyta "
+                       "zmieniony plik w miejsce danych z okna."));
+    QPushButton* overwrite = box.addButton(QStringLiteral("Zastąp"), QMessageBox::DestructiveRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Zapisz jako…"), QMessageBox::AcceptRole);
+    QPushButton* reopen = box.addButton(QStringLiteral("Otwórz ponownie"), QMessageBox::ResetRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(saveAs);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return OutsideChangeAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return OutsideChangeAnswer::SaveAs;
+    if (box.clickedButton() == reopen)
+        return OutsideChangeAnswer::Reopen;
+    return OutsideChangeAnswer::Cancel;
 }
 
 bool DocumentCommands::askOverwrite(const QString& path) {

@@ -19,6 +19,14 @@ namespace tervana {
 
 class SavePromptWindow;
 
+// What to do with a file another program changed since the window opened or saved it.
+enum class OutsideChangeAnswer {
+    Overwrite,  // replace it with the window's project
+    SaveAs,     // keep it and save the window's project under another name
+    Reopen,     // drop the window's project and open the changed file
+    Cancel,     // write nothing
+};
+
 class DocumentCommands : public QObject, private DocumentHost {
     Q_OBJECT
 public:
@@ -84,6 +92,8 @@ protected:
     virtual void showInformation(const QString& text);
     // Before a save, the characters of its texts that Windows-1250 lacks: true to save anyway.
     virtual bool askSaveWithLostCharacters(const QString& text);
+    // Before a save over the current file that changed on disk since it was opened or saved.
+    virtual OutsideChangeAnswer askAboutOutsideChange(const QString& path);
 
 private:
     // DocumentHost
@@ -118,6 +128,8 @@ private:
     // The input as it was opened, saved or made new: what "*" in the title compares with.
     Project savedInput_;
     std::filesystem::path currentFile_;
+    // What the current file held when it was opened or saved last (SHA-256), empty without one.
+    std::string fileDigest_;
     bool imported_ = false;    // the current file is a companion-program file
     bool incomplete_ = false;  // the current file lacked keys; it counts as changed
     std::function<std::vector<OutputRow>()> results_;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "engine/project.h"
+#include "engine/typed_text.h"
 #include "ui/main/grid_views.h"
 #include "ui/main/input_table_model.h"
 #include "ui/main/page_binder.h"
@@ -39,6 +40,7 @@ PageDane::PageDane(ProjectBinder* binder, InputTableModel* layers, QWidget* pare
 
     auto* top = new QHBoxLayout;
     auto* title = new QLineEdit(this);
+    title->setMaxLength(static_cast<int>(kMaxTypedTextChars));
     binder->bindField(title, InputField::Edit11);
     auto* ground = Field(60, this);
     binder->bindField(ground, InputField::Edit17);

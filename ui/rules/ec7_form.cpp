@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/typed_text.h"
+
 namespace tervana {
 
 namespace {
@@ -96,6 +98,8 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     factor(f.gammaST, "γs,t", &Ec7Settings::gammaST);
     factor(f.gammaRd, "γRd", &Ec7Settings::gammaRd);
     s.modelFactorNote = f.note;
+    if (const std::size_t chars = TextChars(f.note); chars > kMaxTypedTextChars)
+        out.problems.push_back(TextTooLongMessage("Uzasadnienie γRd", chars));
     s.profileCount = f.profiles;
     s.stiffStructure = f.stiff;
     s.loads = f.characteristicLoads ? Ec7Loads::Characteristic : Ec7Loads::Design;

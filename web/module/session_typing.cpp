@@ -2,6 +2,7 @@
 // the cells taken or refused, the layer commands and the choices.
 #include "engine/layer_cells.h"
 #include "engine/numbers.h"
+#include "engine/typed_text.h"
 #include "ui/rules/grid_keys.h"
 #include "ui/rules/key_rules.h"
 #include "web/module/json_writer.h"
@@ -41,7 +42,8 @@ void Session::SetFieldText(std::string_view field, std::string_view text) {
     const std::optional<InputField> f = FieldNamed(field);
     if (!f)
         return;
-    FieldText(project_, *f) = std::string(text);
+    // The page's field stops at the desktop's length; a longer text sent past it is cut alike.
+    FieldText(project_, *f) = CutToTypedLimit(text);
     if (*f == InputField::Edit14)
         PileCountKeyRelease(project_);
 }
@@ -64,8 +66,8 @@ std::string Session::PasteIntoField(std::string_view field, std::string_view pas
     const std::optional<InputField> f = FieldNamed(field);
     if (!f)
         return PasteAnswer(std::nullopt, "");
-    if (*f == InputField::Edit11)  // the title takes any text
-        return PasteAnswer(std::string(pasted), "");
+    if (*f == InputField::Edit11)  // the title takes any text, up to the fields' length
+        return PasteAnswer(CutToTypedLimit(pasted), "");
     // The couplings of the pasted keys apply only when the whole text is taken.
     Project coupled = project_;
     const std::optional<std::string> taken =

@@ -1,6 +1,7 @@
 // "Parametry pala użytkownika" on the session's project: every entry belongs to the project's
 // user pile at once, as in the desktop's dialog; its buttons are the desktop's functions.
 #include "engine/numbers.h"
+#include "engine/typed_text.h"
 #include "files/user_pile.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
@@ -42,7 +43,7 @@ void Session::SetUserPileField(std::string_view field, std::string_view text) {
     UserPile& u = project_.userPile;
     const std::string value(text);
     if (field == "name")
-        u.name = value;
+        u.name = CutToTypedLimit(value);
     else if (field == "crossSection")
         u.crossSection = Choice(text);
     else if (field == "diameter")

@@ -11,6 +11,8 @@
 #include <deque>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "files/project_document.h"
 #include "files/settings.h"
 #include "tests/ui/typing.h"
@@ -46,10 +48,15 @@ protected:
         questions << t;
         return saveWithLostCharacters;
     }
+    OutsideChangeAnswer askAboutOutsideChange(const QString& path) override {
+        questions << "changed " + path;
+        return outsideChangeAnswer;
+    }
 
 public:
     QStringList questions;
     bool saveWithLostCharacters = false;
+    OutsideChangeAnswer outsideChangeAnswer = OutsideChangeAnswer::Cancel;
 
 private:
     QString next() {
@@ -256,6 +263,86 @@ TEST_F(Documents, TakWhoseWriteFailsKeepsTheProgramOpen) {
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(commands.errors.size(), 1);
     EXPECT_TRUE(commands.errors[0].contains("b.pal")) << commands.errors[0].toStdString();
+}
+
+// Another program changed the opened file: Ctrl+S without an edit asks before it replaces
+// that change, and each answer keeps what it says it keeps.
+TEST_F(Documents, ASaveOverAFileChangedOnDiskAsksAndEachAnswerKeepsWhatItSays) {
+    const auto read = [](const QString& p) {
+        std::ifstream in(p.toStdString(), std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), {});
+    };
+    const auto write = [](const QString& p, const std::string& bytes) {
+        std::ofstream(p.toStdString(), std::ios::binary | std::ios::trunc) << bytes;
+    };
+    project.fileTitle = "Nasz";
+    answer(path("p.pal"));
+    commands.save();
+    commands.save();  // unchanged on disk: no question
+    EXPECT_TRUE(commands.questions.isEmpty());
+
+    std::string theirs = read(path("p.pal"));
+    theirs.replace(theirs.find("FILE_TITLE=Nasz"), 15, "FILE_TITLE=Ich");
+    ASSERT_NE(theirs.find("FILE_TITLE=Ich\r\n"), std::string::npos);
+
+    struct Case {
+        OutsideChangeAnswer answer;
+        const char* fileTitleAfter;     // in p.pal
+        const char* projectTitleAfter;  // in the window
+        bool copySaved;                 // "Zapisz jako…" wrote kopia.pal
+    };
+    const Case cases[] = {
+        {OutsideChangeAnswer::Cancel, "Ich", "Nasz", false},
+        {OutsideChangeAnswer::SaveAs, "Ich", "Nasz", true},
+        {OutsideChangeAnswer::Reopen, "Ich", "Ich", false},
+        {OutsideChangeAnswer::Overwrite, "Nasz", "Nasz", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        commands.openFromCommandLine(path("p.pal"));
+        ASSERT_EQ(commands.currentFile(), path("p.pal").toStdString());
+        project.fileTitle = "Nasz";
+        commands.save();
+        write(path("p.pal"), theirs);
+        commands.questions.clear();
+        commands.outsideChangeAnswer = c.answer;
+        if (c.copySaved)
+            answer(path("kopia.pal"));
+        commands.save();
+        ASSERT_EQ(commands.questions.size(), 1);
+        EXPECT_EQ(commands.questions[0], "changed " + path("p.pal"));
+        EXPECT_NE(read(path("p.pal")).find(std::string("FILE_TITLE=") + c.fileTitleAfter + "\r\n"),
+                  std::string::npos);
+        EXPECT_EQ(project.fileTitle, c.projectTitleAfter);
+        EXPECT_EQ(std::filesystem::exists(path("kopia.pal").toStdString()), c.copySaved);
+        std::filesystem::remove(path("kopia.pal").toStdString());
+    }
+    EXPECT_TRUE(commands.errors.isEmpty()) << commands.errors.join("\n").toStdString();
+}
+
+// A named file that is no regular file is refused with the reason the command line gives.
+TEST_F(Documents, ANamedFileThatIsNoRegularFileIsRefusedWithItsReason) {
+    const std::string fifo = path("potok.pal").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    struct Case {
+        QString file;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {path("potok.pal"), "potok nazwany"},
+        {QStringLiteral("/dev/zero"), "plik urządzenia"},
+        {path("brak.pal"), "("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        commands.errors.clear();
+        commands.openNamed(c.file);
+        ASSERT_EQ(commands.errors.size(), 1);
+        EXPECT_TRUE(commands.errors[0].startsWith("Nie można odczytać pliku „" + c.file + "” ("))
+            << commands.errors[0].toStdString();
+        EXPECT_TRUE(commands.errors[0].contains(QString::fromUtf8(c.reason)))
+            << commands.errors[0].toStdString();
+    }
 }
 
 }  // namespace
