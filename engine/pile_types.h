@@ -36,6 +36,10 @@ inline bool IsDrivenTechnology(int technology) {
 inline bool IsBoredTechnology(int technology) {
     return technology >= 4;
 }
+// A user pile made by a bored technology takes Sp, Ss, Sw from the table of that technology:
+// what the window, the sheet and the reports say beside it.
+inline constexpr const char* kTableCoefficientsOfUserPile =
+    "współczynniki technologiczne wg tablicy dla tej technologii, nie wartości użytkownika";
 
 // The entry shown in the pile-type list for a code ("-" for kinds not offered); "" outside 1..15.
 std::string PileTypeEntry(int pileType);

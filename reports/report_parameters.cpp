@@ -58,7 +58,13 @@ std::string pileKind(const Project& p) {
 }
 
 std::string technology(const Project& p) {
-    return p.pileTechnology == 0 ? "-" : TechnologyName(p.pileTechnology);
+    if (p.pileTechnology == 0)
+        return "-";
+    // NOTE: a bored technology brings the table's coefficients, and the user pile's own
+    // eighteen are not used: a reader who typed them must be told.
+    if (p.pileType == kUserPileType && IsBoredTechnology(p.pileTechnology))
+        return TechnologyName(p.pileTechnology) + " (" + kTableCoefficientsOfUserPile + ")";
+    return TechnologyName(p.pileTechnology);
 }
 
 void addPileLines(std::vector<ParameterLine>& out, const Project& p, const CalculationResult& r,

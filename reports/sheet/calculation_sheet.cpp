@@ -90,7 +90,11 @@ void Coefficients(const SheetInput& in, std::size_t layer, int kod, SheetWriter&
     add("Ss", l.Ss, 8);
     add("Sw", l.Sw, 9);
     if (!table.empty()) {
-        if (source.fromTable)
+        if (source.fromTable && in.project.pileType == kUserPileType)
+            w.Text(table + " (tablica 4, kolumna " + source.column + "; " +
+                       kTableCoefficientsOfUserPile + ")",
+                   Ref("tabl. 4"));
+        else if (source.fromTable)
             w.Text(table + " (tablica 4, kolumna " + source.column + ")", Ref("tabl. 4"));
         else if (in.project.pileType == kUserPileType)
             w.Text(table + " (tabela pala użytkownika" +

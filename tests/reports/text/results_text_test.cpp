@@ -181,6 +181,7 @@ TEST(ResultsTextFile, ParameterItemsAreNumberedByTheLinesWritten) {
         int pileType;
         int expandedBase;
         std::vector<std::string> lines;
+        int technology = 1;
     } cases[] = {
         {"precast pile",
          2,
@@ -205,10 +206,19 @@ TEST(ResultsTextFile, ParameterItemsAreNumberedByTheLinesWritten) {
           "  7. Obwód przekroju trzonu pala:       1.57 m",
           "  8. Pole podstawy stopy pala:          0.20 m2",
           "  9. Długość pala w zwieńczeniu:        0.50 m"}},
+        // A bored technology takes the table's coefficients, not the user pile's own.
+        {"user pile, bored",
+         1,
+         0,
+         {"  6. Technologia wykonania pala:        wiercony w rurze obsadowej wyciąganej "
+          "(współczynniki technologiczne wg tablicy dla tej technologii, nie wartości "
+          "użytkownika)"},
+         5},
     };
     for (const Case& c : cases) {
         Project p = SinglePileProject(',');
         p.pileType = c.pileType;
+        p.pileTechnology = c.technology;
         p.expandedBase.withExpandedBase = c.expandedBase;
         p.expandedBase.baseText = "0,65";
         p.userPile.name = "Pal P-1 stalowy";
