@@ -47,8 +47,8 @@ void PictureCanvas::setPressHandler(std::function<void(int)> pressed) {
 }
 
 double PictureCanvas::pictureScale() const {
-    return std::min({1.0, width() / static_cast<double>(kPictureWidth),
-                     height() / static_cast<double>(kPictureHeight)});
+    return std::min(width() / static_cast<double>(kPictureWidth),
+                    height() / static_cast<double>(kPictureHeight));
 }
 
 QSize PictureCanvas::sizeHint() const {

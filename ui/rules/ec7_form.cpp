@@ -96,7 +96,11 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     factor(f.gammaST, "γs,t", &Ec7Settings::gammaST);
     factor(f.gammaRd, "γRd", &Ec7Settings::gammaRd);
     s.modelFactorNote = f.note;
-    s.profileCount = f.profiles;
+    // NOTE: n = 0 was taken as 1 without a word; there is no ξ for no profile at all.
+    if (f.profiles < 1)
+        out.problems.push_back("Liczba profili badań podłoża n musi wynosić co najmniej 1.");
+    else
+        s.profileCount = f.profiles;
     s.stiffStructure = f.stiff;
     s.loads = f.characteristicLoads ? Ec7Loads::Characteristic : Ec7Loads::Design;
     load(f.fcd, "Fc,d", &Ec7Settings::designCompression);

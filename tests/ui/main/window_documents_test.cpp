@@ -56,7 +56,7 @@ TEST_P(WindowDocuments, ExitWithAChangedFileAsksAndCancelKeepsTheProgram) {
     ASSERT_TRUE(prompt->isVisible());
     EXPECT_TRUE(w().isVisible());
     for (QPushButton* b : prompt->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Anuluj"))
+        if (b->objectName() == QStringLiteral("Anuluj"))
             b->click();
     EXPECT_FALSE(prompt->isVisible());
     EXPECT_TRUE(w().isVisible());
@@ -64,7 +64,7 @@ TEST_P(WindowDocuments, ExitWithAChangedFileAsksAndCancelKeepsTheProgram) {
 
 void Press(SavePromptWindow* prompt, const QString& caption) {
     for (QPushButton* b : prompt->findChildren<QPushButton*>())
-        if (b->text() == caption)
+        if (b->objectName() == caption)
             b->click();
 }
 
@@ -242,6 +242,28 @@ TEST_P(WindowDocuments, TheMenuOfPrefabricatedPilesListsTheFirmsDrawings) {
                   QStringLiteral("Nie można otworzyć pliku ") +
                       dir_.filePath(QStringLiteral("Rysunki/") + QString::fromUtf8(file)) +
                       QStringLiteral(": plik nie istnieje."));
+}
+
+// NOTE: entering "Obliczenia" and calculating refresh the normative values, which marked every
+// opened project changed though a save wrote the bytes it held. The caption's "*" and the
+// undo follow what a save would write, for every example.
+TEST_P(WindowDocuments, EnteringTheCalculationPageOrCalculatingLeavesAnOpenedFileUnchanged) {
+    for (const char* name : {"dlugosc-dla-nosnosci.pal", "grupa-cfa-torf.pal",
+                             "pal-prefabrykowany-40.pal", "pal-uzytkownika-poszerzony.pal",
+                             "pal-wiercony-namul.pal", "prefabrykowany-poszerzony-nasyp.pal"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(w().openFromCommandLine(example(name)));
+        ASSERT_FALSE(w().windowTitle().endsWith(QLatin1Char('*')));
+        w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+        EXPECT_FALSE(w().windowTitle().endsWith(QLatin1Char('*'))) << "after entering Obliczenia";
+        w().calculate();
+        EXPECT_FALSE(w().windowTitle().endsWith(QLatin1Char('*'))) << "after calculating";
+        EXPECT_FALSE(find<QAction>("UndoAction")->isEnabled());
+        // A typed change still counts.
+        w().notebook()->setCurrentIndex(MainWindow::Dane);
+        type("Edit11", QStringLiteral("x"));
+        EXPECT_TRUE(w().windowTitle().endsWith(QLatin1Char('*')));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, WindowDocuments, ::testing::Values('.', ','));
