@@ -17,6 +17,7 @@
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/page_firm.h"
+#include "ui/results/chart_widgets.h"
 #include "ui/results/print_window.h"
 
 namespace tervana {
@@ -38,6 +39,41 @@ TEST_P(WindowDocuments, AFileNamedOnTheCommandLineIsOpenedAndNamedInTheCaption) 
               QStringLiteral("Tervana Molvik wersja 3.0 - pal-prefabrykowany-40.pal"));
     EXPECT_EQ(w().project().layers.size(), 5u);
     EXPECT_EQ(find<QLineEdit>("Edit4")->text().toStdString(), std::string("1") + GetParam() + "50");
+}
+
+// NOTE: the window's smallest and largest sizes were both 1018x714: it could not be
+// maximised. It grows from that size, the pictures with it, and opens again at the size it
+// was closed at.
+TEST_P(WindowDocuments, TheWindowGrowsFromItsDesignedSizeAndKeepsItsSizeForTheNextStart) {
+    EXPECT_EQ(w().minimumSize(), w().smallestSize());
+    EXPECT_EQ(w().smallestSize().width(), 1018);
+    EXPECT_GT(w().maximumWidth(), 1018);
+    EXPECT_GT(w().maximumHeight(), w().smallestSize().height());
+    EXPECT_TRUE(w().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    w().project() = OpenProjectFile(example("pal-prefabrykowany-40.pal"), w().project(),
+                                    GetParam())
+                        .project;
+    w().showProject();
+    w().calculate();
+    w().rightPages()->setCurrentIndex(MainWindow::CompressionChart);
+    QApplication::processEvents();
+    const double before = w().compressionChart()->canvas()->pictureScale();
+    w().resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(w().size(), QSize(1600, 1000));
+    EXPECT_GT(w().compressionChart()->canvas()->pictureScale(), before);
+    w().resize(100, 100);  // never below the designed size
+    EXPECT_EQ(w().size(), w().smallestSize());
+    w().resize(1400, 900);
+
+    w().saveWindowGeometry();  // as the window closes
+    MainWindowOptions o;
+    o.separator = GetParam();
+    o.programFolder = dir_.path().toStdString();
+    o.settingsPath = (dir_.path() + QStringLiteral("/setup.ini")).toStdString();
+    MainWindow again(o);
+    EXPECT_EQ(again.size(), QSize(1400, 900));
 }
 
 TEST_P(WindowDocuments, ExitRightAfterStartUpClosesWithoutAsking) {
