@@ -41,6 +41,9 @@ inline constexpr const char* kRigmont = "RIGMONT";
 inline constexpr const char* kOfferDate = "OFFER_DATE";
 // The encoding of the text results file: "windows-1250" (when missing) or "utf-8".
 inline constexpr const char* kTxtEncoding = "TXT_ENCODING";
+// The main window's place, size and state (maximised or not) at the last exit, as the
+// desktop toolkit writes them (base64); missing: the smallest size, centred.
+inline constexpr const char* kWindowGeometry = "WINDOW_GEOMETRY";
 
 // Defaults of the keys whose default is not empty or "not set". The precision is the same
 // at start-up and in the settings dialog, so that the dialog shows what is in effect.

@@ -92,7 +92,6 @@ int TickRow(const ChartLayout& c, const std::vector<TickNumber>& ticks, const Oc
 // would not fit in the picture.
 void LayOutTicks(ChartLayout& c, const std::vector<TickNumber>& ticks, int row, Occupied& taken) {
     for (TickNumber t : ticks) {
-        c.tickX.push_back(t.tickX);
         t.text.y = row;
         if (std::optional<PictureText> placed = PlaceFree({t.text}, 0, taken))
             c.tickTexts.push_back(*placed);
@@ -108,7 +107,7 @@ void LayOutCurve(ChartLayout& c, const ChartInput& in, Occupied& taken) {
     struct Labelled {
         PixelPoint p;
         double value;
-        bool below;
+        LabelSide side;
     };
     std::vector<Labelled> points;
     for (const GraphRow& g : in.graph) {
@@ -116,11 +115,12 @@ void LayOutCurve(ChartLayout& c, const ChartInput& in, Occupied& taken) {
         const double f = c.kind == ChartKind::Compression ? Force(g.Nt) : Force(g.Nw);
         const PixelPoint p{c.axis.X(f), y};
         c.curve.push_back(p);
-        points.push_back({p, f, false});
-        if (c.kind == ChartKind::Compression && g.P.value_or(1) == 2) {
+        const bool pair = c.kind == ChartKind::Compression && g.P.value_or(1) == 2;
+        points.push_back({p, f, pair ? LabelSide::Above : LabelSide::Either});
+        if (pair) {
             const PixelPoint p2{c.axis.X(Force(g.Nt2)), y};
             c.curve.push_back(p2);
-            points.push_back({p2, Force(g.Nt2), true});
+            points.push_back({p2, Force(g.Nt2), LabelSide::Below});
         }
     }
     std::vector<PixelLine> segments;
@@ -128,8 +128,18 @@ void LayOutCurve(ChartLayout& c, const ChartInput& in, Occupied& taken) {
         segments.push_back({c.curve[i - 1], c.curve[i]});
     for (const Labelled& l : points)
         if (std::optional<PictureText> placed = PlaceValueLabel(
-                l.p, FormatNumber(in.precision, l.value, in.separator), l.below, taken, segments))
+                l.p, FormatNumber(in.precision, l.value, in.separator), l.side, taken, segments)) {
             c.curveLabels.push_back(*placed);
+            c.curveLabelSides.push_back({l.p, l.side});
+        }
+}
+
+// The axes with their ticks, the squares of the listed lengths and their ticks on the depth
+// axis: no text may stand on them (a square hid the minus of "-36,43",
+// the axis struck "272,48").
+void OccupyMarks(const ChartLayout& c, Occupied& taken) {
+    for (const PixelRect& box : ChartMarkBoxes(c))
+        taken.Add(box);
 }
 
 // The lines of the profile behind the chart (the ground surface and every layer's bottom),
@@ -221,6 +231,25 @@ PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top
     return levels;
 }
 
+std::vector<PixelRect> ChartMarkBoxes(const ChartLayout& c) {
+    const auto along = [](const PixelLine& l) {
+        const int left = std::min(l.from.x, l.to.x), top = std::min(l.from.y, l.to.y);
+        return PixelRect{left, top, std::max(l.from.x, l.to.x) - left + 1,
+                         std::max(l.from.y, l.to.y) - top + 1};
+    };
+    // NOTE: the arrowheads are left out: the captions "z [m]" and "Nt [kN]" stand beside
+    // them by design, and their boxes would push the captions away.
+    std::vector<PixelRect> boxes = {along(c.depthAxis), along(c.forceAxis)};
+    for (const int x : c.tickX)
+        boxes.push_back({x, c.yHead - 3, 1, 7});
+    for (const int y : c.rowTickY)
+        boxes.push_back({c.axis.axisX - 3, y, 7, 1});
+    // The squares' outline, 2 pixels wide, around x − 3 … x + 4.
+    for (const CandidateSquare& s : c.squares)
+        boxes.push_back({s.centre.x - 4, s.centre.y - 4, 10, 10});
+    return boxes;
+}
+
 double ChartForce(ChartKind kind, const OutputRow& row) {
     return kind == ChartKind::Compression ? Force(row.Nt) : Force(row.Nw);
 }
@@ -243,14 +272,17 @@ ChartLayout LayOutChart(ChartKind kind, const ChartInput& in) {
         OccupyWaterLine(taken, *c.waterY);
     if (c.background)
         OccupyLayerLines(*c.background, taken);
+    const std::vector<TickNumber> ticks = TickNumbers(c, in, LargestForce(kind, in.graph));
+    for (const TickNumber& t : ticks)
+        c.tickX.push_back(t.tickX);
+    LayOutCandidates(c, in);
+    OccupyMarks(c, taken);
     LayOutTexts(c, in, taken);
     if (c.waterY)
         c.waterText = PlaceWaterText(*c.waterY, *in.waterDepth, in.separator, taken);
-    const std::vector<TickNumber> ticks = TickNumbers(c, in, LargestForce(kind, in.graph));
     const int tickRow = TickRow(c, ticks, taken);
     LayOutCurve(c, in, taken);
     LayOutTicks(c, ticks, tickRow, taken);
-    LayOutCandidates(c, in);
     c.occupied = std::move(taken);
     return c;
 }

@@ -59,6 +59,12 @@ struct ChartLayout {
     std::vector<PictureText> tickTexts;
     std::vector<PixelPoint> curve;  // the dotted polyline, steps at soil boundaries included
     std::vector<PictureText> curveLabels;
+    // Of each curve label: its point, and the side of the line it must stand on.
+    struct LabelAt {
+        PixelPoint point;
+        LabelSide side;
+    };
+    std::vector<LabelAt> curveLabelSides;
     std::vector<CandidateSquare> squares;
     std::vector<int> rowTickY;       // ticks on the depth axis at the listed lengths
     std::vector<PictureText> texts;  // "z [m]", the force caption, the pile-top and cap levels
@@ -79,6 +85,10 @@ struct PileLevels {
 };
 PileLevels PlacePileLevels(int x, int above, int yTop, int yCap, std::string top, std::string cap,
                            Occupied& taken);
+
+// The boxes of what a chart draws besides its texts and curve: the axes with their ticks, the
+// ticks of the listed lengths and their squares. Texts keep off them.
+std::vector<PixelRect> ChartMarkBoxes(const ChartLayout& c);
 
 // x of a force on the chart's axis: Nt (compression) or Nw (tension) of a row.
 double ChartForce(ChartKind kind, const OutputRow& row);

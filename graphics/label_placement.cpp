@@ -10,7 +10,8 @@ namespace tervana {
 
 namespace {
 
-constexpr int kPad = 3;  // air between two texts side by side
+constexpr int kPad = 3;       // air between two texts side by side
+constexpr int kFrameAir = 2;  // air between a value and the picture's side
 
 // The advance widths of the 11-pixel picture font, in hundredths of a pixel. Characters a
 // picture does not use get the width of the widest letters.
@@ -211,27 +212,39 @@ bool CrossesBox(const PixelLine& line, const PixelRect& box) {
            clip(dy, bottom - y0);
 }
 
-std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
+std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, LabelSide side,
                                            Occupied& taken, const std::vector<PixelLine>& lines) {
     constexpr int kReach = kTextHeight / 2;
     const int w = TextWidth(text);
     const int above = p.y - 14, under = p.y + 1;
-    const int first = below ? under : above, second = below ? above : under;
     // NOTE: the curve ran through labels of the points before it ("43,3" on the printed
-    // chart); a place it crosses is not free.
-    const auto clearOfLines = [&](const PixelRect& box) {
-        if (!InsidePicture(box))
+    // chart); a place it crosses is not free. A label of a fixed side keeps to it: both
+    // values of a boundary stood above its line, against the legend.
+    // A value keeps a pixel or two off the picture's sides, where the frame of the printed
+    // chart runs.
+    const auto fits = [&](const PixelRect& box) {
+        if (box.left < kFrameAir || box.top < kFrameAir ||
+            box.left + box.width > kPictureWidth - kFrameAir ||
+            box.top + box.height > kPictureHeight - kFrameAir)
+            return false;
+        if (side == LabelSide::Above && box.top + box.height > p.y)
+            return false;
+        if (side == LabelSide::Below && box.top <= p.y)
             return false;
         for (const PixelLine& l : lines)
             if (CrossesBox(l, box))
                 return false;
         return true;
     };
-    return FirstFree({{p.x + 5, first, text},
-                      {p.x + 5, second, text},
-                      {p.x - 5 - w, first, text},
-                      {p.x - 5 - w, second, text}},
-                     kReach, taken, clearOfLines);
+    if (side == LabelSide::Above)
+        return FirstFree({{p.x + 5, above, text}, {p.x - 5 - w, above, text}}, kReach, taken, fits);
+    if (side == LabelSide::Below)
+        return FirstFree({{p.x + 5, under, text}, {p.x - 5 - w, under, text}}, kReach, taken, fits);
+    return FirstFree({{p.x + 5, above, text},
+                      {p.x + 5, under, text},
+                      {p.x - 5 - w, above, text},
+                      {p.x - 5 - w, under, text}},
+                     kReach, taken, fits);
 }
 
 }  // namespace tervana

@@ -52,11 +52,17 @@ PictureText PlaceKept(std::initializer_list<PictureText> places, int reach, Occu
 // Whether the straight line crosses the box (its ends inside count).
 bool CrossesBox(const PixelLine& line, const PixelRect& box);
 
-// The value label `text` of the point p: right of the point above it (or below it when
-// `below`), else on the other side of the line, else left of the point, each nudged by up to
-// half a line; nothing when none is free, as a value drawn over another would be misread.
-// No line of `lines` (the curve the labels belong to) may run through it.
-std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, bool below,
+// The side of its point's line a value label takes: either, or, for the two values at a
+// boundary between soils, the side the legend gives each (above: the base in the layer
+// above; under: the base in the layer below).
+enum class LabelSide { Either, Above, Below };
+
+// The value label `text` of the point p: right of the point above it (under it first for
+// Below), else on the other side of the line (Either only), else left of the point, each
+// nudged by up to half a line without crossing to the other side of a fixed one; nothing when
+// none is free, as a value drawn over another would be misread. No line of `lines` (the curve
+// the labels belong to) may run through it.
+std::optional<PictureText> PlaceValueLabel(PixelPoint p, const std::string& text, LabelSide side,
                                            Occupied& taken,
                                            const std::vector<PixelLine>& lines = {});
 

@@ -34,11 +34,11 @@ void RedBox(PageCanvas& page, double x) {
 void FormulaBox(PageCanvas& page, bool group) {
     RedBox(page, 1.5);
     page.useFont("Tahoma", 7);
-    page.text(1.9, 18.15, "Nt = m·(Np+Ns)–Tn");
+    page.text(1.9, 18.15, "Nt = m·(Np+Ns)+mn·Tn");
     page.text(6.5, 18.15, "Nw = m·Nsw");
     if (!group)
         return;
-    page.text(1.9, 18.5, "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+    page.text(1.9, 18.5, "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn");
     page.text(6.5, 18.5, "Nwgr = m·m1w·m2·Nsw");
 }
 

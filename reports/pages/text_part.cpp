@@ -231,11 +231,11 @@ private:
         }
         flow_.advance(0.25, group_ ? 1.0 : 0.5);
         body();
-        page_.text(3.5, flow_.y(), "Nt = m·(Np+Ns)–Tn");
+        page_.text(3.5, flow_.y(), "Nt = m·(Np+Ns)+mn·Tn");
         page_.text(9, flow_.y(), "Nw = m·Nsw");
         if (group_) {
             flow_.moveDown(0.5);
-            page_.text(3.5, flow_.y(), "Ntgr = m·m2·(Np+m1·Ns)–mn·Tn");
+            page_.text(3.5, flow_.y(), "Ntgr = m·m2·(Np+m1·Ns)+mn·Tn");
             page_.text(9, flow_.y(), "Nwgr = m·m1w·m2·Nsw");
         }
         negativeCapacities();

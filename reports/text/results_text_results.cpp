@@ -90,9 +90,9 @@ void WriteCapacityResults(TextLines& out, const std::vector<const OutputRow*>& r
     for (const OutputRow* r : rows)
         out.add(capacityLine(++n, *r, group, precision));
     out.blank();
-    out.add(" Nt = m·(Np+Ns)–Tn              Nw = m·Nsw");
+    out.add(" Nt = m·(Np+Ns)+mn·Tn           Nw = m·Nsw");
     if (group)
-        out.add(" Ntgr = m·m2·(Np+m1·Ns)–mn·Tn   Nwgr = m·m1w·m2·Nsw");
+        out.add(" Ntgr = m·m2·(Np+m1·Ns)+mn·Tn   Nwgr = m·m1w·m2·Nsw");
     out.blank(2);
     out.add(" Wyniki analizy warunków normowych nośności pala");
     out.blank();

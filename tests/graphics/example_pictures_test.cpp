@@ -95,6 +95,25 @@ TEST_P(ExamplePictures, NoTextOverlapsAnotherOrTheWaterLine) {
     }
 }
 
+// NOTE: a square hid the minus of "-36,43", the Nt axis and the squares struck "272,48" and
+// "1393,15", the water level "2,00" stood on the axis, and both values of a boundary stood
+// above its line. No text of a chart is crossed by a line or a mark, and each value of a
+// boundary keeps the side the legend gives it, at every precision of the values.
+TEST_P(ExamplePictures, NoLabelIsCrossedByALineOrAMarkAndEachKeepsItsSide) {
+    for (const char separator : {',', '.'}) {
+        const Example e = Calculated(GetParam(), separator);
+        for (int precision = 0; precision <= 2; ++precision) {
+            const ChartInput in = ChartInputOf(e.project, e.result, separator, precision);
+            for (ChartKind kind : {ChartKind::Compression, ChartKind::Tension}) {
+                const ChartLayout c = LayOutChart(kind, in);
+                EXPECT_EQ(testing::MarkCollisions(c), std::vector<std::string>{})
+                    << (kind == ChartKind::Compression ? "Nt" : "Nw") << ", precision "
+                    << precision;
+            }
+        }
+    }
+}
+
 // The boxes the layout keeps apart are never narrower than the texts the font draws.
 TEST_P(ExamplePictures, TextBoxesAreAtLeastAsWideAsTheFontDrawsThem) {
     const Example e = Calculated(GetParam(), ',');
@@ -127,8 +146,8 @@ TEST_P(ExamplePictures, SavedForTheDocumentationWhenAsked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExamplePictures,
-                         ::testing::Values("grupa-cfa-torf.pal", "pal-prefabrykowany-40.pal",
-                                           "pal-wiercony-namul.pal",
+                         ::testing::Values("dlugosc-dla-nosnosci.pal", "grupa-cfa-torf.pal",
+                                           "pal-prefabrykowany-40.pal", "pal-wiercony-namul.pal",
                                            "pal-uzytkownika-poszerzony.pal",
                                            "prefabrykowany-poszerzony-nasyp.pal"));
 

@@ -25,36 +25,51 @@ TEST(PlaceValueLabel, TakesTheFirstFreePlaceInsideThePicture) {
     const struct {
         const char* what;
         PixelPoint p;
-        bool below;
+        LabelSide side;
         std::vector<PixelRect> taken;
         std::optional<PixelPoint> expected;
     } cases[] = {
-        {"free: above right", {200, 100}, false, {}, PixelPoint{205, 86}},
-        {"free second value: below right", {200, 100}, true, {}, PixelPoint{205, 101}},
+        {"free: above right", {200, 100}, LabelSide::Either, {}, PixelPoint{205, 86}},
+        {"free second value: below right", {200, 100}, LabelSide::Below, {}, PixelPoint{205, 101}},
         {"above right taken: below right",
          {200, 100},
-         false,
+         LabelSide::Either,
          {{205, 86, 30, 13}},
          PixelPoint{205, 101}},
         {"right side taken: above left",
          {200, 100},
-         false,
+         LabelSide::Either,
          {{205, 80, 60, 40}},
          PixelPoint{156, 86}},
-        {"past the right edge: left", {390, 100}, false, {}, PixelPoint{346, 86}},
+        {"past the right edge: left", {390, 100}, LabelSide::Either, {}, PixelPoint{346, 86}},
         {"right and left taken close: moved up a little",
          {200, 100},
-         false,
+         LabelSide::Either,
          {{150, 94, 120, 30}},
          PixelPoint{205, 81}},
+        // A value of a fixed side never goes to the other one, however taken its own is.
+        {"above right taken, fixed above: above left",
+         {200, 100},
+         LabelSide::Above,
+         {{205, 86, 30, 13}},
+         PixelPoint{156, 86}},
+        {"below taken on both sides, fixed below: left out",
+         {200, 100},
+         LabelSide::Below,
+         {{150, 101, 120, 13}},
+         std::nullopt},
         // A value drawn over another would be misread: it is left out.
-        {"nothing free: left out", {200, 100}, false, {{150, 60, 120, 80}}, std::nullopt},
+        {"nothing free: left out",
+         {200, 100},
+         LabelSide::Either,
+         {{150, 60, 120, 80}},
+         std::nullopt},
     };
     for (const auto& c : cases) {
         Occupied taken;
         for (const PixelRect& box : c.taken)
             taken.Add(box);
-        const std::optional<PictureText> t = PlaceValueLabel(c.p, "123,45", c.below, taken);
+        const std::optional<PictureText> t = PlaceValueLabel(c.p, "123,45", c.side, taken);
         ASSERT_EQ(t.has_value(), c.expected.has_value()) << c.what;
         if (t) {
             EXPECT_EQ((PixelPoint{t->x, t->y}), *c.expected) << c.what;

@@ -76,6 +76,55 @@ inline std::vector<std::string> LineCollisions(const ChartLayout& c) {
     return found;
 }
 
+// The chart's own texts that an axis, a tick, a square of a listed length or the picture's
+// frame runs through, and the values at a boundary between soils standing on the other side
+// of its line than the legend says. (The captions stand beside the arrowheads by design, and
+// the legend in its row under the chart.)
+inline std::vector<std::string> MarkCollisions(const ChartLayout& c) {
+    std::vector<std::string> found;
+    std::vector<PictureText> own;
+    for (const auto* list : {&c.texts, &c.tickTexts, &c.curveLabels})
+        own.insert(own.end(), list->begin(), list->end());
+    if (c.waterY)
+        own.push_back(c.waterText);
+    std::vector<std::pair<std::string, PixelLine>> lines = {
+        {"the depth axis", c.depthAxis},
+        {"the force axis", c.forceAxis},
+    };
+    for (const int x : c.tickX)
+        lines.push_back({"a tick", {{x, c.yHead - 3}, {x, c.yHead + 3}}});
+    for (const int y : c.rowTickY)
+        lines.push_back({"a length's tick", {{c.axis.axisX - 3, y}, {c.axis.axisX + 3, y}}});
+    for (const PictureText& t : own) {
+        const PixelRect box = TextBox(t);
+        for (const auto& [what, line] : lines)
+            if (CrossesBox(line, box))
+                found.push_back(what + " through \"" + t.text + "\"");
+        for (const CandidateSquare& s : c.squares) {
+            // The square's outline of pen 2 around x − 3 … x + 4.
+            const PixelRect square{s.centre.x - 4, s.centre.y - 4, 10, 10};
+            if (Overlaps(square, box))
+                found.push_back("a square at y " + std::to_string(s.centre.y) + " on \"" + t.text +
+                                "\"");
+        }
+    }
+    for (const PictureText& t : c.curveLabels) {
+        const PixelRect box = TextBox(t);
+        if (box.left < 1 || box.top < 1 || box.left + box.width > kPictureWidth - 1 ||
+            box.top + box.height > kPictureHeight - 1)
+            found.push_back("the frame through \"" + t.text + "\"");
+    }
+    for (std::size_t i = 0; i < c.curveLabels.size() && i < c.curveLabelSides.size(); ++i) {
+        const PixelRect box = TextBox(c.curveLabels[i]);
+        const auto& [point, side] = c.curveLabelSides[i];
+        if (side == LabelSide::Above && box.top + box.height > point.y)
+            found.push_back("\"" + c.curveLabels[i].text + "\" not above its line");
+        if (side == LabelSide::Below && box.top <= point.y)
+            found.push_back("\"" + c.curveLabels[i].text + "\" not under its line");
+    }
+    return found;
+}
+
 // The collisions of a chart with the marker of each listed length in turn.
 inline std::vector<std::string> ChartCollisions(ChartKind kind, const ChartInput& in) {
     const ChartLayout c = LayOutChart(kind, in);
@@ -83,6 +132,8 @@ inline std::vector<std::string> ChartCollisions(ChartKind kind, const ChartInput
     std::vector<std::string> found = Collisions(texts, c.waterY);
     const std::vector<std::string> lines = LineCollisions(c);
     found.insert(found.end(), lines.begin(), lines.end());
+    const std::vector<std::string> marks = MarkCollisions(c);
+    found.insert(found.end(), marks.begin(), marks.end());
     for (const OutputRow& row : in.rows) {
         const ChartMarker m = MarkSelectedLength(c, in, row);
         for (const PictureText& t : texts)

@@ -60,8 +60,12 @@ InstanceServer::InstanceServer(const QString& socketPath, QObject* parent)
                 const QString path = QUrl::fromPercentEncoding(socket->readLine().trimmed());
                 socket->write("ok\n");
                 socket->flush();
+                // NOTE: handed on once this handler has returned. Opening the file may show a
+                // notice whose own event loop sees the second copy hang up and deletes this
+                // socket while its read notification is still on the stack.
                 if (!path.isEmpty())
-                    emit fileHandedOver(path);
+                    QMetaObject::invokeMethod(
+                        this, [this, path] { emit fileHandedOver(path); }, Qt::QueuedConnection);
             });
         }
     });

@@ -113,7 +113,7 @@ QWidget* Ec7Dialog::buildCorrelationGroup() {
     auto* grid = new QGridLayout(box);
     profiles_ = new QSpinBox(box);
     profiles_->setObjectName(QStringLiteral("profiles"));
-    profiles_->setRange(1, 1000);
+    profiles_->setRange(0, 1000);
     AddRow(grid, QStringLiteral("Liczba profili badań podłoża n"), profiles_,
            QStringLiteral("ξ3, ξ4 z tabl. A.10"));
     stiff_ = new QCheckBox(

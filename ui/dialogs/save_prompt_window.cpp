@@ -21,11 +21,17 @@ SavePromptWindow::SavePromptWindow(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    const std::pair<const char*, PromptAnswer> choices[] = {
-        {"Tak", PromptAnswer::Tak}, {"Nie", PromptAnswer::Nie}, {"Anuluj", PromptAnswer::Anuluj}};
-    for (const auto& [caption, answer] : choices) {
+    // Each with its letter: Alt+T, Alt+N, Alt+A (and the letter alone in the prompt).
+    const struct {
+        const char* name;
+        const char* caption;
+        PromptAnswer answer;
+    } choices[] = {{"Tak", "&Tak", PromptAnswer::Tak},
+                   {"Nie", "&Nie", PromptAnswer::Nie},
+                   {"Anuluj", "&Anuluj", PromptAnswer::Anuluj}};
+    for (const auto& [name, caption, answer] : choices) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(caption));
+        button->setObjectName(QString::fromUtf8(name));
         connect(button, &QPushButton::clicked, this, [this, a = answer] { emit answered(a); });
         buttons->addWidget(button);
         if (answer == PromptAnswer::Tak)

@@ -152,7 +152,10 @@ QWidget* UserPileDialog::buildCoefficientTable() {
                             "ID = 0.67 ÷ 0.20", "IL < 0",           "IL = 0 ÷ 0.75"};
     const char* kinds[] = {"Sp", "Ss", "Sw"};
     for (int g = 0; g < 6; ++g) {
-        grid->addWidget(Heading(group, states[g]), 2, 3 * g, 1, 3);
+        // The limits with the window's decimal separator, as every number it shows.
+        QLabel* state = Heading(group, states[g]);
+        state->setText(state->text().replace(QLatin1Char('.'), QLatin1Char(separator_)));
+        grid->addWidget(state, 2, 3 * g, 1, 3);
         for (int k = 0; k < 3; ++k) {
             const int i = 3 * g + k;
             grid->addWidget(Heading(group, kinds[k]), 3, i);

@@ -7,12 +7,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/numbers.h"
 #include "engine/program_info.h"
 #include "files/disk.h"
 #include "files/file_error.h"
 #include "files/project_document.h"
+#include "files/project_writer.h"
 #include "files/recent_files.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/widgets/message_boxes.h"
@@ -26,6 +30,22 @@ QString Q(const std::string& s) {
 }
 std::filesystem::path PathOf(const QString& s) {
     return std::filesystem::path(s.toStdString());
+}
+
+// The keys and values a save would write of the inputs (before the code page), or nullopt
+// for a project the file cannot hold as it is (a number field that is no number).
+std::optional<std::vector<std::pair<std::string, std::string>>> FileEntries(const Project& p,
+                                                                            char separator) {
+    try {
+        std::vector<std::pair<std::string, std::string>> entries;
+        const IniDocument document = ProjectToIni(p, {}, separator);
+        for (const IniSection& section : document.Sections())
+            for (const IniEntry& e : section.entries)
+                entries.emplace_back(section.name + '/' + e.key, e.value);
+        return entries;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -93,8 +113,16 @@ QString DocumentCommands::caption() const {
     return Q(WindowCaption(currentFile_)) + (unsavedChanges() ? QStringLiteral("*") : QString());
 }
 
+// NOTE: changed means a save would write other keys or values than the file holds. Entering
+// "Obliczenia" and calculating refresh the normative values: a value the file holds to two
+// decimals may come back with more, which the file does not tell apart.
 bool DocumentCommands::unsavedChanges() const {
-    return incomplete_ || !SameInput(project_, savedInput_);
+    if (incomplete_)
+        return true;
+    if (SameInput(project_, savedInput_))
+        return false;
+    const auto now = FileEntries(project_, separator_);
+    return !now || now != FileEntries(savedInput_, separator_);
 }
 
 std::vector<std::string> DocumentCommands::recentFiles() const {

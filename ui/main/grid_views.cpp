@@ -62,14 +62,16 @@ bool CellDelegate::eventFilter(QObject* watched, QEvent* event) {
         }
         const char32_t typed = TypedCharacter(e);
         if (edit && typed != 0 && typed >= 0x20) {
-            const char32_t out = rule_(watched->property("cellRow").toInt(),
-                                       watched->property("cellColumn").toInt(), typed);
-            if (out == 0)
-                return true;
+            const int row = watched->property("cellRow").toInt();
+            const int column = watched->property("cellColumn").toInt();
+            const char32_t out = rule_(row, column, typed);
             // A number holds one decimal separator: a second one is refused at typing.
-            if ((out == U',' || out == U'.') &&
-                TextBesideSelection(edit).contains(QChar(static_cast<char16_t>(out))))
+            if (out == 0 ||
+                ((out == U',' || out == U'.') &&
+                 TextBesideSelection(edit).contains(QChar(static_cast<char16_t>(out))))) {
+                emit keyRefused(row, column, typed, TextBesideSelection(edit));
                 return true;
+            }
             if (out != typed) {
                 edit->insert(QString(QChar(static_cast<char16_t>(out))));
                 return true;
@@ -212,6 +214,7 @@ InputGridView::InputGridView(InputTableModel* model, CellKeyRule rule, bool laye
     auto* cells = new CellDelegate(rule, !layerGrid, this);
     cells->setAcceptable([this](QWidget* editor) { return refusalOf(editor).isEmpty(); });
     setItemDelegate(cells);
+    connect(cells, &CellDelegate::keyRefused, this, &InputGridView::refuseKey);
     connect(cells, &CellDelegate::pasteWanted, this, [this](int row, int column) {
         model_->setCellText(row, column, QApplication::clipboard()->text(), true);
         setFocus();
@@ -364,7 +367,31 @@ bool InputGridView::atEdge(bool next) const {
         return true;
     if (next)
         return cur.row() == model_->rowCount() - 1 && cur.column() == model_->columnCount() - 1;
-    return cur.row() == 0 && cur.column() == 0;
+    // "Nr" is passed over: the name of the first layer is the first cell.
+    return cur.row() == 0 && cur.column() <= 1;
+}
+
+QModelIndex InputGridView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    QModelIndex to = QTableView::moveCursor(action, modifiers);
+    if (!layerGrid_ || !to.isValid() || to.column() != 0)
+        return to;
+    const QModelIndex cur = currentIndex();
+    if (action == MovePrevious && cur.isValid() && cur.column() <= 1 && cur.row() > 0)
+        return model_->index(cur.row() - 1, model_->columnCount() - 1);
+    if (action == MoveNext || action == MovePrevious || action == MoveHome)
+        return model_->index(to.row(), 1);
+    return to;
+}
+
+void InputGridView::focusInEvent(QFocusEvent* e) {
+    QTableView::focusInEvent(e);
+    // Tab from the field before the grid lands on the first layer's name, not its number.
+    if (layerGrid_ &&
+        (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)) {
+        const QModelIndex cur = currentIndex();
+        if (!cur.isValid() || cur.column() == 0)
+            setCurrentIndex(model_->index(cur.isValid() ? cur.row() : 0, 1));
+    }
 }
 
 void InputGridView::leave(bool next) {
@@ -403,6 +430,29 @@ bool InputGridView::focusNextPrevChild(bool next) {
         return true;
     }
     return QTableView::focusNextPrevChild(next);
+}
+
+// NOTE: a dropped key was dropped without a word ("ab" in a depth, "1,2,3" became 1,23); the
+// status bar says why, as it does for the fields.
+void InputGridView::refuseKey(int row, int column, char32_t key, const QString& beside) {
+    const std::string caption = model_->headerData(column, Qt::Horizontal, Qt::DisplayRole)
+                                    .toString()
+                                    .simplified()
+                                    .toStdString();
+    // A key the number cells take (a digit, the minus) refused here: the cell takes no value.
+    const char32_t asNumber = rule_(row, 2, key);
+    const bool readOnly = column <= 0 || (asNumber != 0 && asNumber != U',' && asNumber != U'.');
+    if (layerGrid_ && column == 1) {
+        emit notice(QStringLiteral("warstwa %1, %2: nazwę wpisuje się literami albo wybiera z "
+                                   "listy (Enter).")
+                        .arg(row + 1)
+                        .arg(QString::fromStdString(caption)));
+        return;
+    }
+    emit notice(QString::fromStdString(
+        readOnly
+            ? ReadOnlyCellNotice(row, caption)
+            : RefusedCellKeyNotice(row, caption, key, model_->separator(), beside.toStdString())));
 }
 
 bool InputGridView::copyOrPaste(QKeyEvent* e) {
@@ -480,8 +530,10 @@ void InputGridView::keyPressEvent(QKeyEvent* e) {
     if (typed >= 0x20 && cur.isValid()) {
         emit keyTyped();
         const char32_t out = rule_(cur.row(), cur.column(), typed);
-        if (out == 0)
+        if (out == 0) {
+            refuseKey(cur.row(), cur.column(), typed, {});
             return;
+        }
         if (out != typed) {
             QKeyEvent mapped(QEvent::KeyPress, 0, e->modifiers(),
                              QString(QChar(static_cast<char16_t>(out))));

@@ -35,6 +35,9 @@ public:
 signals:
     // Ctrl+V in the editor of cell (row, column); the editor is closed unchanged.
     void pasteWanted(int row, int column);
+    // The editor of cell (row, column) dropped the typed key; `beside` is its text without
+    // the selected part.
+    void keyRefused(int row, int column, char32_t key, const QString& beside);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,7 +97,8 @@ signals:
     void appendWanted();
     // A character key reached the grid (the right-hand pages show the cross-section).
     void keyTyped();
-    // A typed soil name matched no name of the catalogue: what to tell the user.
+    // A typed soil name matched no name of the catalogue, or a cell dropped a typed key:
+    // what to tell the user.
     void notice(const QString& text);
     // The focus went to a control outside the grid and its cell editors.
     void left();
@@ -105,6 +109,9 @@ protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool focusNextPrevChild(bool next) override;
+    // In the soil-layer grid Tab, Shift+Tab and Home pass over the read-only "Nr".
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void focusInEvent(QFocusEvent* e) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     // Ctrl+Tab in a cell's editor: the value is posted and the focus leaves the grid.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -116,6 +123,8 @@ protected:
 
 private:
     bool copyOrPaste(QKeyEvent* e);
+    // Says why cell (row, column) dropped the typed key.
+    void refuseKey(int row, int column, char32_t key, const QString& beside);
     // Tab past the last cell or Shift+Tab before the first: the focus leaves the grid.
     bool atEdge(bool next) const;
     // The focus goes on to the next control (previous with `next` false), out of the grid.

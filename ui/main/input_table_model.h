@@ -16,6 +16,7 @@ class InputTableModel : public QAbstractTableModel {
 public:
     // The layer grid's columns.
     InputTableModel(Project* project, char separator, QObject* parent = nullptr);
+    char separator() const { return separator_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -116,8 +116,11 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setSizeGripEnabled(false);
     setAcceptDrops(true);
-    // The client area of the window design; the menu bar and the status bar come on top of it.
-    setFixedSize(1018, 676 + menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+    // NOTE: the window of the design was fixed at its smallest size; it grows and maximises,
+    // the grids, the results table and the pictures taking the room.
+    setMinimumSize(smallestSize());
+    resize(smallestSize());
+    restoreWindowGeometry();
 }
 
 // NOTE: the window is hidden while the project still lives: hiding it later, in QWidget's
@@ -141,13 +144,13 @@ void MainWindow::buildPages() {
     notebook_->addTab(dane_, QStringLiteral("Dane"));
     notebook_->addTab(obliczenia_, QStringLiteral("Obliczenia"));
     notebook_->addTab(results_, QStringLiteral("Wyniki"));
-    notebook_->setFixedWidth(594);
+    notebook_->setMinimumWidth(594);
 
     right_ = new QTabWidget(central);
     right_->setObjectName(QStringLiteral("PageControl2"));
     right_->setUsesScrollButtons(false);  // every page's tab shows its whole caption
     buildPicturePages();
-    row->addWidget(notebook_);
+    row->addWidget(notebook_, 1);
     row->addWidget(right_, 1);
     setCentralWidget(central);
 }
@@ -170,7 +173,12 @@ void MainWindow::connectCommands() {
     // NOTE: the button deleted without asking while Ctrl+Delete asked; both ask now, and the
     // menu "Edycja" takes a deletion back.
     connect(dane_->deleteLayerButton(), &QPushButton::clicked, this, &MainWindow::askDeleteLayer);
-    connect(dane_->grid(), &InputGridView::appendWanted, this, &MainWindow::newLayer);
+    // The down arrow on the last layer: the new layer's name is the cell to fill, as after
+    // "Nowa warstwa".
+    connect(dane_->grid(), &InputGridView::appendWanted, this, [this] {
+        if (newLayer())
+            dane_->grid()->setCurrentIndex(layers_->index(layers_->rowCount() - 1, 1));
+    });
     connect(dane_->grid(), &InputGridView::keyTyped, this,
             [this] { right_->setCurrentIndex(CrossSection); });
     connect(dane_->pileBox()->expandedBaseButton(), &QPushButton::clicked, this,
@@ -185,8 +193,11 @@ void MainWindow::connectCommands() {
                 [this](const QString& message) { showConversionError(message.toStdString()); });
     connect(dane_->grid(), &InputGridView::deleteWanted, this, &MainWindow::askDeleteLayer);
     connect(binder_, &ProjectBinder::notice, this, &MainWindow::showFieldNotice);
-    connect(dane_->grid(), &InputGridView::notice, this,
-            [this](const QString& text) { showFieldNotice(dane_->grid(), text); });
+    for (InputGridView* grid : {dane_->grid(), obliczenia_->grid()})
+        connect(grid, &InputGridView::notice, this, [this, grid](const QString& text) {
+            layerNotice_ = text;
+            showFieldNotice(grid, text);
+        });
     connect(documents_, &DocumentCommands::recentFilesChanged, this, &MainWindow::showRecentFiles);
     connect(documents_, &DocumentCommands::saved, this, [this](const QString& path) {
         confirm(QStringLiteral("Zapisano plik %1.").arg(path));
@@ -244,6 +255,10 @@ void MainWindow::connectCommands() {
     connect(layers_, &InputTableModel::layerPosted, this, [this](int row, int) {
         if (row == newLayerRow_)
             newLayerRow_ = -1;
+        // A notice about a cell ("…pozostała bez nazwy") is no longer true once a value of
+        // the layer went in.
+        if (!layerNotice_.isEmpty() && statusBar()->currentMessage() == layerNotice_)
+            statusBar()->clearMessage();
         projectEdited();
     });
     connect(normative_, &InputTableModel::layerPosted, this, [this] { projectEdited(); });
@@ -346,6 +361,8 @@ void MainWindow::projectReplaced(bool restoreButtonVisible) {
     newLayerRow_ = -1;
     calculation_.reset();
     showResultsCurrent(true);
+    // What the status bar said was about the project before ("Zapisano plik …").
+    statusBar()->clearMessage();
     // The windows that hold the last project's results go with it.
     printWindow_->close();
     commands_->resultsFileDialog()->close();
@@ -412,10 +429,12 @@ void MainWindow::closeEvent(QCloseEvent* e) {
         e->ignore();
         return;
     }
-    if (documents_->closeRequested())
+    if (documents_->closeRequested()) {
+        saveWindowGeometry();
         e->accept();
-    else
+    } else {
         e->ignore();
+    }
 }
 
 void MainWindow::showConversionError(const std::string& message) {

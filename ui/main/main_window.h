@@ -124,6 +124,13 @@ public:
     PileVariantsWindow* pileVariantsWindow() const { return variants_; }
     ProjectSummaryWindow* projectSummaryWindow() const { return summary_; }
 
+    // The smallest size of the window: the client area of the window design with the menu
+    // bar and the status bar on top of it. The window grows from there and is remembered.
+    QSize smallestSize() const;
+    // The size and state of the last exit, from the settings file (none: the smallest size).
+    void restoreWindowGeometry();
+    void saveWindowGeometry() const;
+
     // Pages of the notebook and of the right-hand page control.
     enum LeftPage { Dane = 0, Obliczenia = 1, Wyniki = 2 };
     enum RightPage { Firm = 0, CrossSection = 1, CompressionChart = 2, TensionChart = 3 };
@@ -211,6 +218,7 @@ private:
     CalculationValue calculation_;
     bool outOfDate_ = false;
     std::function<bool()> askRecalculate_;
+    QString layerNotice_;  // the last notice of a grid's cell, cleared when it stops being true
 
     ProjectBinder* binder_ = nullptr;
     InputTableModel* layers_ = nullptr;

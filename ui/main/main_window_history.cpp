@@ -14,6 +14,8 @@
 #include "ui/main/main_window.h"
 #include "ui/main/page_dane.h"
 #include "ui/main/pile_box.h"
+#include "ui/results/detailed_results_window.h"
+#include "ui/results/result_commands.h"
 #include "ui/results/results_panel.h"
 #include "ui/widgets/message_boxes.h"
 
@@ -78,6 +80,7 @@ void MainWindow::checkResultsCurrent() {
 void MainWindow::showResultsCurrent(bool current) {
     outOfDate_ = !current;
     results_->setOutOfDate(outOfDate_);
+    commands_->detailedWindow()->setOutOfDate(outOfDate_);
     const QString mark = outOfDate_ ? QStringLiteral(" (nieaktualne)") : QString();
     const QString why = outOfDate_ ? QString::fromUtf8(kResultsOutOfDate) : QString();
     notebook_->setTabText(Wyniki, QStringLiteral("Wyniki") + mark);

@@ -32,6 +32,11 @@ PageObliczenia::PageObliczenia(ProjectBinder* binder, NormativeTableModel* model
     restore_ = new QPushButton(QStringLiteral("Przywróć wartości normowe parametrów"), this);
     restore_->setObjectName(QStringLiteral("RestoreButton"));
     restore_->setToolTip(QStringLiteral("Przywraca wartości domyślne tn"));
+    // Its room is kept while it is hidden: the caption would wrap anew as it comes and goes,
+    // and move the grid's rows under the pointer.
+    QSizePolicy keep = restore_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    restore_->setSizePolicy(keep);
     restore_->hide();
     head->addWidget(caption_, 1);
     head->addWidget(restore_);

@@ -47,8 +47,8 @@ void PictureCanvas::setPressHandler(std::function<void(int)> pressed) {
 }
 
 double PictureCanvas::pictureScale() const {
-    return std::min({1.0, width() / static_cast<double>(kPictureWidth),
-                     height() / static_cast<double>(kPictureHeight)});
+    return std::min(width() / static_cast<double>(kPictureWidth),
+                    height() / static_cast<double>(kPictureHeight));
 }
 
 QSize PictureCanvas::sizeHint() const {
@@ -81,7 +81,8 @@ CrossSectionWidget::CrossSectionWidget(char separator, QWidget* parent)
     canvas_ = new PictureCanvas(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
-    layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    // The picture takes the room the window gives it (scaled with its shape kept).
+    layout->addWidget(canvas_, 1);
     canvas_->setPainter([this](QPainter& painter) {
         if (shown_)
             PaintCrossSection(painter, *shown_);
@@ -115,9 +116,8 @@ CapacityChartWidget::CapacityChartWidget(ChartKind kind, char separator, QWidget
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(2);
-    layout->addWidget(canvas_, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addWidget(canvas_, 1);
     layout->addWidget(buildReadouts());
-    layout->addStretch(1);
     readouts_->hide();
 }
 

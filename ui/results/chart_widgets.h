@@ -19,8 +19,8 @@ class QLabel;
 
 namespace tervana {
 
-// A picture of 420 × 540 pixels on white, drawn at full size, or scaled down to fit when the
-// widget is smaller; a mouse press reports the y it hit in picture pixels.
+// A picture of 420 × 540 pixels on white, scaled to fill the widget with its shape kept (down
+// in a small window, up in a large one); a mouse press reports the y it hit in picture pixels.
 class PictureCanvas : public QWidget {
 public:
     explicit PictureCanvas(QWidget* parent = nullptr);

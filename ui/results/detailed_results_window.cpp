@@ -16,6 +16,7 @@
 #include "reports/ec7/ec7_report.h"
 #include "reports/spreadsheet/spreadsheet_cells.h"
 #include "ui/results/calc_table_model.h"
+#include "ui/results/out_of_date_line.h"
 #include "ui/widgets/column_widths.h"
 #include "ui/widgets/grid_view.h"
 #include "ui/widgets/report_table_model.h"
@@ -78,6 +79,8 @@ DetailedResultsWindow::DetailedResultsWindow(char separator, QWidget* parent)
     pileModel_ = new CalcTableModel(CalcTableModel::View::Pile, separator_, this);
     foundationModel_ =
         new CalcTableModel(CalcTableModel::View::SubstituteFoundation, separator_, this);
+    outOfDate_ = NewOutOfDateLine(central);
+    v->addWidget(outOfDate_);
     v->addWidget(Heading("Nośność pala - tablica wyników szczegółowych", central));
     pileGrid_ =
         buildGrid(pileModel_, CalcTableModel::columnWidth(CalcTableModel::View::Pile), "PileGrid");
@@ -287,6 +290,12 @@ void DetailedResultsWindow::keyPressEvent(QKeyEvent* e) {
         return;
     }
     QMainWindow::keyPressEvent(e);
+}
+
+void DetailedResultsWindow::setOutOfDate(bool outOfDate) {
+    outOfDate_->setVisible(outOfDate);
+    setWindowTitle(outOfDate ? QStringLiteral("Wyniki szczegółowe (nieaktualne)")
+                             : QStringLiteral("Wyniki szczegółowe"));
 }
 
 }  // namespace tervana

@@ -52,6 +52,10 @@ public:
     // when there is none. The workbook carries it too (when the mode is on).
     void showEc7(const Ec7Verification* verification);
     QTableView* ec7Grid() const { return ec7Grid_; }
+    // The inputs were changed after the run: the window says so over its tables and in its
+    // title, as the page "Wyniki" does.
+    void setOutOfDate(bool outOfDate);
+    QLabel* outOfDateLine() const { return outOfDate_; }
     // "Pokaż wyniki szczegółowe": shows the window with the focus in the upper grid.
     void showWithFocus();
 
@@ -94,6 +98,7 @@ private:
     std::optional<Ec7Verification> ec7_;  // of the same calculation, for the workbook
     bool group_ = false;
     bool calculated_ = false;
+    QLabel* outOfDate_ = nullptr;
     CalcTableModel* pileModel_ = nullptr;
     CalcTableModel* foundationModel_ = nullptr;
     QTableView* pileGrid_ = nullptr;

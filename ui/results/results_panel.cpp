@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,6 +14,7 @@
 #include "engine/normative_conditions.h"
 #include "ui/results/current_length.h"
 #include "ui/results/ec7_results_box.h"
+#include "ui/results/out_of_date_line.h"
 #include "ui/results/output_table_model.h"
 #include "ui/results/result_commands.h"
 #include "ui/widgets/page_widgets.h"
@@ -68,25 +70,57 @@ ResultsPanel::ResultsPanel(char separator, ResultCommands* commands, QWidget* pa
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(6, 6, 6, 6);
     page->setSpacing(4);
-    outOfDate_ = new QLabel(QString::fromUtf8(kResultsOutOfDate), this);
-    outOfDate_->setObjectName(QStringLiteral("OutOfDateLine"));
-    outOfDate_->setWordWrap(true);
-    // White on red, as a warning the eye cannot miss over the numbers.
-    QPalette warning = outOfDate_->palette();
-    warning.setColor(QPalette::WindowText, Qt::white);
-    warning.setColor(QPalette::Window, QColor(0xc0, 0, 0));
-    outOfDate_->setPalette(warning);
-    outOfDate_->setAutoFillBackground(true);
-    outOfDate_->setMargin(3);
-    outOfDate_->hide();
+    outOfDate_ = NewOutOfDateLine(this);
     page->addWidget(outOfDate_);
     page->addWidget(buildTableBox(), 1);
-    page->addWidget(buildAnalysisBox());
-    page->addWidget(buildComparisonBox());
-    ec7Box_ = new Ec7ResultsBox(separator_, this);
-    page->addWidget(ec7Box_);
+    page->addWidget(buildDetails());
     page->addWidget(commands_);
     clearResults();
+}
+
+// NOTE: the boxes under the table (the note of a negative Nt, the analysis, the group's
+// comparison, the verification) scroll in an area of their own, which never takes more than
+// its share of the page: they squeezed the table to a few rows, or none, and were cut or drawn
+// over one another.
+QWidget* ResultsPanel::buildDetails() {
+    details_ = new QScrollArea(this);
+    details_->setObjectName(QStringLiteral("ResultDetails"));
+    details_->setFrameShape(QFrame::NoFrame);
+    details_->setWidgetResizable(true);
+    details_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* inner = new QWidget(details_);
+    auto* v = new QVBoxLayout(inner);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(4);
+    // For the current length only: a negative Nt explained.
+    negative_ = new QLabel(inner);
+    negative_->setObjectName(QStringLiteral("NegativeCapacity"));
+    negative_->setWordWrap(true);
+    negative_->setStyleSheet(Colour(VerdictColour::Red));
+    negative_->hide();
+    v->addWidget(negative_);
+    v->addWidget(buildAnalysisBox());
+    v->addWidget(buildComparisonBox());
+    ec7Box_ = new Ec7ResultsBox(separator_, inner);
+    v->addWidget(ec7Box_);
+    v->addStretch(1);
+    details_->setWidget(inner);
+    return details_;
+}
+
+// The area as tall as its boxes need, up to its share of the page; the table takes the
+// rest. The boxes' heights hold for every row of a calculation, so a click on a row never
+// moves the table.
+void ResultsPanel::fitDetailsHeight() {
+    QWidget* inner = details_->widget();
+    inner->layout()->activate();
+    const int width =
+        details_->viewport()->width() > 0 ? details_->viewport()->width() : this->width() - 12;
+    const int content = inner->layout()->hasHeightForWidth()
+                            ? inner->layout()->totalHeightForWidth(width)
+                            : inner->sizeHint().height();
+    const int share = static_cast<int>(height() * kDetailsShare);
+    details_->setFixedHeight(std::clamp(content, 0, std::max(share, 0)));
 }
 
 void ResultsPanel::setOutOfDate(bool outOfDate) {
@@ -123,8 +157,8 @@ QWidget* ResultsPanel::buildTableBox() {
 
     auto* formulas = new QGridLayout;
     formulas->setVerticalSpacing(0);
-    formulaNt_ = Formula("Nt = m·(Np+Ns)–Tn", box);
-    formulaNtgr_ = Formula("Ntgr = m·m2·(Np+m1·Ns)–mn·Tn", box);
+    formulaNt_ = Formula("Nt = m·(Np+Ns)+mn·Tn", box);
+    formulaNtgr_ = Formula("Ntgr = m·m2·(Np+m1·Ns)+mn·Tn", box);
     formulaNw_ = Formula("Nw = m·Nsw", box);
     formulaNwgr_ = Formula("Nwgr = m·m1w·m2·Nsw", box);
     formulas->addWidget(formulaNt_, 0, 0);
@@ -132,18 +166,11 @@ QWidget* ResultsPanel::buildTableBox() {
     formulas->addWidget(formulaNw_, 0, 1);
     formulas->addWidget(formulaNwgr_, 1, 1);
     v->addLayout(formulas);
-    // Under the formulas, for the current length only: a negative Nt explained.
-    negative_ = new QLabel(box);
-    negative_->setObjectName(QStringLiteral("NegativeCapacity"));
-    negative_->setWordWrap(true);
-    negative_->setStyleSheet(Colour(VerdictColour::Red));
-    negative_->hide();
-    v->addWidget(negative_);
     return box;
 }
 
 QWidget* ResultsPanel::buildAnalysisBox() {
-    analysisBox_ = Box(" Analiza warunków normowych dla pala wciskanego ", this);
+    analysisBox_ = Box(" Analiza warunków normowych dla pala wciskanego ", details_->widget());
     analysisBox_->setObjectName(QStringLiteral("AnalysisBox"));
     auto* v = new QVBoxLayout(analysisBox_);
     v->setSpacing(2);
@@ -184,8 +211,8 @@ QWidget* ResultsPanel::buildAnalysisBox() {
 }
 
 QWidget* ResultsPanel::buildComparisonBox() {
-    comparisonBox_ =
-        Box(" Analiza porównawcza nośności grupy pali i fundamentu zastępczego ", this);
+    comparisonBox_ = Box(" Analiza porównawcza nośności grupy pali i fundamentu zastępczego ",
+                         details_->widget());
     comparisonBox_->setObjectName(QStringLiteral("ComparisonBox"));
     auto* h = new QHBoxLayout(comparisonBox_);
     uwaga3_ = new QLabel(comparisonBox_);
@@ -250,16 +277,20 @@ void ResultsPanel::fixAnalysisHeight() {
             negative_->setText(QString::fromStdString(*note));
             tallestNote = std::max(tallestNote, negative_->heightForWidth(noteWidth));
         }
-    negative_->setVisible(tallestNote > 0);
-    if (tallestNote > 0)
-        negative_->setFixedHeight(tallestNote);
+    // Two lines are kept for it in every calculation, whether one of its lengths has Nt < 0
+    // or not: the table keeps its height from one calculation of a project to the next.
+    negative_->setFixedHeight(std::max(tallestNote, 2 * negative_->fontMetrics().lineSpacing()));
+    negative_->show();
     refreshCurrentRow();
+    fitDetailsHeight();
 }
 
 void ResultsPanel::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (e->size().width() != e->oldSize().width() && model_->rowCount() > 0)
         fixAnalysisHeight();
+    else if (e->size().height() != e->oldSize().height())
+        fitDetailsHeight();
 }
 
 void ResultsPanel::showRequiredCapacityAnswer(const std::optional<std::string>& answer) {
@@ -270,6 +301,7 @@ void ResultsPanel::showRequiredCapacityAnswer(const std::optional<std::string>& 
 void ResultsPanel::showEc7(const Calculation& calculation) {
     ec7Box_->showCalculation(calculation);
     ec7Box_->showLength(currentRow());
+    fitDetailsHeight();
 }
 
 void ResultsPanel::clearResults() {
@@ -282,6 +314,7 @@ void ResultsPanel::clearResults() {
                        static_cast<QWidget*>(analysisBox_), static_cast<QWidget*>(comparisonBox_),
                        static_cast<QWidget*>(commands_), static_cast<QWidget*>(negative_)})
         w->hide();
+    fitDetailsHeight();
 }
 
 void ResultsPanel::setPrecision(int precision) {

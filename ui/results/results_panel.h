@@ -17,6 +17,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 
 namespace tervana {
 
@@ -39,6 +40,9 @@ protected:
 private:
     void showCurrentRow();
 };
+
+// The largest part of the page the boxes under the results table take.
+inline constexpr double kDetailsShare = 0.35;
 
 class ResultsPanel : public QWidget {
     Q_OBJECT
@@ -74,6 +78,7 @@ public:
     void setOutOfDate(bool outOfDate);
     QLabel* outOfDateLine() const { return outOfDate_; }
     QLabel* groupLine() const { return uwaga3_; }
+    QLabel* negativeNote() const { return negative_; }
     // The current Output row, nullptr when none.
     const OutputRow* currentRow() const;
 
@@ -92,6 +97,9 @@ private:
     // rows need.
     void fixAnalysisHeight();
     QWidget* buildTableBox();
+    // The scrolling area of the boxes under the table.
+    QWidget* buildDetails();
+    void fitDetailsHeight();
     QWidget* buildAnalysisBox();
     QWidget* buildComparisonBox();
     QWidget* buildCommandBox();
@@ -117,6 +125,7 @@ private:
     QLabel* negative_ = nullptr;    // the note of a negative Nt or Ntgr
     QLabel* uwaga3_ = nullptr;
     Ec7ResultsBox* ec7Box_ = nullptr;
+    QScrollArea* details_ = nullptr;
     bool group_ = false;
 };
 

@@ -100,7 +100,11 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     s.modelFactorNote = f.note;
     if (const std::size_t chars = TextChars(f.note); chars > kMaxTypedTextChars)
         out.problems.push_back(TextTooLongMessage("Uzasadnienie γRd", chars));
-    s.profileCount = f.profiles;
+    // There is no ξ for no profile at all: n below 1 is refused, never taken as 1.
+    if (f.profiles < 1)
+        out.problems.push_back("Liczba profili badań podłoża n musi wynosić co najmniej 1.");
+    else
+        s.profileCount = f.profiles;
     s.stiffStructure = f.stiff;
     s.loads = f.characteristicLoads ? Ec7Loads::Characteristic : Ec7Loads::Design;
     load(f.fcd, "Fc,d", &Ec7Settings::designCompression);

@@ -61,6 +61,20 @@ char32_t NormativeGridKeyPress(const Project& p, int row, int column, char32_t k
     return NumberCellKey(key, separator);
 }
 
+std::string RefusedCellKeyNotice(int row, std::string_view column, char32_t key, char separator,
+                                 std::string_view textBesideSelection) {
+    const std::string cell = "warstwa " + std::to_string(row + 1) + ", " + std::string(column);
+    if ((key == U',' || key == U'.') && textBesideSelection.find(separator) != std::string::npos)
+        return cell + ": liczba ma już separator dziesiętny; może mieć tylko jeden.";
+    return cell + ": komórka przyjmuje tylko cyfry, minus i jeden separator dziesiętny „" +
+           std::string(1, separator) + "”.";
+}
+
+std::string ReadOnlyCellNotice(int row, std::string_view column) {
+    return "warstwa " + std::to_string(row + 1) + ", " + std::string(column) +
+           ": tej komórki nie można zmienić.";
+}
+
 std::string FoldedSoilText(std::string_view text) {
     // The Polish letters with marks, upper and lower case, in UTF-8, and what they fold to.
     static constexpr std::pair<std::string_view, char> kMarked[] = {

@@ -29,6 +29,15 @@ bool NormativeTnTypeable(const Project& p, int row);
 // Tn only where NormativeTnTypeable allows, the other columns numbers as above.
 char32_t NormativeGridKeyPress(const Project& p, int row, int column, char32_t key, char separator);
 
+// What the window says when a number cell drops a typed key (0-based `row`, the column by
+// its caption): "warstwa 2, Z: komórka przyjmuje tylko cyfry, minus i jeden separator
+// dziesiętny „,”.", or, for a second separator, that the number has one already.
+std::string RefusedCellKeyNotice(int row, std::string_view column, char32_t key, char separator,
+                                 std::string_view textBesideSelection);
+// The same for a cell that takes no typed value: Nr, and tn outside the negative-friction
+// layers.
+std::string ReadOnlyCellNotice(int row, std::string_view column);
+
 // A soil name typed into the name cell, as the catalogue's name it stands for: the name it
 // equals, else the first name of the catalogue it begins, both without regard to case or to
 // the Polish letters' marks ("piasek s" is "Piasek średni"). nullopt when it begins none.

@@ -5,10 +5,16 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 #include "engine/numbers.h"
 
 namespace tervana {
+
+QString DroppedKeyNotice(char separator) {
+    return QStringLiteral("Pole przyjmuje tylko cyfry i jeden separator dziesiętny „%1”.")
+        .arg(QChar::fromLatin1(separator));
+}
 
 DecimalFieldKeys::DecimalFieldKeys(char separator, QObject* parent)
     : QObject(parent), separator_(separator) {}
@@ -45,9 +51,16 @@ bool DecimalFieldKeys::eventFilter(QObject* watched, QEvent* event) {
     const char32_t kept = DecimalKeyFilter(typed, separator_);
     if (kept == typed)
         return false;
-    if (kept != 0)
-        if (auto* field = qobject_cast<QLineEdit*>(watched))
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (kept != 0) {
+        if (field)
             field->insert(QString(QChar(static_cast<char16_t>(kept))));
+    } else if (field) {
+        // NOTE: a letter or a minus vanished without a word; the field says what it takes.
+        const QString why = DroppedKeyNotice(separator_);
+        field->setProperty("droppedKeyNotice", why);
+        QToolTip::showText(field->mapToGlobal(QPoint(0, field->height())), why, field);
+    }
     return true;  // dropped, or entered as the separator above
 }
 

@@ -5,10 +5,15 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class QLineEdit;
 
 namespace tervana {
+
+// What a dialog's number field says, under the field, when it drops a typed key; the field
+// keeps it in its property "droppedKeyNotice".
+QString DroppedKeyNotice(char separator);
 
 class DecimalFieldKeys : public QObject {
     Q_OBJECT

@@ -137,10 +137,12 @@ TEST_F(ChartWidgetTest, PressFifteenPixelsBelowTheTopPicksTheFirstLengthAndTheBo
     const int last = static_cast<int>(Listed(c.result).size()) - 1;
     for (CapacityChartWidget* w : {&compression, &tension}) {
         w->showCalculation(c.project, c.result, 2);
-        ASSERT_DOUBLE_EQ(w->canvas()->pictureScale(), 1.0);
+        // The picture fills the widget, at whatever scale its size gives.
+        const double s = w->canvas()->pictureScale();
+        const auto at = [s](int pictureY) { return static_cast<int>(std::lround(pictureY * s)); };
         const std::vector<int> picked = Picked(*w, [&] {
-            Press(w->canvas(), 200, 15);
-            Press(w->canvas(), 5, 539, Qt::RightButton);
+            Press(w->canvas(), 200, at(15));
+            Press(w->canvas(), 5, at(539), Qt::RightButton);
         });
         EXPECT_EQ(picked, (std::vector<int>{0, last}));
         // The owner makes the row current; the marker and readouts follow.

@@ -43,7 +43,7 @@ TEST(PrintedReportPdf, GroupReportHoldsEveryPartInOrderWithTheSystemSeparator) {
         "1,1 - dla tarcia negatywnego",
         "Liczba pali w grupie:",
         "Wyniki nośności pala",
-        "Nt = m·(Np+Ns)–Tn",
+        "Nt = m·(Np+Ns)+mn·Tn",
         "Wyniki analizy warunków normowych nośności pala",
         "Wyniki nośności fundamentu zastępczego",
         "P = (A+d)·(B+d) =",

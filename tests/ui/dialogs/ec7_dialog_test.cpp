@@ -85,6 +85,28 @@ TEST(Ec7Dialog, RefusesWhatCannotBeUsedAndKeepsEveryField) {
     }
 }
 
+// NOTE: letters and "-" vanished from the factors without a word, and n = 0 became 1: the
+// field says what it takes, and n = 0 is refused with the reason.
+TEST(Ec7Dialog, ADroppedKeyIsSaidAndNoProfileIsRefused) {
+    RecordingEc7Dialog dialog(',');
+    dialog.prepare(Ec7Settings{});
+    auto* gammaB = Child<QLineEdit>(dialog, "gammaB");
+    gammaB->clear();
+    testing::Type(gammaB, "1-a,2");
+    EXPECT_EQ(gammaB->text(), "1,2");
+    EXPECT_EQ(gammaB->property("droppedKeyNotice").toString(),
+              QStringLiteral("Pole przyjmuje tylko cyfry i jeden separator dziesiętny „,”."));
+
+    Child<QCheckBox>(dialog, "ec7Enabled")->setChecked(true);
+    Child<QSpinBox>(dialog, "profiles")->setValue(0);
+    EXPECT_EQ(Child<QSpinBox>(dialog, "profiles")->value(), 0);
+    Child<QPushButton>(dialog, "saveButton")->click();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.shown.toStdString(),
+              "Liczba profili badań podłoża n musi wynosić co najmniej 1.");
+    EXPECT_EQ(dialog.settings(), Ec7Settings{});
+}
+
 TEST(Ec7Dialog, TheRecommendedValuesComeBackAsTheStandardsNotTheUsers) {
     RecordingEc7Dialog dialog('.');
     Ec7Settings before;

@@ -51,6 +51,19 @@ TEST(SavePromptWindow, EveryQuestionStartsOnTakWithItsFocusDrawn) {
     EXPECT_EQ(p.answers.back(), PromptAnswer::Tak);
 }
 
+// NOTE: the buttons had no letters to press: Alt+T, Alt+N and Alt+A answer them.
+TEST(SavePromptWindow, EachAnswerHasItsLetter) {
+    Prompt p;
+    const struct {
+        const char* button;
+        QKeySequence letter;
+    } letters[] = {{"Tak", QKeySequence(Qt::ALT | Qt::Key_T)},
+                   {"Nie", QKeySequence(Qt::ALT | Qt::Key_N)},
+                   {"Anuluj", QKeySequence(Qt::ALT | Qt::Key_A)}};
+    for (const auto& l : letters)
+        EXPECT_EQ(p.button(l.button)->shortcut(), l.letter) << l.button;
+}
+
 TEST(SavePromptWindow, EnterAnswersTak) {
     Prompt p;
     p.ask();

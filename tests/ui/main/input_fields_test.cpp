@@ -164,6 +164,42 @@ TEST_P(InputFields, AKeyOrAPasteThatWouldChangeTheValueIsRefusedAndSaidSo) {
     }
 }
 
+// NOTE: the grid's cells dropped keys without a word ("ab" in a depth, "1,2,3" became 1,23):
+// the status bar says why, as it does for the fields, naming the layer and the column.
+TEST_P(InputFields, ACellThatDropsAKeySaysWhyInTheStatusBar) {
+    const std::string sep(1, GetParam());
+    auto* status = w().statusBar();
+    auto* grid = find<QTableView>("DBGrid1");
+    const std::string depth =
+        grid->model()->headerData(2, Qt::Horizontal).toString().simplified().toStdString();
+    // A letter as the first key, before the editor opens.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    keys::clicks(grid, QStringLiteral("a"));
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              "warstwa 1, " + depth +
+                  ": komórka przyjmuje tylko cyfry, minus i jeden separator dziesiętny „" + sep +
+                  "”.");
+    status->clearMessage();
+    // A second separator in the open editor, said while the editor is open.
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    keys::clicks(grid, QStringLiteral("1"));
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, grid);
+    keys::clicks(editor, QStringLiteral(",2,3"));
+    EXPECT_EQ(status->currentMessage().toStdString(),
+              "warstwa 1, " + depth + ": liczba ma już separator dziesiętny; może mieć tylko jeden.");
+    keys::click(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(w().project().layers[0].H, 1.23) << static_cast<QLineEdit*>(editor)->text().toStdString();
+    // The layer's number takes no key at all.
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    keys::clicks(grid, QStringLiteral("5"));
+    EXPECT_TRUE(status->currentMessage().endsWith(QStringLiteral("tej komórki nie można zmienić.")))
+        << status->currentMessage().toStdString();
+}
+
 // "0,0,4" was typed into a field and stopped the calculation with a message that did not say
 // where: the second separator is refused at typing, and the message names the field.
 TEST_P(InputFields, ASecondSeparatorIsRefusedAndABadNumberIsNamedByItsField) {

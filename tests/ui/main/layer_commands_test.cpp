@@ -157,6 +157,7 @@ TEST_P(LayerCommands, ANewLayerIsKeptOnceEditedAndDroppedWhenLeftAsItCame) {
     keys::click(grid, Qt::Key_Down);
     EXPECT_EQ(w().project().layers.size(), 4u);
     EXPECT_EQ(currentRow(), 3);
+    EXPECT_EQ(grid->currentIndex().column(), 1);              // its name is what to fill first
     w().notebook()->setCurrentIndex(MainWindow::Obliczenia);  // leaving drops it
     EXPECT_EQ(w().project().layers.size(), 3u);
 }
@@ -610,10 +611,23 @@ TEST_P(LayerCommands, TabFromTheLastCellAndCtrlTabLeaveTheGrid) {
     QTest::keyClick(grid, Qt::Key_Tab);
     EXPECT_FALSE(InGrid(grid));
     EXPECT_EQ(QApplication::focusWidget(), find<QPushButton>("NewLayerButton"));
-    // Shift+Tab from the first cell back to the control before the grid.
-    at(0, 0);
+    // The read-only "Nr" is passed over by Tab, Shift+Tab and Home.
+    at(0, 4);
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 4));
+    QTest::keyClick(grid, Qt::Key_Home);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
+    // Shift+Tab from the first name back to the control before the grid, and Tab from it
+    // into the grid again, on the first name.
     QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_FALSE(InGrid(grid));
+    QWidget* before = QApplication::focusWidget();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(before, Qt::Key_Tab);
+    EXPECT_TRUE(InGrid(grid));
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, 1));
     // Ctrl+Tab from any cell, the page staying where it is.
     at(0, 2);
     QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);

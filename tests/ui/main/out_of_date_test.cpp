@@ -72,9 +72,16 @@ protected:
     void typeIntoCell(QTableView* grid, int row, int column, const QString& text) {
         keys::intoCell(grid, row, column, text);
     }
+    // The page "Wyniki" and the window "Wyniki szczegółowe" alike.
     bool marked() {
-        return w().resultsOutOfDate() && !w().resultsPanel()->outOfDateLine()->isHidden() &&
-               w().notebook()->tabText(MainWindow::Wyniki) != QStringLiteral("Wyniki");
+        DetailedResultsWindow* detailed = w().resultCommands()->detailedWindow();
+        const bool page = w().resultsOutOfDate() &&
+                          !w().resultsPanel()->outOfDateLine()->isHidden() &&
+                          w().notebook()->tabText(MainWindow::Wyniki) != QStringLiteral("Wyniki");
+        const bool window = !detailed->outOfDateLine()->isHidden() &&
+                            detailed->windowTitle() != QStringLiteral("Wyniki szczegółowe");
+        EXPECT_EQ(page, window) << "the page and the detailed window disagree";
+        return page && window;
     }
     bool runIsProject() {
         return w().calculation() &&
@@ -91,6 +98,21 @@ struct Product {
     // Gives the command; true when it wrote (or printed, or handed on) something.
     std::function<bool(OutOfDate&)> run;
 };
+
+// NOTE: "Wyniki szczegółowe" showed the old run without a word while the page was marked.
+TEST_P(OutOfDate, TheDetailedWindowOpenedOverOldResultsSaysSo) {
+    DetailedResultsWindow* detailed = w().resultCommands()->detailedWindow();
+    typeField("Edit4", metres("5"));
+    w().resultCommands()->showDetailedResults();
+    ASSERT_TRUE(detailed->isVisible());
+    EXPECT_TRUE(detailed->outOfDateLine()->isVisible());
+    EXPECT_EQ(detailed->outOfDateLine()->text().toStdString(), kResultsOutOfDate);
+    EXPECT_EQ(detailed->windowTitle(), QStringLiteral("Wyniki szczegółowe (nieaktualne)"));
+    w().calculate();
+    EXPECT_FALSE(detailed->outOfDateLine()->isVisible());
+    EXPECT_EQ(detailed->windowTitle(), QStringLiteral("Wyniki szczegółowe"));
+    detailed->close();
+}
 
 TEST_P(OutOfDate, EveryKindOfEditMarksTheResultsAndTakingItBackClearsTheMark) {
     const std::vector<std::pair<const char*, std::function<void()>>> edits = {

@@ -34,7 +34,7 @@ protected:
         SavePromptWindow* prompt = w().documentCommands()->promptWindow();
         if (prompt->isVisible())
             for (QPushButton* b : prompt->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("Nie"))
+                if (b->objectName() == QStringLiteral("Nie"))
                     b->click();
     }
     QString requiredNt() { return w().pageObliczenia()->requiredNt()->text(); }

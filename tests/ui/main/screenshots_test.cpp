@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QPixmap>
 #include <QTableView>
+#include <QTest>
 
 #include "tests/ui/main_window_fixture.h"
 
@@ -20,6 +21,11 @@ TEST_P(Screenshots, OfEveryPageAfterACalculation) {
     if (folder.isEmpty())
         GTEST_SKIP() << "TERVANA_SCREENSHOTS is not set";
     QDir().mkpath(folder);
+    // With TERVANA_SCREENSHOTS_MAXIMISED the window fills the screen, as on a large desktop.
+    if (qEnvironmentVariableIsSet("TERVANA_SCREENSHOTS_MAXIMISED")) {
+        w().showMaximized();
+        QTest::qWait(500);
+    }
     const struct {
         const char* project;
         const char* suffix;

@@ -17,6 +17,7 @@
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/main/document_commands.h"
 #include "ui/main/page_firm.h"
+#include "ui/results/chart_widgets.h"
 #include "ui/results/print_window.h"
 
 namespace tervana {
@@ -40,6 +41,41 @@ TEST_P(WindowDocuments, AFileNamedOnTheCommandLineIsOpenedAndNamedInTheCaption) 
     EXPECT_EQ(find<QLineEdit>("Edit4")->text().toStdString(), std::string("1") + GetParam() + "50");
 }
 
+// NOTE: the window's smallest and largest sizes were both 1018x714: it could not be
+// maximised. It grows from that size, the pictures with it, and opens again at the size it
+// was closed at.
+TEST_P(WindowDocuments, TheWindowGrowsFromItsDesignedSizeAndKeepsItsSizeForTheNextStart) {
+    EXPECT_EQ(w().minimumSize(), w().smallestSize());
+    EXPECT_EQ(w().smallestSize().width(), 1018);
+    EXPECT_GT(w().maximumWidth(), 1018);
+    EXPECT_GT(w().maximumHeight(), w().smallestSize().height());
+    EXPECT_TRUE(w().windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    w().project() = OpenProjectFile(example("pal-prefabrykowany-40.pal"), w().project(),
+                                    GetParam())
+                        .project;
+    w().showProject();
+    w().calculate();
+    w().rightPages()->setCurrentIndex(MainWindow::CompressionChart);
+    QApplication::processEvents();
+    const double before = w().compressionChart()->canvas()->pictureScale();
+    w().resize(1600, 1000);
+    QApplication::processEvents();
+    EXPECT_EQ(w().size(), QSize(1600, 1000));
+    EXPECT_GT(w().compressionChart()->canvas()->pictureScale(), before);
+    w().resize(100, 100);  // never below the designed size
+    EXPECT_EQ(w().size(), w().smallestSize());
+    w().resize(1400, 900);
+
+    w().saveWindowGeometry();  // as the window closes
+    MainWindowOptions o;
+    o.separator = GetParam();
+    o.programFolder = dir_.path().toStdString();
+    o.settingsPath = (dir_.path() + QStringLiteral("/setup.ini")).toStdString();
+    MainWindow again(o);
+    EXPECT_EQ(again.size(), QSize(1400, 900));
+}
+
 TEST_P(WindowDocuments, ExitRightAfterStartUpClosesWithoutAsking) {
     QAction* exit = Entry(&w(), QStringLiteral("&Koniec"));
     ASSERT_NE(exit, nullptr);
@@ -56,7 +92,7 @@ TEST_P(WindowDocuments, ExitWithAChangedFileAsksAndCancelKeepsTheProgram) {
     ASSERT_TRUE(prompt->isVisible());
     EXPECT_TRUE(w().isVisible());
     for (QPushButton* b : prompt->findChildren<QPushButton*>())
-        if (b->text() == QStringLiteral("Anuluj"))
+        if (b->objectName() == QStringLiteral("Anuluj"))
             b->click();
     EXPECT_FALSE(prompt->isVisible());
     EXPECT_TRUE(w().isVisible());
@@ -64,7 +100,7 @@ TEST_P(WindowDocuments, ExitWithAChangedFileAsksAndCancelKeepsTheProgram) {
 
 void Press(SavePromptWindow* prompt, const QString& caption) {
     for (QPushButton* b : prompt->findChildren<QPushButton*>())
-        if (b->text() == caption)
+        if (b->objectName() == caption)
             b->click();
 }
 
@@ -242,6 +278,28 @@ TEST_P(WindowDocuments, TheMenuOfPrefabricatedPilesListsTheFirmsDrawings) {
                   QStringLiteral("Nie można otworzyć pliku ") +
                       dir_.filePath(QStringLiteral("Rysunki/") + QString::fromUtf8(file)) +
                       QStringLiteral(": plik nie istnieje."));
+}
+
+// NOTE: entering "Obliczenia" and calculating refresh the normative values, which marked every
+// opened project changed though a save wrote the bytes it held. The caption's "*" and the
+// undo follow what a save would write, for every example.
+TEST_P(WindowDocuments, EnteringTheCalculationPageOrCalculatingLeavesAnOpenedFileUnchanged) {
+    for (const char* name : {"dlugosc-dla-nosnosci.pal", "grupa-cfa-torf.pal",
+                             "pal-prefabrykowany-40.pal", "pal-uzytkownika-poszerzony.pal",
+                             "pal-wiercony-namul.pal", "prefabrykowany-poszerzony-nasyp.pal"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(w().openFromCommandLine(example(name)));
+        ASSERT_FALSE(w().windowTitle().endsWith(QLatin1Char('*')));
+        w().notebook()->setCurrentIndex(MainWindow::Obliczenia);
+        EXPECT_FALSE(w().windowTitle().endsWith(QLatin1Char('*'))) << "after entering Obliczenia";
+        w().calculate();
+        EXPECT_FALSE(w().windowTitle().endsWith(QLatin1Char('*'))) << "after calculating";
+        EXPECT_FALSE(find<QAction>("UndoAction")->isEnabled());
+        // A typed change still counts.
+        w().notebook()->setCurrentIndex(MainWindow::Dane);
+        type("Edit11", QStringLiteral("x"));
+        EXPECT_TRUE(w().windowTitle().endsWith(QLatin1Char('*')));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, WindowDocuments, ::testing::Values('.', ','));

@@ -2,6 +2,8 @@
 // wheel, and copying and pasting cells of the soil-layer grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,8 +11,10 @@
 #include <QTableView>
 #include <QWheelEvent>
 
+#include "engine/decimal.h"
 #include "engine/numbers.h"
 #include "tests/ui/main_window_fixture.h"
+#include "ui/results/ec7_results_box.h"
 #include "ui/results/output_table_model.h"
 #include "ui/results/results_panel.h"
 
@@ -100,10 +104,81 @@ TEST_P(ResultsViews, ANegativeNtIsExplainedUnderTheFormulas) {
     grid->setCurrentIndex(grid->model()->index(3, 0));  // Lc 4.00: Nt 61.08 kN
     EXPECT_TRUE(note->text().isEmpty());
     EXPECT_EQ(grid->height(), height);
-    // A calculation without a negative Nt has no line for it.
-    ASSERT_TRUE(w().openFromCommandLine(example("pal-prefabrykowany-40.pal")));
+    // A calculation of the same project without a negative Nt keeps the note's room: the
+    // table does not move from one calculation to the next.
+    w().project().resultsScope = 2;
+    w().project().lengthRangeBegin = "6";
+    w().project().lengthRangeEnd = "15";
+    w().showProject();
     w().calculate();
-    EXPECT_TRUE(note->isHidden());
+    ASSERT_GE(*w().resultsPanel()->model()->row(0)->Nt, 0.0);
+    EXPECT_TRUE(note->text().isEmpty());
+    EXPECT_EQ(grid->height(), height);
+}
+
+// NOTE: at the window's smallest size the verification's box cut its lines after γRd and
+// left the table two rows (a group's none, its comparison's heading over the verdict). The
+// boxes under the table scroll, each whole; the table keeps its rows, whichever is current.
+TEST_P(ResultsViews, AtTheSmallestSizeEveryBoxIsWholeAndTheTableKeepsItsRows) {
+    for (const char* name : {"grupa-cfa-torf.pal", "pal-prefabrykowany-40.pal"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(w().openFromCommandLine(example(name)));
+        w().project().ec7.enabled = true;
+        w().project().ec7.designCompression = 900_d;
+        w().resize(w().smallestSize());
+        w().calculate();
+        QApplication::processEvents();
+        auto* grid = find<QTableView>("DBGrid3");
+        ASSERT_TRUE(w().resultsPanel()->ec7Box()->isVisible());
+        const int rows = grid->viewport()->height() / grid->rowHeight(0);
+        EXPECT_GE(rows, 7) << "rows in view";
+        // Every text of the boxes as tall as its lines need, no box over another.
+        std::vector<QRect> boxes;
+        for (const char* box : {"AnalysisBox", "ComparisonBox", "Ec7Box"}) {
+            auto* b = find<QGroupBox>(box);
+            if (!b->isVisible())
+                continue;
+            for (QLabel* l : b->findChildren<QLabel*>())
+                if (l->isVisible() && l->wordWrap())
+                    EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                        << box << ": " << l->text().left(60).toStdString();
+            const QRect at(b->mapTo(&w(), QPoint(0, 0)), b->size());
+            for (const QRect& other : boxes)
+                EXPECT_FALSE(at.intersects(other)) << box;
+            boxes.push_back(at);
+        }
+        const int height = grid->height();
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            grid->setCurrentIndex(grid->model()->index(r, 0));
+            QApplication::processEvents();
+            ASSERT_EQ(grid->height(), height) << "row " << r;
+        }
+    }
+}
+
+// NOTE: the formula subtracted Tn, which the table shows negative: the numbers of a row put
+// into it gave 1163,10 for an Nt of 1090,24. The formula under the table, applied to the
+// numbers the row shows (with the row's mn), gives the Nt beside them.
+TEST_P(ResultsViews, TheFormulaUnderTheTableGivesTheNtItStandsBeside) {
+    ASSERT_TRUE(w().openFromCommandLine(example("grupa-cfa-torf.pal")));
+    w().calculate();
+    const auto formula = w().resultsPanel()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(formula.begin(), formula.end(), [](QLabel* l) {
+        return l->text() == QStringLiteral("Nt = m·(Np+Ns)+mn·Tn");
+    }));
+    const CalculationResult& r = w().calculation()->result;
+    const double m = r.context.m_factor;
+    bool negative = false;
+    for (int i = 0; i < w().resultsPanel()->model()->rowCount(); ++i) {
+        const OutputRow& o = *w().resultsPanel()->model()->row(i);
+        const auto calc = std::find_if(r.calc.begin(), r.calc.end(),
+                                       [&](const CalcRow& c) { return c.Z == o.Z; });
+        ASSERT_NE(calc, r.calc.end());
+        negative = negative || *o.Tn < 0;
+        EXPECT_NEAR(m * (*o.Np + *o.Ns) + calc->Mn.value_or(1) * *o.Tn, *o.Nt, 0.02)
+            << "Lc " << *o.Lc;
+    }
+    EXPECT_TRUE(negative) << "the example shows Tn < 0";
 }
 
 TEST_P(ResultsViews, TheSoilGridCopiesAndPastesTheSelectedCell) {
