@@ -50,7 +50,8 @@ test("the form shows the desktop's defaults and refuses what its dialog refuses,
   const cases = [
     [{ gammaB: "x" }, ["Współczynnik γb musi być liczbą."]],
     [{ gammaST: "1e2", fcd: "dużo" }, ["Współczynnik γs,t musi być liczbą.", "Obciążenie Fc,d musi być liczbą kN albo pozostać puste."]],
-    [{ gammaS: "0", profiles: 0 }, ["Współczynnik γs nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza bezpieczeństwo).", "Liczba profili badań podłoża n musi być nie mniejsza od 1."]],
+    [{ gammaS: "0,9" }, ["Współczynnik γs nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza bezpieczeństwo)."]],
+    [{ profiles: 0 }, ["Liczba profili badań podłoża n musi wynosić co najmniej 1."]],
     [{ ftd: "-1" }, ["Obciążenie Ft,d nie może być ujemne."]],
     // A negative characteristic load counts only when the loads are given so.
     [{ characteristicLoads: true, gk: "-5", ftd: "-1" }, ["Obciążenie Gk nie może być ujemne."]],
