@@ -184,8 +184,19 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     const ReportTable table = SummaryTable(rows, startup.precision, a.separator);
     // A verification asked for and not made: why, on the error stream too.
     std::vector<std::string> ec7NotMade;
+    // The files: the list of projects, or with --ec7 the verification over them, as the window
+    // writes them.
+    ReportTable document = table;
+    std::string heading = SummaryHeading(rows);
+    const char* title = kSummaryTitle;
+    const char* band = kSummaryBandSuffix;
     if (a.ec7) {
         const BoreholeVerification boreholes = VerifyBoreholes(rows);
+        document = Ec7BoreholesDocument(boreholes, a.separator);
+        heading = boreholes.verification.ran ? Ec7BoreholesProjects(boreholes.verification)
+                                             : std::string(kEc7BoreholesHeading);
+        title = kEc7BoreholesTitle;
+        band = kEc7BoreholesBandSuffix;
         if (a.json)
             WriteBoreholesJson(out, rows, boreholes, a.separator);
         else
@@ -204,13 +215,13 @@ int RunSummaryCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     try {
         if (!a.csv.empty())
-            WriteFileAtomically(a.csv, TableCsv(table, a.separator));
+            WriteFileAtomically(a.csv, TableCsv(document, a.separator));
     } catch (const FileError& e) {
         err << e.what() << '\n';
         return kExitError;
     }
     if (a.documents.any())
-        if (int rc = WriteSummaryDocuments(a.documents, table, SummaryHeading(rows), err))
+        if (int rc = WriteSummaryDocuments(a.documents, document, heading, title, band, err))
             return rc;
     for (const SummaryRow& r : rows)
         if (r.failure != SummaryFailure::None)

@@ -18,7 +18,9 @@ struct SummaryDocuments {
 
 // Writes the documents of the table (tervana-cli-full only); each replaces its target only when
 // it is whole. Returns 0, or 1 with the message on `err` when a file cannot be written.
+// `title` is the workbook's first cell, `band` the suffix of the PDF's header band.
 int WriteSummaryDocuments(const SummaryDocuments& documents, const ReportTable& table,
-                          const std::string& heading, std::ostream& err);
+                          const std::string& heading, const char* title, const char* band,
+                          std::ostream& err);
 
 }  // namespace tervana::cli

@@ -19,17 +19,19 @@
 namespace tervana::cli {
 
 int WriteSummaryDocuments(const SummaryDocuments& documents, const ReportTable& table,
-                          const std::string& heading, std::ostream& err) {
+                          const std::string& heading, const char* title, const char* band,
+                          std::ostream& err) {
     try {
         if (!documents.xlsx.empty())
-            WriteXlsxWorkbook(documents.xlsx, ReportTableCells(kSummaryTitle, table));
+            WriteXlsxWorkbook(documents.xlsx, ReportTableCells(title, table));
         if (documents.pdf.empty())
             return kExitOk;
 #ifdef TERVANA_CLI_PDF
         const auto app = GuiWithoutDisplay();
-        WritePdfFile(documents.pdf, TablePdf(table, kSummaryBandSuffix, heading, TodaysDate()));
+        WritePdfFile(documents.pdf, TablePdf(table, band, heading, TodaysDate()));
 #else
         (void)heading;
+        (void)band;
         err << "Ta wersja programu nie tworzy wydruku PDF (zbudowana bez Qt).\n";
         return kExitError;
 #endif

@@ -7,7 +7,7 @@
 namespace tervana::cli {
 
 int WriteSummaryDocuments(const SummaryDocuments&, const ReportTable&, const std::string&,
-                          std::ostream& err) {
+                          const char*, const char*, std::ostream& err) {
     // Not reached: summary hands such a command over before it reads a file.
     err << "Ten program nie zapisuje arkuszy ani wydruku PDF.\n";
     return kExitError;

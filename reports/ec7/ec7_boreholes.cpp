@@ -1,5 +1,6 @@
 #include "reports/ec7/ec7_boreholes.h"
 
+#include "engine/numbers.h"
 #include "reports/ec7/ec7_report.h"
 
 namespace tervana {
@@ -46,6 +47,27 @@ std::vector<std::string> Ec7BoreholesHeaderLines(const BoreholeVerification& b, 
         for (std::string& line : Ec7HeaderLines(b.verification, separator))
             lines.push_back(std::move(line));
     return lines;
+}
+
+ReportTable Ec7BoreholesDocument(const BoreholeVerification& b, char separator) {
+    const Ec7Verification& v = b.verification;
+    ReportTable table = v.ran ? Ec7Table(v, separator) : ReportTable{};
+    table.notes = Ec7BoreholesHeaderLines(b, separator);
+    if (!v.ran)
+        return table;
+    // What each length's design resistance rests on: its parts and the ξ that governs.
+    for (const Ec7LengthCheck& l : v.lengths) {
+        const Ec7CompressionCheck& c = l.compression;
+        table.notes.push_back("Lc = " + FormatNumber(2, l.Lc, separator) + " m: Rb,k = " +
+                              FormatNumber(2, c.Rbk, separator) + " kN, Rs,k = " +
+                              FormatNumber(2, c.Rsk, separator) + " kN (rozstrzyga " +
+                              (c.Rck.meanGoverns ? "ξ3" : "ξ4") + "), Rs,t,k = " +
+                              FormatNumber(2, l.tension.Rstk, separator) + " kN (rozstrzyga " +
+                              (l.tension.Rtk.meanGoverns ? "ξ3" : "ξ4") + ").");
+    }
+    for (std::string& line : Ec7ShortestLines(v, std::nullopt, separator, false))
+        table.notes.push_back(std::move(line));
+    return table;
 }
 
 std::string Ec7BoreholesText(const BoreholeVerification& b, char separator) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/summary_boreholes.h"
+#include "reports/tables/report_table.h"
 
 namespace tervana {
 
@@ -27,6 +28,11 @@ std::vector<std::string> Ec7BoreholesLines(const BoreholeVerification& b);
 // Those lines, then, when the projects were verified, the verification's own lines over its
 // table (the factors with their sources, the loads, the warnings).
 std::vector<std::string> Ec7BoreholesHeaderLines(const BoreholeVerification& b, char separator);
+
+// The part as its documents write it (CSV, workbook, PDF): the verification's table, and under
+// it as notes the lines over it, each length's Rb,k, Rs,k and Rs,t,k with the ξ that governs,
+// and the shortest lengths; without a verification, an empty table and the lines that say why.
+ReportTable Ec7BoreholesDocument(const BoreholeVerification& b, char separator);
 
 // The whole part as text for a terminal: the heading, those lines, then the verification's
 // lines, table and shortest length, a line break after each line.

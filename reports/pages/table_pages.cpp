@@ -68,6 +68,16 @@ std::vector<PrintedPage> LayOutTablePages(const ReportTable& table, const char* 
             }
         });
     }
+    // The notes under the table; a page's frame sets its own letters, so each note sets them.
+    for (std::size_t i = 0; i < table.notes.size(); ++i) {
+        page.useFont("Tahoma", 8);
+        const double h = page.wrappedHeight(kLeft, kRight, table.notes[i]);
+        flow.advance(i == 0 ? 0.4 : 0.1, h);
+        page.useFont("Tahoma", 8);
+        page.useColour(page_colours::kBlack);
+        page.wrappedText(kLeft, flow.y(), kRight, table.notes[i]);
+        flow.moveDown(h);
+    }
     AddPageFeet(pages, date);
     return pages;
 }

@@ -30,6 +30,10 @@ SheetCells ReportTableCells(const std::string& title, const ReportTable& table) 
         }
         ++row;
     }
+    if (!table.notes.empty())
+        ++row;
+    for (const std::string& note : table.notes)
+        cells.push_back(TextCell(row++, 1, note));
     return cells;
 }
 

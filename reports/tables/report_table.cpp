@@ -61,6 +61,10 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator) {
     line(header);
     for (const TableRow& row : table.rows)
         line(row.cells);
+    if (!table.notes.empty())
+        csv += "\r\n";
+    for (const std::string& note : table.notes)
+        line({CellOfText(note)});
     return csv;
 }
 

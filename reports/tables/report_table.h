@@ -28,6 +28,9 @@ struct TableRow {
 struct ReportTable {
     std::vector<TableColumn> columns;
     std::vector<TableRow> rows;
+    // Lines the documents (CSV, workbook, PDF) write under the table, after a blank line: what
+    // the table's numbers rest on, where a window shows it beside the table.
+    std::vector<std::string> notes;
 };
 
 // A number cell with `decimals` decimals and the separator; an empty value is an empty cell.
@@ -40,7 +43,7 @@ inline TableCell CellOfText(std::string text) {
 // ends. Fields are separated by ";" when the decimal separator is "," and by "," otherwise, and
 // quoted when they hold the field separator, a quote or a line end. A text that a spreadsheet
 // would take for a formula (it begins with "=", "+", "-", "@", a tab or CR) gets a leading "'",
-// so that a project's title can never run as one.
+// so that a project's title can never run as one. The notes follow, one field a line.
 std::string TableCsv(const ReportTable& table, char decimalSeparator);
 
 // The table as text for a terminal: columns two blanks apart, numbers to the right; a line

@@ -638,3 +638,36 @@ TEST(VerifiedShortestLengthWithoutAnalysis, IsNoneAndTheLinesSayTheLengthsWereNo
 }
 
 }  // namespace
+
+namespace {
+
+// The files of `summary --ec7` hold the verification over the boreholes, as the window's do:
+// its table, then the projects taken, the factors with their sources, each length's parts with
+// the ξ that governs, and the shortest lengths; not the plain list of projects.
+TEST_F(SummaryEc7, TheFilesHoldTheVerificationNotThePlainList) {
+    const std::string section =
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\nEC7_MODEL_FACTOR_NOTE=x\r\n";
+    const std::string files = "'" + Borehole("otwor1.pal", "0.50", section).string() + "' '" +
+                              Borehole("otwor2.pal", "0.20", "").string() + "' '" +
+                              Borehole("otwor3.pal", "0.70", "").string() + "' --ec7";
+    const fs::path csv = dir_ / "weryfikacja.csv";
+    const fs::path xlsx = dir_ / "weryfikacja.xlsx";
+    const auto run = RunShell("XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                              TERVANA_CLI_PATH + " summary " + files + " --csv '" +
+                              csv.string() + "' --xlsx '" + xlsx.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = tervana::ReadFileBytes(csv);
+    for (const char* part :
+         {"Lc [m],\"Rc,cal,mean [kN]\"", "Opory obliczone z 3 projektów tego samego pala",
+          "(PN-EN 1997-1, tabl. A.7)", "m: Rb,k = ", "(rozstrzyga ξ",
+          "PN-83/B-02482 we wszystkich zestawionych projektach"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    EXPECT_EQ(text.find("Spód zwieńczenia"), std::string::npos);
+    const std::string strings =
+        RunShell("unzip -p '" + xlsx.string() + "' xl/sharedStrings.xml").out;
+    EXPECT_NE(strings.find("WERYFIKACJA WG PN-EN 1997-1 - ZESTAWIENIE PROJEKTÓW"),
+              std::string::npos);
+    EXPECT_NE(strings.find("Najkrótsza długość pala"), std::string::npos);
+}
+
+}  // namespace

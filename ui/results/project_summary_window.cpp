@@ -380,7 +380,7 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
     std::string heading = SummaryHeading(rows_);
     if (boreholes_) {
         const Ec7Verification& v = boreholes_->verification;
-        table = Ec7Table(v, separator_);
+        table = Ec7BoreholesDocument(*boreholes_, separator_);
         workbookTitle = kEc7BoreholesTitle;
         band = kEc7BoreholesBandSuffix;
         heading = Ec7BoreholesProjects(v);
