@@ -34,6 +34,9 @@ set(TERVANA_WEB_DIR "${PROJECT_SOURCE_DIR}/build-web" CACHE PATH "The built brow
 foreach(file index.html app.js style.css tervana.js)
   install(FILES "${TERVANA_WEB_DIR}/${file}" DESTINATION share/tervana/web OPTIONAL)
 endforeach()
+# Its menu "Pomoc" opens the desktop's documents from the folder Pomoc beside the page.
+install(FILES ${TERVANA_DOC_OUT}/Instrukcja.pdf ${TERVANA_DOC_OUT}/Zmiany.pdf
+        DESTINATION share/tervana/web/Pomoc)
 
 # The package's documents: copyright, change log, manual pages, examples (a file of its own).
 include(${CMAKE_CURRENT_LIST_DIR}/PackageDocuments.cmake)

@@ -98,9 +98,12 @@ public:
 private:
     // Pixel centres, so that a line of 1 pixel covers one row of pixels.
     static std::string Half(int v) { return std::to_string(v) + ".5"; }
+    // The desktop's dotted pen of 1 pixel: a dot of one width and a space of two, each dot
+    // with the pen's square caps (half a width further at both ends), so that a print shows
+    // the dots of its PDF, two widths on and one off.
     static std::string Stroke(std::uint32_t colour, bool dotted) {
         return std::string(" stroke=\"") + Rgb(colour) + "\" stroke-width=\"1\"" +
-               (dotted ? " stroke-dasharray=\"1 1\"" : "");
+               (dotted ? " stroke-dasharray=\"1 2\" stroke-linecap=\"square\"" : "");
     }
     static std::string Points(const std::vector<PixelPoint>& points) {
         std::string s;

@@ -3,7 +3,8 @@
 # WebAssembly with Debian's emscripten from the same libraries as the desktop program, and the
 # page bundled from web/ with exactly the npm packages that web/package-lock.json names. The
 # page is $WEB_OUT/index.html; it works opened from disk and served by any static server.
-# The compiler's own files go to $WEB_OUT/obj, which the package does not install.
+# The compiler's own files go to $WEB_OUT/obj, which the package does not install. The
+# documents of "Pomoc" come from the native build in $BUILD_DIR (default build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 WEB_OUT=${WEB_OUT:-build-web}
@@ -22,3 +23,13 @@ if ! cmp -s package-lock.json node_modules/.tervana-lock 2>/dev/null; then
 fi
 npx --no-install tsc --noEmit -p .
 node build.mjs "$WEB_OUT"
+cd ..
+# The documents of "Pomoc" are the desktop's PDF, laid out by the native build's tool
+# (target tervana-docs of $BUILD_DIR, default build/), in the folder Pomoc beside the page.
+BUILD_DIR=${BUILD_DIR:-build}
+mkdir -p "$WEB_OUT/Pomoc"
+if [ -f "$BUILD_DIR/build.ninja" ] && cmake --build "$BUILD_DIR" -j 2 --target tervana-docs >/dev/null; then
+  cp "$BUILD_DIR/doc/Instrukcja.pdf" "$BUILD_DIR/doc/Zmiany.pdf" "$WEB_OUT/Pomoc/"
+else
+  echo "Bez dokumentów Pomocy: brak budowy programu na komputer w $BUILD_DIR (cmake -S . -B $BUILD_DIR)." >&2
+fi

@@ -14,7 +14,7 @@
 #include "engine/calculation_value.h"
 #include "engine/project.h"
 #include "reports/report_parameters.h"
-#include "ui/widgets/project_history.h"
+#include "ui/rules/project_history.h"
 
 class QAction;
 class QMenu;

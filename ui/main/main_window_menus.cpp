@@ -179,14 +179,7 @@ void MainWindow::showAbout() {
             new QLabel(QStringLiteral("wersja ") + QString::fromUtf8(kProgramVersion), about));
         auto* text = new QPlainTextEdit(about);
         text->setReadOnly(true);
-        text->setPlainText(QStringLiteral(
-            "Program służy do obliczania nośności pali prefabrykowanych osiowo wciskanych\n"
-            "i wyciąganych (pojedynczych oraz w grupie) zgodnie z polską normą palową\n"
-            "PN-83/B-02482 oraz Komentarzem do normy.\n"
-            "\n"
-            "Program posiada wbudowaną specyfikację techniczną oraz bibliotekę stosowanych "
-            "obecnie\n"
-            "pali prefabrykowanych do wykorzystania w projektach fundamentów palowych.\n"));
+        text->setPlainText(QString::fromUtf8(kProgramAbout));
         text->setMinimumSize(620, 140);
         v->addWidget(text);
         auto* close = new QPushButton(QStringLiteral("Zamknij"), about);

@@ -238,6 +238,21 @@ TERVANA_API void tv_restore_normative() {
     session->RestoreNormative();
 }
 
+// ---- undo and redo: 1 when the project changed
+
+TERVANA_API int tv_undo() {
+    return session->Undo() ? 1 : 0;
+}
+
+TERVANA_API int tv_redo() {
+    return session->Redo() ? 1 : 0;
+}
+
+// 1: a step to undo, 2: a step to redo.
+TERVANA_API int tv_history() {
+    return (session->CanUndo() ? 1 : 0) | (session->CanRedo() ? 2 : 0);
+}
+
 // ---- the calculation and its products
 
 TERVANA_API const char* tv_calculate() {
@@ -428,6 +443,20 @@ TERVANA_API void tv_summary_add(const char* bytes, int length, const char* name)
 // `boreholes` 1: the files are one pile in several boreholes, verified together as well.
 TERVANA_API const char* tv_summary(int boreholes) {
     return Guarded([&] { return session->SummaryJson(boreholes != 0); });
+}
+
+// The CSV of the windows "Zestawienie projektów" and "Dobór pala", its bytes by tv_bytes.
+TERVANA_API const char* tv_summary_csv() {
+    return Guarded([] { return session->SummaryCsv(); });
+}
+
+// The table of "Zestawienie projektów" on the desktop's PDF pages, `date` at their feet.
+TERVANA_API const char* tv_summary_pages(const char* date) {
+    return Guarded([&] { return session->SummaryPagesJson(date); });
+}
+
+TERVANA_API const char* tv_variants_csv() {
+    return Guarded([] { return session->VariantsCsv(); });
 }
 
 // Microseconds per calculation of the open project, over `times` runs of the engine alone

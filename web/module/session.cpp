@@ -117,10 +117,12 @@ void Session::Choose(std::string_view what, int value) {
         ChooseStandardSection(p, value, separator_);
     else if (what == "PILE_WITH_EXPANDED_BASE")
         p.expandedBase.withExpandedBase = choice;
+    Edited();
 }
 
 void Session::SetExpandedBaseText(std::string_view text) {
     project_.expandedBase.baseText = std::string(text);
+    Edited(kExpandedBaseGroup);
 }
 
 }  // namespace tervana::web

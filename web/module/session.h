@@ -19,7 +19,9 @@
 #include "files/project_summary.h"
 #include "files/settings.h"
 #include "files/text_encoding.h"
+#include "reports/tables/report_table.h"
 #include "ui/rules/ec7_form.h"
+#include "ui/rules/project_history.h"
 #include "ui/rules/variant_form.h"
 
 namespace tervana::web {
@@ -183,6 +185,9 @@ public:
     std::string VariantsPageJson() const;
     std::string Variants(const VariantEntries& entries);
     std::string TakeVariant(int index);
+    // The listed variants as the desktop's "Zapisz do pliku CSV ...", kept for BytesOut
+    // under the name the desktop proposes: {"ok":true,"name":…}, or {"ok":false} with none.
+    std::string VariantsCsv();
 
     // "Zestawienie projektów" (session_summary.cpp): a chosen file kept for the next table;
     // the table of the files added since the last one, each read and calculated, with its
@@ -191,6 +196,13 @@ public:
     // shortest length, or why nothing was verified).
     void AddSummaryFile(std::string_view name, std::string_view bytes);
     std::string SummaryJson(bool boreholes);
+    // The last table as the window's "Zapisz do pliku CSV ..." (with the mode on, the
+    // verification's table), kept for BytesOut: {"ok":true,"name":…}, or {"ok":false,
+    // "message":…} saying why there is none.
+    std::string SummaryCsv();
+    // The same table as the window's "Zapisz do pliku PDF ..." lays it out, with `date` at
+    // the foot of its pages: {"ok":true,"pages":[{"landscape":…,"svg":…}]} or the refusal.
+    std::string SummaryPagesJson(std::string_view date) const;
 
     // The settings (session_settings.cpp): the bytes of the setup.ini the browser kept (none on
     // a first visit) taken and put into effect; the values as "Ustawienia programu" shows
@@ -221,6 +233,15 @@ public:
     std::string Ec7Json();
     std::string Ec7Restore(const Ec7Form& form);
     std::string Ec7Save(Ec7Form form);
+
+    // ---- undo and redo (session_history.cpp)
+
+    // "Cofnij" and "Ponów" of the desktop's menu "Edycja", over the same steps: the project as
+    // it was before the last edit (after the last one undone); false with nothing to take.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.canUndo(); }
+    bool CanRedo() const { return history_.canRedo(); }
 
     // The inputs changed since the last calculation: the results on view are not theirs, and
     // no download carries them.
@@ -279,9 +300,25 @@ private:
     std::vector<VariantResult> variants_;  // the last "Dobór pala", as listed
     // "Zestawienie projektów" being gathered: each chosen file's name and bytes.
     std::vector<std::pair<std::string, std::string>> summaryFiles_;
+    // The last table of the window as its CSV saves it, or why it saves none.
+    ReportTable summaryTable_;
+    std::string summaryRefusal_;
+    const char* summaryBand_ = "";
+    std::string summaryHeading_;
     // The settings the open form of the verification started from (the factors recommended
     // again after "Przywróć wartości zalecane"): whose factors were the user's.
     Ec7Settings ec7Previous_;
+    // Every edit of the project reports here once it changed it, as the desktop's controls
+    // report to its main window: a step to undo (the keys typed into one field, one `group`
+    // > 0, are one step). A change that is no edit of the user's (the normative refresh, the
+    // settings) is where the next step starts; a new or opened project has no steps.
+    void Edited(int group = 0);
+    // The groups of the edits besides the fields': all that is typed into the field of the
+    // expanded base, all that is changed in "Parametry pala użytkownika" before another edit.
+    static constexpr int kExpandedBaseGroup = 100;
+    static constexpr int kUserPileGroup = 101;
+    void Rebased() { history_.rebase(project_); }
+    ProjectHistory history_;
     // The settings in effect.
     void ApplySettings();
     int precision_ = kPrecision;

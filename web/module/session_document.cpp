@@ -36,6 +36,7 @@ void Session::NewProject(bool analysis) {
     fileBytes_.clear();
     imported_ = incomplete_ = restoreVisible_ = false;
     run_.reset();
+    history_.reset(project_);
 }
 
 std::optional<FileWords> Session::ReadFile(std::string_view bytes, std::string_view name,
@@ -51,6 +52,7 @@ std::optional<FileWords> Session::ReadFile(std::string_view bytes, std::string_v
         incomplete_ = !opened.missingKeys.empty();
         restoreVisible_ = opened.restoreButtonVisible;
         run_.reset();
+        history_.reset(project_);  // nothing of another project is undone into this one
         warning = {};
         if (!opened.missingKeys.empty())
             warning = {IncompleteFileMessage(name, opened.missingKeys),
@@ -166,6 +168,9 @@ std::string Session::DocumentJson() const {
     j.BeginObject();
     j.String("caption", WindowCaption(fileName_));
     j.String("program", std::string(kProgramTitle) + " " + kProgramVersion);
+    j.String("programTitle", kProgramTitle);
+    j.String("version", kProgramVersion);
+    j.String("about", kProgramAbout);
     j.String("name", fileName_);
     j.String("saveName", SaveName());
     j.Bool("modified", Modified());
@@ -192,7 +197,9 @@ std::string Session::Draft(std::string& draft, std::string& baseline) const {
         j.Bool("ok", true)
             .Bool("worth", worth)
             .String("name", fileName_)
-            .Bool("imported", imported_);
+            .Bool("imported", imported_)
+            .String("title", project_.fileTitle)
+            .Integer("layers", static_cast<int>(project_.layers.size()));
     } catch (const std::exception&) {  // a field's text that is no number, too many layers
         j.Bool("ok", false);
     }

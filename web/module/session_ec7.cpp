@@ -97,6 +97,7 @@ std::string Session::Ec7Save(Ec7Form form) {
     } else {
         j.Bool("changed", *outcome.settings != project_.ec7);
         project_.ec7 = *outcome.settings;
+        Edited();
     }
     j.EndObject();
     return j.Text();

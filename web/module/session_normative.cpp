@@ -32,6 +32,7 @@ std::string Session::CalculationPageJson() {
     CalculationPage page;
     try {
         page = EnterCalculationPage(project_, separator_);
+        Rebased();
     } catch (const ConversionError& e) {
         // A user-pile coefficient that is no number: the grid is not refreshed.
         j.BeginArray("messages").String({}, e.what()).EndArray();
@@ -101,6 +102,7 @@ std::string Session::SetNormativeCell(int row, std::string_view field, std::stri
     // The post is made on the page "Obliczenia" with the cell's column selected.
     if (ApplyOverrideFlag(layer, true, column))
         restoreVisible_ = true;
+    Edited();
     return {};
 }
 
@@ -111,6 +113,7 @@ void Session::RestoreNormative() {
         // The flags are cleared; the values follow when the page is entered with numbers.
     }
     restoreVisible_ = false;
+    Edited();
 }
 
 }  // namespace tervana::web

@@ -75,6 +75,7 @@ std::string Session::Calculate() {
     }
     lastAttempt_ = outcome;
     layersOfAttempt_ = project_.layers;
+    Rebased();  // the run's normative refresh is no edit of the user's
     if (outcome.ran)  // a refused run leaves the previous results on view
         run_ = MakeCalculation(project_, outcome.result, std::move(trace),
                                VerifyCalculatedProject(project_, outcome.result, separator_));

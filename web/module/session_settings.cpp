@@ -64,6 +64,7 @@ void Session::ApplySettings() {
     precision_ = ReadPrecision(file, settings::kStartupPrecision);
     materialFactor_ = ReadDefaultMaterialFactor(file, separator_);
     project_.wsp_q_t_ = materialFactor_;
+    Rebased();
     analysisDefault_ = file.ReadFlag(settings::kAnalysis);
     printDefaults_ = ReadPrintDefaults(file);
     resultsEncoding_ = ReadResultsEncoding(file);

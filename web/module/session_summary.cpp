@@ -6,6 +6,8 @@
 #include "files/summary_boreholes.h"
 #include "reports/ec7/ec7_boreholes.h"
 #include "reports/ec7/ec7_report.h"
+#include "reports/pages/page_svg.h"
+#include "reports/pages/table_pages.h"
 #include "reports/tables/summary_table.h"
 #include "web/module/json_writer.h"
 #include "web/module/session.h"
@@ -54,12 +56,62 @@ std::string Session::SummaryJson(bool boreholes) {
     for (const auto& [name, bytes] : files)
         rows.push_back(SummarizeProjectBytes(name, bytes, fresh, separator_, boreholes));
     const ReportTable table = SummaryTable(rows, precision_, separator_);
+    summaryTable_ = table;
+    summaryRefusal_.clear();
+    summaryBand_ = kSummaryBandSuffix;
+    summaryHeading_ = SummaryHeading(rows);
     JsonWriter j;
     j.BeginObject();
     j.String("heading", SummaryHeading(rows));
     WriteTableJson(j, table);
-    if (boreholes && !rows.empty())
-        WriteBoreholes(j, VerifyBoreholes(rows), separator_);
+    if (boreholes && !rows.empty()) {
+        const BoreholeVerification b = VerifyBoreholes(rows);
+        WriteBoreholes(j, b, separator_);
+        // With the mode on the window saves the verification's table; when there is none, why.
+        if (b.verification.ran) {
+            summaryTable_ = Ec7Table(b.verification, separator_);
+            summaryBand_ = kEc7BoreholesBandSuffix;
+            summaryHeading_ = Ec7BoreholesProjects(b.verification);
+        } else {
+            for (const std::string& line : Ec7BoreholesHeaderLines(b, separator_))
+                summaryRefusal_ += (summaryRefusal_.empty() ? "" : "\n") + line;
+        }
+    }
+    j.EndObject();
+    return j.Text();
+}
+
+std::string Session::SummaryCsv() {
+    JsonWriter j;
+    j.BeginObject();
+    j.Bool("ok", summaryRefusal_.empty());
+    if (summaryRefusal_.empty()) {
+        bytesOut = TableCsv(summaryTable_, separator_);
+        j.String("name", "zestawienie projektów.csv");
+    } else {
+        j.String("message", summaryRefusal_);
+    }
+    j.EndObject();
+    return j.Text();
+}
+
+std::string Session::SummaryPagesJson(std::string_view date) const {
+    JsonWriter j;
+    j.BeginObject();
+    j.Bool("ok", summaryRefusal_.empty());
+    if (!summaryRefusal_.empty()) {
+        j.String("message", summaryRefusal_);
+    } else {
+        j.BeginArray("pages");
+        for (const PrintedPage& page :
+             LayOutTablePages(summaryTable_, summaryBand_, summaryHeading_, std::string(date))) {
+            j.BeginObject();
+            j.Bool("landscape", page.orientation == PageOrientation::Landscape);
+            j.String("svg", PageSvg(page));
+            j.EndObject();
+        }
+        j.EndArray();
+    }
     j.EndObject();
     return j.Text();
 }

@@ -13,6 +13,11 @@ namespace tervana::web {
 
 namespace {
 
+// The undo group of the keys typed into one field.
+int FieldGroup(InputField f) {
+    return 1 + static_cast<int>(f);
+}
+
 std::optional<InputField> FieldNamed(std::string_view name) {
     for (InputField f : kAllInputFields)
         if (InputFieldName(f) == name)
@@ -35,7 +40,11 @@ std::string PasteAnswer(const std::optional<std::string>& taken, const std::stri
 
 char32_t Session::FieldKey(std::string_view field, char32_t key, std::string_view beside) {
     const std::optional<InputField> f = FieldNamed(field);
-    return f ? FieldKeyPress(project_, *f, key, separator_, std::string(beside)) : 0;
+    if (!f)
+        return 0;
+    const char32_t taken = FieldKeyPress(project_, *f, key, separator_, std::string(beside));
+    Edited(FieldGroup(*f));  // an option the key chose goes back with the field's text
+    return taken;
 }
 
 void Session::SetFieldText(std::string_view field, std::string_view text) {
@@ -46,6 +55,7 @@ void Session::SetFieldText(std::string_view field, std::string_view text) {
     FieldText(project_, *f) = CutToTypedLimit(text);
     if (*f == InputField::Edit14)
         PileCountKeyRelease(project_);
+    Edited(FieldGroup(*f));
 }
 
 std::string Session::FieldRefusal(std::string_view field) const {
@@ -75,8 +85,10 @@ std::string Session::PasteIntoField(std::string_view field, std::string_view pas
             return FieldKeyPress(coupled, *f, key, separator_,
                                  std::string(before) + so_far + std::string(after));
         });
-    if (taken)
+    if (taken) {
         project_ = std::move(coupled);
+        Edited(FieldGroup(*f));
+    }
     return PasteAnswer(taken,
                        RefusedPasteMessage(caption.empty() ? FieldCaption(*f) : caption, pasted));
 }
@@ -107,8 +119,10 @@ std::string Session::SetLayerCell(int row, std::string_view field, std::string_v
         return {};
     const auto index = static_cast<std::size_t>(row);
     std::string refusal = LayerCellRefusal(project_, index, field, text, separator_);
-    if (refusal.empty())
+    if (refusal.empty()) {
         SetLayerText(project_.layers[index], field, text, separator_);
+        Edited();
+    }
     return refusal;
 }
 
@@ -120,6 +134,7 @@ void Session::LayerCommand(std::string_view command, int row) {
         InsertLayerBefore(project_, index);
     else if (command == "delete" && index < project_.layers.size())
         DeleteLayer(project_, index);
+    Edited();
 }
 
 }  // namespace tervana::web

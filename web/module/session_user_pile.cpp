@@ -66,6 +66,7 @@ void Session::SetUserPileField(std::string_view field, std::string_view text) {
         if (i >= 0 && i < static_cast<int>(u.coefficients.size()))
             u.coefficients[static_cast<std::size_t>(i)] = value;
     }
+    Edited(kUserPileGroup);
 }
 
 std::string Session::UserPileCommand(std::string_view command) {
@@ -100,6 +101,7 @@ std::string Session::UserPileCommand(std::string_view command) {
         j.EndObject();
         return j.Text();
     }
+    Edited(kUserPileGroup);
     j.Bool("ok", true);
     j.EndObject();
     return j.Text();

@@ -85,6 +85,7 @@ std::string Session::TakeVariant(int index) {
     }
     const VariantResult& chosen = variants_[static_cast<std::size_t>(index)];
     ApplyVariant(project_, chosen.variant, separator_);
+    Edited();
     const PileVariant& v = chosen.variant;
     std::string pile = PileTypeEntry(v.kind.pileType);
     if (v.kind.technology != 0)
@@ -100,6 +101,24 @@ std::string Session::TakeVariant(int index) {
     }
     j.Bool("ok", true);
     j.String("message", "Przyjęto do projektu pal z „Doboru pala”: " + pile + length + ".");
+    j.EndObject();
+    return j.Text();
+}
+
+}  // namespace tervana::web
+
+namespace tervana::web {
+
+std::string Session::VariantsCsv() {
+    JsonWriter j;
+    j.BeginObject();
+    j.Bool("ok", !variants_.empty());
+    if (!variants_.empty()) {
+        bytesOut = TableCsv(
+            VariantsTable(variants_, project_.pileGroup == 1, precision_, separator_), separator_);
+        // Beside the project and named after it, as the desktop proposes it.
+        j.String("name", (fileName_.empty() ? std::string() : BaseName() + " - ") + "dobór pala.csv");
+    }
     j.EndObject();
     return j.Text();
 }

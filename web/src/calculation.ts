@@ -59,6 +59,10 @@ export function bindCalculation(): void {
   $<HTMLButtonElement>("#print-page").addEventListener("click", async () => {
     if (!postPendingLayer() || !postPendingNormativeCell()) return;
     if (currentResults().results && !(await resultsReady())) return;
+    // The normative parameters are printed as the card "Obliczenia" shows them, entered or
+    // not: the page's refresh of them, as entering the card makes it.
+    showCalculationPage();
+    changed("input");
     window.print();
   });
 }

@@ -4,14 +4,16 @@
 // browser's own question; its draft is kept in the browser's storage meanwhile, until the page
 // knows its file was written.
 import { ask } from "./dialogs";
-import { $ } from "./dom";
+import { $, el, openWindow } from "./dom";
 import {
   Draft, DraftProblem, draftsUnavailable, keepDraft, offerDrafts, orphanDrafts, privateWindow, writeDraft, writeDraftNow,
 } from "./drafts";
+import { showHistory } from "./edit_commands";
 import { EXAMPLES } from "./examples";
 import { clearMessages, showError, showMessages } from "./messages";
 import { Outcome } from "./module";
-import { Handle, droppedHandle, pickProject, setProjectHandle, writeProject } from "./save_file";
+import { Recent, forgetFile, readRecent, recentFiles, rememberFile } from "./recent";
+import { Handle, droppedHandle, pickProject, projectHandle, setProjectHandle, writeProject } from "./save_file";
 import { app, changed, onChange, readProject } from "./state";
 
 // Posts the cell being edited before the project is used; false when a cell refuses its text.
@@ -24,6 +26,18 @@ export function setDocumentHooks(hooks: { postPending: () => boolean; showProjec
 }
 
 let draftsReady = false;
+// The control of the last edit, by what the page calls it, for the offer of the draft.
+let lastChange = "";
+
+// What the page calls a control: its own label, the label around it, or its text.
+function controlName(element: Element | null): string {
+  if (!(element instanceof HTMLElement) || element === document.body) return "";
+  const own = element.getAttribute("aria-label") ?? (element instanceof HTMLInputElement ? element.labels?.[0]?.textContent : null);
+  const text = own ?? (element instanceof HTMLButtonElement ? element.textContent : null) ?? element.closest("label")?.textContent ?? "";
+  const name = text.replace(/\s+/g, " ").trim();
+  return name.length > 70 ? name.slice(0, 69) + "…" : name;
+}
+
 let noteScheduled = false;
 
 // The project's name, the mark of a changed project and the window's caption.
@@ -32,6 +46,7 @@ function showDocument(): void {
   $<HTMLElement>("#file-name").textContent = doc.name || "nowy projekt";
   $<HTMLElement>("#modified-mark").hidden = !doc.modified;
   document.title = doc.caption + (doc.modified ? " (niezapisane zmiany)" : "");
+  showHistory();
 }
 
 // The draft of the inputs as they stand: null when they equal their file; undefined while a
@@ -39,7 +54,8 @@ function showDocument(): void {
 function currentDraft(): Omit<Draft, "time"> | null | undefined {
   const { view, draft, baseline } = app.tv.draft();
   if (!view.ok) return undefined;
-  return view.worth ? { name: view.name ?? "", imported: !!view.imported, draft, baseline } : null;
+  if (!view.worth) return null;
+  return { name: view.name ?? "", imported: !!view.imported, draft, baseline, title: view.title, layers: view.layers, last: lastChange };
 }
 
 // The document as it stands, and the draft of the inputs.
@@ -101,7 +117,11 @@ export async function saveProject(ask = false): Promise<"written" | "downloaded"
     showMessages("Informacja", [CANCELLED], { notice: true });
     return "no";
   }
-  if (result.written) app.tv.saved(bytes, result.name);
+  if (result.written) {
+    app.tv.saved(bytes, result.name);
+    const handle = projectHandle();
+    if (handle) void rememberFile(handle).then(showRecent);
+  }
   const warning = lines(outcome.warning);
   if (!result.written) showMessages("Informacja", [UNCONFIRMED, ...warning], { notice: true });
   else if (warning.length) showMessages("Uwaga", warning);
@@ -149,6 +169,35 @@ async function openFile(file: File, handle: Handle | null = null): Promise<void>
   // A companion program's file is saved as a project file of its own name, never over itself.
   if (outcome.ok) setProjectHandle(outcome.imported ? null : handle);
   opened(outcome);
+  if (outcome.ok && handle) await rememberFile(handle);
+  if (handle) await showRecent();
+}
+
+// The list of the files opened or saved last, where the browser gives the page their handles.
+async function showRecent(): Promise<void> {
+  const files = await recentFiles();
+  $<HTMLElement>("#recent").hidden = !files.length;
+  $<HTMLElement>("#recent-list").replaceChildren(
+    ...files.map((r, i) => {
+      const button = el("button", { type: "button", textContent: `${i + 1} ${r.name}` });
+      button.addEventListener("click", () => void openRecent(r));
+      return el("li", {}, button);
+    }),
+  );
+}
+
+async function openRecent(r: Recent): Promise<void> {
+  $<HTMLDetailsElement>("#recent").open = false;
+  if (!(await mayReplace())) return;
+  const file = await readRecent(r);
+  if (file === null) return;  // the browser's leave to read it refused
+  if (!file) {
+    await forgetFile(r.handle);
+    await showRecent();
+    showMessages("Pliku nie otwarto", [`Nie można otworzyć pliku ${r.name}: plik przeniesiono, usunięto albo zmieniono jego nazwę.`], { focus: true });
+    return;
+  }
+  await openFile(file, r.handle);
 }
 
 async function newProject(): Promise<void> {
@@ -175,12 +224,6 @@ function bindExamples(): void {
     if (outcome.ok) setProjectHandle(null);
     opened(outcome);
   });
-}
-
-// The window open over the project (a dialog, the sheet, a results window), whose work a
-// dropped file would pull the project from under.
-function openWindow(): HTMLElement | null {
-  return document.querySelector<HTMLElement>("dialog[open], section[role=dialog]:not([hidden])");
 }
 
 function bindDrop(): void {
@@ -230,7 +273,14 @@ export function bindDocuments(): void {
   $<HTMLButtonElement>("#save-project-as").addEventListener("click", () => void saveProject(true));
   bindExamples();
   bindDrop();
-  onChange(scheduleNote);
+  void showRecent();
+  onChange((kind) => {
+    // A new or opened project has no step to undo: no edit of its own.
+    if (kind === "project" && !app.tv.history().canUndo) lastChange = "";
+    else if (kind === "undone" || kind === "redone") lastChange = kind === "undone" ? "Cofnij" : "Ponów";
+    else if (kind !== "results") lastChange = controlName(document.activeElement) || lastChange;
+    scheduleNote();
+  });
   window.addEventListener("beforeunload", (e) => {
     postPending();
     if (app.tv.modified()) {

@@ -21,3 +21,10 @@ export function el<K extends keyof HTMLElementTagNameMap>(
   element.append(...children);
   return element;
 }
+
+// The window open over the project (a dialog, the sheet, a results window): its own keys and
+// buttons act there; the project's commands, and a file dropped on the page, wait until it
+// closes.
+export function openWindow(): HTMLElement | null {
+  return document.querySelector<HTMLElement>("dialog[open], section[role=dialog]:not([hidden])");
+}

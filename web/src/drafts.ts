@@ -19,6 +19,11 @@ export interface Draft {
   time: number;
   draft: Uint8Array;
   baseline: Uint8Array;
+  // What the offer of the draft names it by: the title of the calculation, the number of soil
+  // layers and the control of the last change (absent in drafts of older pages).
+  title?: string;
+  layers?: number;
+  last?: string;
 }
 
 // What the last write of a draft met: nothing, a full storage, or a storage refused outright.
@@ -30,6 +35,9 @@ interface Stored {
   time: number;
   draft: string;
   baseline: string;
+  title?: string;
+  layers?: number;
+  last?: string;
 }
 
 // Bytes kept as a string of the same character codes, which localStorage holds as text.
@@ -284,6 +292,21 @@ export async function privateWindow(): Promise<boolean> {
   }
 }
 
+// "1 warstwa", "3 warstwy", "12 warstw", "22 warstwy".
+export function layerCount(n: number): string {
+  const few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
+  return `${n} ${n === 1 ? "warstwa" : few ? "warstwy" : "warstw"}`;
+}
+
+// A draft as the offer names it: its file, the title, the layers, the last change and when.
+export function describeDraft(d: Draft, when: string): string {
+  const parts = ["„" + (d.name || "nowy projekt") + "”"];
+  if (d.title) parts.push("tytuł „" + d.title + "”");
+  if (d.layers !== undefined) parts.push(layerCount(d.layers));
+  if (d.last) parts.push("ostatnia zmiana: " + d.last);
+  return parts.join(", ") + "; zmieniony " + when;
+}
+
 // Offers the drafts: "Przywróć" restores one (and the dialog closes), "Odrzuć" drops one,
 // "Później" keeps them for the next visit.
 export function offerDrafts(drafts: { key: string; draft: Draft }[], restore: (d: Draft) => boolean): Promise<void> {
@@ -311,8 +334,7 @@ export function offerDrafts(drafts: { key: string; draft: Draft }[], restore: (d
             drafts.splice(i, 1);
             show();
           };
-          const name = d.draft.name || "nowy projekt";
-          return el("li", {}, "„" + name + "”, zmieniony " + when + " ", restoreButton, " ", dropButton);
+          return el("li", {}, describeDraft(d.draft, when) + " ", restoreButton, " ", dropButton);
         }),
       );
       list.querySelector("button")?.focus();

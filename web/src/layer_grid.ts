@@ -130,6 +130,15 @@ export function showLayers(): void {
   grid.mark(grid.current);
 }
 
+// An undone or redone project: a new layer taken back or brought back is a layer like the
+// others; the current cell stays where it was, within the layers there are.
+export function showEditedLayers(): void {
+  appended = null;
+  const rows = app.view.layers.length;
+  grid.current = { row: Math.max(0, Math.min(grid.current.row, rows - 1)), column: grid.current.column };
+  showLayers();
+}
+
 // A replaced project starts again at its first layer.
 export function resetLayers(): void {
   body().replaceChildren();

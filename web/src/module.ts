@@ -45,6 +45,10 @@ export interface ProjectView {
 export interface DocumentView {
   caption: string;
   program: string;
+  // "O programie": the program's name, its version and the desktop's text.
+  programTitle: string;
+  version: string;
+  about: string;
   name: string;
   saveName: string;
   modified: boolean;
@@ -222,6 +226,8 @@ export interface DraftView {
   worth?: boolean;
   name?: string;
   imported?: boolean;
+  title?: string;
+  layers?: number;
 }
 
 export class Tervana {
@@ -415,6 +421,18 @@ export class Tervana {
     this.call("tv_restore_normative");
   }
 
+  // "Cofnij" and "Ponów": true when the project changed.
+  undo(): boolean {
+    return this.number("tv_undo") !== 0;
+  }
+  redo(): boolean {
+    return this.number("tv_redo") !== 0;
+  }
+  history(): { canUndo: boolean; canRedo: boolean } {
+    const bits = this.number("tv_history");
+    return { canUndo: (bits & 1) !== 0, canRedo: (bits & 2) !== 0 };
+  }
+
   // ---- the calculation and its products
 
   calculate(): Outcome {
@@ -445,6 +463,14 @@ export class Tervana {
   }
   firmDrawings(): { drawings: FirmDocument[]; documents: FirmDocument[] } {
     return this.json("tv_firm_drawings");
+  }
+  // The CSV of "Zestawienie projektów" or "Dobór pala" as the desktop saves it.
+  csv(window: "summary" | "variants"): { outcome: Outcome; bytes: Uint8Array } {
+    const outcome = this.json<Outcome>(window === "summary" ? "tv_summary_csv" : "tv_variants_csv");
+    return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  summaryPages(date: string): ReportView {
+    return this.json<ReportView>("tv_summary_pages", ["string"], [date]);
   }
   cad(): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_cad");

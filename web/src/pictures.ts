@@ -27,7 +27,7 @@ export function showCharts(r: ResultsView): void {
 export function bindPictures(): void {
   bindTabs("#picture-tabs");
   onChange((kind) => {
-    if (kind === "layers" || kind === "project") {
+    if (kind !== "input" && kind !== "results") {
       showCrossSection();
       // Editing the layers shows their cross-section, as on the desktop.
       if (kind === "layers") selectTab("tab-profile");

@@ -1,7 +1,7 @@
 // "Drukuj raport": the desktop's print window ("Wydruk wyników") and its pages. The module lays
 // the pages out with the desktop's own layout and hands them over as SVG sheets in A4; they
 // are shown in a window of their own and printed through the browser (a PDF too).
-import { $, all, el } from "./dom";
+import { $, all, el, openWindow } from "./dom";
 import { resultsReady } from "./calculation";
 import { currentResults } from "./results";
 import { clearMessages, showError } from "./messages";
@@ -25,7 +25,7 @@ function checkbox(id: string): HTMLInputElement {
 }
 
 // Today as the feet of the desktop's pages print it: "14.12.2026".
-function today(): string {
+export function today(): string {
   const d = new Date();
   const two = (n: number): string => String(n).padStart(2, "0");
   return two(d.getDate()) + "." + two(d.getMonth() + 1) + "." + d.getFullYear();
@@ -36,8 +36,10 @@ function coverPage(covered: boolean): void {
 }
 
 // The window filled as the desktop fills it for a new result: the text part over the listed
-// range, the charts at the current length, the group's boxes only for a group.
-export async function openReportChoice(): Promise<void> {
+// range, the charts at the current length, the group's boxes only for a group. From "Wyniki
+// szczegółowe" (`intermediate`) only the intermediate values are ticked, as the desktop's
+// "Drukuj" of that window ticks them.
+export async function openReportChoice(intermediate = false): Promise<void> {
   if (!(await resultsReady())) return;
   const r = currentResults();
   if (!r.results || r.noLength) return showError(r.noLength ?? "Brak wyników obliczeń.");
@@ -48,10 +50,20 @@ export async function openReportChoice(): Promise<void> {
   $<HTMLInputElement>("#report-to").value = String(r.to ?? "");
   const current = r.rows?.[r.current ?? -1];
   $<HTMLInputElement>("#report-chart-length").value = current?.Lc ?? String(r.to ?? "");
+  if (intermediate)
+    for (const [id, on] of [["#report-text", false], ["#report-foundation", false], ["#report-charts", false],
+      ["#report-pile-values", true], ["#report-foundation-values", true]] as const)
+      checkbox(id).checked = on;
   returnFocus = document.activeElement instanceof HTMLElement ? document.activeElement : null;
   $<HTMLElement>("#report-refusal").hidden = true;
   $<HTMLDialogElement>("#report-choice").showModal();
   checkbox("#report-text").focus();
+}
+
+// Pages of another window (the table of "Zestawienie projektów") shown and printed over it.
+export function showPrintedPages(pages: PrintedPage[], from: HTMLElement): void {
+  returnFocus = from;
+  showPages(pages);
 }
 
 function showPages(pages: PrintedPage[]): void {
@@ -85,13 +97,14 @@ function layOut(): void {
 export function closeReport(): void {
   $<HTMLElement>("#report").hidden = true;
   $<HTMLElement>("#report-pages").replaceChildren();
-  coverPage(false);
+  // A window the pages were printed from stays open over the page.
+  coverPage(!!openWindow());
   document.body.classList.remove("printing-report");
   if (returnFocus?.isConnected) returnFocus.focus();
 }
 
 export function bindReport(): void {
-  $<HTMLButtonElement>("#show-report").addEventListener("click", openReportChoice);
+  $<HTMLButtonElement>("#show-report").addEventListener("click", () => openReportChoice());
   $<HTMLButtonElement>("#report-show").addEventListener("click", layOut);
   $<HTMLButtonElement>("#report-cancel").addEventListener("click", () => $<HTMLDialogElement>("#report-choice").close());
   $<HTMLButtonElement>("#print-report").addEventListener("click", () => window.print());

@@ -94,4 +94,8 @@ export function setProjectHandle(handle: Handle | null): void {
   current = handle;
 }
 
+export function projectHandle(): Handle | null {
+  return current;
+}
+
 export type { Handle };

@@ -10,16 +10,18 @@ export const app = {
   currentRow: -1,
 };
 
-type Listener = (kind: "input" | "layers" | "project" | "results") => void;
+// "input": a field or a cell; "layers": the soil layers (the cross-section follows);
+// "project": a new or opened project; "results": a calculation; "undone", "redone": the
+// project of "Cofnij" or "Ponów".
+export type Change = "input" | "layers" | "project" | "results" | "undone" | "redone";
+type Listener = (kind: Change) => void;
 const listeners: Listener[] = [];
 
 export function onChange(listener: Listener): void {
   listeners.push(listener);
 }
 
-// "input": a field or a cell; "layers": the soil layers (the cross-section follows);
-// "project": a new or opened project; "results": a calculation.
-export function changed(kind: "input" | "layers" | "project" | "results"): void {
+export function changed(kind: Change): void {
   for (const listener of listeners) listener(kind);
 }
 

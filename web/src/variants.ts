@@ -3,6 +3,7 @@
 // desktop's rules and table), and a variant taken into the project with "Przyjmij" (or Enter
 // on its row), which then calculates it and shows its length.
 import { $, all, el } from "./dom";
+import { saveCsv } from "./download";
 import { calculate } from "./calculation";
 import { postPendingCell, showLayers } from "./layer_grid";
 import { showFields } from "./fields";
@@ -118,6 +119,7 @@ function calculateVariants(): void {
     return el("tr", { className: row.failing ? "failing" : "" }, el("td", {}, button), ...row.cells.map((c) => el("td", { textContent: c })));
   });
   $<HTMLElement>("#variants-table").replaceChildren(el("thead", {}, head), el("tbody", {}, ...rows));
+  $<HTMLButtonElement>("#variants-csv").disabled = !rows.length;
   if (!rows.length && answer.notes?.length) showMessages("Dobór pala", answer.notes);
 }
 
@@ -125,6 +127,7 @@ export function bindVariants(): void {
   $<HTMLButtonElement>("#show-variants").addEventListener("click", openVariants);
   $<HTMLButtonElement>("#calculate-variants").addEventListener("click", calculateVariants);
   $<HTMLButtonElement>("#close-variants").addEventListener("click", closeVariants);
+  $<HTMLButtonElement>("#variants-csv").addEventListener("click", () => saveCsv("variants"));
   $<HTMLElement>("#variants").addEventListener("keydown", (e) => {
     if (e.key === "Escape") {
       e.preventDefault();

@@ -3,11 +3,12 @@
 // chart, and the CAD script of the soil profile as a download. The module gives every number.
 import { $, all, el } from "./dom";
 import { resultsReady } from "./calculation";
-import { download } from "./download";
+import { download, saveCsv } from "./download";
 import { clearMessages, showError } from "./messages";
 import { selectRow } from "./results";
 import { app } from "./state";
 import { kPictureHeight } from "./picture_size";
+import { openReportChoice, showPrintedPages, today } from "./report";
 
 let returnFocus: HTMLElement | null = null;
 
@@ -22,17 +23,51 @@ function gridRows(table: { columns?: string[]; rows?: { failing: boolean; cells:
   return [el("thead", {}, head), el("tbody", {}, ...rows)];
 }
 
+const isNumber = (text: string): boolean => /^-?\d/.test(text);
+
+// The module's rows as the spreadsheet lays them out: a title (one text), the symbols and the
+// units over the rows of the levels, then "Oznaczenia" and its entries (a symbol, what it
+// means), an empty row between the parts. On the page each table is a grid of its own with
+// its title above it and its legend below it, outside the grid, so that no long text sizes a
+// column: every column is as wide as its numbers.
+function detailedParts(rows: string[][]): HTMLElement[] {
+  const parts: HTMLElement[] = [];
+  let head: HTMLElement | null = null;
+  let body: HTMLTableSectionElement | null = null;
+  let legend: HTMLElement | null = null;
+  for (const cells of rows) {
+    const filled = cells.filter((text) => text !== "");
+    if (!filled.length) {
+      head = body = legend = null;
+    } else if (cells[0] === "Oznaczenia" && filled.length === 1) {
+      head = body = null;
+      legend = el("dl", { className: "legend" });
+      parts.push(el("p", { className: "legend-title", textContent: cells[0] }), legend);
+    } else if (legend) {
+      legend.append(el("dt", { textContent: cells[0] ?? "" }), el("dd", { textContent: cells.slice(1).join(" ") }));
+    } else if (!head && filled.length === 1 && !isNumber(filled[0])) {
+      parts.push(el("h3", { textContent: filled[0] }));
+    } else {
+      if (!head || !body) {
+        head = el("thead");
+        body = el("tbody");
+        parts.push(el("div", { className: "detailed-scroll" }, el("table", { className: "grid detailed" }, head, body)));
+      }
+      // The symbols and the units head the grid until the first row of numbers.
+      const numbers = cells.some(isNumber);
+      (numbers || body.rows.length ? body : head).append(
+        el("tr", {}, ...cells.map((text) => el(numbers ? "td" : "th", { textContent: text }))),
+      );
+    }
+  }
+  return parts;
+}
+
 export async function openDetailed(): Promise<void> {
   if (!(await resultsReady())) return;
   const view = app.tv.detailed();
   if (!view.ok) return showError(view.message ?? "");
-  const rows = view.rows ?? [];
-  // The rows of captions (a symbol, a unit) head the tables; a row with one text is a title.
-  $<HTMLElement>("#detailed-table").replaceChildren(
-    ...rows.map((cells) =>
-      el("tr", {}, ...cells.map((text) => el(/^-?\d/.test(text) || text === "" ? "td" : "th", { textContent: text }))),
-    ),
-  );
+  $<HTMLElement>("#detailed-levels").replaceChildren(...detailedParts(view.rows ?? []));
   // The verification per length under the level table, when the run has it.
   $<HTMLElement>("#detailed-ec7").hidden = !view.ec7;
   $<HTMLElement>("#detailed-ec7-method").textContent = view.ec7?.method ?? "";
@@ -45,7 +80,7 @@ export async function openDetailed(): Promise<void> {
 
 export function closeDetailed(): void {
   $<HTMLElement>("#detailed").hidden = true;
-  $<HTMLElement>("#detailed-table").replaceChildren();
+  $<HTMLElement>("#detailed-levels").replaceChildren();
   $<HTMLElement>("#detailed-ec7-table").replaceChildren();
   coverPage(false);
   if (returnFocus?.isConnected) returnFocus.focus();
@@ -96,6 +131,8 @@ function showSummaryTables(): void {
     ...(b?.lines ?? []).map((line) => el("p", { className: b?.ran ? "" : "warning", textContent: line })),
   );
   $<HTMLElement>("#summary-ec7-table").replaceChildren(...(b?.ran ? gridRows(b) : []));
+  $<HTMLButtonElement>("#summary-csv").disabled = !(view.rows ?? []).length;
+  $<HTMLButtonElement>("#print-summary").disabled = !(view.rows ?? []).length;
   $<HTMLElement>("#summary-ec7-shortest").replaceChildren(...(b?.shortest ?? []).map((line) => el("p", { textContent: line })));
 }
 
@@ -128,6 +165,10 @@ function bindChartPick(id: string): void {
 export function bindWindows(): void {
   $<HTMLButtonElement>("#show-detailed").addEventListener("click", openDetailed);
   $<HTMLButtonElement>("#close-detailed").addEventListener("click", closeDetailed);
+  $<HTMLButtonElement>("#print-detailed").addEventListener("click", () => {
+    closeDetailed();
+    void openReportChoice(true);
+  });
   $<HTMLElement>("#detailed").addEventListener("keydown", (e) => {
     if (e.key === "Escape") {
       e.preventDefault();
@@ -156,6 +197,13 @@ export function bindWindows(): void {
     closeWindow("#summary");
   };
   $<HTMLButtonElement>("#close-summary").addEventListener("click", closeSummary);
+  $<HTMLButtonElement>("#summary-csv").addEventListener("click", () => saveCsv("summary"));
+  // "Zapisz do pliku PDF ...": the desktop's pages of the table, printed by the browser.
+  $<HTMLButtonElement>("#print-summary").addEventListener("click", () => {
+    const answer = app.tv.summaryPages(today());
+    if (!answer.ok) return showError(answer.message ?? "");
+    showPrintedPages(answer.pages ?? [], $<HTMLButtonElement>("#print-summary"));
+  });
   $<HTMLElement>("#summary").addEventListener("keydown", (e) => {
     if (e.key === "Escape") {
       e.preventDefault();

@@ -73,7 +73,10 @@ describe("the draft", () => {
     tv.setField("Edit2", "3");
     tv.setField("Edit3", "12");
     const { view, draft, baseline } = tv.draft();
-    assert.deepEqual(view, { ok: true, worth: true, name: "grupa-cfa-torf.pal", imported: false });
+    // Named for its offer by the title and the layers as edited.
+    assert.deepEqual(view, {
+      ok: true, worth: true, name: "grupa-cfa-torf.pal", imported: false, title: "Zbiornik — wersja robocza", layers: 5,
+    });
     assert.deepEqual(baseline, example("grupa-cfa-torf.pal"));
     const edited = tv.saved();
 

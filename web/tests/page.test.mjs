@@ -244,20 +244,22 @@ test("the list of what only the desktop program does names exactly what the page
   assert.deepEqual(listed, [
     "rejestracja plików .pal w systemie i codzienne sprawdzanie nowej wersji programu,",
     "uruchamianie programu Rigmont Hestora (obliczenie sztywności pala),",
-    "arkusz kalkulacyjny (.xlsx): biblioteki zapisu arkuszy nie ma w wersji dla przeglądarki.",
+    "arkusze kalkulacyjne (.xlsx): biblioteki zapisu arkuszy nie ma w wersji dla przeglądarki.",
   ]);
   const offered = {
     "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
     "#show-sheet": "Arkusz obliczeniowy", "#save-text": "Zapisz wyniki", "#show-variants": "Dobór pala",
     "#show-foundation": "Szczegóły", "#show-summary": "Zestawienie projektów…",
     "#show-settings": "Ustawienia…", "#show-drawing": "Pokaż rysunek pala", "#show-user-pile": "Definiuj parametry pala użytkownika…",
-    "#show-firm-drawings": "Pale prefabrykowane…",
+    "#show-firm-drawings": "Pale prefabrykowane…", "#undo": "Cofnij", "#redo": "Ponów", "#show-help": "Pomoc…",
+    "#save-project-as": "Zapisz jako…", "#variants-csv": "Zapisz do pliku CSV…", "#summary-csv": "Zapisz do pliku CSV…",
+    "#print-summary": "Drukuj (także do PDF)…", "#print-detailed": "Drukuj…",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
     assert.ok(listed.every((l) => !l.includes(caption)), caption);
   }
-  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek/i.test(l)));
+  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek|cofn|csv|pomoc|instrukcj|ostatni/i.test(l)));
 });
 
 // "Pokaż rysunek pala" opens the firm's drawing of the current length from the folder

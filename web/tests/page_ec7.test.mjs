@@ -58,7 +58,7 @@ test("the verification's dialog refuses, saves into the project and its box show
   assert.match(lines[0][0], /γm = 1,0/);
   // γRd = 1,00 without a reason is warned of.
   assert.ok(lines.some(([text, cls]) => /^Uwaga: .*γRd/.test(text) && cls === "warning"));
-  assert.match(await page.$eval("#ec7-length", (e) => e.textContent), /^Lc = .*Fc,d = 900,00 kN/);
+  assert.match(await page.$eval("#ec7-length", (e) => e.textContent), /^Lc = .*Fc,d,tot = 900,00 kN/);
 
   // "Wyniki szczegółowe": the verification per length under the level table.
   await page.click("#show-detailed");

@@ -167,7 +167,7 @@ const states = [
       const said = await takeBack(page);
       return { page, said, drafts: [] };
     },
-    said: /^(?=.*„pal-wiercony-namul\.pal”, zmieniony )(?=.*„grupa-cfa-torf\.pal”, zmieniony )/,
+    said: /^(?=.*„pal-wiercony-namul\.pal”, tytuł „Zmiana D w kopii”)(?=.*„grupa-cfa-torf\.pal”, tytuł „Zmiana D w pierwszej”)/,
   },
   {
     state: "the whole browser killed a moment after the last edit",
@@ -190,7 +190,7 @@ const states = [
       rmSync(profile, { recursive: true, force: true });
       return { page: null, mark, said, drafts: [] };
     },
-    said: /„grupa-cfa-torf\.pal”, zmieniony /,
+    said: /„grupa-cfa-torf\.pal”, tytuł „Zmiana E”, 5 warstw, ostatnia zmiana: Tytuł obliczeń; zmieniony /,
   },
 ];
 

@@ -95,7 +95,7 @@ test("the draft of a changed project is offered back after its tab was closed, a
   again.on("dialog", (d) => d.accept());
   await again.goto(pageUrl());
   await again.waitForSelector("#drafts[open]");
-  assert.match(await again.$eval("#drafts-list", (e) => e.textContent), /„grupa-cfa-torf\.pal”, zmieniony/);
+  assert.match(await again.$eval("#drafts-list", (e) => e.textContent), /„grupa-cfa-torf\.pal”, tytuł „Zbiornik — kopia robocza”, 5 warstw, ostatnia zmiana: Tytuł obliczeń; zmieniony/);
   await again.click("#drafts-list button");  // "Przywróć"
   await again.waitForFunction(() => document.querySelector("#title").value === "Zbiornik — kopia robocza" &&
     !document.querySelector("#modified-mark").hidden);

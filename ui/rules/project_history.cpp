@@ -1,5 +1,5 @@
 // The undo and redo stacks of the project's input.
-#include "ui/widgets/project_history.h"
+#include "ui/rules/project_history.h"
 
 namespace tervana {
 
