@@ -57,12 +57,13 @@ VerdictColour GroupLineColour(const OutputRow& row) {
 }
 
 ResultRowColours RowColoursOf(const OutputRow& row) {
-    // The lighter grey of every length GradeOf does not recommend: for its base soil (codes 2
-    // and 4 alike: 4 is 2 with the weaker soil below taken for q) and over soil not
-    // investigated to 5·D'.
+    // The amber of every length GradeOf does not recommend: for its base soil (codes 2 and 4
+    // alike: 4 is 2 with the weaker soil below taken for q) and over soil not investigated to
+    // 5·D'.
     if (MeetsBothConditions(row.Warunek, row.Warunek2))
-        return {0x000000,
-                GradeOf(row) == LengthGrade::NotRecommended ? 0xDCDCDC : 0xC8C8C8};
+        return {0x000000, GradeOf(row) == LengthGrade::NotRecommended
+                              ? kNotRecommendedRowBackground
+                              : kCorrectRowBackground};
     return {0xFF0000, std::nullopt};
 }
 

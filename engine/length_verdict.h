@@ -44,7 +44,11 @@ struct ResultRowColours {
     std::optional<std::uint32_t> background;
     bool operator==(const ResultRowColours&) const = default;
 };
-// Both conditions met: black on grey, lighter grey for Warunek2 = 2 and for a length over
+// The backgrounds of a correct length and of one not recommended: a pale amber, since a
+// lighter grey beside the grey was hard to tell from it.
+inline constexpr std::uint32_t kCorrectRowBackground = 0xC8C8C8;
+inline constexpr std::uint32_t kNotRecommendedRowBackground = 0xFFE7A3;
+// Both conditions met: black on grey, on pale amber for Warunek2 = 2 and for a length over
 // soil not investigated to 5·D'; otherwise red text on the normal background. An empty grade
 // reads as 0.
 ResultRowColours RowColoursOf(const OutputRow& row);

@@ -145,16 +145,16 @@ QString DocumentsFolder() {
     return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-QString ProjectFolder(const std::filesystem::path& projectFile) {
+QString ProjectFolder(const std::filesystem::path& projectFile, const QString& unsavedFolder) {
     if (projectFile.empty())
-        return DocumentsFolder();
+        return unsavedFolder.isEmpty() ? DocumentsFolder() : unsavedFolder;
     return QFileInfo(QString::fromStdString(projectFile.string())).absolutePath();
 }
 
 QString ProposedFilePath(const std::filesystem::path& projectFile, const QString& contents,
-                         const QString& extension) {
+                         const QString& extension, const QString& unsavedFolder) {
     if (projectFile.empty())
-        return DocumentsFolder() + QLatin1Char('/') + contents + extension;
+        return ProjectFolder(projectFile, unsavedFolder) + QLatin1Char('/') + contents + extension;
     const QFileInfo project(QString::fromStdString(projectFile.string()));
     return ProjectFolder(projectFile) + QLatin1Char('/') + project.completeBaseName() +
            QStringLiteral(" - ") + contents + extension;
@@ -178,7 +178,7 @@ QString WorkbookOutcome::confirmation() const {
 }
 
 QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder) {
-    QString folder = documentsFolder;
+    QString folder = name.unsavedFolder.isEmpty() ? documentsFolder : name.unsavedFolder;
     QString stem = name.contents;
     if (!name.projectFile.empty()) {
         const QFileInfo project(QString::fromStdString(name.projectFile.string()));
@@ -198,10 +198,9 @@ namespace {
 // before the save dialog, as if the export had failed; the dialog's title says it.
 WorkbookOutcome SaveWorkbookWhereChosen(const SheetCells& cells, const WorkbookName& name,
                                         QWidget* parent, const WorkbookNameChooser& chooseName) {
-    const QString title = QString::fromUtf8(kNoSpreadsheetMessage).chopped(1) +
-                          QStringLiteral(" – zapis wyników do pliku XLSX");
+    const QString title = QString::fromUtf8(kNoSpreadsheetSaveTitle);
     const QString suggested =
-        ProposedFilePath(name.projectFile, name.contents, QStringLiteral(".xlsx"));
+        ProposedFilePath(name.projectFile, name.contents, QStringLiteral(".xlsx"), name.unsavedFolder);
     QString chosen = chooseName ? chooseName(parent, title, suggested) : QString();
     if (chosen.isEmpty())
         return {};

@@ -47,8 +47,9 @@ QString CannotOpenMessage(const QUrl& url, const QString& reason);
 // Opens with `launch`; when nothing opens it, the message box over `parent`. True when opened.
 bool OpenOrTell(const DocumentLauncher& launch, const QUrl& url, QWidget* parent);
 
-inline constexpr const char* kNoSpreadsheetMessage =
-    "Nie znaleziono programu do arkuszy kalkulacyjnych.";
+// The title of the save dialog offered when no program opens workbooks: short, as a title bar
+// shows a long one with its middle left out.
+inline constexpr const char* kNoSpreadsheetSaveTitle = "Zapis pliku XLSX – brak programu arkuszy";
 
 // Asks where to save a workbook that no program opened, with `title` (which says why) and
 // the proposed path `suggested`; an empty text when the user cancels.
@@ -62,22 +63,27 @@ WorkbookNameChooser DesktopWorkbookNameChooser();
 // program was started from, and most proposed no name. They start in the project file's
 // folder (the documents folder for a project never saved) with a name made of the project's
 // and of what the file holds: "hala - wyniki.txt", or "wyniki.txt" without a project file.
+// `unsavedFolder` stands for the documents folder of a project never saved when it is given.
 QString ProposedFilePath(const std::filesystem::path& projectFile, const QString& contents,
-                         const QString& extension);
+                         const QString& extension, const QString& unsavedFolder = {});
 // The user's documents folder, else the home folder.
 QString DocumentsFolder();
-// The folder of the project file, the documents folder for a project never saved.
-QString ProjectFolder(const std::filesystem::path& projectFile);
+// The folder of the project file; for a project never saved `unsavedFolder`, else the
+// documents folder.
+QString ProjectFolder(const std::filesystem::path& projectFile,
+                      const QString& unsavedFolder = {});
 
 // What a workbook handed to the spreadsheet program is named after: the project file (empty
 // for a project never saved) and what it holds ("wyniki").
 struct WorkbookName {
     std::filesystem::path projectFile;
     QString contents;
+    QString unsavedFolder;  // where a project never saved puts it (empty: the documents folder)
 };
 
 // The file a workbook gets where the user sees it: beside the project file, named after it
-// ("hala - wyniki.xlsx"), or in the documents folder for a project never saved; " (2)",
+// ("hala - wyniki.xlsx"), or for a project never saved in its unsaved folder (else the
+// documents folder); " (2)",
 // " (3)" … are added rather than an existing file replaced.
 QString VisibleWorkbookPath(const WorkbookName& name, const QString& documentsFolder);
 
@@ -98,7 +104,7 @@ struct WorkbookOutcome {
 // temporary folder where its own "Save" would leave it. When the workbook cannot be written
 // its message is shown in an error box over `parent`. When the desktop has no spreadsheet
 // program, the workbook is offered to be saved where the user chooses, the dialog's title
-// saying kNoSpreadsheetMessage (".xlsx" added to a name without it).
+// saying kNoSpreadsheetSaveTitle (".xlsx" added to a name without it).
 WorkbookOutcome OpenInSpreadsheet(const SheetCells& cells, const WorkbookName& name,
                                   QWidget* parent, const WorkbookNameChooser& chooseName);
 

@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -84,12 +86,12 @@ StiffnessExport::StiffnessExport(SettingsFile settings, Hooks hooks, QWidget* ma
       settings_(std::move(settings)),
       hooks_(std::move(hooks)),
       window_(new StiffnessExportWindow(mainWindow)) {
-    const QString title = QString::fromUtf8(kProgramTitle);
     if (!hooks_.askOkCancel)
         hooks_.askOkCancel = [mainWindow](const QString& q) { return AskOkCancel(mainWindow, q); };
-    if (!hooks_.inform)
-        hooks_.inform = [mainWindow, title](const QString& t) {
-            QMessageBox::information(mainWindow, title, t);
+    if (!hooks_.notice)
+        hooks_.notice = [window = qobject_cast<QMainWindow*>(mainWindow)](const QString& t) {
+            if (window)
+                window->statusBar()->showMessage(t, 10000);
         };
     if (!hooks_.error)
         hooks_.error = [mainWindow](const QString& t) { ShowErrorBox(mainWindow, t); };
@@ -114,7 +116,7 @@ void StiffnessExport::run() {
                 }
             }
         } else {
-            hooks_.inform(QString::fromUtf8(kStiffnessCancelledMessage));
+            hooks_.notice(QString::fromUtf8(kStiffnessCancelledMessage));
         }
         return;
     }

@@ -66,7 +66,9 @@ public:
         // later failure an error, when not given.
         DocumentLauncher open;
         std::function<bool(const QString& question)> askOkCancel;
-        std::function<void(const QString& text)> inform;
+        // A line in the main window's status bar: the answer "Anuluj" was the user's own, so
+        // what it did needs no box of its own to close.
+        std::function<void(const QString& text)> notice;
         std::function<void(const QString& text)> error;
     };
 

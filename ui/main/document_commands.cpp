@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "files/project_document.h"
 #include "files/project_writer.h"
 #include "files/recent_files.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/dialogs/save_prompt_window.h"
 #include "ui/widgets/message_boxes.h"
 
@@ -46,6 +48,21 @@ std::optional<std::vector<std::pair<std::string, std::string>>> FileEntries(cons
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
+}
+
+// The name the save dialog proposes: the current file's (an imported companion file's with
+// ".pal"), else the project's title as a file name, else none.
+QString ProposedProjectName(const std::filesystem::path& current, const std::string& title) {
+    if (!current.empty())
+        return QFileInfo(Q(current.string())).completeBaseName() + QStringLiteral(".pal");
+    QString name;
+    for (const QChar c : Q(title))
+        // Neither Linux nor Windows takes these in a file's name.
+        name += c.isPrint() && !QStringLiteral("/\\:*?\"<>|").contains(c) ? c : QChar(u' ');
+    name = name.simplified().left(120);
+    while (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        name.chop(1);
+    return name.isEmpty() ? QString() : name + QStringLiteral(".pal");
 }
 
 }  // namespace
@@ -176,15 +193,21 @@ bool DocumentCommands::differsFromNewProject() {
                                  separator_);
 }
 
+QString DocumentCommands::dialogFolder() const {
+    if (!currentFile_.empty())
+        return QFileInfo(Q(currentFile_.string())).absolutePath();
+    const QString last = Q(settings_.ReadString(settings::kSection, settings::kDir));
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : DocumentsFolder();
+}
+
 // A project never saved asks for a name; so does an imported companion file, which a project
 // file written over it would destroy.
 std::filesystem::path DocumentCommands::chooseSaveTarget(SaveMode mode) {
     if (mode == SaveMode::Save && !currentFile_.empty() && !imported_)
         return currentFile_;
-    const QString folder = currentFile_.empty()
-                               ? Q(settings_.ReadString(settings::kSection, settings::kDir))
-                               : Q(currentFile_.parent_path().string());
-    const QString chosen = askSaveFileName(folder, ProjectFileFilter());
+    const QString name = ProposedProjectName(currentFile_, project_.fileTitle);
+    const QString chosen = askSaveFileName(dialogFolder() + QLatin1Char('/') + name,
+                                           ProjectFileFilter());
     if (chosen.isEmpty())
         return {};
     const QString named = Q(WithPalSuffix(chosen.toStdString()));
@@ -376,9 +399,9 @@ QString DocumentCommands::askOpenFileName(const QString& title, const QString& f
 }
 
 // The dialog itself asks before it overwrites an existing file.
-QString DocumentCommands::askSaveFileName(const QString& folder, const QString& filter) {
-    return QFileDialog::getSaveFileName(mainWindow_, QString::fromUtf8(kSavePromptTitle), folder,
-                                        filter);
+QString DocumentCommands::askSaveFileName(const QString& suggested, const QString& filter) {
+    return QFileDialog::getSaveFileName(mainWindow_, QString::fromUtf8(kSavePromptTitle),
+                                        suggested, filter);
 }
 
 OutsideChangeAnswer DocumentCommands::askAboutOutsideChange(const QString& path) {

@@ -65,6 +65,10 @@ public:
     std::vector<std::string> recentFiles() const;
     // The current file was read as a companion-program file.
     bool currentFileImported() const { return imported_; }
+    // Where the save dialog starts and the products of the project are proposed: the current
+    // file's folder; for a project never saved the folder a project was last opened from (when
+    // it still is one), else the documents folder.
+    QString dialogFolder() const;
     QString caption() const;
     const SavePromptState& state() const { return state_; }
     SavePromptWindow* promptWindow() const { return prompt_; }
@@ -84,7 +88,8 @@ protected:
     // File dialogs and message boxes; the tests answer them instead of the user.
     virtual QString askOpenFileName(const QString& title, const QString& folder,
                                     const QString& filter);
-    virtual QString askSaveFileName(const QString& folder, const QString& filter);
+    // `suggested`: the folder with the proposed name.
+    virtual QString askSaveFileName(const QString& suggested, const QString& filter);
     virtual bool askOverwrite(const QString& path);
     // `detail`: the line behind the box's details button (a key of the file, the keys missing).
     virtual void showError(const QString& text, const QString& detail = {});

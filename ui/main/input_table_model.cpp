@@ -14,6 +14,18 @@ const Qt::Alignment kCentre = Qt::AlignCenter;
 const Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 const Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 
+// The list has no fill and a borehole log may give mud no IL: the hint says what to type.
+// IL = 0.50 of mud gives t = 0 and a non-bearing layer; q, tn and the unit weights of mud are
+// the same at every IL.
+QString SoilNameHint(char separator) {
+    return QStringLiteral(
+               "Nazwa gruntu z listy.\n"
+               "Świeży nasyp: nazwa gruntu, z którego go usypano, z jego ID/IL; liczbę górnych "
+               "warstw stanowiących nasyp podaje się w ramce „Świeży nasyp gruntowy”.\n"
+               "Namuł bez IL w opisie otworu: IL = 0") +
+           QChar::fromLatin1(separator) + QStringLiteral("50 (t = 0, warstwa nienośna).");
+}
+
 }  // namespace
 
 InputTableModel::InputTableModel(Project* project, char separator, QObject* parent)
@@ -21,7 +33,7 @@ InputTableModel::InputTableModel(Project* project, char separator, QObject* pare
           project, separator,
           {
               {"Nr", QStringLiteral("Nr"), QStringLiteral("Numer warstwy gruntu"), kCentre},
-              {"Nazwa", QStringLiteral("Nazwa gruntu"), QStringLiteral("Nazwa gruntu"), kLeft},
+              {"Nazwa", QStringLiteral("Nazwa gruntu"), SoilNameHint(separator), kLeft},
               {"H", QStringLiteral("Z\n[m ppt]"), QStringLiteral("Rzędna spągu warstwy gruntu"),
                kRight},
               {"IDIL", QStringLiteral("ID / IL\n[-]"),

@@ -76,7 +76,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     expandedBase_ = new ExpandedBaseDialog(project_, separator_, this);
     ec7Dialog_ = new Ec7Dialog(separator_, this);
     commands_ = new ResultCommands({separator_, options.programFolder, options.settingsPath,
-                                    [this] { return documents_->currentFile(); }},
+                                    [this] { return documents_->currentFile(); },
+                                    [this] { return documents_->dialogFolder(); }},
                                    missingData_, this, nullptr);
     commands_->setReadyCheck([this] { return resultsReadyToWrite(); });
     // The sheet names the project file; an imported companion file is no project file.
@@ -86,7 +87,8 @@ MainWindow::MainWindow(const MainWindowOptions& options, QWidget* parent)
     });
     printWindow_ = new PrintWindow(separator_, missingData_, this);
     printWindow_->setDefaults(ReadPrintDefaults(settings));
-    printWindow_->setProjectFile([this] { return documents_->currentFile(); });
+    printWindow_->setProjectFile([this] { return documents_->currentFile(); },
+                                 [this] { return documents_->dialogFolder(); });
     printWindow_->setSelectedLength([this]() -> std::optional<double> {
         const OutputRow* row = commands_->currentLength()->current();
         return row ? row->Lc : std::nullopt;

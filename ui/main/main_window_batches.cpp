@@ -31,13 +31,15 @@ void MainWindow::buildBatchWindows() {
         return project_;
     });
     connect(variants_, &PileVariantsWindow::variantChosen, this, &MainWindow::adoptVariant);
-    variants_->setProjectFile([this] { return documents_->currentFile(); });
+    variants_->setProjectFile([this] { return documents_->currentFile(); },
+                              [this] { return documents_->dialogFolder(); });
     connect(variants_, &PileVariantsWindow::fileSaved, this, &MainWindow::confirm);
     connect(obliczenia_->variantsButton(), &QPushButton::clicked, this,
             &MainWindow::showPileVariants);
 
     summary_ = new ProjectSummaryWindow(separator_, this);
-    summary_->setProjectFile([this] { return documents_->currentFile(); });
+    summary_->setProjectFile([this] { return documents_->currentFile(); },
+                             [this] { return documents_->dialogFolder(); });
     connect(summary_, &ProjectSummaryWindow::fileSaved, this, &MainWindow::confirm);
     // A file is read as the program reads the file named on its command line.
     summary_->setFreshProject([this] {

@@ -38,7 +38,8 @@ QString SaveCalculationSheet(QWidget* parent, const SheetSource& source, const O
     const QString lc = QString::fromStdString(FormatNumber(2, *current->Lc, source.separator));
     const QString name = choose(
         parent, ProposedFilePath(source.file ? source.file() : std::filesystem::path(),
-                                 QStringLiteral("arkusz Lc=%1 m").arg(lc), QStringLiteral(".pdf")));
+                                 QStringLiteral("arkusz Lc=%1 m").arg(lc), QStringLiteral(".pdf"),
+                                 source.unsavedFolder ? source.unsavedFolder() : QString()));
     if (name.isEmpty())
         return {};
     const std::string clash = OutputClash(

@@ -30,6 +30,9 @@ struct SheetSource {
     // The file the open project was read from (a companion program's file too), which the
     // sheet never replaces.
     std::function<std::filesystem::path()> openFile;
+    // Where a project never saved proposes the sheet, as its save dialog does (empty or not
+    // given: the documents folder).
+    std::function<QString()> unsavedFolder;
 };
 
 // Writes the sheet of the listed length `lc` (the current row of the results grid), proposed

@@ -91,8 +91,12 @@ CrossSectionWidget::CrossSectionWidget(char separator, QWidget* parent)
 
 void CrossSectionWidget::redraw(const Project& project) {
     CrossSectionInput input = CrossSectionOf(project, separator_);
-    if (!LayOutCrossSection(input))
+    while (!input.layers.empty() && !(input.layers.back().h > 0))
+        input.layers.pop_back();
+    if (!LayOutCrossSection(input)) {
+        clear();
         return;
+    }
     shown_ = std::move(input);
     canvas_->update();
 }

@@ -53,8 +53,9 @@ public:
     const std::optional<CrossSectionInput>& shown() const { return shown_; }
 
 public slots:
-    // Redraws from the project's layers. While no layer has a positive bottom (the last
-    // layer's depth empty or 0) the picture keeps what it shows.
+    // Redraws from the project's layers. Layers at the end without a positive bottom (being
+    // typed) wait until they have one; with no such layer left the picture is white: it never
+    // shows a layer that is gone.
     void redraw(const Project& project);
     // White, as after the new-project reset.
     void clear();

@@ -274,7 +274,8 @@ void DetailedResultsWindow::exportToSpreadsheet() {
     const WorkbookOutcome outcome =
         OpenInSpreadsheet(cells,
                           {projectFile_ ? projectFile_() : std::filesystem::path(),
-                           QStringLiteral("wyniki szczegółowe")},
+                           QStringLiteral("wyniki szczegółowe"),
+                           unsavedFolder_ ? unsavedFolder_() : QString()},
                           this, chooseName_);
     if (outcome.done())
         emit fileSaved(outcome.confirmation());

@@ -65,8 +65,12 @@ public:
     // calculate again when the inputs changed after the run).
     void setReadyCheck(std::function<bool()> ready) { ready_ = std::move(ready); }
     // The project file a workbook is named after (empty for a project never saved).
-    void setProjectFile(std::function<std::filesystem::path()> file) {
+    // `unsavedFolder`: where a project never saved proposes its files (empty or not given: the
+    // documents folder).
+    void setProjectFile(std::function<std::filesystem::path()> file,
+                        std::function<QString()> unsavedFolder = {}) {
         projectFile_ = std::move(file);
+        unsavedFolder_ = std::move(unsavedFolder);
     }
     void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
 
@@ -112,6 +116,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QAction* print_ = nullptr;
     std::function<std::filesystem::path()> projectFile_;
+    std::function<QString()> unsavedFolder_;
     std::function<bool()> ready_;
     WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };

@@ -330,7 +330,8 @@ void PileVariantsWindow::saveCsv() {
     const QString file =
         askSaveFileName(QStringLiteral("Zapis wariantów pali"), QStringLiteral("Pliki CSV (*.csv)"),
                         ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
-                                         QStringLiteral("dobór pala"), QStringLiteral(".csv")));
+                                         QStringLiteral("dobór pala"), QStringLiteral(".csv"),
+                                         unsavedFolder_ ? unsavedFolder_() : QString()));
     if (file.isEmpty())
         return;
     const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},

@@ -38,8 +38,12 @@ public:
     void setProjectProvider(std::function<std::optional<Project>()> provider);
     // The open project's file: the CSV is proposed beside it, named after it, and a saved table
     // never replaces it.
-    void setProjectFile(std::function<std::filesystem::path()> file) {
+    // `unsavedFolder`: where a project never saved proposes its files (empty or not given: the
+    // documents folder).
+    void setProjectFile(std::function<std::filesystem::path()> file,
+                        std::function<QString()> unsavedFolder = {}) {
         projectFile_ = std::move(file);
+        unsavedFolder_ = std::move(unsavedFolder);
     }
     // Shows the window for the project: its pile is ticked, its required capacities ("Oblicz
     // długość pala dla określonej nośności") are taken, its expanded base gives Db/D.
@@ -108,6 +112,7 @@ private:
     QLabel* notes_ = nullptr;
     QTableView* grid_ = nullptr;
     std::function<std::filesystem::path()> projectFile_;
+    std::function<QString()> unsavedFolder_;
 };
 
 }  // namespace tervana

@@ -348,7 +348,8 @@ void PrintWindow::savePdf() {
         return;
     const QString name =
         choosePdf_(this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
-                                          Utf8("wydruk"), QStringLiteral(".pdf")));
+                                          Utf8("wydruk"), QStringLiteral(".pdf"),
+                                          unsavedFolder_ ? unsavedFolder_() : QString()));
     if (name.isEmpty())
         return;
     const std::string clash = OutputClash({projectFile_ ? projectFile_() : std::filesystem::path()},

@@ -100,8 +100,12 @@ public:
     }
     // The project file the PDF is named after and saved beside (empty for a new project), and
     // which a saved PDF never replaces.
-    void setProjectFile(std::function<std::filesystem::path()> file) {
+    // `unsavedFolder`: where a project never saved proposes its files (empty or not given: the
+    // documents folder).
+    void setProjectFile(std::function<std::filesystem::path()> file,
+                        std::function<QString()> unsavedFolder = {}) {
         projectFile_ = std::move(file);
+        unsavedFolder_ = std::move(unsavedFolder);
     }
     // Shows a failure of the printer or of the file; a message box unless the tests replace it.
     using FailureNotice = std::function<void(const QString& title, const QString& text)>;
@@ -154,6 +158,7 @@ private:
     FileChooser choosePdf_;
     FailureNotice notice_;
     std::function<std::filesystem::path()> projectFile_;
+    std::function<QString()> unsavedFolder_;
     std::function<std::optional<double>()> selected_;
 };
 

@@ -9,7 +9,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "files/disk.h"
 #include "files/file_error.h"
@@ -39,6 +43,23 @@ QString Utf8(const std::string& s) {
 QString ProjectFilter() {
     return QStringLiteral("Pliki projektów (*.pal)");
 }
+
+// A column of names is cut at this width (its whole text in the tooltip of the cell).
+constexpr int kNameColumnWidth = 180;
+
+// Only the verdict, the last column, wraps: a name longer than its column ends in "…" (the
+// whole of it in the cell's tooltip), so a row is as high as its verdict.
+class VerdictWrapsDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() != index.model()->columnCount() - 1)
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+};
 
 QString Lines(const std::vector<std::string>& lines) {
     QStringList out;
@@ -92,42 +113,61 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("SummaryHeading"));
     layout->addWidget(heading_);
-    grid_ = new GridView(this);
+    // The projects over the verification of one pile in several boreholes: the user moves the
+    // line between them.
+    split_ = new QSplitter(Qt::Vertical, this);
+    split_->setObjectName(QStringLiteral("SummarySplit"));
+    split_->setChildrenCollapsible(false);
+    grid_ = new GridView(split_);
     grid_->setObjectName(QStringLiteral("SummaryGrid"));
     grid_->setModel(model_);
     grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // NOTE: the verdicts were cut at the column's edge; they wrap, and the row grows for them.
     grid_->setWordWrap(true);
-    grid_->horizontalHeader()->setMaximumSectionSize(180);
-    grid_->horizontalHeader()->setStretchLastSection(true);
-    layout->addWidget(grid_, 1);
+    grid_->setItemDelegate(new VerdictWrapsDelegate(grid_));
+    grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    split_->addWidget(grid_);
 
     // The verification of one pile over the listed projects, shown while the mode is on.
-    boreholesPart_ = new QWidget(this);
+    boreholesPart_ = new QWidget(split_);
     auto* part = new QVBoxLayout(boreholesPart_);
     part->setContentsMargins(0, 0, 0, 0);
     boreholesLines_ = new QLabel(boreholesPart_);
     boreholesLines_->setObjectName(QStringLiteral("SummaryBoreholesLines"));
     boreholesLines_->setWordWrap(true);
     boreholesLines_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    part->addWidget(boreholesLines_);
+    // The lines scroll beside the table rather than push it out of the window.
+    auto* lines = new QScrollArea(boreholesPart_);
+    lines->setObjectName(QStringLiteral("SummaryBoreholesLinesArea"));
+    lines->setWidgetResizable(true);
+    lines->setFrameShape(QFrame::NoFrame);
+    lines->setWidget(boreholesLines_);
+    part->addWidget(lines, 1);
     boreholesModel_ = new ReportTableModel(this);
     boreholesGrid_ = new GridView(boreholesPart_);
     boreholesGrid_->setObjectName(QStringLiteral("SummaryBoreholesGrid"));
     boreholesGrid_->setModel(boreholesModel_);
     boreholesGrid_->setSelectionBehavior(QAbstractItemView::SelectRows);
     boreholesGrid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    part->addWidget(boreholesGrid_, 1);
+    part->addWidget(boreholesGrid_, 2);
     boreholesShortest_ = new QLabel(boreholesPart_);
     boreholesShortest_->setObjectName(QStringLiteral("SummaryBoreholesShortest"));
     boreholesShortest_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     part->addWidget(boreholesShortest_);
     boreholesPart_->setVisible(false);
-    layout->addWidget(boreholesPart_, 1);
+    split_->addWidget(boreholesPart_);
+    split_->setStretchFactor(0, 1);
+    split_->setStretchFactor(1, 1);
+    layout->addWidget(split_, 1);
 
     auto* saves = new QHBoxLayout;
-    saves->addStretch(1);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("SummaryStatus"));
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long path neither widens the window nor pushes the buttons out.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    saves->addWidget(status_, 1);
     const struct {
         const char* name;
         const char* caption;
@@ -154,7 +194,7 @@ ProjectSummaryWindow::ProjectSummaryWindow(char separator, QWidget* parent)
         saveButtons_.push_back(button);
     }
     layout->addLayout(saves);
-    resize(SizeWithinScreen(this, QSize(1280, 560)));
+    resize(SizeWithinScreen(this, QSize(1280, 700)));
     KeepWithinScreen(this);
 
     connect(files, &QPushButton::clicked, this, [this] {
@@ -200,6 +240,7 @@ bool ProjectSummaryWindow::busy() const {
 }
 
 void ProjectSummaryWindow::addPaths(const std::vector<std::filesystem::path>& paths) {
+    status_->clear();  // the file saved holds the list as it was
     const std::vector<std::filesystem::path> files = CollectProjectFiles(paths);
     if (files.empty() && !paths.empty()) {
         showError(QStringLiteral("Brak plików projektów (.pal) w wybranym folderze."));
@@ -211,6 +252,7 @@ void ProjectSummaryWindow::addPaths(const std::vector<std::filesystem::path>& pa
 }
 
 void ProjectSummaryWindow::setBoreholes(bool on) {
+    status_->clear();
     {
         const QSignalBlocker quiet(boreholesMode_);
         boreholesMode_->setChecked(on);
@@ -237,6 +279,7 @@ void ProjectSummaryWindow::setBoreholes(bool on) {
 }
 
 void ProjectSummaryWindow::clear() {
+    status_->clear();
     batch_->cancel();
     pending_.clear();
     batchFiles_.clear();
@@ -294,7 +337,39 @@ ReportTable ProjectSummaryWindow::gridTable(const std::vector<SummaryRow>& rows)
 
 void ProjectSummaryWindow::showTable(const std::vector<SummaryRow>& rows) {
     model_->setTable(gridTable(rows));
+    fitColumns();
+    grid_->resizeRowsToContents();
+}
+
+void ProjectSummaryWindow::fitColumns() {
+    const int last = model_->columnCount() - 1;
+    if (last < 0)
+        return;
+    grid_->horizontalHeader()->setStretchLastSection(false);
     grid_->resizeColumnsToContents();
+    int others = 0;
+    for (int c = 0; c < last; ++c) {
+        bool empty = true;
+        for (int r = 0; r < model_->rowCount() && empty; ++r)
+            empty = model_->index(r, c).data().toString().isEmpty();
+        // Ntgr … NwFz of single piles: nothing to show (the saved tables keep the columns).
+        grid_->setColumnHidden(c, empty && model_->rowCount() > 0);
+        if (grid_->columnWidth(c) > kNameColumnWidth)
+            grid_->setColumnWidth(c, kNameColumnWidth);
+        if (!grid_->isColumnHidden(c))
+            others += grid_->columnWidth(c);
+    }
+    // The stretched section follows the grid's width; when the others leave less than the
+    // verdict needs, it keeps that width and the grid scrolls.
+    const int verdict = grid_->fontMetrics().averageCharWidth() * 48;
+    const bool room = grid_->viewport()->width() - others >= verdict;
+    grid_->setColumnWidth(last, verdict);
+    grid_->horizontalHeader()->setStretchLastSection(room);
+}
+
+void ProjectSummaryWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    fitColumns();
     grid_->resizeRowsToContents();
 }
 
@@ -309,7 +384,7 @@ void ProjectSummaryWindow::progressed(std::size_t done) {
     const int first = model_->rowCount();
     model_->appendRows(gridTable(fresh).rows);
     shown_ = done;
-    grid_->resizeColumnsToContents();
+    fitColumns();
     // The verdicts wrap: each new row grows for its own, and the rows shown keep theirs.
     for (int row = first; row < model_->rowCount(); ++row)
         grid_->resizeRowToContents(row);
@@ -332,6 +407,11 @@ void ProjectSummaryWindow::showRows() {
 // another pile's.
 void ProjectSummaryWindow::showBoreholes() {
     const bool on = boreholesMode_->isChecked();
+    if (on && !boreholesPart_->isVisible()) {
+        // Several projects stay in view over the verification, which takes the larger part.
+        const int room = split_->height();
+        split_->setSizes({room * 2 / 5, room - room * 2 / 5});
+    }
     boreholesPart_->setVisible(on);
     boreholes_.reset();
     if (on && !batch_->running() && !rows_.empty())
@@ -351,13 +431,18 @@ void ProjectSummaryWindow::showBoreholes() {
                                       : QString());
 }
 
+QString ProjectSummaryWindow::projectFolder() const {
+    return ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path(),
+                         unsavedFolder_ ? unsavedFolder_() : QString());
+}
+
 void ProjectSummaryWindow::save(const QString& title, const QString& filter, const char* suffix) {
     // With the mode on the window saves the verification's table; when there is none, why.
     if (boreholes_ && !boreholes_->verification.ran) {
         showError(Lines(Ec7BoreholesHeaderLines(*boreholes_, separator_)));
         return;
     }
-    const QString folder = ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path());
+    const QString folder = projectFolder();
     QString file = askSaveFileName(
         title, filter,
         folder + QStringLiteral("/zestawienie projektów") + QString::fromUtf8(suffix));
@@ -397,19 +482,22 @@ void ProjectSummaryWindow::save(const QString& title, const QString& filter, con
         showError(QString::fromUtf8(e.what()));
         return;
     }
-    emit fileSaved(QStringLiteral("Zapisano plik %1.").arg(file));
+    const QString confirmation = QStringLiteral("Zapisano plik %1.").arg(file);
+    status_->setText(confirmation);
+    status_->setToolTip(confirmation);
+    emit fileSaved(confirmation);
 }
 
 QStringList ProjectSummaryWindow::askOpenFileNames() {
     return QFileDialog::getOpenFileNames(
         this, QStringLiteral("Projekty do zestawienia"),
-        ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path()), ProjectFilter());
+        projectFolder(), ProjectFilter());
 }
 
 QString ProjectSummaryWindow::askFolder() {
     return QFileDialog::getExistingDirectory(
         this, QStringLiteral("Folder z projektami"),
-        ProjectFolder(projectFile_ ? projectFile_() : std::filesystem::path()));
+        projectFolder());
 }
 
 QString ProjectSummaryWindow::askSaveFileName(const QString& title, const QString& filter,

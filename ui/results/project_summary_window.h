@@ -19,6 +19,7 @@
 
 class QCheckBox;
 class QLabel;
+class QSplitter;
 class QProgressBar;
 class QPushButton;
 class QTableView;
@@ -40,8 +41,12 @@ public:
     void setFreshProject(std::function<Project()> fresh);
     // The open project's file: the save dialogs start in its folder, and a saved table never
     // replaces it (nor any file of the list).
-    void setProjectFile(std::function<std::filesystem::path()> file) {
+    // `unsavedFolder`: where a project never saved proposes its files (empty or not given: the
+    // documents folder).
+    void setProjectFile(std::function<std::filesystem::path()> file,
+                        std::function<QString()> unsavedFolder = {}) {
         projectFile_ = std::move(file);
+        unsavedFolder_ = std::move(unsavedFolder);
     }
     void showWithPrecision(int precision);
 
@@ -66,6 +71,8 @@ public:
     QCheckBox* boreholesMode() const { return boreholesMode_; }
     QTableView* boreholesGrid() const { return boreholesGrid_; }
     QLabel* boreholesLines() const { return boreholesLines_; }
+    // What became of the last save ("Zapisano plik …"), under the tables.
+    QLabel* status() const { return status_; }
 
 signals:
     // A table was written: what the status bar says.
@@ -80,6 +87,7 @@ protected:
                                     const QString& suggested);
     virtual void showError(const QString& text);
     void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void calculatePending();
@@ -89,8 +97,13 @@ private:
     void showRows();
     ReportTable gridTable(const std::vector<SummaryRow>& rows) const;
     void showTable(const std::vector<SummaryRow>& rows);
+    // The columns as wide as their values; the verdict's takes the rest of the width, never
+    // less than it needs to wrap into few lines; the group's columns only for a group.
+    void fitColumns();
     void showBoreholes();
     void save(const QString& title, const QString& filter, const char* suffix);
+    // Where the dialogs start: the project file's folder, or a project never saved's.
+    QString projectFolder() const;
 
     char separator_;
     int precision_ = 2;
@@ -116,7 +129,10 @@ private:
     ReportTableModel* boreholesModel_ = nullptr;
     QLabel* boreholesShortest_ = nullptr;
     QPushButton* stop_ = nullptr;
+    QSplitter* split_ = nullptr;
+    QLabel* status_ = nullptr;
     std::function<std::filesystem::path()> projectFile_;
+    std::function<QString()> unsavedFolder_;
 };
 
 }  // namespace tervana

@@ -58,8 +58,8 @@ ResultCommands::ResultCommands(const ResultCommandsOptions& options, MissingData
     foundation_ = new SubstituteFoundationWindow(options_.separator, current_, windowParent);
     fileDialog_ = new ResultsFileDialog(options_.separator, missingData, windowParent);
     cadInstructions_ = new CadInstructionsWindow(SettingsFile(options_.settingsPath), windowParent);
-    detailed_->setProjectFile(options_.projectFile);
-    fileDialog_->setProjectFile(options_.projectFile);
+    detailed_->setProjectFile(options_.projectFile, options_.unsavedFolder);
+    fileDialog_->setProjectFile(options_.projectFile, options_.unsavedFolder);
     connect(fileDialog_, &ResultsFileDialog::fileSaved, this, &ResultCommands::fileSaved);
     connect(detailed_, &DetailedResultsWindow::fileSaved, this, &ResultCommands::fileSaved);
     connect(current_, &CurrentLength::currentRowChanged, this, &ResultCommands::refreshPileDrawing);
@@ -82,7 +82,8 @@ void ResultCommands::showCalculation(CalculationValue calculation, int precision
     calculation_ = std::move(calculation);
     const CalculationResult& result = calculation_->result;
     section_ = PileDrawingSection(calculation_->inputs, options_.separator);
-    sheet_ = {calculation_, options_.separator, projectFile_, options_.projectFile};
+    sheet_ = {calculation_, options_.separator, projectFile_, options_.projectFile,
+              options_.unsavedFolder};
     precision_ = precision;
     detailed_->showCalculation(result);
     detailed_->showEc7(calculation_->ec7 ? &*calculation_->ec7 : nullptr);

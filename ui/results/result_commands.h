@@ -32,6 +32,8 @@ struct ResultCommandsOptions {
     std::filesystem::path settingsPath;   // setup.ini (AUTOCAD, TXT_ENCODING)
     // The current project file, which workbooks are named after (empty for a new project).
     std::function<std::filesystem::path()> projectFile;
+    // Where a project never saved proposes its files (empty or not given: the documents folder).
+    std::function<QString()> unsavedFolder;
 };
 
 class ResultCommands : public QGroupBox {

@@ -154,7 +154,8 @@ void ResultsFileDialog::save() {
 void ResultsFileDialog::saveText(int from, int to) {
     const QString chosen =
         choose_(this, ProposedFilePath(projectFile_ ? projectFile_() : std::filesystem::path(),
-                                       QStringLiteral("wyniki"), QStringLiteral(".txt")));
+                                       QStringLiteral("wyniki"), QStringLiteral(".txt"),
+                                       unsavedFolder_ ? unsavedFolder_() : QString()));
     if (chosen.isEmpty()) {
         close();
         return;
@@ -191,7 +192,8 @@ void ResultsFileDialog::saveText(int from, int to) {
 
 void ResultsFileDialog::saveSpreadsheet(int from, int to) {
     const WorkbookName name{projectFile_ ? projectFile_() : std::filesystem::path(),
-                            QStringLiteral("wyniki")};
+                            QStringLiteral("wyniki"),
+                            unsavedFolder_ ? unsavedFolder_() : QString()};
     SheetCells cells = CapacityTableCells(project_, result_, from, to, precision_, separator_);
     if (ec7_)
         AppendEc7Cells(cells, *ec7_, from, to);

@@ -54,8 +54,12 @@ public:
     void setSaveFileChooser(SaveFileChooser choose) { choose_ = std::move(choose); }
     // The project file the files are named after and saved beside (empty for a project never
     // saved).
-    void setProjectFile(std::function<std::filesystem::path()> file) {
+    // `unsavedFolder`: where a project never saved proposes its files (empty or not given: the
+    // documents folder).
+    void setProjectFile(std::function<std::filesystem::path()> file,
+                        std::function<QString()> unsavedFolder = {}) {
         projectFile_ = std::move(file);
+        unsavedFolder_ = std::move(unsavedFolder);
     }
     void setWorkbookNameChooser(WorkbookNameChooser choose) { chooseName_ = std::move(choose); }
 
@@ -90,6 +94,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     SaveFileChooser choose_;
     std::function<std::filesystem::path()> projectFile_;
+    std::function<QString()> unsavedFolder_;
     WorkbookNameChooser chooseName_ = DesktopWorkbookNameChooser();
 };
 

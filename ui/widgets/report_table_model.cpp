@@ -58,7 +58,13 @@ QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, 
         return section + 1;
     if (section < 0 || section >= columnCount())
         return {};
-    return QString::fromStdString(table_.columns[static_cast<std::size_t>(section)].caption);
+    // The unit under the name: a column is as wide as its values, not as its caption.
+    QString caption =
+        QString::fromStdString(table_.columns[static_cast<std::size_t>(section)].caption);
+    const qsizetype unit = caption.lastIndexOf(QStringLiteral(" ["));
+    if (unit > 0)
+        caption[unit] = QLatin1Char('\n');
+    return caption;
 }
 
 }  // namespace tervana

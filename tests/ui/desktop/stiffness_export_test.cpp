@@ -3,16 +3,19 @@
 // one argument.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
+#include <functional>
 
 #include "files/web_addresses.h"
 #include "tests/ui/main_window_fixture.h"
@@ -55,7 +58,7 @@ struct Export {
     std::filesystem::path current;
     std::filesystem::path savedAs;  // what the save makes the current file
     int saves = 0;
-    QStringList opened, questions, informed, errors;
+    QStringList opened, questions, noticed, errors;
     std::vector<ProgramLaunch> started;
     bool answerOk = true;
     bool startWorks = true;
@@ -83,7 +86,7 @@ struct Export {
             questions << q;
             return answerOk;
         };
-        h.inform = [this](const QString& t) { informed << t; };
+        h.notice = [this](const QString& t) { noticed << t; };
         h.error = [this](const QString& t) { errors << t; };
         return h;
     }
@@ -102,7 +105,7 @@ TEST(StiffnessExport, AMissingProgramIsOfferedForDownloadOrTheCalculationCancell
         EXPECT_EQ(e.opened, ok ? (QStringList{QString::fromUtf8(web::kStiffnessExchangePage),
                                               QString::fromUtf8(web::kStiffnessInstaller)})
                                : QStringList{});
-        EXPECT_EQ(e.informed,
+        EXPECT_EQ(e.noticed,
                   ok ? QStringList{} : QStringList{QString::fromUtf8(kStiffnessCancelledMessage)});
         EXPECT_EQ(e.saves, 0);
         EXPECT_TRUE(e.started.empty());
@@ -260,6 +263,34 @@ TEST_P(StiffnessButton, OpensTheExportWindowOfTheMainWindow) {
     ASSERT_TRUE(button->isEnabled());
     button->click();
     EXPECT_TRUE(w().findChild<StiffnessExportWindow*>()->isVisible());
+}
+
+// "Anuluj" was the user's own answer: the status bar says what it did, and no second box
+// waits to be closed.
+TEST_P(StiffnessButton, AnulujInTheMissingProgramsQuestionBringsNoSecondBox) {
+    PathFor path("/nonexistent");
+    SettingsFile(dir_.path().toStdString() + "/setup.ini")
+        .WriteString(settings::kSection, settings::kRigmont, "/nonexistent/rigmont");
+    QStringList boxes;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        boxes << box->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Anuluj") || b->text() == QStringLiteral("OK"))
+                b->click();
+        QTimer::singleShot(50, answer);
+    };
+    QTimer::singleShot(0, answer);
+    w().resultCommands()->button("StiffnessButton")->click();
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(boxes, QStringList{QString::fromUtf8(kStiffnessMissingQuestion)});
+    EXPECT_EQ(w().statusBar()->currentMessage(),
+              QString::fromUtf8(kStiffnessCancelledMessage));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSeparators, StiffnessButton, ::testing::Values('.', ','));

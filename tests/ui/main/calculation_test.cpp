@@ -8,6 +8,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QTableView>
+#include <cstdint>
+#include <cstdlib>
 #include <set>
 
 #include "engine/numbers.h"
@@ -148,9 +150,9 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
         {1, 1, {0x000000, 0xC8C8C8}},
         {2, 3, {0x000000, 0xC8C8C8}},
         // Code 4 is code 2 with the weaker soil below taken: not recommended as well.
-        {1, 4, {0x000000, 0xDCDCDC}},
-        {1, 2, {0x000000, 0xDCDCDC}},
-        {1, 1, {0x000000, 0xDCDCDC}, true},
+        {1, 4, {0x000000, 0xFFE7A3}},
+        {1, 2, {0x000000, 0xFFE7A3}},
+        {1, 1, {0x000000, 0xFFE7A3}, true},
         {0, 1, {0xFF0000, std::nullopt}},
         {0, 1, {0xFF0000, std::nullopt}, true},
         {1, 0, {0xFF0000, std::nullopt}},
@@ -166,6 +168,11 @@ TEST(ResultRowColours, FollowTheTwoGradesOfTheRow) {
             row.NierozpoznaneDo = 20.4;
         EXPECT_EQ(RowColoursOf(row), c.expected) << c.w.value_or(99) << "/" << c.w2.value_or(99);
     }
+    // The two backgrounds differ in hue, not by a shade of grey the eye hardly tells apart.
+    const auto channel = [](std::uint32_t rgb, int shift) { return int(rgb >> shift & 0xFF); };
+    EXPECT_GE(std::abs(channel(kNotRecommendedRowBackground, 16) -
+                       channel(kNotRecommendedRowBackground, 0)),
+              64);
 }
 
 TEST(ResultRowColours, ReachTheGridThroughTheModel) {
@@ -178,7 +185,7 @@ TEST(ResultRowColours, ReachTheGridThroughTheModel) {
     bad.Warunek2 = 1;
     model.setRows({good, bad}, 1);
     EXPECT_EQ(model.index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(220, 220, 220));
+              QColor(0xFF, 0xE7, 0xA3));
     EXPECT_EQ(model.index(0, 0).data(Qt::ForegroundRole).value<QBrush>().color(), Qt::black);
     EXPECT_FALSE(model.index(1, 3).data(Qt::BackgroundRole).isValid());
     EXPECT_EQ(model.index(1, 3).data(Qt::ForegroundRole).value<QBrush>().color(),

@@ -16,6 +16,7 @@
 #include "files/project_document.h"
 #include "files/settings.h"
 #include "tests/ui/typing.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/dialogs/save_prompt_window.h"
 
 namespace tervana {
@@ -33,8 +34,8 @@ protected:
         dialogs << title + " | " + folder + " | " + filter;
         return next();
     }
-    QString askSaveFileName(const QString& folder, const QString& filter) override {
-        dialogs << "Zapis danych | " + folder + " | " + filter;
+    QString askSaveFileName(const QString& suggested, const QString& filter) override {
+        dialogs << "Zapis danych | " + suggested + " | " + filter;
         return next();
     }
     bool askOverwrite(const QString& path) override {
@@ -249,6 +250,49 @@ TEST_F(Documents, ImportUsesItsOwnDialogAndSavingAnImportAsksForAProjectName) {
     std::ifstream rgm(path("dane.rgm").toStdString(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(rgm)), {});
     EXPECT_EQ(bytes, kCompanionFile);
+}
+
+// "Zapisz jako" proposes a name: the current file's, else the project's title; a project never
+// saved starts where a project was last opened (the folder the products propose too), or in
+// the documents folder when that is gone.
+TEST_F(Documents, TheSaveDialogProposesTheFilesNameOrTheTitleInTheLastFolder) {
+    const QString filter = QStringLiteral(" | Pliki programu Tervana Molvik (*.pal)");
+    const struct {
+        const char* title;
+        const char* lastFolder;  // DIR of the settings, relative to the test's folder
+        QString proposed;        // after the folder
+    } cases[] = {
+        {"Hala / magazyn: etap 2.", "", "Hala magazyn etap 2.pal"},
+        {"Most", "brak", "Most.pal"},
+        {" \t ", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        project.fileTitle = c.title;
+        const QString last = *c.lastFolder ? path(c.lastFolder) : folder.path();
+        settings.WriteString("USTAWIENIA", "DIR", last.toStdString());
+        const QString start = *c.lastFolder ? DocumentsFolder() : folder.path();
+        EXPECT_EQ(commands.dialogFolder(), start);
+        commands.saveAs();  // cancelled
+        EXPECT_EQ(commands.dialogs.back(), "Zapis danych | " + start + "/" + c.proposed + filter);
+    }
+
+    project.fileTitle = "Most";
+    answer(path("hala-a"));
+    commands.save();
+    ASSERT_EQ(commands.currentFile().filename(), "hala-a.pal");
+    commands.saveAs();
+    EXPECT_EQ(commands.dialogs.back(), "Zapis danych | " + path("hala-a.pal") + filter);
+
+    {
+        std::ofstream rgm(path("dane.rgm").toStdString(), std::ios::binary);
+        rgm << kCompanionFile;
+    }
+    commands.promptWindow()->hide();
+    answer(path("dane.rgm"));
+    commands.import();
+    commands.save();
+    EXPECT_EQ(commands.dialogs.back(), "Zapis danych | " + path("dane.pal") + filter);
 }
 
 TEST_F(Documents, TakWhoseWriteFailsKeepsTheProgramOpen) {

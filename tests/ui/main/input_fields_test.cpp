@@ -9,6 +9,11 @@
 #include <QTableView>
 #include <QTest>
 
+#include "engine/calculation_inputs.h"
+#include "engine/layer_profile.h"
+#include "engine/normative.h"
+#include "engine/numbers.h"
+#include "engine/soil_catalogue.h"
 #include "engine/validation.h"
 #include "files/project_writer.h"
 #include "tests/ui/main_window_fixture.h"
@@ -21,6 +26,26 @@ namespace tervana {
 namespace {
 
 using InputFields = MainWindowTest;
+
+// The soil list has no fill, and a borehole log may give mud no IL: the hint of "Nazwa gruntu"
+// says what to type, and the IL it names for mud does what it says (t = 0, not bearing; q is
+// 0 at every IL).
+TEST_P(InputFields, TheSoilNameHintSaysWhatAFillAndAMudWithoutIlTake) {
+    const QString hint =
+        find<QTableView>("DBGrid1")->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole)
+            .toString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("Świeży nasyp: nazwa gruntu, z którego go usypano")))
+        << hint.toStdString();
+    EXPECT_TRUE(hint.contains(QStringLiteral("„Świeży nasyp gruntowy”")));
+    const qsizetype at = hint.indexOf(QStringLiteral("Namuł bez IL w opisie otworu: IL = "));
+    ASSERT_GE(at, 0) << hint.toStdString();
+    const QString il = hint.mid(at).section(QLatin1Char('='), 1).section(QLatin1Char(' '), 1, 1);
+    const double x = FieldToNumber(il.toStdString(), GetParam());
+    const int mud = SoilClassCode("Namuł");
+    EXPECT_EQ(NormativeT(mud, Dec(x)), 0);
+    EXPECT_EQ(NormativeQ(mud, Dec(x)), 0);
+    EXPECT_EQ(BearingFlag(CalculationInputs{}, mud, 2, x), 0);
+}
 
 TEST_P(InputFields, TypingIntoTheSpacingChoosesTheGroupAndShowsItsItems) {
     // Right after start-up neither option is chosen and the group fields take keys.

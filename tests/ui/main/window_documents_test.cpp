@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include <QTest>
 
 #include "files/project_document.h"
+#include "files/settings.h"
 #include "files/web_addresses.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/main_window_fixture.h"
@@ -18,7 +21,9 @@
 #include "ui/main/document_commands.h"
 #include "ui/main/page_firm.h"
 #include "ui/results/chart_widgets.h"
+#include "ui/results/current_length.h"
 #include "ui/results/print_window.h"
+#include "ui/results/result_commands.h"
 
 namespace tervana {
 namespace {
@@ -74,6 +79,33 @@ TEST_P(WindowDocuments, TheWindowGrowsFromItsDesignedSizeAndKeepsItsSizeForTheNe
     o.settingsPath = (dir_.path() + QStringLiteral("/setup.ini")).toStdString();
     MainWindow again(o);
     EXPECT_EQ(again.size(), QSize(1400, 900));
+}
+
+// A project never saved proposes its sheet in the folder its save dialog starts in (the
+// folder a project was last opened from), not in another one.
+TEST_P(WindowDocuments, ANeverSavedProjectProposesItsFilesWhereItsSaveDialogStarts) {
+    const QString last = dir_.filePath(QStringLiteral("projekty"));
+    ASSERT_TRUE(QDir().mkpath(last));
+    SettingsFile(dir_.path().toStdString() + "/setup.ini")
+        .WriteString(settings::kSection, settings::kDir, last.toStdString());
+    w().project() = OpenProjectFile(example("pal-prefabrykowany-40.pal"), w().project(),
+                                    GetParam())
+                        .project;
+    w().showProject();
+    w().calculate();
+    ASSERT_TRUE(w().documentCommands()->currentFile().empty());
+    EXPECT_EQ(w().documentCommands()->dialogFolder(), last);
+
+    QStringList proposed;
+    ResultCommands* commands = w().resultCommands();
+    commands->setSheetFileChooser([&](QWidget*, const QString& name) {
+        proposed << name;
+        return QString();
+    });
+    commands->currentLength()->setCurrentRow(0);
+    commands->button("CalculationSheetButton")->click();
+    ASSERT_EQ(proposed.size(), 1);
+    EXPECT_EQ(QFileInfo(proposed[0]).absolutePath(), last) << proposed[0].toStdString();
 }
 
 TEST_P(WindowDocuments, ExitRightAfterStartUpClosesWithoutAsking) {

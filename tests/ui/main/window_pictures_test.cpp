@@ -187,6 +187,23 @@ TEST_P(Pictures, TheCrossSectionFollowsEveryChangeOfTheLayers) {
     w().insertLayer();
     EXPECT_EQ(section->shown()->layers.size(), layers);
     EXPECT_EQ(w().rightPages()->currentIndex(), MainWindow::CrossSection);
+
+    // A new layer being typed, its bottom not yet given, waits; a layer above it deleted
+    // meanwhile leaves the picture at once.
+    ASSERT_TRUE(w().newLayer());
+    ASSERT_TRUE(model->setData(model->index(static_cast<int>(layers), 1), QStringLiteral("Torf")));
+    EXPECT_EQ(section->shown()->layers.size(), layers);
+    layerGrid->setCurrentIndex(model->index(0, 2));
+    w().deleteLayer();
+    EXPECT_EQ(section->shown()->layers.size(), layers - 1);
+
+    // The last layer with a bottom deleted: nothing of it stays in the picture.
+    while (w().project().layers.size() > 1) {
+        layerGrid->setCurrentIndex(model->index(0, 2));
+        w().deleteLayer();
+    }
+    ASSERT_EQ(w().project().layers.size(), 1u);
+    EXPECT_FALSE(section->shown().has_value());
 }
 
 TEST_P(Pictures, TheResultCommandsOpenTheirWindowsForTheCalculation) {

@@ -18,6 +18,7 @@
 #include "engine/numbers.h"
 #include "tests/ui/fake_desktop.h"
 #include "tests/ui/result_fixture.h"
+#include "ui/desktop/desktop_documents.h"
 #include "ui/results/calc_table_model.h"
 #include "ui/results/detailed_results_window.h"
 
@@ -185,8 +186,7 @@ TEST_P(DetailedWindow, SaysSoWhenNoSpreadsheetProgramOpensTheWorkbookAndOffersTo
                      [&](const QString& c) { confirmed = c; });
     w.showCalculation(Calculated("pal-prefabrykowany-40.pal", sep()).result);
     EXPECT_EQ(ErrorBoxOf([&] { w.exportToSpreadsheet(); }), QString());
-    EXPECT_EQ(title, QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych – zapis "
-                                    "wyników do pliku XLSX"));
+    EXPECT_EQ(title, QString::fromUtf8(kNoSpreadsheetSaveTitle));
     EXPECT_EQ(suggested, desktop.documents() + QStringLiteral("/wyniki szczegółowe.xlsx"));
     EXPECT_EQ(asked, 1);
     // Nothing was started, and a declined workbook goes nowhere.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -154,8 +156,10 @@ TEST_P(FileDialog, WithoutASpreadsheetProgramOffersToSaveTheWorkbookAndSaysWhy) 
     dialog_.setProjectFile([project] { return std::filesystem::path(project.toStdString()); });
     open("grupa-cfa-torf.pal");
     EXPECT_EQ(ErrorBoxOf([&] { dialog_.saveButton()->click(); }), QString());
-    EXPECT_EQ(workbookTitle_, QStringLiteral("Nie znaleziono programu do arkuszy kalkulacyjnych "
-                                             "– zapis wyników do pliku XLSX"));
+    EXPECT_EQ(workbookTitle_, QStringLiteral("Zapis pliku XLSX – brak programu arkuszy"));
+    // A title bar leaves a save dialog about 400 px for its title and leaves out the middle
+    // of a wider one.
+    EXPECT_LT(QFontMetrics(QApplication::font()).horizontalAdvance(workbookTitle_), 400);
     EXPECT_EQ(suggested_, dir_.filePath(QStringLiteral("hala - wyniki.xlsx")));
     EXPECT_TRUE(dialog_.isVisible());  // declined: the dialog stays for another try
     EXPECT_EQ(askedWorkbook_, 1);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -169,6 +170,49 @@ TEST_F(SummaryBoreholes, TheModeShowsTheNumbersOfTheCommandLineAndRefusesAnother
     EXPECT_FALSE(s.boreholes());
     EXPECT_FALSE(s.boreholesGrid()->isVisibleTo(&s));
     EXPECT_EQ(s.rows().size(), 4u);
+}
+
+// NOTE: at its size on opening the mode showed one project over the verification, the
+// verdicts were cut at 65 px while "Spód zwieńczenia" took 180, and a saved table was
+// confirmed only in the main window's status bar, under this window.
+TEST_F(SummaryBoreholes, AtItsOpeningSizeTheModeShowsTheProjectsTheirVerdictsAndTheSave) {
+    std::vector<fs::path> boreholes;
+    for (const char* idil : {"0.50", "0.20", "0.70", "0.30", "0.60"})
+        boreholes.push_back(Borehole(std::string("otwor-") + idil + ".pal", idil, ""));
+    BoreholesWindow s(',');
+    s.show();
+    s.addPaths(boreholes);
+    s.boreholesMode()->click();
+    WaitForBatch(s);
+    ASSERT_TRUE(s.boreholes());
+    QApplication::processEvents();
+
+    QTableView* grid = s.grid();
+    ASSERT_EQ(grid->model()->rowCount(), 5);
+    const int last = grid->model()->columnCount() - 1;
+    EXPECT_EQ(grid->model()->headerData(last, Qt::Horizontal).toString(), QStringLiteral("Ocena"));
+    EXPECT_GE(grid->rowViewportPosition(4) + grid->rowHeight(4), 0);
+    EXPECT_LE(grid->rowViewportPosition(4) + grid->rowHeight(4), grid->viewport()->height())
+        << "five projects in view over the verification";
+    int widest = 0;
+    for (int c = 0; c < last; ++c)
+        widest = std::max(widest, grid->columnWidth(c));
+    EXPECT_GT(grid->columnWidth(last), widest);
+    // A verdict takes one line here: it is no longer cut into a word a line.
+    const QString verdict = grid->model()->index(0, last).data().toString();
+    EXPECT_LE(grid->rowHeight(0), 3 * grid->fontMetrics().height()) << verdict.toStdString();
+    // The group's columns say nothing of single piles.
+    for (int c = 9; c < 13; ++c)
+        EXPECT_TRUE(grid->isColumnHidden(c)) << c;
+    if (const QString folder = qEnvironmentVariable("TERVANA_SCREENSHOTS"); !folder.isEmpty())
+        s.grab().save(folder + QStringLiteral("/zestawienie-otwory.png"));
+
+    s.target = dir_.path() + QStringLiteral("/weryfikacja.csv");
+    s.findChild<QPushButton*>(QStringLiteral("SummaryCsv"))->click();
+    EXPECT_EQ(s.status()->text(), QStringLiteral("Zapisano plik ") + s.target + QStringLiteral("."));
+    s.addPaths({boreholes[0]});
+    EXPECT_EQ(s.status()->text(), QString()) << "the list saved is no longer the list";
+    WaitForBatch(s);
 }
 
 }  // namespace
