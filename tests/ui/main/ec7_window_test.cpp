@@ -66,7 +66,7 @@ TEST_P(WindowEc7, ACalculationShowsItsBoxAndTheCurrentLengthsCheck) {
     const char sep = GetParam();
     const QString decimals = QChar(sep) + QStringLiteral("00");
     EXPECT_TRUE(box->lengthLine()->text().startsWith(
-        QStringLiteral("Lc = 16") + decimals + QStringLiteral(" m: Fc,d = 900") + decimals +
+        QStringLiteral("Lc = 16") + decimals + QStringLiteral(" m: Fc,d,tot = 900") + decimals +
         QString::fromUtf8(" kN ≤ Rc,d = ")))
         << box->lengthLine()->text().toStdString();
     auto* grid = find<QTableView>("Ec7Grid");
