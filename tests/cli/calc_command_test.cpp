@@ -448,7 +448,7 @@ TEST(CalcCommand, ARequiredCapacityAnswersWithTheShortestCorrectLengthThatReache
     const std::string bytes((std::istreambuf_iterator<char>(written)),
                             std::istreambuf_iterator<char>());
     fs::remove(txt);
-    EXPECT_NE(bytes.find(" o wymaganej no\x9cno\x9cci Nt >= 900.00 kN: Lc = 13.00 m (Nt = "
+    EXPECT_NE(bytes.find(" o wymaganej no\x9c" "no\x9c" "ci Nt >= 900.00 kN: Lc = 13.00 m (Nt = "
                          "1100.58 kN).\r\n"),
               std::string::npos);
 
