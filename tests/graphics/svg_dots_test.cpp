@@ -65,7 +65,7 @@ std::vector<int> Runs(const std::vector<bool>& inked) {
 }
 
 // The device pixels a reader inks along a horizontal SVG line of width 1 drawn `scale` times
-// its size, as the spec of SVG strokes has it: those whose centre lies in a dash, each dash
+// its size, as SVG defines a dashed stroke: those whose centre lies in a dash, each dash
 // with half a width more at both ends under square caps.
 std::vector<bool> SvgInk(const SvgLine& l, int scale, int from, int to) {
     double period = 0;

@@ -14,6 +14,17 @@
 namespace tervana {
 namespace {
 
+// What a second copy of the program is started with: the first copy's runtime folder, a home
+// of its own and no display.
+QProcessEnvironment SecondCopyEnvironment(const QTemporaryDir& runtime, const QTemporaryDir& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
 TEST(SingleInstance, LocksInTheUsersRuntimeFolder) {
     QTemporaryDir runtime;
     QFile::setPermissions(runtime.path(),
@@ -75,12 +86,7 @@ TEST(SingleInstance, TheProgramRefusesASecondCopyWithAFailingStatus) {
     ASSERT_TRUE(running.acquire());
 
     QProcess second;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("HOME"), home.path());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    second.setProcessEnvironment(env);
+    second.setProcessEnvironment(SecondCopyEnvironment(runtime, home));
     second.start(QStringLiteral(TERVANA_APP_PATH), {});
     ASSERT_TRUE(second.waitForFinished(30000)) << "the second copy did not end";
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
@@ -125,12 +131,7 @@ protected:
         out.write(bytes.data(), static_cast<qint64>(bytes.size()));
         out.close();
         QProcess second;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        second.setProcessEnvironment(env);
+        second.setProcessEnvironment(SecondCopyEnvironment(runtime, home));
         second.setWorkingDirectory(dir_.path());
 
         QString notice;
