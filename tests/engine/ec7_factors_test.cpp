@@ -57,7 +57,7 @@ TEST(Ec7Factors, NameTheTableOfEachRecommendedValueAndTheUsersOwn) {
     EXPECT_EQ(f.gammaB.source, "PN-EN 1997-1, tabl. A.7");
     EXPECT_EQ(f.gammaST.source, "PN-EN 1997-1, tabl. A.7");
     EXPECT_EQ(f.gammaG.source, "PN-EN 1997-1, tabl. A.3");
-    EXPECT_EQ(f.gammaRd.source, "PN-EN 1997-1, 7.6.2.3");
+    EXPECT_EQ(f.gammaRd.source, "PN-EN 1997-1, 7.6.2.3(8)");
     EXPECT_EQ(FactorsOf(s, Ec7PileKind::Driven, 1, false).gammaS.source, "PN-EN 1997-1, tabl. A.6");
     EXPECT_EQ(FactorsOf(s, Ec7PileKind::Cfa, 1, false).gammaT.source, "PN-EN 1997-1, tabl. A.8");
     EXPECT_EQ(std::string(kEc7XiSource), "PN-EN 1997-1, tabl. A.10");
