@@ -7,11 +7,14 @@
 #include "cli/command_options.h"
 #include "cli/commands.h"
 #include "engine/program_info.h"
+#include "files/disk.h"
 
 int main(int argc, char** argv) {
     // A write beyond the file-size limit (ulimit -f) then fails with EFBIG, which the file
     // layer reports with its message, instead of killing the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C or a kill in the middle of several outputs leaves no hidden temporary file.
+    tervana::RemoveTemporariesOnInterrupt();
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::cerr << tervana::cli::ProgramHelp();

@@ -53,8 +53,15 @@ Ec7Factors FactorsOf(const Ec7Settings& s, Ec7PileKind kind, int n, bool nFromPr
     f.n = n;
     f.nFromProjects = nFromProjects;
     const Ec7CorrelationFactors xi = CorrelationFactors(n, s.stiffStructure);
-    f.xi3 = xi.xi3;
-    f.xi4 = xi.xi4;
+    const auto typedOr = [&](const std::optional<Decimal>& typed, const Ec7Xi& table) {
+        if (!typed)
+            return table;
+        Ec7Xi user = Xi(*typed, s.stiffStructure);
+        user.byUser = true;
+        return user;
+    };
+    f.xi3 = typedOr(s.xi3, xi.xi3);
+    f.xi4 = typedOr(s.xi4, xi.xi4);
     f.xiColumn = xi.column;
     f.gammaB = Used(s.gammaB, recommended.gammaB, resistance);
     f.gammaS = Used(s.gammaS, recommended.gammaS, resistance);

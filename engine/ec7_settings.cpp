@@ -33,12 +33,17 @@ std::vector<std::string> Ec7SettingsProblems(const Ec7Settings& s) {
     std::vector<std::string> problems;
     // NOTE: a partial or model factor below 1 would raise a resistance or lessen an action
     // above what the calculation gives; no set of PN-EN 1997-1 has one.
-    const auto factor = [&](const Ec7Factor& f, const char* symbol) {
-        if (f.value < 1)
+    const auto value = [&](const Decimal& v, const char* symbol) {
+        if (v < 1)
             problems.push_back(std::string("Współczynnik ") + symbol +
                                " nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje "
                                "współczynnika, który zmniejsza bezpieczeństwo).");
+        else if (v > kEc7MaxFactor)
+            problems.push_back(std::string("Współczynnik ") + symbol +
+                               " nie może być większy od " + std::to_string(kEc7MaxFactor) +
+                               ".");
     };
+    const auto factor = [&](const Ec7Factor& f, const char* symbol) { value(f.value, symbol); };
     factor(s.gammaB, "γb");
     factor(s.gammaS, "γs");
     factor(s.gammaT, "γt");
@@ -46,6 +51,10 @@ std::vector<std::string> Ec7SettingsProblems(const Ec7Settings& s) {
     factor(s.gammaRd, "γRd");
     if (s.profileCount < 1)
         problems.push_back("Liczba profili badań podłoża n musi być nie mniejsza od 1.");
+    if (s.xi3)
+        value(*s.xi3, "ξ3");
+    if (s.xi4)
+        value(*s.xi4, "ξ4");
     const auto load = [&](const std::optional<Decimal>& value, const char* symbol) {
         if (value && value->Sign() < 0)
             problems.push_back(std::string("Obciążenie ") + symbol + " nie może być ujemne.");

@@ -50,6 +50,10 @@ struct Ec7Settings {
     // divided by 1.1, never below 1.0).
     int profileCount = 1;
     bool stiffStructure = false;
+    // ξ3 and ξ4 as the user typed them, for a national annex that sets others than table
+    // A.10; empty takes the table's value for n. The division for a stiff structure applies
+    // to a typed ξ too.
+    std::optional<Decimal> xi3, xi4;
 
     // Loads of one pile [kN], none negative (the compressive and the tensile load each by its
     // size); empty when not given.
@@ -91,9 +95,14 @@ std::string Ec7ResistanceSource(Ec7PileKind kind);
 std::string Ec7Source(const Ec7Factor& factor, const Decimal& recommended,
                       const std::string& table);
 
+// The largest partial, model or correlation factor the program takes: no set of PN-EN 1997-1
+// comes near it, and a larger one is a typing or file error rather than a safety margin.
+inline constexpr int kEc7MaxFactor = 10;
+
 // What makes the settings unusable, one Polish sentence each, in the order of the fields: a
-// partial or model factor below 1, n below 1, a negative load of the way the loads are given.
-// Empty when they can be used.
+// partial or model factor below 1 or above kEc7MaxFactor, n below 1, a typed ξ3 or ξ4 below 1
+// or above kEc7MaxFactor, a negative load of the way the loads are given. Empty when they can
+// be used.
 std::vector<std::string> Ec7SettingsProblems(const Ec7Settings& settings);
 
 }  // namespace tervana

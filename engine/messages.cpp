@@ -13,6 +13,8 @@ const std::pair<MessageCode, const char*> kTexts[] = {
     {C::IncompleteSoilParameters, "Niepełne parametry gruntu."},
     {C::NegativeFrictionNotDetermined, "Nie określono występowania tarcia negatywnego gruntu."},
     {C::PileKindNotDetermined, "Nie określono rodzaju i/lub technologii wykonania pala."},
+    {C::NoSoilLayers,
+     "Profil gruntu nie zawiera żadnej warstwy. Określ co najmniej jedną warstwę gruntu."},
     {C::LayerNameEmpty, "Warstwa gruntu nr {1}: określ nazwę gruntu."},
     {C::LayerBottomEmpty, "Warstwa gruntu nr {1}: określ rzędną spągu warstwy Z."},
     {C::LayerBottomNotPositive,

@@ -14,6 +14,7 @@ enum class MessageCode {
     NegativeFrictionNotDetermined,
     PileKindNotDetermined,
     // Input validation before a calculation, in the order of its checks.
+    NoSoilLayers,
     LayerNameEmpty,               // arg: layer number
     LayerBottomEmpty,             // arg: layer number
     LayerBottomNotPositive,       // args: layer number, Z with 2 decimals

@@ -50,7 +50,9 @@ void CheckLayerCount(Checker& c, const std::optional<int>& choice, const std::st
         c.Add(notChosen);
     } else if (*choice == 1 && count.empty()) {
         c.Add(empty);
-    } else if (*choice == 1 && Count(count) >= c.p.layer_count) {
+    } else if (*choice == 1 && !c.p.layers.empty() && Count(count) >= c.p.layer_count) {
+        // Without a layer the count has nothing to be compared with, and the missing profile
+        // is said once, by the soil layers' check.
         c.Add(tooLarge, {std::to_string(c.p.layer_count)});
     }
 }

@@ -73,6 +73,10 @@ bool IsBearing(const InputRow& r) {
 
 void CheckSoilLayers(Checker& c) {
     const auto& layers = c.p.layers;
+    if (layers.empty()) {
+        c.Add(MessageCode::NoSoilLayers);
+        return;
+    }
     bool refused = false;
     std::optional<std::size_t> above;
     for (std::size_t i = 0; i < layers.size(); ++i) {

@@ -2,12 +2,18 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -235,6 +241,67 @@ void removeStaleTemporaries(const fs::path& target) {
     ::closedir(folder);
 }
 
+// The temporary files of the writes under way, for the handler of an interrupt: a fixed table
+// of names, read by the handler without a lock or an allocation. A slot is 0 free, 1 being
+// filled, 2 naming a file that exists.
+struct LiveTemporary {
+    std::atomic<int> state{0};
+    char path[PATH_MAX];
+};
+std::array<LiveTemporary, 16> gLiveTemporaries;
+static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
+
+constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Holds back the interrupts for its life, so that no file is created and left unnamed in the
+// table between the two.
+class InterruptsHeld {
+public:
+    InterruptsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signal : kInterrupts)
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &before_);
+    }
+    ~InterruptsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    InterruptsHeld(const InterruptsHeld&) = delete;
+    InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+// The slot that names `path`, or -1 when the table is full (the file is then left to the stale
+// sweep of a later write, as after a kill).
+int rememberTemporary(const std::string& path) {
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (std::size_t i = 0; i < gLiveTemporaries.size(); ++i) {
+        int free = 0;
+        if (gLiveTemporaries[i].state.compare_exchange_strong(free, 1)) {
+            std::memcpy(gLiveTemporaries[i].path, path.c_str(), path.size() + 1);
+            gLiveTemporaries[i].state.store(2);
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void forgetTemporary(int slot) {
+    if (slot >= 0)
+        gLiveTemporaries[static_cast<std::size_t>(slot)].state.store(0);
+}
+
+// Removes the temporary files of the writes under way, then lets the signal end the program
+// as it would have (the handler was installed to run once).
+extern "C" void removeLiveTemporaries(int signal) {
+    for (LiveTemporary& t : gLiveTemporaries)
+        if (t.state.load() == 2)
+            ::unlink(t.path);
+    ::raise(signal);  // delivered with the default action once the handler returns
+}
+
 // Flushes the finished temporary file and renames it over the target; "" or the reason.
 std::string commit(const std::string& temporary, const fs::path& target) {
     const int fd = ::open(temporary.c_str(), O_RDONLY);
@@ -307,7 +374,14 @@ void ReplaceFileWith(const fs::path& path,
     CheckReplaceableTarget(path);
     const fs::path target = resolvedTarget(path);
     int fd = -1;
-    const std::string temporary = createTemporaryBeside(target, fd);
+    std::string temporary;
+    int slot = -1;
+    {
+        const InterruptsHeld held;
+        temporary = createTemporaryBeside(target, fd);
+        if (!temporary.empty())
+            slot = rememberTemporary(temporary);
+    }
     if (temporary.empty())
         throw FileError(CannotWriteFileMessage(path.string(), WriteFailureReason(errno)));
     std::string reason;
@@ -315,6 +389,7 @@ void ReplaceFileWith(const fs::path& path,
         reason = write(temporary);
     } catch (...) {
         ::unlink(temporary.c_str());
+        forgetTemporary(slot);
         ::close(fd);
         throw;
     }
@@ -322,6 +397,9 @@ void ReplaceFileWith(const fs::path& path,
         reason = commit(temporary, target);
     if (!reason.empty())
         ::unlink(temporary.c_str());
+    // NOTE: forgotten only after the rename or the removal: an interrupt between them finds a
+    // name that is gone, and removes nothing.
+    forgetTemporary(slot);
     ::close(fd);  // ends the lock, after the file was renamed or removed
     if (!reason.empty())
         throw FileError(CannotWriteFileMessage(path.string(), reason));
@@ -339,6 +417,22 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes) {
             return WriteFailureReason(written ? errno : error);
         return {};
     });
+}
+
+void RemoveTemporariesOnInterrupt() {
+    for (int signal : kInterrupts) {
+        struct sigaction current {};
+        // An interrupt the caller chose to ignore (nohup, a background job) stays ignored.
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN)
+            continue;
+        struct sigaction handler {};
+        handler.sa_handler = removeLiveTemporaries;
+        sigemptyset(&handler.sa_mask);
+        for (int other : kInterrupts)
+            sigaddset(&handler.sa_mask, other);
+        handler.sa_flags = SA_RESETHAND;
+        ::sigaction(signal, &handler, nullptr);
+    }
 }
 
 }  // namespace tervana

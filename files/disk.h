@@ -44,6 +44,13 @@ void ReplaceFileWith(const std::filesystem::path& path,
 // The Polish reason of a failed write for errno `error` ("brak miejsca na dysku", ...).
 std::string WriteFailureReason(int error);
 
+// Makes an interrupt (SIGINT, SIGTERM, SIGHUP) remove the temporary files of the writes under
+// way before it ends the program as it would have, so that a command stopped in the middle of
+// its outputs leaves no ".NAME.XXXXXX" beside them. The targets keep their old contents. An
+// interrupt the program was started to ignore stays ignored. Called once, at the start of a
+// program.
+void RemoveTemporariesOnInterrupt();
+
 // Whether the folder exists and the program may create files in it.
 bool IsWritableFolder(const std::filesystem::path& folder);
 

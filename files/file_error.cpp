@@ -108,6 +108,14 @@ FileError BadWholeNumberError(std::string_view key, std::string_view value, long
                          "” nie jest liczbą całkowitą " + range + ".");
 }
 
+FileError ValueTooLargeError(std::string_view key, std::string_view value, std::string_view max) {
+    const std::string larger = " jest większe od " + std::string(max);
+    return FileError("Plik zawiera błędną wartość: " + ProjectKeyItem(key) + " („" +
+                         ShownValue(value) + "”" + larger + ").",
+                     "Klucz " + std::string(key) + ": „" + ShownValue(value) + "”" + larger +
+                         ".");
+}
+
 FileError NotAProjectFileError(std::string_view importDetail, bool looksLikeCompanion) {
     if (looksLikeCompanion)
         return FileError("Plik nie jest poprawnym plikiem programu Rigmont Hestora.",

@@ -67,6 +67,8 @@ std::string FileTooLargeToWriteMessage();
 FileError BadKeyValueError(std::string_view key, std::string_view value);
 FileError BadWholeNumberError(std::string_view key, std::string_view value, long long min,
                               long long max);
+// A number larger than its item takes (`max` as the message writes it).
+FileError ValueTooLargeError(std::string_view key, std::string_view value, std::string_view max);
 // The item of the window a key of the project file holds, in Polish; the key itself for a key
 // the program does not write.
 std::string ProjectKeyItem(std::string_view key);

@@ -86,6 +86,8 @@ const KeyItem kItems[] = {
     {"EC7_GAMMA_Q_USER", "znacznik wartości użytkownika γQ"},
     {"EC7_PROFILES", "liczba profili badań podłoża n"},
     {"EC7_STIFF_STRUCTURE", "konstrukcja sztywna (ξ/1,1)"},
+    {"EC7_XI3", "współczynnik korelacyjny ξ3"},
+    {"EC7_XI4", "współczynnik korelacyjny ξ4"},
     {"EC7_LOADS", "sposób podania obciążeń pala"},
     {"EC7_FCD", "obciążenie obliczeniowe wciskające Fc,d"},
     {"EC7_FTD", "obciążenie obliczeniowe wyciągające Ft,d"},

@@ -21,25 +21,6 @@ std::string Rgb(std::uint32_t rgb) {
     return text;
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 class Svg {
 public:
@@ -90,7 +71,7 @@ public:
             return;
         text_ += "<text x=\"" + std::to_string(t.x) + "\" y=\"" + std::to_string(t.y) +
                  "\" dominant-baseline=\"text-before-edge\" fill=\"" + Rgb(colour) + "\">" +
-                 Escaped(t.text) + "</text>";
+                 SvgText(t.text) + "</text>";
     }
 
     std::string Finish() { return text_ + "</svg>"; }
@@ -208,6 +189,33 @@ std::string ChartSvg(ChartKind kind, const ChartInput& input, const OutputRow* m
     svg.Fill(m.verticalLine, colours::kGrey);
     svg.Text(m.baseLevel);
     return svg.Finish();
+}
+
+std::string SvgText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '\t':
+            case '\n':
+            case '\r':
+                out += ' ';
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20)
+                    out += c;
+        }
+    }
+    return out;
 }
 
 }  // namespace tervana

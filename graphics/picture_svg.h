@@ -10,6 +10,11 @@
 
 namespace tervana {
 
+// A text as the content of an SVG element: "&", "<" and ">" escaped, a tab or a line break as
+// a blank, and every other control character of C0 dropped, since XML has no way to carry it
+// (a title or note holding "\x1b" made the whole picture or page unreadable).
+std::string SvgText(const std::string& text);
+
 // A white picture while no layer has a positive bottom.
 std::string CrossSectionSvg(const CrossSectionInput& input);
 // The cross-section of the printed charts page with the pile of total length `pileLength` [m].

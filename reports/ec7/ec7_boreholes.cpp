@@ -72,8 +72,9 @@ ReportTable Ec7BoreholesDocument(const BoreholeVerification& b, char separator) 
 
 std::string Ec7BoreholesText(const BoreholeVerification& b, char separator) {
     std::string text = std::string(kEc7BoreholesHeading) + "\n";
+    // The note and the projects' names are the user's text: shown, never run by the terminal.
     for (const std::string& line : Ec7BoreholesHeaderLines(b, separator))
-        text += line + "\n";
+        text += TerminalText(line) + "\n";
     if (!b.verification.ran)
         return text;
     text += "\n" + TableText(Ec7Table(b.verification, separator)) + "\n";

@@ -86,7 +86,7 @@ std::string Ec7FrameLine(const Ec7Factors& f) {
                                          &f.gammaRd, &f.gammaG, &f.gammaQ};
     const bool recommended = std::all_of(std::begin(used), std::end(used), [](const auto* u) {
         return u->source != kEc7UserValue;
-    });
+    }) && !f.xi3.byUser && !f.xi4.byUser;
     return std::string("Podejście obliczeniowe 2 (DA2: A1 + M1 + R2), projektowanie na "
                        "podstawie obliczeń z wyników badań podłoża; ") +
            (recommended ? "wartości zalecane PN-EN 1997-1 (tabl. A.3, A.6–A.10)."
@@ -117,7 +117,8 @@ std::string Ec7XiText(const Ec7Xi& xi, char sep) {
 }
 
 std::string Ec7XiColumnNote(const Ec7Factors& f) {
-    if (f.xiColumn == f.n || f.n < 1)
+    // With both ξ typed, no column of the table is taken.
+    if (f.xiColumn == f.n || f.n < 1 || (f.xi3.byUser && f.xi4.byUser))
         return "";
     return ", przyjęto wartości dla n = " + std::to_string(f.xiColumn);
 }
@@ -136,12 +137,18 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
                           (f.nFromProjects ? " - liczba zestawionych projektów"
                                            : " - liczba profili badań podłoża") +
                           Ec7XiColumnNote(f);
-    lines.push_back("Współczynniki korelacyjne: ξ3 = " + Ec7XiText(f.xi3, sep) +
-                    ", ξ4 = " + Ec7XiText(f.xi4, sep) + " (n = " + n + "; " + kEc7XiSource +
-                    (f.xi3.divided ? "; konstrukcja sztywna, ξ/" + FormatNumber(1, 1.1_d, sep) +
-                                         " wg " + kEc7ModelSource
-                                   : std::string()) +
-                    ").");
+    const std::string stiff = f.xi3.divided ? "; konstrukcja sztywna, ξ/" +
+                                                  FormatNumber(1, 1.1_d, sep) + " wg " +
+                                                  kEc7ModelSource
+                                            : std::string();
+    if (!f.xi3.byUser && !f.xi4.byUser)
+        lines.push_back("Współczynniki korelacyjne: ξ3 = " + Ec7XiText(f.xi3, sep) +
+                        ", ξ4 = " + Ec7XiText(f.xi4, sep) + " (n = " + n + "; " + kEc7XiSource +
+                        stiff + ").");
+    else
+        lines.push_back("Współczynniki korelacyjne: ξ3 = " + Ec7XiText(f.xi3, sep) + " (" +
+                        f.xi3.source() + "), ξ4 = " + Ec7XiText(f.xi4, sep) + " (" +
+                        f.xi4.source() + "); n = " + n + stiff + ".");
     if (const auto statement = Ec7ProfileCountStatement(f))
         lines.push_back(*statement);
     lines.push_back("Współczynniki częściowe nośności: " + Used("γb", f.gammaB, sep) + ", " +
@@ -319,8 +326,9 @@ ReportTable Ec7Table(const Ec7Verification& v, char sep) {
 std::string Ec7Text(const Ec7Verification& v, const std::optional<double>& standardLc,
                     char sep, bool withStandard) {
     std::string text = std::string(kEc7Heading) + "\n";
+    // The note and the names are the user's text: shown, never run by the terminal.
     for (const std::string& line : Ec7HeaderLines(v, sep))
-        text += line + "\n";
+        text += TerminalText(line) + "\n";
     if (!v.ran)
         return text;
     text += "\n" + TableText(Ec7Table(v, sep)) + "\n";

@@ -47,6 +47,7 @@ void WriteFactor(std::ostream& out, const Ec7UsedFactor& f) {
 void WriteXi(std::ostream& out, const Ec7Xi& xi) {
     Fields o(out);
     o.Put("table", Number(xi.table));
+    o.Put("source", JsonString(xi.source()));
     o.Put("divided_by_1_1", xi.divided ? "true" : "false");
     o.Put("at_one", xi.atOne ? "true" : "false");
 }

@@ -13,15 +13,29 @@ namespace {
 constexpr double kLeft = 1.5, kRight = 19.5, kBottom = 27.5;
 constexpr std::uint32_t kRed = 0xFF0000;
 
-// A wrapped line at y, on a new page when it would not fit; returns the y below it.
+// A wrapped line at y, on a new page when it would not fit; returns the y below it. A line
+// taller than a page (a long note) fills the page and goes on on the next one.
 double Line(PageCanvas& page, double y, const std::string& text) {
     const double h = page.wrappedHeight(kLeft, kRight, text);
-    if (y + h > kBottom) {
+    if (y + h > kBottom && h <= kBottom - 1.5) {
         page.newPage();
         y = 1.5;
     }
-    page.wrappedText(kLeft, y, kRight, text);
-    return y + h + 0.1;
+    if (y + h <= kBottom) {
+        page.wrappedText(kLeft, y, kRight, text);
+        return y + h + 0.1;
+    }
+    const double step = LineSpacing(page.font());
+    for (const std::string& line : WrapLines(page.font(), kRight - kLeft, text)) {
+        if (y + step > kBottom) {
+            page.newPage();
+            y = 1.5;
+        }
+        if (!line.empty())
+            page.text(kLeft, y, line);
+        y += step;
+    }
+    return y + 0.3;
 }
 
 // The table: column widths of the table scaled to the page's width; captions split at their

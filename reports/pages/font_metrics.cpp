@@ -36,6 +36,36 @@ int Advance(const FaceMetrics& face, char32_t c) {
     return Advance(face, U'n');
 }
 
+// Moves the head of `line` that fits in `width` to `lines` while the line is wider than that:
+// a word longer than a line is cut between two characters, so that no text runs off the page.
+void BreakWideLine(const PageFont& font, double width, std::string& line,
+                   std::vector<std::string>& lines) {
+    const FaceMetrics& face = Face(font);
+    const double unit = UnitCm(font);
+    while (line.size() > 1 && TextWidth(font, line) > width) {
+        long units = 0;
+        std::size_t cut = 0;
+        for (std::size_t i = 0; i < line.size();) {
+            const std::size_t at = i;
+            units += Advance(face, NextCodePoint(line, i));
+            if (static_cast<double>(units) * unit > width) {
+                cut = at;
+                break;
+            }
+        }
+        if (cut == 0)  // not even one character fits: it stands alone
+            cut = [&] {
+                std::size_t i = 0;
+                NextCodePoint(line, i);
+                return i;
+            }();
+        if (cut >= line.size())
+            break;
+        lines.push_back(line.substr(0, cut));
+        line.erase(0, cut);
+    }
+}
+
 }  // namespace
 
 double TextWidth(const PageFont& font, std::string_view utf8) {
@@ -76,6 +106,7 @@ std::vector<std::string> WrapLines(const PageFont& font, double width, std::stri
             } else {
                 line = joined;
             }
+            BreakWideLine(font, width, line, lines);
             i = blank + 1;
         }
         lines.push_back(line);

@@ -35,7 +35,8 @@ double LineSpacing(const PageFont& font);
 double Ascent(const PageFont& font);
 
 // The text broken into the lines it takes between two edges `width` apart: at blanks, and
-// at every line feed; a word longer than the width keeps a line of its own. At least one line.
+// at every line feed; a word longer than the width is cut between two characters. At least one
+// line.
 std::vector<std::string> WrapLines(const PageFont& font, double width, std::string_view text);
 
 }  // namespace tervana

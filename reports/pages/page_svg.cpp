@@ -34,20 +34,6 @@ std::string Colour(std::uint32_t rgb) {
     return text;
 }
 
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else
-            out += c;
-    }
-    return out;
-}
 
 std::string Attr(const char* name, double v) {
     return std::string(" ") + name + "=\"" + Num(v) + "\"";
@@ -90,7 +76,7 @@ std::string Item(const PageText& t) {
         s += " text-decoration=\"underline\"";
     if (t.width > 0)
         s += Attr("textLength", t.width) + " lengthAdjust=\"spacingAndGlyphs\"";
-    return s + ">" + Escaped(t.text) + "</text>";
+    return s + ">" + SvgText(t.text) + "</text>";
 }
 
 std::string Item(const PagePicture& p) {

@@ -110,6 +110,27 @@ double LineHeight(PageCanvas& page, const SheetLine& line) {
     return h + 0.04;
 }
 
+// A line taller than a page (a long note) as lines of one wrapped line each, the margin's
+// reference with the first, so that it goes on over the pages instead of running into the
+// band at the foot; every other line as it is.
+std::vector<SheetLine> SplitTallLines(PageCanvas& page, const std::vector<SheetLine>& lines) {
+    std::vector<SheetLine> out;
+    out.reserve(lines.size());
+    for (const SheetLine& l : lines) {
+        if (l.kind == SheetLine::Kind::PageHeader || l.kind == SheetLine::Kind::Signatures ||
+            LineHeight(page, l) <= kBottom - kTop) {
+            out.push_back(l);
+            continue;
+        }
+        UseLineFont(page, l.kind);
+        const std::vector<std::string> wrapped =
+            WrapLines(page.font(), kTextRight - Indent(l.kind), GlueUnits(l.text));
+        for (std::size_t i = 0; i < wrapped.size(); ++i)
+            out.push_back({l.kind, wrapped[i], i == 0 ? l.reference : std::string()});
+    }
+    return out;
+}
+
 // The pages of the sheet: each line on the page where it fits whole; a block of headings with
 // the line after them moves to the next page together, so no heading ends a page.
 std::vector<Placed> Layout(PageCanvas& page, const std::vector<SheetLine>& lines, int& pages) {
@@ -224,7 +245,8 @@ std::vector<PrintedPage> LayOutCalculationSheet(const std::vector<SheetLine>& li
         if (l.kind == SheetLine::Kind::PageHeader)
             running = std::string(kSheetTitle) + ": " + l.text;
     int count = 1;
-    const std::vector<Placed> placed = Layout(page, lines, count);
+    const std::vector<SheetLine> flow = SplitTallLines(page, lines);
+    const std::vector<Placed> placed = Layout(page, flow, count);
     int current = 0;
     DrawSheetPage(page, running, 1, count);
     for (const Placed& at : placed) {

@@ -49,12 +49,15 @@ Decimal ExactOverXi(const Decimal& x, const Ec7Xi& xi, const Decimal& gamma = De
 
 void XiLine(const char* symbol, const Ec7Xi& xi, SheetWriter& w) {
     const std::string s = symbol;
+    // A typed ξ is named as the user's before it is divided; the table's value is cited by
+    // the n line above.
+    const std::string source = xi.byUser ? std::string(kEc7UserValue) + "; " + kEc7Ref : kEc7Ref;
     if (xi.atOne)
-        w.Formula(s + ": " + Factor(xi.table) + "/1.1 mniejsze od 1.00, przyjęto 1.00", kEc7Ref);
+        w.Formula(s + ": " + Factor(xi.table) + "/1.1 mniejsze od 1.00, przyjęto 1.00", source);
     else if (xi.divided)
-        w.Formula(s + " = " + Factor(xi.table) + "/1.1 = " + Exact(xi.value(), 3), kEc7Ref);
+        w.Formula(s + " = " + Factor(xi.table) + "/1.1 = " + Exact(xi.value(), 3), source);
     else
-        w.Formula(s + " = " + Factor(xi.table), kEc7XiSource);
+        w.Formula(s + " = " + Factor(xi.table), xi.source());
 }
 
 void WriteFactors(const Ec7Verification& v, SheetWriter& w) {

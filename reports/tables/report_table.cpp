@@ -68,11 +68,7 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator) {
     return csv;
 }
 
-namespace {
-
-// A cell as a terminal may show it: a message of several lines stays on its row, and every
-// other control character is written as \xNN (a C1 one as \u00NN). NOTE: a title holding an
-// escape sequence reached the terminal, which ran it.
+// NOTE: a title holding an escape sequence reached the terminal, which ran it.
 std::string TerminalText(const std::string& s) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string out;
@@ -93,8 +89,6 @@ std::string TerminalText(const std::string& s) {
     }
     return out;
 }
-
-}  // namespace
 
 std::string TableText(const ReportTable& table) {
     std::vector<std::vector<std::string>> cells;

@@ -50,4 +50,9 @@ std::string TableCsv(const ReportTable& table, char decimalSeparator);
 // break in a cell is a blank and any other control character is shown as \xNN.
 std::string TableText(const ReportTable& table);
 
+// A text as a terminal may show it: a line break as a blank, so that a message of several
+// lines stays on its line, and every other control character written as \xNN (a C1 one as
+// \u00NN), so that none reaches the terminal to be run.
+std::string TerminalText(const std::string& text);
+
 }  // namespace tervana

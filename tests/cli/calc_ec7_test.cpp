@@ -115,6 +115,37 @@ TEST_F(CalcEc7, JsonCarriesItsOwnFieldOnlyWhenItRan) {
     EXPECT_EQ(off.out.find("\"ec7\""), std::string::npos);
 }
 
+// ξ typed in the file replace table A.10's, and the text and the JSON name them the user's.
+// Lc = 13 m by hand from Rb,cal = 1507,35, Rs,cal = 986,80 and Rs,t,cal = 794,41 kN, γRd = 1,10:
+// Rc,k = min(2494,15/1,50; 2494,15/1,30) = min(1662,77; 1918,58) = 1662,77 (ξ3 governs);
+// Rb,k = 1507,35/(1,50·1,10) = 913,55, Rs,k = 986,80/(1,50·1,10) = 598,06; Rb,d = 913,55/1,10 =
+// 830,50, Rs,d = 598,06/1,10 = 543,69; Rc,d = 1374,19; Rt,k = min(529,61; 611,08) = 529,61,
+// Rs,t,k = 794,41/(1,50·1,10) = 481,46; Rt,d = 481,46/1,15 = 418,66.
+TEST_F(CalcEc7, TypedCorrelationFactorsAreTakenAndNamedTheUsers) {
+    const fs::path file = Project(std::string(kSection) + "EC7_XI3=1.5\r\nEC7_XI4=1,3\r\n");
+    const auto text = Calc(file, "--decimal-separator ,");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("Współczynniki korelacyjne: ξ3 = 1,50 (wartość użytkownika), ξ4 = "
+                            "1,30 (wartość użytkownika); n = 3 - liczba profili badań podłoża."),
+              std::string::npos)
+        << text.out;
+    const auto json = Calc(file, "--json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"xi3\":{\"table\":1.5,\"source\":\"wartość użytkownika\","),
+              std::string::npos)
+        << json.out.substr(json.out.find("\"ec7\""), 600);
+    EXPECT_NE(json.out.find("\"Lc\":13,\"Rc_cal_mean\":2494.15,\"Rc_cal_min\":2494.15,"
+                            "\"Rc_k\":1662.77,\"Rc_k_by_mean\":true,\"Rb_cal\":1507.35,"
+                            "\"Rs_cal\":986.8,\"Rb_k\":913.55,\"Rs_k\":598.06,\"Rb_d\":830.5,"
+                            "\"Rs_d\":543.69,\"Rc_d\":1374.19,"),
+              std::string::npos);
+    EXPECT_NE(json.out.find("\"Rt_d\":418.66"), std::string::npos);
+    // Without the keys, the table's ξ with its source.
+    const auto table = Calc(Project(kSection), "--json");
+    EXPECT_NE(table.out.find("\"xi3\":{\"table\":1.33,\"source\":\"PN-EN 1997-1, tabl. A.10\","),
+              std::string::npos);
+}
+
 TEST_F(CalcEc7, TheTextFileEndsWithItOverItsRangeAndLosesNoLetterToTheCodePage) {
     const fs::path file = Project(kSection);
     const fs::path txt = dir_ / "wyniki.txt";

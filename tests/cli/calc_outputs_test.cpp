@@ -201,3 +201,25 @@ TEST_F(CalcOutputs, ANamedPipeIsNeverReplaced) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl+C or a kill in the middle of a command with several outputs, at staggered moments:
+// the program ends by the signal as before, and leaves no hidden temporary file beside the
+// outputs; what it wrote is whole, what it did not write is absent.
+TEST_F(CalcOutputs, AnInterruptLeavesNoTemporaryFileBesideTheOutputs) {
+    const char* signals[] = {"INT", "TERM"};
+    for (int run = 0; run < 16; ++run) {
+        const std::string after = std::to_string(0.02 + 0.04 * (run / 2)) + "s";
+        const ShellRun r = Calc("grupa-cfa-torf",
+                                "--txt @/w.txt --xlsx @/w.xlsx --xlsx-detailed @/s.xlsx "
+                                "--cad @/p.scr --pdf @/w.pdf --sheet @/a.pdf --sheet-text @/a.txt",
+                                std::string("timeout -s ") + signals[run % 2] + " " + after + " ");
+        for (const std::string& name : Files())
+            EXPECT_NE(name.front(), '.') << name << " after " << after << ", exit " << r.status;
+        for (const std::string& name : Files())
+            fs::remove(In(name));
+    }
+}
+
+}  // namespace

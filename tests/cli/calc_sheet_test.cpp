@@ -666,6 +666,9 @@ TEST(CalculationSheet, EveryLineOfTheVerificationsSectionHolds) {
         "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_LOADS=2\r\nEC7_GK=500\r\nEC7_QK=215.25\r\n"
         "EC7_GTK=0\r\nEC7_QTK=80\r\nEC7_DRAG=2\r\nEC7_STIFF_STRUCTURE=1\r\nEC7_PROFILES=10\r\n"
         "EC7_GAMMA_RD=1.3\r\nEC7_GAMMA_B=1.175\r\n",
+        // ξ typed by the user, divided for a stiff structure, ξ4 raised to 1.00.
+        "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=750\r\nEC7_FTD=120.5\r\nEC7_XI3=1.45\r\n"
+        "EC7_XI4=1.05\r\nEC7_STIFF_STRUCTURE=1\r\n",
     };
     const char* projects[] = {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal",
                               "prefabrykowany-poszerzony-nasyp.pal"};

@@ -324,6 +324,74 @@ TEST(Ec7Verification, TenProfilesOnAStiffStructure) {
                                                      Ec7WarningCode::TensionLoadMissing}));
 }
 
+// The sand pile of SinglePileInSand with ξ typed (a national annex's values), n = 1, whose
+// table gives 1.40 for both. Lc = 8.00: Rb,cal = 272.00, Rs,cal = 377.60, Rc,cal = 649.60,
+// Rs,t,cal = 226.56; Fc,d = 300.00, Ft,d = 100.00.
+// ξ3 = 1.50, ξ4 = 1.60:
+//   Rc,k = min(649.60/1.50; 649.60/1.60) = min(433.066… ≈ 433.07; 406.00) = 406.00: ξ4 governs
+//   Rb,k = 272.00/1.60 = 170.00; Rs,k = 377.60/1.60 = 236.00
+//   Rc,d = 170.00/1.10 + 236.00/1.10 = 154.545… + 214.545… ≈ 154.55 + 214.55 = 369.10
+//   300.00/369.10 = 0.81278… ↑ 0.813
+//   Rt,k = min(226.56/1.50; 226.56/1.60) = min(151.04; 141.60) = 141.60 = Rs,t,k
+//   Rt,d = 141.60/1.15 = 123.130… ≈ 123.13; 100.00/123.13 = 0.81214… ↑ 0.813
+// A stiff structure with ξ3 = 1.05, ξ4 = 1.32: 1.05/1.1 = 0.954… < 1.0, so ξ3 = 1.00;
+// ξ4 = 1.32/1.1 = 1.20:
+//   Rc,k = min(649.60/1.00; 649.60·1.1/1.32) = min(649.60; 541.333… ≈ 541.33) = 541.33
+//   Rb,k = 272.00·1.1/1.32 = 226.666… ≈ 226.67; Rs,k = 377.60·1.1/1.32 = 314.666… ≈ 314.67
+//   Rc,d = 226.67/1.10 + 314.67/1.10 = 206.063… + 286.063… ≈ 206.06 + 286.06 = 492.12
+//   Rt,k = min(226.56; 226.56·1.1/1.32 = 188.80) = 188.80; Rt,d = 188.80/1.15 = 164.173… ≈ 164.17
+TEST(Ec7Verification, TypedCorrelationFactorsReplaceTheTablesAndAreDividedForAStiffStructure) {
+    Ec7Settings s = On();
+    s.designCompression = 300.00_d;
+    s.designTension = 100.00_d;
+    s.xi3 = 1.50_d;
+    s.xi4 = 1.60_d;
+    const Ec7Verification typed = Verify(s, {Pile({Sand(12.0, 2000)})});
+    ASSERT_TRUE(typed.ran);
+    EXPECT_DEC(typed.factors.xi3.value(), "1.50");
+    EXPECT_DEC(typed.factors.xi4.value(), "1.60");
+    EXPECT_EQ(std::string(typed.factors.xi3.source()), "wartość użytkownika");
+    EXPECT_EQ(std::string(typed.factors.xi4.source()), "wartość użytkownika");
+    const Ec7LengthCheck& l = At(typed, "8");
+    EXPECT_DEC(l.compression.Rck.byMean, "433.07");
+    EXPECT_DEC(l.compression.Rck.byMin, "406.00");
+    EXPECT_FALSE(l.compression.Rck.meanGoverns);
+    EXPECT_DEC(l.compression.Rbk, "170.00");
+    EXPECT_DEC(l.compression.Rsk, "236.00");
+    EXPECT_DEC(l.compression.Rcd, "369.10");
+    EXPECT_DEC(*l.compression.utilisation, "0.813");
+    EXPECT_DEC(l.tension.Rtk.byMean, "151.04");
+    EXPECT_DEC(l.tension.Rstk, "141.60");
+    EXPECT_DEC(l.tension.Rtd, "123.13");
+    EXPECT_DEC(*l.tension.utilisation, "0.813");
+    EXPECT_TRUE(l.satisfied);
+
+    s.stiffStructure = true;
+    s.xi3 = 1.05_d;
+    s.xi4 = 1.32_d;
+    const Ec7Verification stiff = Verify(s, {Pile({Sand(12.0, 2000)})});
+    EXPECT_TRUE(stiff.factors.xi3.atOne);
+    EXPECT_TRUE(stiff.factors.xi3.byUser);
+    EXPECT_FALSE(stiff.factors.xi4.atOne);
+    EXPECT_DEC(stiff.factors.xi4.value(), "1.2");
+    const Ec7LengthCheck& d = At(stiff, "8");
+    EXPECT_DEC(d.compression.Rck.byMean, "649.60");
+    EXPECT_DEC(d.compression.Rck.byMin, "541.33");
+    EXPECT_DEC(d.compression.Rbk, "226.67");
+    EXPECT_DEC(d.compression.Rsk, "314.67");
+    EXPECT_DEC(d.compression.Rcd, "492.12");
+    EXPECT_DEC(d.tension.Rstk, "188.80");
+    EXPECT_DEC(d.tension.Rtd, "164.17");
+
+    // Only ξ4 typed: ξ3 stays the table's, with its source.
+    s.stiffStructure = false;
+    s.xi3.reset();
+    const Ec7Verification one = Verify(s, {Pile({Sand(12.0, 2000)})});
+    EXPECT_DEC(one.factors.xi3.value(), "1.40");
+    EXPECT_EQ(std::string(one.factors.xi3.source()), "PN-EN 1997-1, tabl. A.10");
+    EXPECT_DEC(one.factors.xi4.value(), "1.32");
+}
+
 // Three boreholes of the same sand pile, q = 2000, 2500 and 1600 kPa, the third profile down to
 // 10.00 m only (lengths to 9.00 m): n = 3 projects, ξ3 = 1.33, ξ4 = 1.23; Fc,d = 420.00.
 // Lc = 8.00: Np = q·0.85·0.16 = 272.00, 340.00, 217.60; Ns = 377.60 in each; Nsw = 226.56
@@ -484,7 +552,9 @@ TEST(Ec7Verification, OffOrWithUnusableSettingsVerifiesNothing) {
 
     Ec7Settings s = On();
     s.gammaB = {0_d, true};
+    s.gammaRd = {12_d, true};
     s.profileCount = 0;
+    s.xi4 = 0.95_d;
     s.designCompression = -5_d;
     const Ec7Verification refused = VerifyEc7(s, {r});
     EXPECT_FALSE(refused.ran);
@@ -492,7 +562,10 @@ TEST(Ec7Verification, OffOrWithUnusableSettingsVerifiesNothing) {
     EXPECT_EQ(refused.problems, (std::vector<std::string>{
                                     "Współczynnik γb nie może być mniejszy od 1 (PN-EN 1997-1 nie "
                                     "przewiduje współczynnika, który zmniejsza bezpieczeństwo).",
+                                    "Współczynnik γRd nie może być większy od 10.",
                                     "Liczba profili badań podłoża n musi być nie mniejsza od 1.",
+                                    "Współczynnik ξ4 nie może być mniejszy od 1 (PN-EN 1997-1 nie "
+                                    "przewiduje współczynnika, który zmniejsza bezpieczeństwo).",
                                     "Obciążenie Fc,d nie może być ujemne."}));
 }
 

@@ -295,6 +295,24 @@ TEST_P(Validation, FillFrictionAndWater) {
         Check(c, GetParam());
 }
 
+// A file with LAYERS_NO=0 opens without a layer: the list says the profile is missing, and the
+// counts of fill and friction layers are not compared with a profile of no layers.
+TEST_P(Validation, AProfileWithoutALayerIsSaidToHaveNone) {
+    Input in(GetParam());
+    in.p.layers.clear();
+    in.p.recentSoilLayer = 1;
+    in.p.recentSoilLayerNo = "1";
+    in.p.negativeFriction = 1;
+    in.p.negativeFrictionNo = "1";
+    in.Refresh();
+    const std::vector<std::string> messages = ValidateInput(in.p, GetParam());
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.front(),
+              "Profil gruntu nie zawiera żadnej warstwy. Określ co najmniej jedną warstwę gruntu.");
+    for (const std::string& m : messages)
+        EXPECT_EQ(m.find("liczba warstw musi być"), std::string::npos) << m;
+}
+
 TEST_P(Validation, PileTypeSizeAndGroup) {
     const char* notPositive =
         "Błędna średnica pala/długość boku pala. Średnica pala/długość boku pala musi być "

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -258,6 +259,33 @@ TEST(AtomicReplace, TheTemporaryFileOfALivingWriterStaysAndGoesWhenItsWriterIsKi
     EXPECT_EQ(ReadFileBytes(dir / "wyniki.txt"), "drugi");
     for (int fd : {started[0], started[1], release[0], release[1]})
         ::close(fd);
+}
+
+// An interrupt in the middle of a write (Ctrl+C, a kill) removes the temporary files of the
+// writes under way and ends the program as the signal would; the target keeps its contents.
+TEST(AtomicReplace, AnInterruptDuringAWriteLeavesNoTemporaryFile) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        TempFolder dir;
+        testing::WriteText(dir / "wyniki.txt", "stare");
+        EXPECT_EXIT(
+            {
+                RemoveTemporariesOnInterrupt();
+                WriteFileAtomically(dir / "inne.txt", "gotowe");
+                ReplaceFileWith(dir / "arkusz.xlsx", [&](const std::string&) {
+                    ReplaceFileWith(dir / "wyniki.txt", [&](const std::string& temporary) {
+                        testing::WriteText(temporary, "nowe, niedokończone");
+                        ::raise(signal);
+                        return std::string();
+                    });
+                    return std::string();
+                });
+                ::_exit(0);
+            },
+            ::testing::KilledBySignal(signal), "");
+        EXPECT_EQ(dir.Files(), (std::vector<std::string>{"inne.txt", "wyniki.txt"}))
+            << "signal " << signal;
+        EXPECT_EQ(ReadFileBytes(dir / "wyniki.txt"), "stare");
+    }
 }
 
 }  // namespace

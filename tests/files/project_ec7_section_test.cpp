@@ -26,6 +26,8 @@ Ec7Settings EverythingSet() {
     s.modelFactorNote = "załącznik krajowy; pale próbne brak";
     s.profileCount = 3;
     s.stiffStructure = true;
+    s.xi3 = 1.45_d;
+    s.xi4 = 1.175_d;
     s.loads = Ec7Loads::Characteristic;
     s.designCompression = 1250.5_d;
     s.permanentCompression = 800_d;
@@ -58,6 +60,59 @@ TEST(PalEc7Section, ReadsBackEverySettingWithEitherSeparator) {
             EXPECT_EQ(opened.project.ec7, settings) << "separator " << sep;
             EXPECT_TRUE(opened.missingKeys.empty());
         }
+}
+
+// ξ3 and ξ4 are written only when typed, after the stiff structure's flag; a file without
+// them takes table A.10, as every file did before they could be typed.
+TEST(PalEc7Section, WritesATypedXiOnlyAndReadsItBack) {
+    Project p = NewProjectAtStartup(0.9, false);
+    p.ec7.enabled = true;
+    EXPECT_EQ(WriteProject(p, {}, ',').bytes.find("EC7_XI"), std::string::npos);
+    p.ec7.xi4 = 1.1_d;
+    const std::string bytes = WriteProject(p, {}, ',').bytes;
+    EXPECT_NE(bytes.find("EC7_STIFF_STRUCTURE=0\r\nEC7_XI4=1.1\r\nEC7_LOADS=1\r\n"),
+              std::string::npos);
+    EXPECT_EQ(bytes.find("EC7_XI3"), std::string::npos);
+    const Ec7Settings read = ReadProject(bytes, kStartup, ',').project.ec7;
+    EXPECT_FALSE(read.xi3.has_value());
+    ASSERT_TRUE(read.xi4.has_value());
+    EXPECT_EQ(*read.xi4, 1.1_d);
+    EXPECT_EQ(read, p.ec7);
+}
+
+// Blanks around a number, a flag or a choice are no part of it, as in the other sections; the
+// note keeps its blanks.
+TEST(PalEc7Section, ReadsEveryValueWithBlanksAroundItAlike) {
+    const std::string file =
+        WriteProject(NewProjectAtStartup(0.9, false), {}, '.').bytes +
+        "[EC7]\r\nEC7_VERIFICATION= 1 \r\nEC7_GAMMA_B= 1.25 \r\nEC7_GAMMA_B_USER=\t1\r\n"
+        "EC7_PROFILES= 2 \r\nEC7_STIFF_STRUCTURE= 1\r\nEC7_XI3= 1,45 \r\nEC7_LOADS=2 \r\n"
+        "EC7_GK= 800 \r\nEC7_QK=   \r\nEC7_DRAG=\t2\r\nEC7_MODEL_FACTOR_NOTE= pale próbne \r\n";
+    const Ec7Settings read = ReadProject(file, kStartup, '.').project.ec7;
+    Ec7Settings expected;
+    expected.enabled = true;
+    expected.gammaB = {1.25_d, true};
+    expected.profileCount = 2;
+    expected.stiffStructure = true;
+    expected.xi3 = 1.45_d;
+    expected.loads = Ec7Loads::Characteristic;
+    expected.permanentCompression = 800_d;
+    expected.drag = Ec7Drag::InResistance;
+    expected.modelFactorNote = " pale próbne ";
+    EXPECT_EQ(read, expected);
+}
+
+// A factor that differs from the recommended one is the user's even without its flag, as the
+// verification names its source: the form's unchanged OK gives back the settings read, and the
+// project is not modified by it.
+TEST(PalEc7Section, AFactorWithoutItsFlagIsTheUsersWhenItDiffersFromTheRecommended) {
+    const std::string file = WriteProject(NewProjectAtStartup(0.9, false), {}, '.').bytes +
+                             "[EC7]\r\nEC7_GAMMA_B=1.25\r\nEC7_GAMMA_S=1.10\r\n"
+                             "EC7_GAMMA_RD=1.3\r\nEC7_GAMMA_RD_USER=0\r\n";
+    const Ec7Settings read = ReadProject(file, kStartup, '.').project.ec7;
+    EXPECT_EQ(read.gammaB, (Ec7Factor{1.25_d, true}));
+    EXPECT_EQ(read.gammaS, (Ec7Factor{1.10_d, false}));
+    EXPECT_EQ(read.gammaRd, (Ec7Factor{1.3_d, true}));
 }
 
 TEST(PalEc7Section, StandsAfterTheResultsWithDecimalsAsTyped) {
@@ -93,7 +148,7 @@ TEST(PalEc7Section, AnIncompleteSectionKeepsTheDefaultsAndIsNoCutFile) {
     const OpenedProject opened = ReadProject(file, kStartup, '.');
     Ec7Settings expected;
     expected.enabled = true;
-    expected.gammaRd.value = 1.3_d;
+    expected.gammaRd = {1.3_d, true};
     expected.designTension = 45.5_d;
     EXPECT_EQ(opened.project.ec7, expected);
     EXPECT_TRUE(opened.missingKeys.empty());
@@ -118,6 +173,19 @@ TEST(PalEc7Section, RefusesABadValueNamingTheItem) {
         {"EC7_VERIFICATION=tak",
          "Plik zawiera błędną wartość: weryfikacja wg PN-EN 1997-1 („tak” nie jest liczbą "
          "całkowitą od 0 do 1)."},
+        // A factor no field could show is refused by name, not shown with 20 digits.
+        {"EC7_GAMMA_B=99999999999999999999",
+         "Plik zawiera błędną wartość: współczynnik częściowy γb („99999999999999999999” jest "
+         "większe od 10)."},
+        {"EC7_GAMMA_Q= 10.01",
+         "Plik zawiera błędną wartość: współczynnik częściowy γQ („ 10.01” jest większe od 10)."},
+        {"EC7_XI3=abc",
+         "Plik zawiera błędną wartość: współczynnik korelacyjny ξ3 („abc” nie jest liczbą)."},
+        {"EC7_XI4=11",
+         "Plik zawiera błędną wartość: współczynnik korelacyjny ξ4 („11” jest większe od 10)."},
+        {"EC7_PROFILES= 2x",
+         "Plik zawiera błędną wartość: liczba profili badań podłoża n („ 2x” nie jest liczbą "
+         "całkowitą od 1 do 1000)."},
     };
     const std::string base = WriteProject(NewProjectAtStartup(0.9, false), {}, '.').bytes;
     for (const auto& c : cases) {

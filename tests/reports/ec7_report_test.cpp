@@ -146,6 +146,26 @@ TEST(Ec7Report, TheWorkbookGetsItUnderTheCapacityTablesOverTheSameRange) {
         EXPECT_FALSE(c.row > 10 && c.column == 1 && std::holds_alternative<double>(c.value));
 }
 
+// A typed ξ is named the user's beside the table's other one, and the frame says the values
+// are partly the user's.
+TEST(Ec7Report, ATypedXiIsNamedTheUsersBesideTheTablesOther) {
+    Ec7Settings s = Settings();
+    s.xi3 = 1.5_d;
+    const Ec7Verification v = VerifyEc7(s, {Borehole("otwór 1", "450", "550"),
+                                            Borehole("otwór 2", "500", "600"),
+                                            Borehole("otwór 3", "400", "500")});
+    const std::vector<std::string> lines = Ec7HeaderLines(v, ',');
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[1],
+              "Podejście obliczeniowe 2 (DA2: A1 + M1 + R2), projektowanie na podstawie obliczeń "
+              "z wyników badań podłoża; wartości zalecane PN-EN 1997-1 (tabl. A.3, A.6–A.10) "
+              "oraz wartości użytkownika, jak podano przy współczynnikach.");
+    EXPECT_EQ(lines[2],
+              "Współczynniki korelacyjne: ξ3 = 1,50/1,1 = 1,364 (wartość użytkownika), ξ4 = "
+              "1,23/1,1 = 1,118 (PN-EN 1997-1, tabl. A.10); n = 3 - liczba zestawionych "
+              "projektów; konstrukcja sztywna, ξ/1,1 wg PN-EN 1997-1, 7.6.2.3.");
+}
+
 TEST(Ec7Report, AXiBelowOneIsTakenAsOneAndSaysSo) {
     Ec7Xi xi;
     xi.table = 1.08_d;

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "engine/ec7_factors.h"
 #include "engine/ec7_warnings.h"
 #include "engine/typed_text.h"
 #include "ui/widgets/dialog_keys.h"
@@ -116,6 +117,15 @@ QWidget* Ec7Dialog::buildCorrelationGroup() {
     profiles_->setRange(0, 1000);
     AddRow(grid, QStringLiteral("Liczba profili badań podłoża n"), profiles_,
            QStringLiteral("ξ3, ξ4 z tabl. A.10"));
+    // Empty fields take table A.10's values, which their placeholders show for the n chosen;
+    // a national annex may set others.
+    xi3_ = field("xi3");
+    xi4_ = field("xi4");
+    AddRow(grid, QStringLiteral("ξ3 (wartość średnia)"), xi3_,
+           QStringLiteral("puste: wartość z tabl. A.10"));
+    AddRow(grid, QStringLiteral("ξ4 (wartość minimalna)"), xi4_,
+           QStringLiteral("puste: wartość z tabl. A.10"));
+    connect(profiles_, &QSpinBox::valueChanged, this, &Ec7Dialog::showTableXi);
     stiff_ = new QCheckBox(
         WithSeparator("Konstrukcja sztywna, przenosi obciążenia z pali słabszych na mocniejsze "
                       "(ξ3, ξ4 podzielone przez 1.1, nie mniej niż 1.0)",
@@ -178,6 +188,12 @@ QWidget* Ec7Dialog::buildDragGroup() {
     return box;
 }
 
+void Ec7Dialog::showTableXi() {
+    const Ec7CorrelationFactors table = CorrelationFactors(profiles_->value(), false);
+    xi3_->setPlaceholderText(Q(table.xi3.table.ToFixed(2, separator_)));
+    xi4_->setPlaceholderText(Q(table.xi4.table.ToFixed(2, separator_)));
+}
+
 void Ec7Dialog::loadsChosen() {
     const bool design = designLoads_->isChecked();
     for (QLineEdit* f : {fcd_, ftd_})
@@ -199,6 +215,8 @@ Ec7Form Ec7Dialog::form() const {
     f.note = S(note_);
     f.profiles = profiles_->value();
     f.stiff = stiff_->isChecked();
+    f.xi3 = S(xi3_);
+    f.xi4 = S(xi4_);
     f.characteristicLoads = characteristicLoads_->isChecked();
     f.fcd = S(fcd_);
     f.ftd = S(ftd_);
@@ -215,10 +233,12 @@ void Ec7Dialog::setForm(const Ec7Form& f) {
     const std::pair<QLineEdit*, const std::string*> texts[] = {
         {gammaB_, &f.gammaB}, {gammaS_, &f.gammaS}, {gammaT_, &f.gammaT}, {gammaST_, &f.gammaST},
         {gammaRd_, &f.gammaRd}, {gammaG_, &f.gammaG}, {gammaQ_, &f.gammaQ}, {note_, &f.note},
-        {fcd_, &f.fcd}, {ftd_, &f.ftd}, {gk_, &f.gk}, {qk_, &f.qk}, {gtk_, &f.gtk}, {qtk_, &f.qtk}};
+        {fcd_, &f.fcd}, {ftd_, &f.ftd}, {gk_, &f.gk}, {qk_, &f.qk}, {gtk_, &f.gtk}, {qtk_, &f.qtk},
+        {xi3_, &f.xi3}, {xi4_, &f.xi4}};
     for (const auto& [field, text] : texts)
         field->setText(Q(*text));
     profiles_->setValue(f.profiles);
+    showTableXi();
     stiff_->setChecked(f.stiff);
     (f.characteristicLoads ? characteristicLoads_ : designLoads_)->setChecked(true);
     (f.dragInResistance ? dragInResistance_ : dragAction_)->setChecked(true);

@@ -44,6 +44,7 @@ private:
     void save();
     void restoreRecommended();
     void loadsChosen();
+    void showTableXi();
 
     char separator_;
     Ec7Settings settings_;
@@ -51,6 +52,7 @@ private:
     QLineEdit *gammaB_, *gammaS_, *gammaT_, *gammaST_, *gammaRd_, *gammaG_, *gammaQ_;
     QLineEdit* note_;
     QSpinBox* profiles_;
+    QLineEdit *xi3_, *xi4_;
     QCheckBox* stiff_;
     QRadioButton *designLoads_, *characteristicLoads_;
     QLineEdit *fcd_, *ftd_, *gk_, *qk_, *gtk_, *qtk_;

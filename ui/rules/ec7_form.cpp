@@ -50,6 +50,8 @@ Ec7Form FormOf(const Ec7Settings& s, char sep) {
     f.note = s.modelFactorNote;
     f.profiles = s.profileCount;
     f.stiff = s.stiffStructure;
+    f.xi3 = s.xi3 ? FactorText(*s.xi3, sep) : std::string();
+    f.xi4 = s.xi4 ? FactorText(*s.xi4, sep) : std::string();
     f.characteristicLoads = s.loads == Ec7Loads::Characteristic;
     f.fcd = LoadText(s.designCompression, sep);
     f.ftd = LoadText(s.designTension, sep);
@@ -106,6 +108,22 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     else
         s.profileCount = f.profiles;
     s.stiffStructure = f.stiff;
+    const auto xi = [&](const std::string& text, const char* symbol,
+                        std::optional<Decimal> Ec7Settings::*field) {
+        if (Blank(text)) {
+            (s.*field).reset();
+            return;
+        }
+        const std::optional<Decimal> v = Typed(text);
+        if (!v)
+            out.problems.push_back(std::string("Współczynnik ") + symbol +
+                                   " musi być liczbą albo pozostać pusty (wartość z tablicy "
+                                   "A.10).");
+        else
+            s.*field = *v;
+    };
+    xi(f.xi3, "ξ3", &Ec7Settings::xi3);
+    xi(f.xi4, "ξ4", &Ec7Settings::xi4);
     s.loads = f.characteristicLoads ? Ec7Loads::Characteristic : Ec7Loads::Design;
     load(f.fcd, "Fc,d", &Ec7Settings::designCompression);
     load(f.ftd, "Ft,d", &Ec7Settings::designTension);
@@ -135,6 +153,8 @@ Ec7Form WithRecommendedFactors(const Ec7Form& form, char separator) {
     f.gammaRd = defaults.gammaRd;
     f.gammaG = defaults.gammaG;
     f.gammaQ = defaults.gammaQ;
+    f.xi3.clear();
+    f.xi4.clear();
     f.stiff = false;
     return f;
 }
@@ -146,6 +166,8 @@ Ec7Settings WithRecommendedFactors(const Ec7Settings& settings) {
          {&Ec7Settings::gammaB, &Ec7Settings::gammaS, &Ec7Settings::gammaT, &Ec7Settings::gammaST,
           &Ec7Settings::gammaRd, &Ec7Settings::gammaG, &Ec7Settings::gammaQ})
         s.*factor = recommended.*factor;
+    s.xi3.reset();
+    s.xi4.reset();
     return s;
 }
 

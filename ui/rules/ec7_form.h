@@ -18,6 +18,8 @@ struct Ec7Form {
     std::string note;  // why γRd has its value
     int profiles = 1;
     bool stiff = false;
+    // ξ3 and ξ4 as typed; empty takes table A.10's value for n.
+    std::string xi3, xi4;
     bool characteristicLoads = false;
     // Fc,d, Ft,d, Gk, Qk, Gt,k, Qt,k as typed; empty is "not given".
     std::string fcd, ftd, gk, qk, gtk, qtk;
@@ -39,8 +41,8 @@ struct Ec7FormOutcome {
 };
 Ec7FormOutcome SettingsOf(const Ec7Form& form, const Ec7Settings& previous);
 
-// "Przywróć wartości zalecane": the factors of the form recommended again and the ÷1.1 option
-// off; the mode, n, the loads and the note are the project's own and stay. The settings' form
+// "Przywróć wartości zalecane": the factors of the form recommended again, ξ3 and ξ4 emptied
+// (table A.10's) and the ÷1.1 option off; the mode, n, the loads and the note are the project's own and stay. The settings' form
 // of it makes every factor the standard's again, not the user's, for SettingsOf's `previous`.
 Ec7Form WithRecommendedFactors(const Ec7Form& form, char separator);
 Ec7Settings WithRecommendedFactors(const Ec7Settings& settings);

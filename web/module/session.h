@@ -40,7 +40,8 @@ struct FileWords {
 class JsonWriter;
 
 // The form of the verification as the page sends it: the texts of γb, γs, γt, γs,t, γRd, γG,
-// γQ, the note, Fc,d, Ft,d, Gk, Qk, Gt,k, Qt,k joined by U+001F (which no field takes); `flags`
+// γQ, the note, Fc,d, Ft,d, Gk, Qk, Gt,k, Qt,k, ξ3, ξ4 joined by U+001F (which no field takes;
+// a page that sends fewer leaves the rest empty); `flags`
 // 1 the mode on, 2 the stiff structure, 4 characteristic loads, 8 the drag in the resistance.
 Ec7Form Ec7FormOfPage(std::string_view texts, int flags, int profiles);
 

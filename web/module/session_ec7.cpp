@@ -26,6 +26,8 @@ void WriteForm(JsonWriter& j, std::string_view key, const Ec7Form& f) {
     j.String("note", f.note);
     j.Integer("profiles", f.profiles);
     j.Bool("stiff", f.stiff);
+    j.String("xi3", f.xi3);
+    j.String("xi4", f.xi4);
     j.Bool("characteristicLoads", f.characteristicLoads);
     j.String("fcd", f.fcd);
     j.String("ftd", f.ftd);
@@ -55,7 +57,8 @@ Ec7Form Ec7FormOfPage(std::string_view texts, int flags, int profiles) {
     Ec7Form f;
     std::string* const fields[] = {&f.gammaB, &f.gammaS, &f.gammaT, &f.gammaST, &f.gammaRd,
                                    &f.gammaG, &f.gammaQ, &f.note,   &f.fcd,     &f.ftd,
-                                   &f.gk,     &f.qk,     &f.gtk,    &f.qtk};
+                                   &f.gk,     &f.qk,     &f.gtk,    &f.qtk,
+                                   &f.xi3,    &f.xi4};
     std::size_t at = 0;
     for (std::string* field : fields) {
         if (at > texts.size())

@@ -127,6 +127,9 @@ export interface Ec7Form {
   note: string;
   profiles: number;
   stiff: boolean;
+  // Typed ξ3 and ξ4; empty takes table A.10's value for n.
+  xi3: string;
+  xi4: string;
   characteristicLoads: boolean;
   fcd: string;
   ftd: string;
@@ -142,7 +145,7 @@ export interface Ec7FormView {
   method: string;
 }
 // The order of the texts tv_eurocode_save takes, joined by U+001F.
-export const EC7_TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk"] as const;
+export const EC7_TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk", "xi3", "xi4"] as const;
 
 export interface SettingsView {
   precision: number;

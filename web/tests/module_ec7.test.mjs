@@ -20,7 +20,7 @@ before(async () => {
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
 const example = join(examplesDir, "pal-wiercony-namul.pal");
-const TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk"];
+const TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk", "xi3", "xi4"];
 const args = (f) => [
   ["string", "number", "number"],
   [TEXTS.map((k) => f[k]).join("\x1f"),
@@ -96,6 +96,45 @@ test("the settings are saved in the project as the desktop writes them, and read
   assert.deepEqual(restored, { ...back, gammaRd: "1,00", stiff: false });
   assert.deepEqual(save(restored), { ok: true, changed: true });
   assert.doesNotMatch(tv.saved().toString("latin1"), /EC7_GAMMA_RD=1\.2|EC7_GAMMA_RD_USER=1/);
+});
+
+test("typed ξ3 and ξ4 replace table A.10's, are refused below 1 and written only when typed", () => {
+  tv.open(readFileSync(example), "p.pal");
+  const view = form();
+  assert.equal(view.form.xi3, "");
+  assert.equal(view.recommended.xi4, "");
+  const below = "nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza bezpieczeństwo).";
+  assert.deepEqual(save({ ...view.form, enabled: true, xi3: "0,99", xi4: "abc" }), {
+    ok: false,
+    messages: ["Współczynnik ξ4 musi być liczbą albo pozostać pusty (wartość z tablicy A.10)."],
+  });
+  assert.deepEqual(save({ ...view.form, enabled: true, xi3: "0,99" }), { ok: false, messages: [`Współczynnik ξ3 ${below}`] });
+  assert.equal(tv.modified(), false);
+
+  assert.deepEqual(save({ ...view.form, enabled: true, xi3: "1,5", fcd: "900", profiles: 3 }), { ok: true, changed: true });
+  const saved = tv.saved().toString("latin1");
+  assert.match(saved, /\r\nEC7_XI3=1\.5\r\n/);
+  assert.doesNotMatch(saved, /EC7_XI4/);
+  tv.open(Buffer.from(saved, "latin1"), "p.pal");
+  assert.deepEqual([form().form.xi3, form().form.xi4], ["1,50", ""]);
+  assert.equal(tv.calculate().ran, true);
+  const lines = tv.json("tv_results", ["number"], [-1]).ec7.lines.map((l) => l.text);
+  assert.ok(lines.includes("Współczynniki korelacyjne: ξ3 = 1,50 (wartość użytkownika), ξ4 = 1,23 (PN-EN 1997-1, tabl. A.10); n = 3 - liczba profili badań podłoża."), lines.join("\n"));
+  // "Przywróć wartości zalecane" empties them: table A.10 again.
+  assert.deepEqual([restore(form().form).form.xi3, restore(form().form).form.xi4], ["", ""]);
+});
+
+test("the section EC7 reads blanks around a value alike, refuses a factor no field could show and an unchanged OK changes nothing", () => {
+  const withSection = (section) => Buffer.concat([readFileSync(example), Buffer.from(section, "latin1")]);
+  tv.open(withSection("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B= 1.25 \r\nEC7_PROFILES= 2 \r\n"), "p.pal");
+  const shown = form().form;
+  assert.deepEqual([shown.gammaB, shown.profiles], ["1,25", 2]);
+  assert.deepEqual(save(shown), { ok: true, changed: false });
+  assert.equal(tv.modified(), false);
+
+  const refused = tv.open(withSection("[EC7]\r\nEC7_GAMMA_B=99999999999999999999\r\n"), "p.pal");
+  assert.equal(refused.ok, false);
+  assert.match(JSON.stringify(refused), /współczynnik częściowy γb \(„99999999999999999999” jest większe od 10\)/);
 });
 
 test("the box on \"Wyniki\" has the numbers of tervana-cli calc --ec7 --json", () => {

@@ -126,3 +126,21 @@ describe("the calculation sheet", () => {
     });
   }
 });
+
+// A title and a γRd note with control characters (an escape sequence among them): the pages of
+// the report and of the sheet are SVG that XML can read, the letters around them kept.
+test("control characters of the title or the note never reach the SVG of a page", () => {
+  const file = readFileSync(join(examplesDir, "pal-wiercony-namul.pal"), "latin1")
+    .replace(/FILE_TITLE=[^\r]*/, "FILE_TITLE=Tytul\x01 z\x1b[31m kolorem");
+  tv.open(Buffer.from(file + "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_MODEL_FACTOR_NOTE=pale\x07 probne\x1b]0;x\r\n", "latin1"), "p.pal");
+  assert.equal(tv.calculate().ran, true);
+  const listed = tv.json("tv_results", ["number"], [-1]);
+  const answer = report(["tekst"], String(listed.from), String(listed.to), "");
+  assert.equal(answer.ok, true, JSON.stringify(answer.messages));
+  const pages = [...answer.pages, ...tv.json("tv_sheet", ["number"], [-1]).pages];
+  assert.ok(pages.length > 1);
+  for (const page of pages) assert.doesNotMatch(page.svg, /[\x00-\x09\x0b-\x1f]/);
+  const texts = pages.map((p) => svgText(p.svg)).join(" ");
+  assert.match(texts, /Tytul z\[31m kolorem/);
+  assert.match(texts, /pale probne\]0;x/);
+});

@@ -48,6 +48,13 @@ test("the verification's dialog refuses, saves into the project and its box show
 
   await retype(page, "gammaB", "1,10");
   await retype(page, "fcd", "900");
+  // ξ3 typed (a national annex's value): below 1 it is refused by name, as γ is.
+  assert.equal(await page.$eval("#ec7 [data-ec7=xi3]", (e) => e.value), "");
+  await retype(page, "xi3", "0,95");
+  await page.click("#ec7-save");
+  assert.deepEqual(await page.$$eval("#messages-list li", (l) => l.map((e) => e.textContent)),
+    ["Współczynnik ξ3 nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który zmniejsza bezpieczeństwo)."]);
+  await retype(page, "xi3", "1,45");
   await page.click("#ec7-save");
   assert.equal(await page.$eval("#ec7", (d) => d.open), false);
   await page.waitForFunction(() => !document.querySelector("#modified-mark").hidden);
@@ -56,6 +63,7 @@ test("the verification's dialog refuses, saves into the project and its box show
   assert.equal(await page.$eval("#ec7-box", (e) => e.hidden), false);
   const lines = await page.$$eval("#ec7-lines p", (l) => l.map((e) => [e.textContent, e.className]));
   assert.match(lines[0][0], /γm = 1,0/);
+  assert.ok(lines.some(([text]) => text.startsWith("Współczynniki korelacyjne: ξ3 = 1,45 (wartość użytkownika), ξ4 = 1,40 (PN-EN 1997-1, tabl. A.10)")));
   // γRd = 1,00 without a reason is warned of.
   assert.ok(lines.some(([text, cls]) => /^Uwaga: .*γRd/.test(text) && cls === "warning"));
   assert.match(await page.$eval("#ec7-length", (e) => e.textContent), /^Lc = .*Fc,d,tot = 900,00 kN/);
@@ -73,6 +81,7 @@ test("the verification's dialog refuses, saves into the project and its box show
   const saved = readFileSync(await waitForDownload(downloads, "pal-wiercony-namul.pal"), "latin1");
   assert.match(saved, /\r\n\[EC7\]\r\nEC7_VERIFICATION=1\r\n/);
   assert.match(saved, /\r\nEC7_FCD=900\r\n/);
+  assert.match(saved, /\r\nEC7_XI3=1\.45\r\n/);
   assert.deepEqual(errors, []);
 });
 

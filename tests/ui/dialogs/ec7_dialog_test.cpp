@@ -11,6 +11,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "files/project_document.h"
+#include "files/project_reader.h"
+#include "files/project_writer.h"
 #include "tests/ui/typing.h"
 
 namespace tervana {
@@ -114,16 +117,52 @@ TEST(Ec7Dialog, TheRecommendedValuesComeBackAsTheStandardsNotTheUsers) {
     before.gammaB = {1.10_d, true};  // claimed as the user's (a national annex)
     before.gammaRd = {1.4_d, true};
     before.stiffStructure = true;
+    before.xi3 = 1.5_d;
     before.designCompression = 500_d;
     dialog.prepare(before);
     Child<QPushButton>(dialog, "restoreButton")->click();
     EXPECT_EQ(Child<QLineEdit>(dialog, "gammaRd")->text(), "1.00");
     EXPECT_FALSE(Child<QCheckBox>(dialog, "stiffStructure")->isChecked());
+    EXPECT_EQ(Child<QLineEdit>(dialog, "xi3")->text(), "");
     Child<QPushButton>(dialog, "saveButton")->click();
     Ec7Settings expected;
     expected.enabled = true;
     expected.designCompression = 500_d;
     EXPECT_EQ(dialog.settings(), expected);
+}
+
+// The ξ fields stay empty for table A.10, whose values for the n chosen stand in them as
+// placeholders; a typed ξ is the settings' own.
+TEST(Ec7Dialog, EmptyXiFieldsShowTheTablesValueForNAndATypedOneIsTaken) {
+    RecordingEc7Dialog dialog(',');
+    dialog.prepare(Ec7Settings{});
+    QLineEdit* xi3 = Child<QLineEdit>(dialog, "xi3");
+    QLineEdit* xi4 = Child<QLineEdit>(dialog, "xi4");
+    EXPECT_EQ(xi3->text(), "");
+    EXPECT_EQ(xi3->placeholderText(), "1,40");
+    Child<QSpinBox>(dialog, "profiles")->setValue(3);
+    EXPECT_EQ(xi3->placeholderText(), "1,33");
+    EXPECT_EQ(xi4->placeholderText(), "1,23");
+    testing::Type(xi4, "1.3");
+    Child<QPushButton>(dialog, "saveButton")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << dialog.shown.toStdString();
+    EXPECT_FALSE(dialog.settings().xi3.has_value());
+    EXPECT_EQ(dialog.settings().xi4, std::optional<Decimal>(1.3_d));
+}
+
+// A project whose file gives a factor without its flag: OK on the unchanged dialog gives back
+// the settings as read, so the project is not marked modified.
+TEST(Ec7Dialog, AnUnchangedOkGivesBackTheSettingsAFileGave) {
+    const Project startup = NewProjectAtStartup(0.9, false);
+    const std::string file = WriteProject(startup, {}, ',').bytes +
+                             "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_GAMMA_B=1.25\r\n"
+                             "EC7_XI3= 1.5 \r\n";
+    const Ec7Settings read = ReadProject(file, startup, ',').project.ec7;
+    RecordingEc7Dialog dialog(',');
+    dialog.prepare(read);
+    Child<QPushButton>(dialog, "saveButton")->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << dialog.shown.toStdString();
+    EXPECT_EQ(dialog.settings(), read);
 }
 
 }  // namespace

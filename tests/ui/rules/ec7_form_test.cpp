@@ -26,5 +26,72 @@ TEST(Ec7FormRule, TakesANoteUpToTheFieldsLimitAndRefusesALongerOne) {
               "Tekst pola „Uzasadnienie γRd” jest zbyt długi (32 768 znaków; najwyżej 32 767).");
 }
 
+// ξ3 and ξ4 typed: a number of at least 1 replaces the table's, empty (or blanks) keeps the
+// table's, anything else is refused by the factor's name with the words of the γ factors.
+TEST(Ec7FormRule, TakesATypedXiOfAtLeastOneAndLeavesAnEmptyOneToTheTable) {
+    const char* below =
+        " nie może być mniejszy od 1 (PN-EN 1997-1 nie przewiduje współczynnika, który "
+        "zmniejsza bezpieczeństwo).";
+    const struct {
+        const char* xi3;
+        const char* xi4;
+        std::optional<Decimal> taken3, taken4;
+        std::vector<std::string> problems;
+    } cases[] = {
+        {"", "", std::nullopt, std::nullopt, {}},
+        {"  ", "", std::nullopt, std::nullopt, {}},
+        {"1,45", "1.2", 1.45_d, 1.2_d, {}},
+        {" 1,00 ", "10", 1_d, 10_d, {}},
+        {"0,99", "", {}, {}, {std::string("Współczynnik ξ3") + below}},
+        {"", "0", {}, {}, {std::string("Współczynnik ξ4") + below}},
+        {"1,2", "10,01", {}, {}, {"Współczynnik ξ4 nie może być większy od 10."}},
+        {"abc", "1e2", {}, {},
+         {"Współczynnik ξ3 musi być liczbą albo pozostać pusty (wartość z tablicy A.10).",
+          "Współczynnik ξ4 musi być liczbą albo pozostać pusty (wartość z tablicy A.10)."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.xi3) + " | " + c.xi4);
+        Ec7Form form = FormOf(Ec7Settings{}, ',');
+        form.enabled = true;
+        form.xi3 = c.xi3;
+        form.xi4 = c.xi4;
+        const Ec7FormOutcome out = SettingsOf(form, Ec7Settings{});
+        EXPECT_EQ(out.problems, c.problems);
+        if (!c.problems.empty()) {
+            EXPECT_FALSE(out.settings.has_value());
+            continue;
+        }
+        ASSERT_TRUE(out.settings.has_value());
+        EXPECT_EQ(out.settings->xi3, c.taken3);
+        EXPECT_EQ(out.settings->xi4, c.taken4);
+        // The form of the settings taken gives them back unchanged.
+        EXPECT_EQ(SettingsOf(FormOf(*out.settings, ','), *out.settings).settings, out.settings);
+    }
+}
+
+TEST(Ec7FormRule, ShowsATypedXiAsTypedAndTheRecommendedValuesEmptyIt) {
+    Ec7Settings s;
+    s.xi3 = 1.375_d;
+    s.xi4 = 1.2_d;
+    const Ec7Form form = FormOf(s, ',');
+    EXPECT_EQ(form.xi3, "1,375");
+    EXPECT_EQ(form.xi4, "1,20");
+    EXPECT_EQ(FormOf(Ec7Settings{}, ',').xi3, "");
+    const Ec7Form restored = WithRecommendedFactors(form, ',');
+    EXPECT_EQ(restored.xi3, "");
+    EXPECT_EQ(restored.xi4, "");
+    EXPECT_FALSE(WithRecommendedFactors(s).xi3.has_value());
+}
+
+// A factor too large for any set of the standard is refused where it is typed, so that no file
+// is written that the reader would refuse.
+TEST(Ec7FormRule, RefusesAFactorAboveTen) {
+    Ec7Form form = FormOf(Ec7Settings{}, ',');
+    form.gammaB = "99999999999999999999";
+    form.gammaRd = "10,00";
+    const Ec7FormOutcome out = SettingsOf(form, Ec7Settings{});
+    EXPECT_EQ(out.problems, std::vector<std::string>{"Współczynnik γb nie może być większy od 10."});
+}
+
 }  // namespace
 }  // namespace tervana
