@@ -249,7 +249,8 @@ struct LiveTemporary {
     char path[PATH_MAX];
 };
 std::array<LiveTemporary, 16> gLiveTemporaries;
-static_assert(std::atomic<int>::is_always_lock_free, "the handler reads the states");
+// The handler reads the states.
+static_assert(std::atomic<int>::is_always_lock_free);
 
 constexpr int kInterrupts[] = {SIGINT, SIGTERM, SIGHUP};
 
