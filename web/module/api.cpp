@@ -279,6 +279,12 @@ TERVANA_API const char* tv_results_text(const char* from, const char* to, int fo
     return Guarded([&] { return session->ResultsText(from, to, foundation != 0); });
 }
 
+// The workbook of the results (`detailed` 0) over the lengths from..to, or of the detailed
+// tables (1), as cells for the page's workbook library.
+TERVANA_API const char* tv_workbook(int detailed, const char* from, const char* to) {
+    return Guarded([&] { return session->WorkbookJson(detailed != 0, from, to); });
+}
+
 // The printed report: `parts` ticks the print window's boxes (1 the text part, 2 the
 // substitute foundation's sections, 4 the pile's intermediate values, 8 the foundation's,
 // 16 the charts page).

@@ -26,6 +26,7 @@ import { bindTextFile, fillLengthRange } from "./text_file";
 import { bindUserPile } from "./user_pile";
 import { bindVariants } from "./variants";
 import { bindWindows } from "./windows";
+import { bindWorkbooks } from "./workbook";
 
 const MODULE_MISSING =
   "Nie można uruchomić modułu obliczeniowego. Plik tervana.js musi leżeć w tym samym folderze co " +
@@ -83,6 +84,7 @@ async function start(): Promise<void> {
   bindSheet();
   bindReport();
   bindWindows();
+  bindWorkbooks();
   bindFirmDrawings();
   bindVariants();
   bindSettings();
