@@ -18,7 +18,7 @@ import { bindNormativeGrid, postPendingNormativeCell, showCalculationPage } from
 import { bindPictures, showCrossSection } from "./pictures";
 import { bindReport } from "./report";
 import { bindResults, showResults } from "./results";
-import { bindSettings, loadSettings } from "./settings";
+import { bindSettings, loadSettings, storedSettings } from "./settings";
 import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
@@ -61,16 +61,19 @@ function bindCards(): void {
 
 async function start(): Promise<void> {
   bindMessages();
+  // The module compiles while the page reads the browser's storage, whose first use takes time.
+  const module = Tervana.load();
+  const settings = storedSettings();
+  startDrafts(showDraftProblem);
   try {
-    app.tv = await Tervana.load();
+    app.tv = await module;
   } catch {
     // The commands stay hidden: without the module none of them could work.
     document.body.classList.add("failed");
     showError(MODULE_MISSING);
     return;
   }
-  loadSettings();
-  startDrafts(showDraftProblem);
+  loadSettings(settings);
   readProject();
   setDocumentHooks({ postPending, showProject });
   setCalculationHooks({ postPendingLayer: postPendingCell });
