@@ -6,6 +6,13 @@ import type { Cell, Row, Sheet } from "write-excel-file/browser";
 
 import type { WorkbookSheet } from "./module";
 
+// A control character in a text (a title may hold one) is written as the desktop's writer
+// writes it, "_x0001_", which a spreadsheet program reads back as the character; the library
+// would drop it.
+const CONTROL = /[\x00-\x08\x0b-\x1f]/g;
+const escapeControls = (text: string): string =>
+  text.replace(CONTROL, (c) => `_x${c.charCodeAt(0).toString(16).toUpperCase().padStart(4, "0")}_`);
+
 function rowsOf(sheet: WorkbookSheet): Row[] {
   const rows: Row[] = [];
   for (const cell of sheet.cells) {
@@ -14,7 +21,7 @@ function rowsOf(sheet: WorkbookSheet): Row[] {
     const cells = rows[row - 1];
     while (cells.length < column) cells.push(null);
     cells[column - 1] = (
-      typeof value === "number" ? { type: Number, value, format: cell[3] } : { type: String, value }
+      typeof value === "number" ? { type: Number, value, format: cell[3] } : { type: String, value: escapeControls(value) }
     ) as Cell;
   }
   return rows;

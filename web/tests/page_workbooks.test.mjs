@@ -25,12 +25,15 @@ after(async () => {
 });
 
 // The example as it is, or with the verification on (with design loads, so that its table
-// has the required capacities too).
-function project(example, ec7) {
-  const bytes = readFileSync(join(examplesDir, example));
-  if (!ec7) return join(examplesDir, example);
-  const file = join(scratch, example.replace(".pal", "-ec7.pal"));
-  writeFileSync(file, Buffer.concat([bytes, Buffer.from("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\n", "latin1")]));
+// has the required capacities too), or with control characters in its title, which both
+// workbooks must keep alike.
+function project(example, ec7, title) {
+  if (!ec7 && !title) return join(examplesDir, example);
+  let bytes = readFileSync(join(examplesDir, example));
+  if (title) bytes = Buffer.from(bytes.toString("latin1").replace(/FILE_TITLE=/, `FILE_TITLE=${title}`), "latin1");
+  if (ec7) bytes = Buffer.concat([bytes, Buffer.from("[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\nEC7_FTD=150\r\n", "latin1")]);
+  const file = join(scratch, example.replace(".pal", `${ec7 ? "-ec7" : ""}${title ? "-tytul" : ""}.pal`));
+  writeFileSync(file, bytes);
   return file;
 }
 
@@ -52,11 +55,12 @@ const cases = [
   ["pal-wiercony-namul.pal", true],
   ["grupa-cfa-torf.pal", false],
   ["grupa-cfa-torf.pal", true],
+  ["pal-wiercony-namul.pal", false, "\x01Podpora\x0b4\x1f "],
 ];
 
-for (const [example, ec7] of cases) {
-  test(`${example}${ec7 ? " with the verification" : ""}: both workbooks equal the desktop's cell by cell`, async () => {
-    const file = project(example, ec7);
+for (const [example, ec7, title] of cases) {
+  test(`${example}${ec7 ? " with the verification" : ""}${title ? " and control characters in its title" : ""}: both workbooks equal the desktop's cell by cell`, async () => {
+    const file = project(example, ec7, title);
     const stem = basename(file, ".pal");
     const cli = join(scratch, stem);
     const native = spawnSync(tervanaCli, ["calc", file, "--decimal-separator", ",", ...(ec7 ? ["--ec7"] : []),
