@@ -465,6 +465,26 @@ TERVANA_API const char* tv_variants_csv() {
     return Guarded([] { return session->VariantsCsv(); });
 }
 
+// The path of a first result gone through once on a project of its own (`bytes`, a project
+// file): opened, calculated, its results, pictures and document written, and then dropped.
+// The browser compiles the module's functions at their first call; the page calls this while
+// it waits for the user, so that the user's own first result does not wait for them. The open
+// project is not touched.
+TERVANA_API void tv_warm_up(const char* bytes, int length) {
+    try {
+        Session scratch(session->Separator());
+        scratch.Open(std::string_view(bytes, static_cast<std::size_t>(length)), "x.pal", false,
+                     true);
+        scratch.Calculate();
+        scratch.ResultsJson(-1);
+        scratch.CrossSectionSvgNow();
+        scratch.ProjectJson();
+        scratch.DocumentJson();
+    } catch (const std::exception&) {
+        // Only time is lost: the first result takes the longer way.
+    }
+}
+
 // Microseconds per calculation of the open project, over `times` runs of the engine alone
 // (the speed measurement of web/bench); -1 when the project does not calculate.
 TERVANA_API double tv_bench(int times) {

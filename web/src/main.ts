@@ -4,6 +4,7 @@
 import { bindCalculation, setCalculationHooks } from "./calculation";
 import { bindDocuments, offerDraftsOnce, setDocumentHooks, showDraftProblem } from "./documents";
 import { $ } from "./dom";
+import { EXAMPLES } from "./examples";
 import { bindEc7 } from "./ec7";
 import { bindEditCommands } from "./edit_commands";
 import { startDrafts } from "./drafts";
@@ -59,6 +60,15 @@ function bindCards(): void {
   });
 }
 
+// The browser compiles the module's code at its first use: while the page waits for the user,
+// an example goes once through the way of a first result, so that the user's own first result
+// finds that code ready.
+function warmUpWhenIdle(): void {
+  const warm = (): void => app.tv.warmUp(EXAMPLES["grupa-cfa-torf.pal"]);
+  if (typeof requestIdleCallback === "function") requestIdleCallback(warm, { timeout: 2000 });
+  else setTimeout(warm, 0);
+}
+
 async function start(): Promise<void> {
   bindMessages();
   // The module compiles while the page reads the browser's storage, whose first use takes time.
@@ -104,6 +114,7 @@ async function start(): Promise<void> {
   showCrossSection();
   showResults();
   document.body.classList.add("ready");
+  warmUpWhenIdle();
   await offerDraftsOnce();
 }
 

@@ -527,4 +527,8 @@ export class Tervana {
   workbook(detailed: boolean, from: string, to: string): WorkbookView {
     return this.json<WorkbookView>("tv_workbook", ["number", "string", "string"], [detailed ? 1 : 0, from, to]);
   }
+  // A first result's path gone through on a project of its own; the open one is not touched.
+  warmUp(bytes: Uint8Array): void {
+    this.withBytes([bytes], ([p]) => this.call("tv_warm_up", ["number", "number"], [p, bytes.length]));
+  }
 }
