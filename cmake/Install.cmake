@@ -31,7 +31,7 @@ install(CODE [[
 # The browser edition, as scripts/build-web.sh leaves it in TERVANA_WEB_DIR: the page and its
 # module, without the compiler's files. A build without it installs the rest.
 set(TERVANA_WEB_DIR "${PROJECT_SOURCE_DIR}/build-web" CACHE PATH "The built browser edition")
-foreach(file index.html app.js style.css tervana.js)
+foreach(file index.html app.js workbook.js style.css tervana.js)
   install(FILES "${TERVANA_WEB_DIR}/${file}" DESTINATION share/tervana/web OPTIONAL)
 endforeach()
 # Its menu "Pomoc" opens the desktop's documents from the folder Pomoc beside the page.

@@ -58,7 +58,7 @@ HOME="$ROOT/home" "$ROOT/usr/bin/tervana-cli" calc "$EXAMPLE" --pdf "$ROOT/wydru
 desktop-file-validate "$ROOT/usr/share/applications/tervana.desktop"
 
 # The browser edition: the page and its module, the same files the web build made.
-for f in index.html app.js style.css tervana.js; do
+for f in index.html app.js workbook.js style.css tervana.js; do
   cmp -s "$ROOT/usr/share/tervana/web/$f" "${WEB_OUT:-build-web}/$f" ||
     fail "the package's /usr/share/tervana/web/$f differs from the browser edition's"
 done

@@ -36,6 +36,15 @@ inline SheetCell TextCell(int row, int column, std::string text) {
 // (FormatNumber's rounding) and that many decimals in their format.
 SheetCell NumberCell(int row, int column, double number, int decimals);
 
+// The workbook's one sheet, under the name a new workbook gives its first sheet.
+inline constexpr const char* kWorkbookSheetName = "Sheet1";
+
+// The number format of a number cell: "0" for no decimals, "0.00" for two …, at most four.
+std::string NumberFormatOf(int decimals);
+
+// Whether a cell goes into the workbook at all: an empty text leaves its cell empty.
+bool IsWrittenCell(const SheetCell& cell);
+
 // The capacity table of the lengths from `from` to `to` (accepted by ValidateLengthRange),
 // with the substitute-foundation table for a pile group: lengths with 2 decimals, capacities
 // with `precision`, as the results grid shows them; below them the soil values the user

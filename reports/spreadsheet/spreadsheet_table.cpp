@@ -1,6 +1,8 @@
 // A table of many calculations (pile variants, project summary) as spreadsheet cells.
 #include "reports/spreadsheet/spreadsheet_cells.h"
 
+#include <algorithm>
+
 #include "engine/numbers.h"
 
 namespace tervana {
@@ -11,6 +13,16 @@ SheetCell NumberCell(int row, int column, double number, int decimals) {
     cell.value.emplace<double>(
         Decimal::FromDouble(number).Round(4).RoundHalfAway(decimals).ToDouble());
     return cell;
+}
+
+std::string NumberFormatOf(int decimals) {
+    const int d = std::clamp(decimals, 0, 4);
+    return d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
+}
+
+bool IsWrittenCell(const SheetCell& cell) {
+    const auto* text = std::get_if<std::string>(&cell.value);
+    return !text || !text->empty();
 }
 
 SheetCells ReportTableCells(const std::string& title, const ReportTable& table) {

@@ -48,10 +48,8 @@ public:
     explicit NumberFormats(lxw_workbook* book) {
         for (int d = 0; d <= kMost; ++d) {
             formats_[d] = workbook_add_format(book);
-            const std::string pattern =
-                d == 0 ? "0" : "0." + std::string(static_cast<std::size_t>(d), '0');
             if (formats_[d])
-                format_set_num_format(formats_[d], pattern.c_str());
+                format_set_num_format(formats_[d], NumberFormatOf(d).c_str());
         }
     }
     lxw_format* of(int decimals) const { return formats_[std::clamp(decimals, 0, kMost)]; }
@@ -65,9 +63,10 @@ private:
 lxw_error writeCell(lxw_worksheet* sheet, const SheetCell& cell, const NumberFormats& formats) {
     const auto row = static_cast<lxw_row_t>(cell.row - 1);
     const auto col = static_cast<lxw_col_t>(cell.column - 1);
+    if (!IsWrittenCell(cell))
+        return LXW_NO_ERROR;
     if (const auto* text = std::get_if<std::string>(&cell.value))
-        return text->empty() ? LXW_NO_ERROR
-                             : worksheet_write_string(sheet, row, col, text->c_str(), nullptr);
+        return worksheet_write_string(sheet, row, col, text->c_str(), nullptr);
     return worksheet_write_number(sheet, row, col, std::get<double>(cell.value),
                                   formats.of(cell.decimals));
 }
@@ -121,7 +120,7 @@ std::string writeWorkbook(const std::string& path, const SheetCells& cells) {
     lxw_workbook* book = workbook_new(path.c_str());
     if (!book)
         return failureReason(LXW_ERROR_MEMORY_MALLOC_FAILED, errno);
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, kWorkbookSheetName);
     lxw_error error = sheet ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     const NumberFormats formats(book);
     for (const SheetCell& cell : cells)

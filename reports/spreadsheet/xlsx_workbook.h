@@ -8,9 +8,9 @@
 
 namespace tervana {
 
-// Writes the cells into the first sheet of a new workbook at `path`; numbers without a
-// number format. Throws FileError with the message for the user when the file cannot be
-// written.
+// Writes the cells into the first sheet (kWorkbookSheetName) of a new workbook at `path`;
+// numbers with the format of their decimals. Throws FileError with the message for the user
+// when the file cannot be written.
 void WriteXlsxWorkbook(const std::string& path, const SheetCells& cells);
 
 }  // namespace tervana

@@ -2,11 +2,14 @@
 // measurement, not a test: a busy machine only makes the figures worse):
 //  - the calculation of every example in WebAssembly under Node against the native Google
 //    Benchmark target, both as processor time per calculation after a warm-up;
-//  - the page opened from disk in headless Chromium: the time until it is ready, and until the
-//    results of an example are on screen.
-// Goals: WebAssembly within 3× native; the first result within 1 s of opening.
-// Usage (from the repository): node --no-experimental-fetch web/bench/speed.mjs
-// The native target is built into $BENCH_DIR (default build-bench-web) when it is missing.
+//  - the page opened from disk in headless Chromium, several times, each in a fresh context:
+//    the time until the module is compiled and running, until the page is ready, and until the
+//    results of an example are on screen (its table and charts), with their medians.
+// Goals: WebAssembly within 3× native; the first result within 0.5 s of opening on a quiet
+// machine.
+// Usage (from the repository): node --no-experimental-fetch web/bench/speed.mjs [--page] [runs]
+// (--page: the page alone). The native target is built into $BENCH_DIR (default
+// build-bench-web) when it is missing.
 import { execFileSync } from "node:child_process";
 import { existsSync, readFileSync } from "node:fs";
 import { basename, join } from "node:path";
@@ -15,52 +18,82 @@ import { pathToFileURL } from "node:url";
 import { launchBrowser } from "../tests/browser.mjs";
 import { examples, loadModule, repository, webOut } from "../tests/paths.mjs";
 
-const benchDir = process.env.BENCH_DIR ?? join(repository, "build-bench-web");
-const nativeBench = join(benchDir, "bench", "calculation_bench");
-if (!existsSync(nativeBench)) {
-  execFileSync("cmake", ["-S", repository, "-B", benchDir, "-DTERVANA_ENGINE_ONLY=ON", "-DTERVANA_BENCH=ON",
-    "-DTERVANA_TESTS=OFF", "-DCMAKE_BUILD_TYPE=Release"], { stdio: "inherit" });
-  execFileSync("cmake", ["--build", benchDir, "--target", "calculation_bench"], { stdio: "inherit" });
-}
-const native = {};
-const report = JSON.parse(execFileSync(nativeBench,
-  ["--benchmark_filter=BM_Example", "--benchmark_format=json", "--benchmark_min_time=0.5"], { encoding: "utf8" }));
-for (const b of report.benchmarks) native[b.name.replace("BM_Example/", "")] = b.cpu_time / 1000;
+const pageOnly = process.argv.includes("--page");
+const runs = Number(process.argv.slice(2).find((a) => /^\d+$/.test(a)) ?? 7);
 
-const M = await loadModule();
-const cpu = () => { const u = process.cpuUsage(); return (u.user + u.system); };
-console.log("przykład                              natywnie [µs]  WebAssembly [µs]  krotność");
-let worst = 0;
-for (const file of examples()) {
-  const bytes = readFileSync(file);
-  M._tv_init(46);
-  const pointer = M._malloc(bytes.length);
-  M.HEAPU8.set(bytes, pointer);
-  M.ccall("tv_open", "string", ["number", "number", "string", "number", "number"],
-    [pointer, bytes.length, basename(file), 1, 0]);
-  M._free(pointer);
-  M._tv_bench(3000);  // the engine tiers its code up while it runs
-  const times = 2000;
-  const start = cpu();
-  M._tv_bench(times);
-  const wasm = (cpu() - start) / times;
-  const name = basename(file, ".pal").replaceAll("-", "_");
-  const ratio = wasm / native[name];
-  worst = Math.max(worst, ratio);
-  console.log(`${basename(file).padEnd(38)}${native[name].toFixed(1).padStart(13)}${wasm.toFixed(1).padStart(18)}${ratio.toFixed(2).padStart(10)}`);
-}
-console.log(`największa krotność: ${worst.toFixed(2)} (cel: najwyżej 3)`);
+async function calculationSpeed() {
+  const benchDir = process.env.BENCH_DIR ?? join(repository, "build-bench-web");
+  const nativeBench = join(benchDir, "bench", "calculation_bench");
+  if (!existsSync(nativeBench)) {
+    execFileSync("cmake", ["-S", repository, "-B", benchDir, "-DTERVANA_ENGINE_ONLY=ON", "-DTERVANA_BENCH=ON",
+      "-DTERVANA_TESTS=OFF", "-DCMAKE_BUILD_TYPE=Release"], { stdio: "inherit" });
+    execFileSync("cmake", ["--build", benchDir, "--target", "calculation_bench"], { stdio: "inherit" });
+  }
+  const native = {};
+  const report = JSON.parse(execFileSync(nativeBench,
+    ["--benchmark_filter=BM_Example", "--benchmark_format=json", "--benchmark_min_time=0.5"], { encoding: "utf8" }));
+  for (const b of report.benchmarks) native[b.name.replace("BM_Example/", "")] = b.cpu_time / 1000;
 
+  const M = await loadModule();
+  const cpu = () => { const u = process.cpuUsage(); return (u.user + u.system); };
+  console.log("przykład                              natywnie [µs]  WebAssembly [µs]  krotność");
+  let worst = 0;
+  for (const file of examples()) {
+    const bytes = readFileSync(file);
+    M._tv_init(46);
+    const pointer = M._malloc(bytes.length);
+    M.HEAPU8.set(bytes, pointer);
+    M.ccall("tv_open", "string", ["number", "number", "string", "number", "number"],
+      [pointer, bytes.length, basename(file), 1, 0]);
+    M._free(pointer);
+    M._tv_bench(3000);  // the engine tiers its code up while it runs
+    const times = 2000;
+    const start = cpu();
+    M._tv_bench(times);
+    const wasm = (cpu() - start) / times;
+    const name = basename(file, ".pal").replaceAll("-", "_");
+    const ratio = wasm / native[name];
+    worst = Math.max(worst, ratio);
+    console.log(`${basename(file).padEnd(38)}${native[name].toFixed(1).padStart(13)}${wasm.toFixed(1).padStart(18)}${ratio.toFixed(2).padStart(10)}`);
+  }
+  console.log(`największa krotność: ${worst.toFixed(2)} (cel: najwyżej 3)`);
+}
+
+if (!pageOnly) await calculationSpeed();
+
+// The page in a fresh context each time (no storage, no code kept from the run before); the
+// module's start is read inside the page, from the moment the page's navigation began.
 const { browser, close } = await launchBrowser();
-const page = await browser.newPage();
-const opened = Date.now();
-await page.goto(pathToFileURL(join(webOut, "index.html")).href);
-await page.waitForSelector("body.ready");
-const ready = Date.now() - opened;
-await page.select("#examples", "grupa-cfa-torf.pal");
-await page.click("#open-example");
-await page.click("#calculate");
-await page.waitForFunction(() => !document.querySelector("#results").hidden && document.querySelector("#picture-tension svg"));
-const result = Date.now() - opened;
+const times = [];
+for (let run = 0; run < runs; ++run) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    let create;
+    Object.defineProperty(window, "createTervana", {
+      configurable: true,
+      get: () => create,
+      set(f) {
+        create = (...a) => f(...a).then((m) => { window.tervanaModuleAt = performance.now(); return m; });
+      },
+    });
+  });
+  const opened = Date.now();
+  await page.goto(pathToFileURL(join(webOut, "index.html")).href);
+  await page.waitForSelector("body.ready");
+  const ready = Date.now() - opened;
+  await page.select("#examples", "grupa-cfa-torf.pal");
+  await page.click("#open-example");
+  await page.click("#calculate");
+  await page.waitForFunction(() => !document.querySelector("#results").hidden && document.querySelector("#picture-tension svg"));
+  const result = Date.now() - opened;
+  const module = Math.round(await page.evaluate(() => window.tervanaModuleAt));
+  times.push({ module, ready, result });
+  await context.close();
+}
 await close();
-console.log(`strona gotowa po ${ready} ms, pierwszy wynik po ${result} ms od otwarcia (cel: 1000 ms)`);
+const median = (key) => times.map((t) => t[key]).sort((a, b) => a - b)[Math.floor(times.length / 2)];
+console.log("moduł gotowy [ms]  strona gotowa [ms]  pierwszy wynik [ms]");
+for (const t of times) console.log(`${String(t.module).padStart(17)}${String(t.ready).padStart(20)}${String(t.result).padStart(21)}`);
+console.log(`mediana: moduł ${median("module")} ms, strona gotowa po ${median("ready")} ms, pierwszy wynik po ` +
+  `${median("result")} ms od otwarcia (cel: 500 ms)`);

@@ -279,6 +279,12 @@ TERVANA_API const char* tv_results_text(const char* from, const char* to, int fo
     return Guarded([&] { return session->ResultsText(from, to, foundation != 0); });
 }
 
+// The workbook of the results (`detailed` 0) over the lengths from..to, or of the detailed
+// tables (1), as cells for the page's workbook library.
+TERVANA_API const char* tv_workbook(int detailed, const char* from, const char* to) {
+    return Guarded([&] { return session->WorkbookJson(detailed != 0, from, to); });
+}
+
 // The printed report: `parts` ticks the print window's boxes (1 the text part, 2 the
 // substitute foundation's sections, 4 the pile's intermediate values, 8 the foundation's,
 // 16 the charts page).
@@ -457,6 +463,26 @@ TERVANA_API const char* tv_summary_pages(const char* date) {
 
 TERVANA_API const char* tv_variants_csv() {
     return Guarded([] { return session->VariantsCsv(); });
+}
+
+// The path of a first result gone through once on a project of its own (`bytes`, a project
+// file): opened, calculated, its results, pictures and document written, and then dropped.
+// The browser compiles the module's functions at their first call; the page calls this while
+// it waits for the user, so that the user's own first result does not wait for them. The open
+// project is not touched.
+TERVANA_API void tv_warm_up(const char* bytes, int length) {
+    try {
+        Session scratch(session->Separator());
+        scratch.Open(std::string_view(bytes, static_cast<std::size_t>(length)), "x.pal", false,
+                     true);
+        scratch.Calculate();
+        scratch.ResultsJson(-1);
+        scratch.CrossSectionSvgNow();
+        scratch.ProjectJson();
+        scratch.DocumentJson();
+    } catch (const std::exception&) {
+        // Only time is lost: the first result takes the longer way.
+    }
 }
 
 // Microseconds per calculation of the open project, over `times` runs of the engine alone

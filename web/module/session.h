@@ -152,6 +152,12 @@ public:
     // The text results file over the whole lengths from..to (empty texts: the listed range):
     // {"ok":true,"name":…} with the bytes kept for BytesOut, or {"ok":false,"messages":[…]}.
     std::string ResultsText(std::string_view from, std::string_view to, bool foundation);
+    // The desktop's workbook of the calculation (session_workbook.cpp): the capacity table of
+    // the whole lengths from..to (checked as for the text file), or with `detailed` the
+    // detailed tables; each with the verification to PN-EN 1997-1 when the run made it.
+    // {"ok":true,"name":…,"sheets":[{"name":…,"cells":[[row,column,text] or
+    // [row,column,number,format],…]}]} or {"ok":false,"messages":[…]}.
+    std::string WorkbookJson(bool detailed, std::string_view from, std::string_view to) const;
 
     // The choices of the print window, its texts as typed, and the date for the pages' feet.
     struct ReportRequest {
@@ -267,6 +273,8 @@ private:
     // The project's name without ".pal" (or the companion file's extension): the first part
     // of the names of its downloads.
     std::string BaseName() const;
+    // The name the desktop proposes for a workbook of `contents` ("wyniki").
+    std::string WorkbookName(std::string_view contents) const;
     // The name the project is downloaded under: its file's, "projekt.pal" for a project never
     // saved, and a companion file's name with ".pal" in place of its extension.
     std::string SaveName() const;

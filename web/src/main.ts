@@ -4,6 +4,7 @@
 import { bindCalculation, setCalculationHooks } from "./calculation";
 import { bindDocuments, offerDraftsOnce, setDocumentHooks, showDraftProblem } from "./documents";
 import { $ } from "./dom";
+import { EXAMPLES } from "./examples";
 import { bindEc7 } from "./ec7";
 import { bindEditCommands } from "./edit_commands";
 import { startDrafts } from "./drafts";
@@ -18,7 +19,7 @@ import { bindNormativeGrid, postPendingNormativeCell, showCalculationPage } from
 import { bindPictures, showCrossSection } from "./pictures";
 import { bindReport } from "./report";
 import { bindResults, showResults } from "./results";
-import { bindSettings, loadSettings } from "./settings";
+import { bindSettings, loadSettings, storedSettings } from "./settings";
 import { bindSheet } from "./sheet";
 import { app, changed, readProject } from "./state";
 import { bindTabs, selectTab } from "./tabs";
@@ -26,6 +27,7 @@ import { bindTextFile, fillLengthRange } from "./text_file";
 import { bindUserPile } from "./user_pile";
 import { bindVariants } from "./variants";
 import { bindWindows } from "./windows";
+import { bindWorkbooks } from "./workbook";
 
 const MODULE_MISSING =
   "Nie można uruchomić modułu obliczeniowego. Plik tervana.js musi leżeć w tym samym folderze co " +
@@ -58,18 +60,30 @@ function bindCards(): void {
   });
 }
 
+// The browser compiles the module's code at its first use: while the page waits for the user,
+// an example goes once through the way of a first result, so that the user's own first result
+// finds that code ready.
+function warmUpWhenIdle(): void {
+  const warm = (): void => app.tv.warmUp(EXAMPLES["grupa-cfa-torf.pal"]);
+  if (typeof requestIdleCallback === "function") requestIdleCallback(warm, { timeout: 2000 });
+  else setTimeout(warm, 0);
+}
+
 async function start(): Promise<void> {
   bindMessages();
+  // The module compiles while the page reads the browser's storage, whose first use takes time.
+  const module = Tervana.load();
+  const settings = storedSettings();
+  startDrafts(showDraftProblem);
   try {
-    app.tv = await Tervana.load();
+    app.tv = await module;
   } catch {
     // The commands stay hidden: without the module none of them could work.
     document.body.classList.add("failed");
     showError(MODULE_MISSING);
     return;
   }
-  loadSettings();
-  startDrafts(showDraftProblem);
+  loadSettings(settings);
   readProject();
   setDocumentHooks({ postPending, showProject });
   setCalculationHooks({ postPendingLayer: postPendingCell });
@@ -83,6 +97,7 @@ async function start(): Promise<void> {
   bindSheet();
   bindReport();
   bindWindows();
+  bindWorkbooks();
   bindFirmDrawings();
   bindVariants();
   bindSettings();
@@ -99,6 +114,7 @@ async function start(): Promise<void> {
   showCrossSection();
   showResults();
   document.body.classList.add("ready");
+  warmUpWhenIdle();
   await offerDraftsOnce();
 }
 

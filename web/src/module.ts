@@ -233,6 +233,20 @@ export interface DraftView {
   layers?: number;
 }
 
+// A workbook as the desktop writes it: its sheets, each with its cells, rows and columns
+// counted from 1; a number cell carries its number format ("0.00").
+export type WorkbookCell = [number, number, string] | [number, number, number, string];
+export interface WorkbookSheet {
+  name: string;
+  cells: WorkbookCell[];
+}
+export interface WorkbookView {
+  ok: boolean;
+  name?: string;
+  sheets?: WorkbookSheet[];
+  messages?: string[];
+}
+
 export class Tervana {
   private constructor(private readonly m: EmscriptenModule) {}
 
@@ -508,5 +522,13 @@ export class Tervana {
   resultsText(from: string, to: string, foundation: boolean): { outcome: Outcome; bytes: Uint8Array } {
     const outcome = this.json<Outcome>("tv_results_text", ["string", "string", "number"], [from, to, foundation ? 1 : 0]);
     return { outcome, bytes: outcome.ok ? this.bytesOf("tv_bytes", "tv_bytes_length") : new Uint8Array() };
+  }
+  // The results workbook over the lengths from..to, or the detailed one.
+  workbook(detailed: boolean, from: string, to: string): WorkbookView {
+    return this.json<WorkbookView>("tv_workbook", ["number", "string", "string"], [detailed ? 1 : 0, from, to]);
+  }
+  // A first result's path gone through on a project of its own; the open one is not touched.
+  warmUp(bytes: Uint8Array): void {
+    this.withBytes([bytes], ([p]) => this.call("tv_warm_up", ["number", "number"], [p, bytes.length]));
   }
 }

@@ -11,7 +11,7 @@ import { app } from "./state";
 const STORAGE_KEY = "tervana-ustawienia";
 const PRINT_BOXES = ["#report-text", "#report-foundation", "#report-pile-values", "#report-foundation-values", "#report-charts"];
 
-function stored(): Uint8Array {
+export function storedSettings(): Uint8Array {
   try {
     const text = localStorage.getItem(STORAGE_KEY) ?? "";
     return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
@@ -38,9 +38,9 @@ function tickReportBoxes(print: boolean[]): void {
   PRINT_BOXES.forEach((id, i) => ($<HTMLInputElement>(id).checked = print[i]));
 }
 
-// The stored settings into effect before anything is shown.
-export function loadSettings(): void {
-  app.tv.loadSettings(stored());
+// The stored settings (storedSettings) into effect before anything is shown.
+export function loadSettings(bytes: Uint8Array): void {
+  app.tv.loadSettings(bytes);
   tickReportBoxes(app.tv.settings().print);
 }
 

@@ -218,4 +218,33 @@ describe("the reports", () => {
     assert.equal(outcome.ok, false);
     assert.ok(outcome.messages.includes("Błędny przedział długości pala."));
   });
+
+  // The results workbook takes its lengths as the text file does, and each workbook is named
+  // as the desktop proposes it: after the project file, or alone for a project never saved.
+  test("the workbooks: the text file's check of the lengths, the desktop's names", () => {
+    const workbook = (detailed, from, to) =>
+      JSON.parse(text("tv_workbook", ["number", "string", "string"], [detailed ? 1 : 0, from, to]));
+    open(readFileSync(examples()[0]), "hala.pal", { separator: "," });
+    text("tv_calculate");
+    for (const [from, to] of [["1", "500"], ["x", ""], ["9", "3"]]) {
+      const refused = workbook(false, from, to);
+      const text_ = JSON.parse(text("tv_results_text", ["string", "string", "number"], [from, to, 0]));
+      assert.equal(refused.ok, false, `${from}..${to}`);
+      assert.deepEqual(refused.messages, text_.messages, `${from}..${to}`);
+    }
+    const { from, to } = JSON.parse(text("tv_results", ["number"], [-1]));
+    assert.equal(workbook(false, String(from), String(to)).name, "hala - wyniki.xlsx");
+    assert.equal(workbook(true, "", "").name, "hala - wyniki szczegółowe.xlsx");
+    // The same inputs as a draft of a project never saved.
+    const bytes = readFileSync(examples()[0]);
+    const pointer = M._malloc(bytes.length);
+    M.HEAPU8.set(bytes, pointer);
+    assert.equal(JSON.parse(text("tv_restore", ["number", "number", "number", "number", "string", "number"],
+      [pointer, bytes.length, pointer, 0, "", 0])).ok, true);
+    M._free(pointer);
+    assert.equal(workbook(true, "", "").ok, false, "no results before a calculation");
+    text("tv_calculate");
+    assert.equal(workbook(false, String(from), String(to)).name, "wyniki.xlsx");
+    assert.equal(workbook(true, "", "").name, "wyniki szczegółowe.xlsx");
+  });
 });

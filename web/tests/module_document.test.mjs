@@ -134,3 +134,29 @@ test("the bytes of a save change nothing until they are said to be written", () 
   assert.equal(tv.document().name, "kopia.pal");
   assert.equal(tv.json("tv_draft").worth, false);
 });
+
+// The page's warm-up at its first idle moment goes through a first result on another project:
+// the open project, its results, its modified mark, the bytes of its last file and its undo
+// steps stay as they were, whatever the warm-up is given.
+test("the warm-up leaves the open project, its results and its history as they were", () => {
+  const M = tv.module;
+  tv.open(example("pal-wiercony-namul.pal"), "pal-wiercony-namul.pal");
+  assert.equal(tv.calculate().ran, true);
+  tv.saved();
+  tv.setField("Edit16", "8,00");
+  const state = () => ({
+    project: tv.json("tv_project"), document: tv.document(), history: M._tv_history(),
+    results: tv.json("tv_results", ["number"], [-1]), calculation: tv.text("tv_calculation_json"),
+    file: Buffer.from(M.HEAPU8.slice(M._tv_bytes(), M._tv_bytes() + M._tv_bytes_length())),
+  });
+  const before = state();
+  assert.equal(before.document.modified, true);
+  assert.equal(before.history, 1, "an edit to undo");
+  for (const bytes of [example("grupa-cfa-torf.pal"), Buffer.from("[MAIN]\r\nnie projekt\r\n"), Buffer.alloc(0)]) {
+    const p = M._malloc(Math.max(bytes.length, 1));
+    M.HEAPU8.set(bytes, p);
+    M._tv_warm_up(p, bytes.length);
+    M._free(p);
+    assert.deepEqual(state(), before);
+  }
+});

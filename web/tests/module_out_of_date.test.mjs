@@ -1,7 +1,7 @@
 // Results out of date in the module: every kind of edit after a calculation marks them, taking
 // the edit back clears the mark, and no download pairs the inputs of now with the results of
-// another run: the text file, the sheet and the CAD script are refused with the line the page
-// shows, and the saved project keeps no result rows until the next calculation.
+// another run: the text file, the sheet, the CAD script and the workbooks are refused with the
+// line the page shows, and the saved project keeps no result rows until the next calculation.
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
@@ -43,6 +43,11 @@ const downloads = [
   ["the results text file", resultsText],
   ["the calculation sheet", () => tv.json("tv_sheet", ["number"], [-1])],
   ["the CAD script", () => tv.json("tv_cad")],
+  ["the results workbook", () => {
+    const { from, to } = tv.json("tv_results", ["number"], [-1]);
+    return tv.json("tv_workbook", ["number", "string", "string"], [0, String(from), String(to)]);
+  }],
+  ["the detailed workbook", () => tv.json("tv_workbook", ["number", "string", "string"], [1, "", ""])],
 ];
 
 function calculated() {

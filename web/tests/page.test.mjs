@@ -243,8 +243,7 @@ test("the list of what only the desktop program does names exactly what the page
   const listed = await page.$$eval("#desktop-only li", (items) => items.map((i) => i.textContent.trim()));
   assert.deepEqual(listed, [
     "rejestracja plików .pal w systemie i codzienne sprawdzanie nowej wersji programu,",
-    "uruchamianie programu Rigmont Hestora (obliczenie sztywności pala),",
-    "arkusze kalkulacyjne (.xlsx): biblioteki zapisu arkuszy nie ma w wersji dla przeglądarki.",
+    "uruchamianie programu Rigmont Hestora (obliczenie sztywności pala).",
   ]);
   const offered = {
     "#show-report": "Drukuj raport", "#show-detailed": "Wyniki szczegółowe", "#save-cad": "Skrypt CAD",
@@ -254,12 +253,13 @@ test("the list of what only the desktop program does names exactly what the page
     "#show-firm-drawings": "Pale prefabrykowane…", "#undo": "Cofnij", "#redo": "Ponów", "#show-help": "Pomoc…",
     "#save-project-as": "Zapisz jako…", "#variants-csv": "Zapisz do pliku CSV…", "#summary-csv": "Zapisz do pliku CSV…",
     "#print-summary": "Drukuj (także do PDF)…", "#print-detailed": "Drukuj…",
+    "#save-xlsx": "Zapisz arkusz XLSX", "#save-detailed-xlsx": "Zapisz do pliku XLSX",
   };
   for (const [id, caption] of Object.entries(offered)) {
     assert.equal(await page.$eval(id, (b) => b.textContent.trim()), caption);
     assert.ok(listed.every((l) => !l.includes(caption)), caption);
   }
-  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek|cofn|csv|pomoc|instrukcj|ostatni/i.test(l)));
+  assert.ok(listed.every((l) => !/wydruk|szczegółowe|skrypt|wykresie|ustawienia|dobór|zestawienie|użytkownika|rysunek|cofn|csv|pomoc|instrukcj|ostatni|arkusz|xlsx/i.test(l)));
 });
 
 // "Pokaż rysunek pala" opens the firm's drawing of the current length from the folder
