@@ -33,7 +33,7 @@ done
 
 ui_tests=$build/tests/ui_tests
 cli=$build/cli/tervana-cli
-for program in "$ui_tests" "$cli"; do
+for program in "$ui_tests" "$build/tests/graphics_tests" "$build/tests/chart_widgets_tests" "$cli"; do
   [ -x "$program" ] || { echo "screenshots.sh: $program is not built" >&2; exit 2; }
 done
 
@@ -47,16 +47,19 @@ mkdir -p "$out/dialogs"
 
 # The Polish desktop the pictures show; no administrator's or user's settings of this machine.
 export LANG=pl_PL.UTF-8 LC_ALL=pl_PL.UTF-8 TERVANA_SYSTEM_SETTINGS= XDG_CONFIG_HOME=$work/config
-window_tests() { # folder, test filter
+window_tests() { # test program, folder, test filter
   if [ "$platform" = xcb ]; then
-    TERVANA_SCREENSHOTS=$1 QT_QPA_PLATFORM=xcb \
-      xvfb-run -a -s "-screen 0 1920x1200x24" "$ui_tests" --gtest_filter="$2" >"$work/log" 2>&1
+    TERVANA_SCREENSHOTS=$2 QT_QPA_PLATFORM=xcb \
+      xvfb-run -a -s "-screen 0 1920x1200x24" "$1" --gtest_filter="$3" >"$work/log" 2>&1
   else
-    TERVANA_SCREENSHOTS=$1 QT_QPA_PLATFORM=offscreen "$ui_tests" --gtest_filter="$2" >"$work/log" 2>&1
-  fi || { cat "$work/log" >&2; echo "screenshots.sh: the window tests $2 failed" >&2; exit 1; }
+    TERVANA_SCREENSHOTS=$2 QT_QPA_PLATFORM=offscreen "$1" --gtest_filter="$3" >"$work/log" 2>&1
+  fi || { cat "$work/log" >&2; echo "screenshots.sh: the tests $3 failed" >&2; exit 1; }
 }
-window_tests "$out" '*Screenshots*'
-window_tests "$out/dialogs" 'DialogLayout.NoCaptionIsClipped'
+window_tests "$ui_tests" "$out" '*Screenshots*'
+window_tests "$ui_tests" "$out/dialogs" 'DialogLayout.NoCaptionIsClipped'
+# The pictures of every example and the chart boxes of the group.
+window_tests "$build/tests/graphics_tests" "$out" '*SavedForTheDocumentationWhenAsked*'
+window_tests "$build/tests/chart_widgets_tests" "$out" '*SavedWhenAsked*'
 
 # One page of a PDF as a picture; the page is the first whose text holds the words given
 # (pages move as the report grows, their headings do not).
