@@ -6,7 +6,7 @@ if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-pdf-dev qt6-translations-l10n libxlsxwriter-dev
+  qt6-base-dev qt6-pdf-dev qt6-translations-l10n libxlsxwriter-dev libminizip-dev
   xvfb xauth openbox
   python3 g++-aarch64-linux-gnu qemu-user
   xdg-utils libfile-mimeinfo-perl desktop-file-utils shared-mime-info libglib2.0-bin

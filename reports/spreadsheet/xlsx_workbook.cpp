@@ -13,6 +13,7 @@
 
 #include "files/disk.h"
 #include "files/file_error.h"
+#include "reports/spreadsheet/xlsx_exact_numbers.h"
 
 namespace tervana {
 
@@ -132,7 +133,9 @@ std::string writeWorkbook(const std::string& path, const SheetCells& cells) {
     const int systemError = errno;
     if (error == LXW_NO_ERROR)
         error = closed;
-    return error == LXW_NO_ERROR ? std::string() : failureReason(error, systemError);
+    if (error != LXW_NO_ERROR)
+        return failureReason(error, systemError);
+    return WriteExactNumbers(path, cells);
 }
 
 }  // namespace

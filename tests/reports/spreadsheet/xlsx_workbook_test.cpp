@@ -5,6 +5,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -135,6 +136,39 @@ TEST(XlsxWorkbook, NumbersCarryTheFormatOfTheirDecimals) {
     EXPECT_EQ(values.at("B1"), "99.5");  // the value as a table with 1 decimal shows it
     EXPECT_EQ(values.at("C1"), "99");
     std::filesystem::remove(path);
+}
+
+// The library writes 16 digits of a number's binary value ("847.0700000000001"); the file
+// holds the decimal the cell stands for, which a formula or another program reads, and the
+// package stays whole for the unzip tool's test.
+TEST(XlsxWorkbook, TheFileHoldsTheDecimalsTheCellsStandFor) {
+    testing::TempFolder dir;
+    const auto path = dir / "wyniki.xlsx";
+    const struct {
+        const char* ref;
+        SheetCell cell;
+        const char* written;
+    } cases[] = {
+        {"A1", NumberCell(1, 1, 847.07, 2), "847.07"},
+        {"B1", NumberCell(1, 2, 946.93, 2), "946.93"},
+        {"C1", NumberCell(1, 3, 9.95, 2), "9.95"},
+        {"D1", NumberCell(1, 4, 999123.45, 2), "999123.45"},
+        {"E1", NumberCell(1, 5, 0.1 + 0.2, 2), "0.3"},
+        {"F1", NumberCell(1, 6, 1507.35 / 0.9 * 0.9, 2), "1507.35"},
+        {"G1", NumberCell(1, 7, -216.77, 2), "-216.77"},
+        {"H1", NumberCell(1, 8, -0.001, 2), "0"},
+        {"AB30", NumberCell(30, 28, 0.85, 2), "0.85"},
+    };
+    SheetCells cells{TextCell(1, 9, "847.0700000000001")};
+    for (const auto& c : cases)
+        cells.push_back(c.cell);
+    WriteXlsxWorkbook(path.string(), cells);
+    const std::map<std::string, std::string> values = CellValues(SheetXml(path));
+    for (const auto& c : cases)
+        EXPECT_EQ(values.at(c.ref), c.written) << c.ref;
+    EXPECT_EQ(std::system(("unzip -tqq '" + path.string() + "'").c_str()), 0);
+    // A text that looks like a number is the text the cell holds (a shared string).
+    EXPECT_NE(values.at("I1"), "847.07");
 }
 
 TEST(XlsxWorkbook, AFolderThatDoesNotExistIsAFileError) {
