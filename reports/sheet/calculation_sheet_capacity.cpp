@@ -20,8 +20,6 @@ std::string Interpolated(const std::string& symbols, const std::string& numbers,
     return symbols + " = " + numbers;
 }
 
-namespace {
-
 // The critical depth: 10 m, or 10 (13 for bored piles) times √(D'/0.4).
 void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& span, SheetWriter& w,
                    const std::string& symbol) {
@@ -39,6 +37,8 @@ void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& spa
                   (factor == 13 ? " (pal wiercony)" : ""),
               kInterpolationRef);
 }
+
+namespace {
 
 // qr and Np of a base in the soil of `soil` with the values `q`, `sp`, `np` of the row.
 void BaseCapacity(const SheetInput& in, const CalcRow& soil, const BaseTrace& t, double qrmax,

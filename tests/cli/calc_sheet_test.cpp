@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -683,16 +684,30 @@ TEST(CalculationSheet, EveryLineOfTheVerificationsSectionHolds) {
                 const std::string sheet = SheetOf(project, row.at("Lc"));
                 const std::size_t at = sheet.find("Weryfikacja wg PN-EN 1997-1\n");
                 ASSERT_NE(at, std::string::npos) << name;
-                SheetChecker checker;
+                // Read as a whole sheet: every number the verification uses is derived above.
+                SheetChecker checker(true);
                 std::istringstream lines(sheet);
                 int calculations = 0;
                 bool inSection = false;
+                std::set<std::string> derived;
                 for (std::string line; std::getline(lines, line);) {
                     EXPECT_EQ(checker.Check(line), "") << name << " Lc " << row.at("Lc");
                     inSection = inSection || line.find(". Weryfikacja wg PN-EN 1997-1") != std::string::npos;
-                    calculations += inSection && line.find(" = ") != line.rfind(" = ");
+                    const bool calculation = line.find(" = ") != line.rfind(" = ");
+                    calculations += inSection && calculation;
+                    // The calculated resistances and the drag are computed on the sheet from
+                    // the characteristic run's layers, never stated bare.
+                    const std::size_t start = line.find_first_not_of(' ');
+                    const std::string text = start == std::string::npos ? "" : line.substr(start);
+                    for (const char* symbol : {"Rb,cal = ", "Rs,cal = ", "Rs,t,cal = ", "Tn,k = "})
+                        if (inSection && text.rfind(symbol, 0) == 0) {
+                            EXPECT_TRUE(calculation || text.find(" = 0 kN") != std::string::npos)
+                                << name << " Lc " << row.at("Lc") << ": " << line;
+                            derived.insert(symbol);
+                        }
                 }
                 EXPECT_GE(calculations, 8) << name << " Lc " << row.at("Lc");
+                EXPECT_EQ(derived.size(), 4u) << name << " Lc " << row.at("Lc");
             }
             fs::remove(project);
         }
