@@ -100,6 +100,11 @@ void WriteCalculated(const SheetInput& in, const Ec7LengthCheck& l, SheetWriter&
     if (run)
         WriteCharacteristicDerivation(in, *run, w);
     if (p.m2) {
+        // mn of the run at γm = 1.0: its drag gives another radius rn than the project's.
+        if (run && p.mn && p.Tn.Sign() != 0)
+            NegativeFrictionFactor(*run, w);
+        if (run)
+            w.Subheading("Opory jednego pala w grupie z γm i m równymi 1.0");
         w.Formula("Rb,cal = m2·Np = " + Num(*p.m2, 2) + "·" + Num(p.Np, 2) + " " +
                   Result(*p.m2 * p.Np, p.Rb));
         w.Formula("Rs,cal = m2·m1·Ns = " + Num(*p.m2, 2) + "·" + Num(p.m1.value_or(1), 2) + "·" +

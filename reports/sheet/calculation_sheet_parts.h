@@ -130,6 +130,8 @@ void WriteCharacteristicDerivation(const SheetInput& project, const SheetInput& 
 // The critical depth hc of the soil of row `soil` with the span the run took.
 void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& span, SheetWriter& w,
                    const std::string& symbol);
+// A group's mn of negative friction at the base: rn from Tn and σ, then min(…; 1).
+void NegativeFrictionFactor(const SheetInput& in, SheetWriter& w);
 
 // The Calc rows of the shaft from the head down to `last` (the rows below the head).
 std::vector<std::size_t> ShaftRows(const SheetInput& in, std::size_t last);

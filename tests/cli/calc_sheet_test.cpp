@@ -671,13 +671,18 @@ TEST(CalculationSheet, EveryLineOfTheVerificationsSectionHolds) {
         "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=750\r\nEC7_FTD=120.5\r\nEC7_XI3=1.45\r\n"
         "EC7_XI4=1.05\r\nEC7_STIFF_STRUCTURE=1\r\n",
     };
-    const char* projects[] = {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal",
-                              "prefabrykowany-poszerzony-nasyp.pal"};
-    for (const char* name : projects)
+    // The last a group whose drag at γm 1.0 gives an mn below 1 of its own, other than the
+    // project's: the mn that Tn,k takes must be derived in the section.
+    const fs::path projects[] = {fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal",
+                                 fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal",
+                                 fs::path(TERVANA_EXAMPLES_DIR) /
+                                     "prefabrykowany-poszerzony-nasyp.pal",
+                                 fs::path(TERVANA_TESTS_DIR) / "cli/sheets/grupa-tarcie-mn.pal"};
+    for (const fs::path& source : projects)
         for (const char* section : sections) {
-            const fs::path project = TemporaryFile(std::string("ec7-") + name);
-            std::ofstream(project, std::ios::binary)
-                << ReadText(fs::path(TERVANA_EXAMPLES_DIR) / name) << section;
+            const std::string name = source.filename().string();
+            const fs::path project = TemporaryFile("ec7-" + name);
+            std::ofstream(project, std::ios::binary) << ReadText(source) << section;
             const auto rows = ListedRows(RunCli("calc " + Quoted(project) + " --json").out);
             ASSERT_FALSE(rows.empty()) << name;
             for (const auto& row : rows) {
