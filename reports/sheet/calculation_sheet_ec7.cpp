@@ -284,12 +284,17 @@ void WriteTension(const SheetInput& in, const Ec7Verification& v, const Ec7Lengt
 
 void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w) {
     w.Heading(kEc7Heading);
+    if (const std::optional<std::string> note = Ec7PageNote(v))
+        w.Verbatim(SheetLine::Kind::SectionHeader, *note);
     // The method line of every page, said here without a second "=": a line of the sheet
     // with two is a calculation, and this one is none.
     w.Text("Opory pala obliczono metodą PN-83/B-02482 ze współczynnikami γm i m równymi 1.0; "
            "współczynniki częściowe, korelacyjne i modelu przyjął użytkownik.");
     if (v.ran)
         w.Text(Ec7FrameLine(v.factors));
+    // The user's note, as typed, in the section (and at the head of each of its pages).
+    if (const std::optional<std::string> annex = v.ran ? Ec7AnnexLine(v.factors) : std::nullopt)
+        w.Verbatim(SheetLine::Kind::Text, *annex);
     if (!v.ran) {
         w.Text("Weryfikacji nie wykonano:");
         for (const std::string& p : v.problems)

@@ -115,6 +115,25 @@ TEST_F(CalcEc7, JsonCarriesItsOwnFieldOnlyWhenItRan) {
     EXPECT_EQ(off.out.find("\"ec7\""), std::string::npos);
 }
 
+// The national annex or project note of the file (Windows-1250) is said under the frame of the
+// text results and given whole in the JSON; a file without it gives an empty one.
+TEST_F(CalcEc7, TheAnnexNoteIsPrintedAndInTheJson) {
+    const fs::path file =
+        Project(std::string(kSection) + "EC7_ANNEX_NOTE=za\xb3\xb9" "cznik krajowy NA\r\n");
+    const auto text = Calc(file, "--decimal-separator ,");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("wartości użytkownika, jak podano przy współczynnikach.\n"
+                            "Załącznik krajowy lub uwaga projektu: załącznik krajowy NA\n"),
+              std::string::npos)
+        << text.out;
+    const auto json = Calc(file, "--json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"annex_note\":\"załącznik krajowy NA\""), std::string::npos);
+    const auto without = Calc(Project(kSection), "--json");
+    EXPECT_NE(without.out.find("\"annex_note\":\"\""), std::string::npos);
+    EXPECT_EQ(Calc(Project(kSection), "").out.find("Załącznik krajowy"), std::string::npos);
+}
+
 // ξ typed in the file replace table A.10's, and the text and the JSON name them the user's.
 // Lc = 13 m by hand from Rb,cal = 1507,35, Rs,cal = 986,80 and Rs,t,cal = 794,41 kN, γRd = 1,10:
 // Rc,k = min(2494,15/1,50; 2494,15/1,30) = min(1662,77; 1918,58) = 1662,77 (ξ3 governs);
