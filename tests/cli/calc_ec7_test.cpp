@@ -398,6 +398,35 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
         << refused.out;
 }
 
+// Boreholes whose ranges differ: the lengths some project lacks are not verified, and the text
+// names them as the JSON lists them; the table holds only the common lengths.
+TEST_F(SummaryEc7, TheTextNamesTheLengthsSomeBoreholesLack) {
+    const std::string section = "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\n";
+    const fs::path a = Borehole("otwor1.pal", "0.50", section);
+    std::string shorter = tervana::ReadFileBytes(Borehole("otwor2.pal", "0.50", ""));
+    const std::string end = "RESULTS_LENGTH_RANGE_END=16";
+    ASSERT_NE(shorter.find(end), std::string::npos);
+    shorter.replace(shorter.find(end), end.size(), "RESULTS_LENGTH_RANGE_END=14");
+    const fs::path b = dir_ / "otwor2.pal";
+    tervana::WriteFileAtomically(b, shorter);
+    const std::string cli = "XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                            TERVANA_CLI_PATH + " summary '" + a.string() + "' '" + b.string() +
+                            "' --ec7";
+    const auto text = RunShell(cli + " --decimal-separator ,");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nUwaga: Długości pala Lc = 15,00 m i 16,00 m nie występują we "
+                            "wszystkich projektach, więc ich nie zweryfikowano.\n"),
+              std::string::npos)
+        << text.out;
+    const std::string table = text.out.substr(text.out.find("\nLc [m]"));
+    EXPECT_NE(table.find("\n 14,00 "), std::string::npos) << table;
+    EXPECT_EQ(table.find("\n 15,00 "), std::string::npos) << table;
+    const auto json = RunShell(cli + " --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"uncommon_Lc\":[15,16]"), std::string::npos)
+        << json.out.substr(json.out.find("\"ec7\""), 400);
+}
+
 // summary --ec7 --json carries every number of the text table, and each project's own
 // resistances, whose mean and minimum are the table's.
 TEST_F(SummaryEc7, JsonGivesTheNumbersOfTheTextTable) {
