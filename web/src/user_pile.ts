@@ -35,7 +35,7 @@ function show(view: UserPileView): void {
   $<HTMLElement>("#user-pile-reduction").hidden = view.shaftVariable !== 1;
   // A bored technology takes the table's coefficients: the user's stay as typed, not editable,
   // with the reason below them.
-  for (const input of all<HTMLInputElement>("#user-pile-coefficients input")) input.disabled = view.coefficientsNotUsed !== "";
+  for (let i = 0; i < 18; ++i) $<HTMLInputElement>(`[data-user=c${i}]`).disabled = view.coefficientsNotUsed !== "";
   const note = $<HTMLElement>("#user-pile-coefficients-note");
   note.textContent = view.coefficientsNotUsed;
   note.hidden = view.coefficientsNotUsed === "";
