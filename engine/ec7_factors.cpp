@@ -71,6 +71,7 @@ Ec7Factors FactorsOf(const Ec7Settings& s, Ec7PileKind kind, int n, bool nFromPr
     f.gammaG = Used(s.gammaG, recommended.gammaG, kEc7ActionSource);
     f.gammaQ = Used(s.gammaQ, recommended.gammaQ, kEc7ActionSource);
     f.modelFactorNote = s.modelFactorNote;
+    f.annexNote = s.annexNote;
     return f;
 }
 

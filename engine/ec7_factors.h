@@ -47,6 +47,7 @@ struct Ec7Factors {
     int xiColumn = 1;            // the n of table A.10's column taken (5 for n = 6)
     Ec7UsedFactor gammaB, gammaS, gammaT, gammaST, gammaRd, gammaG, gammaQ;
     std::string modelFactorNote;
+    std::string annexNote;  // the settings' national annex or project note
 };
 
 // The factors of the settings for a pile of the given kind and n profiles: a ξ the user typed

@@ -107,8 +107,11 @@ void GradeByStandard(Ec7ProjectResistances& r, const CalculationResult& standard
 Ec7ProjectResistances CharacteristicResistances(const Project& project,
                                                 const CalculationResult& standard,
                                                 char separator) {
-    Ec7ProjectResistances r =
-        CalculatedResistances(project, RunCharacteristicCalculation(project, separator));
+    auto run = std::make_shared<Ec7CharacteristicRun>();
+    run->result = RunCharacteristicCalculation(project, separator, &run->trace);
+    Ec7ProjectResistances r = CalculatedResistances(project, run->result);
+    for (Ec7CalculatedLength& l : r.lengths)
+        l.run = run;
     GradeByStandard(r, standard);
     r.label = project.fileTitle;
     return r;

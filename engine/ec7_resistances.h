@@ -4,6 +4,7 @@
 // and tension resistances and the drag of one pile, for a group with the group's reductions.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ struct Ec7StandardGrade {
     bool correct() const { return grade == LengthGrade::Correct && groupPasses; }
 };
 
+// The characteristic run itself, with the values it rounded, so that a page can derive each
+// resistance from the layers' q and t at γm = 1.0 without running anything again.
+struct Ec7CharacteristicRun {
+    CalculationResult result;
+    CalculationTrace trace;
+};
+
 // One candidate length of the characteristic run.
 struct Ec7CalculatedLength {
     Decimal Z;   // depth of the pile base [m ppt]
@@ -46,6 +54,9 @@ struct Ec7CalculatedLength {
     // The standard's grade of the same length in the project's own run; empty when that run
     // did not grade it (its analysis of the normative conditions was off).
     std::optional<Ec7StandardGrade> standard;
+    // The run the length comes from, when its caller kept it (one project's verification);
+    // shared by every length of the project.
+    std::shared_ptr<const Ec7CharacteristicRun> run;
 };
 
 // One project's part in the verification.
@@ -80,7 +91,7 @@ Ec7ProjectResistances CalculatedResistances(const Project& project,
 void GradeByStandard(Ec7ProjectResistances& resistances, const CalculationResult& standard);
 
 // All three: the characteristic run, its resistances graded by the project's own run,
-// labelled with the project's title.
+// labelled with the project's title; each length keeps the run with its trace.
 Ec7ProjectResistances CharacteristicResistances(const Project& project,
                                                 const CalculationResult& standard, char separator);
 

@@ -69,6 +69,10 @@ struct Ec7Settings {
 
     Ec7Drag drag = Ec7Drag::Action;
 
+    // The national annex or project note the user's values rely on, printed with the
+    // verification wherever it is printed; empty when none is named.
+    std::string annexNote;
+
     friend bool operator==(const Ec7Settings&, const Ec7Settings&) = default;
 };
 
@@ -80,6 +84,9 @@ enum class Ec7PileKind {
     Cfa,     // tabl. A.8: the pile "CFA"
 };
 Ec7PileKind Ec7PileKindOf(int pileType, int technology);
+
+// The caption of the annex note, in the forms and before the note wherever it is printed.
+inline constexpr const char* kEc7AnnexCaption = "Załącznik krajowy lub uwaga projektu";
 
 // Where a factor's value comes from, as the calculation sheet prints it.
 inline constexpr const char* kEc7UserValue = "wartość użytkownika";

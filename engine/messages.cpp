@@ -103,8 +103,8 @@ const std::pair<MessageCode, const char*> kTexts[] = {
      "Określ długość odcinka redukcji oporów na pobocznicy pala z poszerzoną podstawą."},
     {C::UserCoefficientsEmpty, "Określ współczynniki technologiczne pala użytkownika."},
     {C::IdilOutOfRange,
-     "Błędna wartość ID/IL warstwy gruntu nr {1} ({2}). Wartość ID/IL musi leżeć w przedziale "
-     "od -10 do 10."},
+     "Błędna wartość ID/IL warstwy gruntu nr {1} ({2}): {3}. Wartość ID/IL musi leżeć w "
+     "przedziale od -10 do 10."},
     {C::DensityIndexOutOfRange,
      "Błędna wartość stopnia zagęszczenia ID warstwy gruntu nr {1} ({2}): {3}. Tablice normy "
      "obejmują grunty niespoiste o ID od {4} do {5}."},

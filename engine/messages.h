@@ -73,7 +73,7 @@ enum class MessageCode {
     UserReductionLengthEmpty,
     UserCoefficientsEmpty,
     // Limits of physical sense, after the checks above.
-    IdilOutOfRange,  // args: layer number, ID/IL with 2 decimals
+    IdilOutOfRange,  // args: layer number, soil name, ID/IL with 2 decimals
     // ID or IL beyond the standard's tables: args layer number, soil name, the value, and for
     // ID the lower and upper limit, for IL the upper limit (all with 2 decimals).
     DensityIndexOutOfRange,

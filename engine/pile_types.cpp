@@ -75,6 +75,14 @@ std::string TechnologyName(int technology) {
     return kTechnologies[static_cast<std::size_t>(technology - 1)];
 }
 
+std::optional<std::string> UserCoefficientsNotUsed(int pileType, int technology) {
+    if (pileType != kUserPileType || !IsBoredTechnology(technology) ||
+        TechnologyName(technology).empty())
+        return std::nullopt;
+    return "Technologia wykonania „" + TechnologyName(technology) + "”: " +
+           kTableCoefficientsOfUserPile + ".";
+}
+
 TechnologyList FillTechnologyList(int pileType) {
     TechnologyList list;
     if (pileType < 1 || pileType > kPileTypeCount)

@@ -41,6 +41,11 @@ inline bool IsBoredTechnology(int technology) {
 inline constexpr const char* kTableCoefficientsOfUserPile =
     "współczynniki technologiczne wg tablicy dla tej technologii, nie wartości użytkownika";
 
+// Why the user pile's own eighteen coefficients are not used, as the dialog that holds them
+// says it: "Technologia wykonania „…”: współczynniki technologiczne wg tablicy …"; nullopt
+// when the pile is not the user's or its technology drives it.
+std::optional<std::string> UserCoefficientsNotUsed(int pileType, int technology);
+
 // The entry shown in the pile-type list for a code ("-" for kinds not offered); "" outside 1..15.
 std::string PileTypeEntry(int pileType);
 // The fifteen entries in code order, as the list "Rodzaj pala" holds them.

@@ -121,7 +121,7 @@ void CheckIndex(Checker& c, std::size_t i) {
         c.Add(MessageCode::LiquidityIndexOutOfRange,
               {number, name, value, FormatNumber(2, kMaxLiquidityIndex, c.separator)});
     else if (!(std::fabs(x) <= kMaxIdil))
-        c.Add(MessageCode::IdilOutOfRange, {number, value});
+        c.Add(MessageCode::IdilOutOfRange, {number, name, value});
 }
 
 void CheckLayerLimits(Checker& c) {

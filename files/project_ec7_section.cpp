@@ -131,6 +131,9 @@ void WriteEc7Section(IniDocument& d, const Ec7Settings& s) {
         d.Set(kEc7, k.key, v ? FileDecimal(*v) : "");
     }
     d.Set(kEc7, "EC7_DRAG", s.drag == Ec7Drag::Action ? "1" : "2");
+    // Written only when named, last: a file without a note keeps the bytes it had.
+    if (!s.annexNote.empty())
+        d.Set(kEc7, "EC7_ANNEX_NOTE", s.annexNote);
 }
 
 void ReadEc7Section(const IniDocument& d, Ec7Settings& s) {
@@ -172,6 +175,7 @@ void ReadEc7Section(const IniDocument& d, Ec7Settings& s) {
             s.*k.field = *v;
     if (auto drag = r.Choice("EC7_DRAG", 1, 2))
         s.drag = *drag == 1 ? Ec7Drag::Action : Ec7Drag::InResistance;
+    s.annexNote = r.Value("EC7_ANNEX_NOTE");
 }
 
 }  // namespace tervana::pal

@@ -75,6 +75,7 @@ const KeyItem kItems[] = {
     {"EC7_GAMMA_ST", "współczynnik częściowy γs,t"},
     {"EC7_GAMMA_RD", "współczynnik modelu γRd"},
     {"EC7_MODEL_FACTOR_NOTE", "uzasadnienie γRd"},
+    {"EC7_ANNEX_NOTE", "załącznik krajowy lub uwaga projektu"},
     {"EC7_GAMMA_G", "współczynnik częściowy γG"},
     {"EC7_GAMMA_Q", "współczynnik częściowy γQ"},
     {"EC7_GAMMA_B_USER", "znacznik wartości użytkownika γb"},

@@ -94,6 +94,21 @@ std::string Ec7FrameLine(const Ec7Factors& f) {
                           "użytkownika, jak podano przy współczynnikach.");
 }
 
+std::optional<std::string> Ec7AnnexLine(const Ec7Factors& f) {
+    if (f.annexNote.find_first_not_of(" \t") == std::string::npos)
+        return std::nullopt;
+    return std::string(kEc7AnnexCaption) + ": " + f.annexNote;
+}
+
+std::optional<std::string> Ec7PageNote(const Ec7Verification& v) {
+    if (!v.ran)
+        return std::nullopt;
+    const std::optional<std::string> annex = Ec7AnnexLine(v.factors);
+    if (!annex)
+        return std::nullopt;
+    return std::string(kEc7Heading) + " – " + *annex;
+}
+
 std::optional<std::string> Ec7ProfileCountStatement(const Ec7Factors& f) {
     if (f.nFromProjects || f.n <= 1)
         return std::nullopt;
@@ -127,6 +142,9 @@ std::vector<std::string> Ec7HeaderLines(const Ec7Verification& v, char sep) {
     std::vector<std::string> lines = {Ec7MethodLine(sep)};
     if (v.ran)
         lines.push_back(Ec7FrameLine(v.factors));
+    if (v.ran)
+        if (std::optional<std::string> annex = Ec7AnnexLine(v.factors))
+            lines.push_back(std::move(*annex));
     if (!v.ran) {
         lines.push_back("Weryfikacji nie wykonano:");
         lines.insert(lines.end(), v.problems.begin(), v.problems.end());

@@ -25,6 +25,13 @@ inline constexpr const char* kEc7Heading = "Weryfikacja wg PN-EN 1997-1";
 // whether the factors are the recommended values or partly the user's.
 std::string Ec7FrameLine(const Ec7Factors& factors);
 
+// "Załącznik krajowy lub uwaga projektu: …" of the note the user named; nullopt without one.
+std::optional<std::string> Ec7AnnexLine(const Ec7Factors& factors);
+
+// The words at the head of every page of the verification's part when the user named an
+// annex or project note (the note cut to one line by the page); nullopt without one.
+std::optional<std::string> Ec7PageNote(const Ec7Verification& v);
+
 // ", przyjęto wartości dla n = 5" where n falls between the columns of table A.10; "" else.
 std::string Ec7XiColumnNote(const Ec7Factors& factors);
 

@@ -65,6 +65,7 @@ void WriteFactors(std::ostream& out, const Ec7Factors& f) {
     for (const auto& [key, factor] : used)
         WriteFactor(o.Key(key), *factor);
     o.Put("model_factor_note", JsonString(f.modelFactorNote));
+    o.Put("annex_note", JsonString(f.annexNote));
 }
 
 std::string GradeKey(const std::optional<Ec7StandardGrade>& g) {

@@ -13,24 +13,42 @@ namespace {
 constexpr double kLeft = 1.5, kRight = 19.5, kBottom = 27.5;
 constexpr std::uint32_t kRed = 0xFF0000;
 
+// A new page of the part, headed by the note the user named (cut to one line), if any;
+// returns the y its content starts at. The font and colour are the caller's again after it.
+double NewPage(PageCanvas& page, const std::string& note) {
+    page.newPage();
+    if (note.empty())
+        return 1.5;
+    const PageFont font = page.font();
+    page.useFont("Tahoma", 7);
+    page.useColour(page_colours::kNoteGrey);
+    const std::vector<std::string> wrapped = WrapLines(page.font(), kRight - kLeft, note);
+    std::string line = wrapped.empty() ? note : wrapped.front();
+    if (wrapped.size() > 1) {
+        const std::vector<std::string> shorter =
+            WrapLines(page.font(), kRight - kLeft - page.textWidth(" …"), note);
+        line = (shorter.empty() ? std::string() : shorter.front()) + " …";
+    }
+    page.text(kLeft, 0.9, line);
+    page.useFont(font.family.c_str(), font.points, font.bold, font.underline);
+    page.useColour(page_colours::kBlack);
+    return 1.5;
+}
+
 // A wrapped line at y, on a new page when it would not fit; returns the y below it. A line
 // taller than a page (a long note) fills the page and goes on on the next one.
-double Line(PageCanvas& page, double y, const std::string& text) {
+double Line(PageCanvas& page, double y, const std::string& text, const std::string& note) {
     const double h = page.wrappedHeight(kLeft, kRight, text);
-    if (y + h > kBottom && h <= kBottom - 1.5) {
-        page.newPage();
-        y = 1.5;
-    }
+    if (y + h > kBottom && h <= kBottom - 1.5)
+        y = NewPage(page, note);
     if (y + h <= kBottom) {
         page.wrappedText(kLeft, y, kRight, text);
         return y + h + 0.1;
     }
     const double step = LineSpacing(page.font());
     for (const std::string& line : WrapLines(page.font(), kRight - kLeft, text)) {
-        if (y + step > kBottom) {
-            page.newPage();
-            y = 1.5;
-        }
+        if (y + step > kBottom)
+            y = NewPage(page, note);
         if (!line.empty())
             page.text(kLeft, y, line);
         y += step;
@@ -40,7 +58,7 @@ double Line(PageCanvas& page, double y, const std::string& text) {
 
 // The table: column widths of the table scaled to the page's width; captions split at their
 // unit so that they stack.
-double Table(PageCanvas& page, double y, const ReportTable& table) {
+double Table(PageCanvas& page, double y, const ReportTable& table, const std::string& note) {
     double total = 0;
     for (const TableColumn& c : table.columns)
         total += c.width;
@@ -63,10 +81,8 @@ double Table(PageCanvas& page, double y, const ReportTable& table) {
     };
     y = header(y);
     for (const TableRow& r : table.rows) {
-        if (y + 0.45 > kBottom) {
-            page.newPage();
-            y = header(1.5);
-        }
+        if (y + 0.45 > kBottom)
+            y = header(NewPage(page, note));
         page.useFont("Tahoma", 6);
         page.useColour(r.failing ? kRed : page_colours::kBlack);
         double x = kLeft;
@@ -86,12 +102,12 @@ double Table(PageCanvas& page, double y, const ReportTable& table) {
 void LayOutEc7Part(PageCanvas& page, const Ec7Verification& v, const PrintSelection& selection,
                   const ReportStyle& style) {
     const char sep = style.separator;
-    page.newPage();
+    const std::string note = Ec7PageNote(v).value_or("");
     page.useFont("Verdana", 9, true);
-    double y = Line(page, 1.5, std::string(kEc7Heading));
+    double y = Line(page, NewPage(page, note), std::string(kEc7Heading), note);
     page.useFont("Tahoma", 8);
     for (const std::string& line : Ec7HeaderLines(v, sep))
-        y = Line(page, y, line);
+        y = Line(page, y, line, note);
     if (!v.ran)
         return;
     ReportTable table = Ec7Table(v, sep);
@@ -111,12 +127,12 @@ void LayOutEc7Part(PageCanvas& page, const Ec7Verification& v, const PrintSelect
         reasons.push_back("Lc = " + r.cells.front().text + " m: " + verdict.text + ".");
         verdict.text = "nie spełnia";
     }
-    y = Table(page, y + 0.2, table);
+    y = Table(page, y + 0.2, table, note);
     page.useFont("Tahoma", 8);
     for (const std::string& line : reasons)
-        y = Line(page, y, line);
+        y = Line(page, y, line, note);
     for (const std::string& line : Ec7ShortestLines(v, std::nullopt, sep, false))
-        y = Line(page, y, line);
+        y = Line(page, y, line, note);
 }
 
 }  // namespace tervana

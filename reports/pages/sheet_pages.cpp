@@ -15,6 +15,8 @@ constexpr double kLeft = 3.0, kSubheading = 3.2, kIndent = 3.6, kTextRight = 16.
                  kRight = 19.5;
 // The running line (the sheet's name and "Strona X z Y") under the header band, then the lines.
 constexpr double kRunningY = 3.0, kTop = 3.8, kBottom = 27.0;
+// A section's note under the running line, above the first line of the page.
+constexpr double kNoteStep = 0.35;
 // The signature block: two columns with a line to sign under each.
 constexpr double kSignatureHeight = 2.2, kSecondSignature = 11.5, kSignatureLine = 6.5;
 
@@ -117,8 +119,8 @@ std::vector<SheetLine> SplitTallLines(PageCanvas& page, const std::vector<SheetL
     std::vector<SheetLine> out;
     out.reserve(lines.size());
     for (const SheetLine& l : lines) {
-        if (l.kind == SheetLine::Kind::PageHeader || l.kind == SheetLine::Kind::Signatures ||
-            LineHeight(page, l) <= kBottom - kTop) {
+        if (l.kind == SheetLine::Kind::PageHeader || l.kind == SheetLine::Kind::SectionHeader ||
+            l.kind == SheetLine::Kind::Signatures || LineHeight(page, l) <= kBottom - kTop) {
             out.push_back(l);
             continue;
         }
@@ -136,7 +138,7 @@ std::vector<SheetLine> SplitTallLines(PageCanvas& page, const std::vector<SheetL
 std::vector<Placed> Layout(PageCanvas& page, const std::vector<SheetLine>& lines, int& pages) {
     std::vector<const SheetLine*> flow;
     for (const SheetLine& l : lines)
-        if (l.kind != SheetLine::Kind::PageHeader)
+        if (l.kind != SheetLine::Kind::PageHeader && l.kind != SheetLine::Kind::SectionHeader)
             flow.push_back(&l);
     std::vector<double> heights;
     for (const SheetLine* l : flow)
@@ -225,14 +227,26 @@ void PaintLine(PageCanvas& page, const Placed& at) {
     }
 }
 
-// The frame of a page with the sheet's own title, and the running line under it.
-void DrawSheetPage(PageCanvas& page, const std::string& running, int number, int pages) {
+// The frame of a page with the sheet's own title, and the running line under it; the note of
+// the section on the page, when it has one, under that, cut to the line.
+void DrawSheetPage(PageCanvas& page, const std::string& running, int number, int pages,
+                   const std::string& note = {}) {
     DrawPortraitFrame(page, UpperCase(kSheetTitle));
     page.useFont("Tahoma", 7);
     page.useColour(page_colours::kNoteGrey);
     page.text(kLeft, kRunningY, running);
     const std::string of = "Strona " + std::to_string(number) + " z " + std::to_string(pages);
     page.text(kRight - page.textWidth(of), kRunningY, of);
+    if (note.empty())
+        return;
+    const std::vector<std::string> wrapped = WrapLines(page.font(), kRight - kLeft, note);
+    std::string line = wrapped.empty() ? note : wrapped.front();
+    if (wrapped.size() > 1) {
+        const std::vector<std::string> shorter =
+            WrapLines(page.font(), kRight - kLeft - page.textWidth(" …"), note);
+        line = (shorter.empty() ? std::string() : shorter.front()) + " …";
+    }
+    page.text(kLeft, kRunningY + kNoteStep, line);
 }
 
 }  // namespace
@@ -247,12 +261,26 @@ std::vector<PrintedPage> LayOutCalculationSheet(const std::vector<SheetLine>& li
     int count = 1;
     const std::vector<SheetLine> flow = SplitTallLines(page, lines);
     const std::vector<Placed> placed = Layout(page, flow, count);
+    // The section's note heads every page from the one that holds the first line after it
+    // (the section's heading, which it follows).
+    const SheetLine* section = nullptr;
+    for (const SheetLine& l : flow)
+        if (l.kind == SheetLine::Kind::SectionHeader)
+            section = &l;
+    int noteFrom = count;
+    for (const Placed& at : placed)
+        if (section && at.line > section) {
+            noteFrom = at.page;
+            break;
+        }
+    const auto note = [&](int p) { return section && p >= noteFrom ? section->text : std::string(); };
     int current = 0;
-    DrawSheetPage(page, running, 1, count);
+    DrawSheetPage(page, running, 1, count, note(0));
     for (const Placed& at : placed) {
         while (current < at.page) {
             page.newPage();
-            DrawSheetPage(page, running, ++current + 1, count);
+            ++current;
+            DrawSheetPage(page, running, current + 1, count, note(current));
         }
         PaintLine(page, at);
     }

@@ -537,7 +537,7 @@ std::string CalculationSheetText(const std::vector<SheetLine>& lines) {
     constexpr std::size_t kColumn = 100;
     std::string text;
     for (const SheetLine& l : lines) {
-        if (l.kind == SheetLine::Kind::PageHeader)
+        if (l.kind == SheetLine::Kind::PageHeader || l.kind == SheetLine::Kind::SectionHeader)
             continue;
         if (l.kind == SheetLine::Kind::Signatures) {
             text +=

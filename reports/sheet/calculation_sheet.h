@@ -29,6 +29,10 @@ struct SheetLine {
         // Not a line of the sheet: the words that name the sheet at the top of every page
         // (the project file and the length). The text form leaves it out.
         PageHeader,
+        // Not a line of the sheet either: the words at the head of every page that holds a
+        // line after it (a section's note, as the national annex of the verification). The
+        // text form leaves it out.
+        SectionHeader,
         // The block "Opracował: … Sprawdził: …" with lines to sign.
         Signatures,
     };

@@ -20,8 +20,6 @@ std::string Interpolated(const std::string& symbols, const std::string& numbers,
     return symbols + " = " + numbers;
 }
 
-namespace {
-
 // The critical depth: 10 m, or 10 (13 for bored piles) times √(D'/0.4).
 void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& span, SheetWriter& w,
                    const std::string& symbol) {
@@ -39,6 +37,8 @@ void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& spa
                   (factor == 13 ? " (pal wiercony)" : ""),
               kInterpolationRef);
 }
+
+namespace {
 
 // qr and Np of a base in the soil of `soil` with the values `q`, `sp`, `np` of the row.
 void BaseCapacity(const SheetInput& in, const CalcRow& soil, const BaseTrace& t, double qrmax,
@@ -192,7 +192,14 @@ void WriteBase(const SheetInput& in, SheetWriter& w) {
     if (row.P.value_or(0) == 2 && t && t->below) {
         const CalcRow& next = in.result.calc[in.calcIndex + 1];
         w.Subheading("Podstawa na granicy warstw: warstwa poniżej (" + SoilOf(next) + ")");
-        w.Text("qrmax2 = " + Num(row.Qrmax2, 2) + " kPa (qrmax warstwy poniżej)", Ref("tabl. 1"));
+        // Derived where the sheet first uses it, as the base's own qrmax is.
+        if (round2(Dec(next.Gm) * Dec(next.Qmax)) == row.Qrmax2.value_or(0))
+            w.Formula("qrmax2 = γm·q = " + Num(next.Gm, 2) + "·" + Num(next.Qmax, 2) + " ≈ " +
+                          Num(row.Qrmax2, 2) + " kPa (qrmax warstwy poniżej)",
+                      Ref("tabl. 1"));
+        else
+            w.Text("qrmax2 = " + Num(row.Qrmax2, 2) + " kPa (qrmax warstwy poniżej)",
+                   Ref("tabl. 1"));
         w.Text("Sp2 = " + Num(row.Sp2, 1) + " (Sp warstwy poniżej, jak w parametrach warstw)");
         BaseCapacity(in, next, *t->below, row.Qrmax2.value_or(0), row.Qr2.value_or(0),
                      row.Sp2.value_or(0), row.Np2.value_or(0), "2", w);

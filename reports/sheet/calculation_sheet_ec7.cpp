@@ -52,6 +52,9 @@ void XiLine(const char* symbol, const Ec7Xi& xi, SheetWriter& w) {
     // A typed ξ is named as the user's before it is divided; the table's value is cited by
     // the n line above.
     const std::string source = xi.byUser ? std::string(kEc7UserValue) + "; " + kEc7Ref : kEc7Ref;
+    // The value divided is stated first, the table's or the user's, with its source.
+    if (xi.atOne || xi.divided)
+        w.Text(s + " przed podzieleniem przez 1.1: " + Factor(xi.table), xi.source());
     if (xi.atOne)
         w.Formula(s + ": " + Factor(xi.table) + "/1.1 mniejsze od 1.00, przyjęto 1.00", source);
     else if (xi.divided)
@@ -88,12 +91,20 @@ void WriteFactors(const Ec7Verification& v, SheetWriter& w) {
     }
 }
 
-// The calculated resistances of the length: from the characteristic run, a group's with its
-// reductions.
-void WriteCalculated(const Ec7LengthCheck& l, SheetWriter& w) {
+// The calculated resistances of the length: from the characteristic run, derived from its
+// layers where the verification kept it, a group's with its reductions.
+void WriteCalculated(const SheetInput& in, const Ec7LengthCheck& l, SheetWriter& w) {
     const Ec7CalculatedLength& p = l.projects.front();
     w.Subheading("Opory obliczone metodą PN-83/B-02482 z γm i m równymi 1.0");
+    const std::optional<SheetInput> run = CharacteristicInput(in, p);
+    if (run)
+        WriteCharacteristicDerivation(in, *run, w);
     if (p.m2) {
+        // mn of the run at γm = 1.0: its drag gives another radius rn than the project's.
+        if (run && p.mn && p.Tn.Sign() != 0)
+            NegativeFrictionFactor(*run, w);
+        if (run)
+            w.Subheading("Opory jednego pala w grupie z γm i m równymi 1.0");
         w.Formula("Rb,cal = m2·Np = " + Num(*p.m2, 2) + "·" + Num(p.Np, 2) + " " +
                   Result(*p.m2 * p.Np, p.Rb));
         w.Formula("Rs,cal = m2·m1·Ns = " + Num(*p.m2, 2) + "·" + Num(p.m1.value_or(1), 2) + "·" +
@@ -103,7 +114,7 @@ void WriteCalculated(const Ec7LengthCheck& l, SheetWriter& w) {
         if (p.mn)
             w.Formula("Tn,k = mn·|Tn| = " + Num(*p.mn, 2) + "·" + Num(-p.Tn, 2) + " " +
                       Result(*p.mn * -p.Tn, p.Tnk));
-    } else {
+    } else if (!run) {
         w.Text("Rb,cal = " + Kn(p.Rb) + ": opór podstawy Np");
         w.Text("Rs,cal = " + Kn(p.Rs) + ": opór pobocznicy Ns");
         w.Text("Rs,t,cal = " + Kn(p.Rst) + ": opór pobocznicy przy wyciąganiu Nsw");
@@ -126,12 +137,16 @@ void WriteCharacteristic(const char* symbol, const char* cal, const Ec7Character
               kEc7Ref);
 }
 
-// γ·X of a typed characteristic load, as the verification rounded it.
-void LoadPart(const char* symbol, const Decimal& gamma, const std::optional<Decimal>& typed,
-              const std::optional<Decimal>& part, SheetWriter& w) {
-    if (typed && part)
-        w.Formula(std::string(symbol) + " = " + Factor(gamma) + "·" + Num(*typed, 2) + " " +
-                  Result(gamma * *typed, *part));
+// γ·X of a typed characteristic load, as the verification rounded it, after the load as
+// typed.
+void LoadPart(const char* load, const char* symbol, const Decimal& gamma,
+              const std::optional<Decimal>& typed, const std::optional<Decimal>& part,
+              SheetWriter& w) {
+    if (!typed || !part)
+        return;
+    w.Text(std::string(load) + " = " + Kn(*typed));
+    w.Formula(std::string(symbol) + " = " + Factor(gamma) + "·" + Num(*typed, 2) + " " +
+              Result(gamma * *typed, *part));
 }
 
 // The design load of the characteristic ones: γG·Gk + γQ·Qk.
@@ -179,8 +194,10 @@ void WriteCompression(const SheetInput& in, const Ec7Verification& v, const Ec7L
     const Ec7Actions& a = v.actions;
     const Ec7Settings& typed = in.project.ec7;
     if (a.input == Ec7Loads::Characteristic) {
-        LoadPart("γG·Gk", f.gammaG.value, typed.permanentCompression, a.permanentCompression, w);
-        LoadPart("γQ·Qk", f.gammaQ.value, typed.variableCompression, a.variableCompression, w);
+        LoadPart("Gk", "γG·Gk", f.gammaG.value, typed.permanentCompression,
+                 a.permanentCompression, w);
+        LoadPart("Qk", "γQ·Qk", f.gammaQ.value, typed.variableCompression, a.variableCompression,
+                 w);
         CombinedLoad("γG·Gk", "γQ·Qk", a.permanentCompression, a.variableCompression,
                      a.compression, w);
         w.Text(std::string("Fc,d: ") + kEc7Combination + ".", "PN-EN 1990, 6.4.3.2");
@@ -241,8 +258,9 @@ void WriteTension(const SheetInput& in, const Ec7Verification& v, const Ec7Lengt
     const Ec7Actions& a = v.actions;
     const Ec7Settings& typed = in.project.ec7;
     if (a.input == Ec7Loads::Characteristic) {
-        LoadPart("γG·Gt,k", f.gammaG.value, typed.permanentTension, a.permanentTension, w);
-        LoadPart("γQ·Qt,k", f.gammaQ.value, typed.variableTension, a.variableTension, w);
+        LoadPart("Gt,k", "γG·Gt,k", f.gammaG.value, typed.permanentTension, a.permanentTension,
+                 w);
+        LoadPart("Qt,k", "γQ·Qt,k", f.gammaQ.value, typed.variableTension, a.variableTension, w);
         CombinedLoad("γG·Gt,k", "γQ·Qt,k", a.permanentTension, a.variableTension, a.tension, w);
     }
     if (!t.Ftd) {
@@ -266,12 +284,17 @@ void WriteTension(const SheetInput& in, const Ec7Verification& v, const Ec7Lengt
 
 void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w) {
     w.Heading(kEc7Heading);
+    if (const std::optional<std::string> note = Ec7PageNote(v))
+        w.Verbatim(SheetLine::Kind::SectionHeader, *note);
     // The method line of every page, said here without a second "=": a line of the sheet
     // with two is a calculation, and this one is none.
     w.Text("Opory pala obliczono metodą PN-83/B-02482 ze współczynnikami γm i m równymi 1.0; "
            "współczynniki częściowe, korelacyjne i modelu przyjął użytkownik.");
     if (v.ran)
         w.Text(Ec7FrameLine(v.factors));
+    // The user's note, as typed, in the section (and at the head of each of its pages).
+    if (const std::optional<std::string> annex = v.ran ? Ec7AnnexLine(v.factors) : std::nullopt)
+        w.Verbatim(SheetLine::Kind::Text, *annex);
     if (!v.ran) {
         w.Text("Weryfikacji nie wykonano:");
         for (const std::string& p : v.problems)
@@ -286,7 +309,7 @@ void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w) {
         w.Text("Długości pala Lc = " + Num(in.out.Lc, 2) + " m nie zweryfikowano.");
         return;
     }
-    WriteCalculated(*l, w);
+    WriteCalculated(in, *l, w);
     WriteCompression(in, v, *l, w);
     WriteTension(in, v, *l, w);
     w.Subheading("Wynik");

@@ -235,40 +235,6 @@ void Overburden(const SheetInput& in, const CalcRow& at, const LevelTrace& t, Sh
     w.Formula("σ = Σ h·γ = " + terms + " = " + Rounded(t.sigma, at.Sigma.value_or(0), 2) + " kPa");
 }
 
-// mn of negative friction: the radius rn from Tn and σ, then the expression before min(…; 1).
-void NegativeFrictionFactor(const SheetInput& in, SheetWriter& w) {
-    const CalculationContext& c = in.result.context;
-    const CalcRow& row = in.base();
-    const LevelTrace* t = in.traceOf(row);
-    if (!(t && t->rn && t->mn && row.Mn)) {
-        w.Text("mn: brak tarcia negatywnego", kMnRef);
-        return;
-    }
-    const CalcRow* from = nullptr;
-    for (const CalcRow& r : in.result.calc)
-        if (r.Z.value_or(0) == t->rnFrom)
-            from = &r;
-    if (!from)
-        return;
-    const LevelTrace* tf = in.traceOf(*from);
-    w.Subheading("Współczynnik tarcia negatywnego mn: Tn i σ z poziomu " + LevelName(*from));
-    if (tf)
-        Overburden(in, *from, *tf, w);
-    const std::string rn = Exact(*t->rn, 3);
-    w.Formula("rn = √(Tn/σ/π) = √(" + Num(-Dec(from->Tnsum), 2) + "/" + Num(from->Sigma, 2) +
-                  "/3.14159) = " + rn + " m",
-              kMnRef);
-    const std::string b = Num(c.group_width, 2), a = Num(c.group_length, 2);
-    w.Formula("(2·rn + B)·(2·rn + A)/(n·π·rn·rn) = (2·" + rn + " + " + b + ")·(2·" + rn + " + " +
-                  a + ")/(" + std::to_string(c.pile_count) + "·3.14159·" + rn + "·" + rn +
-                  ") = " + Exact(*t->mn, 2),
-              kMnRef);
-    const Decimal mn = *t->mn < 1 ? *t->mn : Decimal(1);
-    w.Formula("mn = min((2·rn + B)·(2·rn + A)/(n·π·rn·rn); 1) = min(" + Exact(*t->mn, 2) +
-                  "; 1) = " + Rounded(mn, row.Mn.value_or(0), 2),
-              kMnRef);
-}
-
 // The slices of the substitute foundation's shaft, each on one line: NsFz,i, NswFz,i and in
 // the negative-friction layers TnFz,i.
 void SubstituteShaft(const SheetInput& in, SheetWriter& w) {
@@ -360,6 +326,40 @@ void SubstituteBase(const SheetInput& in, SheetWriter& w) {
 }
 
 }  // namespace
+
+// mn of negative friction: the radius rn from Tn and σ, then the expression before min(…; 1).
+void NegativeFrictionFactor(const SheetInput& in, SheetWriter& w) {
+    const CalculationContext& c = in.result.context;
+    const CalcRow& row = in.base();
+    const LevelTrace* t = in.traceOf(row);
+    if (!(t && t->rn && t->mn && row.Mn)) {
+        w.Text("mn: brak tarcia negatywnego", kMnRef);
+        return;
+    }
+    const CalcRow* from = nullptr;
+    for (const CalcRow& r : in.result.calc)
+        if (r.Z.value_or(0) == t->rnFrom)
+            from = &r;
+    if (!from)
+        return;
+    const LevelTrace* tf = in.traceOf(*from);
+    w.Subheading("Współczynnik tarcia negatywnego mn: Tn i σ z poziomu " + LevelName(*from));
+    if (tf)
+        Overburden(in, *from, *tf, w);
+    const std::string rn = Exact(*t->rn, 3);
+    w.Formula("rn = √(Tn/σ/π) = √(" + Num(-Dec(from->Tnsum), 2) + "/" + Num(from->Sigma, 2) +
+                  "/3.14159) = " + rn + " m",
+              kMnRef);
+    const std::string b = Num(c.group_width, 2), a = Num(c.group_length, 2);
+    w.Formula("(2·rn + B)·(2·rn + A)/(n·π·rn·rn) = (2·" + rn + " + " + b + ")·(2·" + rn + " + " +
+                  a + ")/(" + std::to_string(c.pile_count) + "·3.14159·" + rn + "·" + rn +
+                  ") = " + Exact(*t->mn, 2),
+              kMnRef);
+    const Decimal mn = *t->mn < 1 ? *t->mn : Decimal(1);
+    w.Formula("mn = min((2·rn + B)·(2·rn + A)/(n·π·rn·rn); 1) = min(" + Exact(*t->mn, 2) +
+                  "; 1) = " + Rounded(mn, row.Mn.value_or(0), 2),
+              kMnRef);
+}
 
 void WriteGroup(const SheetInput& in, SheetWriter& w) {
     w.Heading("Współczynniki grupy pali");

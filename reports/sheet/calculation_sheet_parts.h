@@ -118,6 +118,20 @@ void WriteCapacities(const SheetInput& in, SheetWriter& w);
 void WriteConditions(const SheetInput& in, SheetWriter& w);
 void WriteVerdict(const SheetInput& in, SheetWriter& w);
 void WriteEc7(const SheetInput& in, const Ec7Verification& v, SheetWriter& w);
+// The sheet's input over the characteristic run of a length of the verification, at the same
+// length as `project`; nullopt when the length holds no run.
+std::optional<SheetInput> CharacteristicInput(const SheetInput& project,
+                                              const Ec7CalculatedLength& p);
+// Np, Ns, Nsw and Tn of that run derived from its layers (for a single pile as Rb,cal,
+// Rs,cal, Rs,t,cal and Tn,k).
+void WriteCharacteristicDerivation(const SheetInput& project, const SheetInput& characteristic,
+                                   SheetWriter& w);
+
+// The critical depth hc of the soil of row `soil` with the span the run took.
+void CriticalDepth(const SheetInput& in, const CalcRow& soil, const Decimal& span, SheetWriter& w,
+                   const std::string& symbol);
+// A group's mn of negative friction at the base: rn from Tn and σ, then min(…; 1).
+void NegativeFrictionFactor(const SheetInput& in, SheetWriter& w);
 
 // The Calc rows of the shaft from the head down to `last` (the rows below the head).
 std::vector<std::size_t> ShaftRows(const SheetInput& in, std::size_t last);

@@ -79,6 +79,19 @@ void RatioLine(const SheetInput& in, const CalcRow& r, const std::string& symbol
         w.Text("J = " + Num(*t->embedment->joint, 2) + " (wskaźniki warstw nośnych powyżej)");
 }
 
+// The depth the embedment of the base's level is counted from: the level above the run of
+// levels of the base's soil that the count added up (the head, the bottom of the
+// negative-friction layers or the top of the soil).
+Decimal EmbeddedFrom(const SheetInput& in) {
+    const std::vector<CalcRow>& calc = in.result.calc;
+    const CalcRow& base = in.base();
+    std::size_t i = in.calcIndex;
+    while (i > 0 && calc[i - 1].Kod == base.Kod && calc[i - 1].IDIL == base.IDIL &&
+           calc[i - 1].ZNosny.value_or(0) > 0)
+        --i;
+    return i > 0 ? Dec(calc[i - 1].Z) : Decimal();
+}
+
 void Embedment(const SheetInput& in, SheetWriter& w) {
     const CalcRow& row = in.base();
     const LevelTrace* t = in.traceOf(row);
@@ -115,9 +128,18 @@ void Embedment(const SheetInput& in, SheetWriter& w) {
     } else {
         w.Text("ln,min = " + Num(row.MinZagl, 2) + " m");
     }
-    w.Text("ln = " + Num(row.ZNosny, 2) +
-           " m: zagłębienie w gruncie nośnym tego samego rodzaju poniżej spodu zwieńczenia i "
-           "warstw z tarciem negatywnym");
+    // Where the bottom of the negative-friction layers starts the count, ln is the depth
+    // below it.
+    const Decimal frictionBottom = Dec(in.result.context.negative_friction_bottom).Round(2);
+    if (frictionBottom.Sign() > 0 && EmbeddedFrom(in) == frictionBottom &&
+        Dec(row.Z) - frictionBottom == Dec(row.ZNosny))
+        w.Formula("ln = Z − spąg warstw z tarciem negatywnym = " + Depth(row.Z) + " − " +
+                  Num(frictionBottom, 2) + " = " + Num(row.ZNosny, 2) +
+                  " m: zagłębienie w gruncie nośnym poniżej warstw z tarciem negatywnym");
+    else
+        w.Text("ln = " + Num(row.ZNosny, 2) +
+               " m: zagłębienie w gruncie nośnym tego samego rodzaju poniżej spodu zwieńczenia i "
+               "warstw z tarciem negatywnym");
     if (t && t->embedment && t->embedment->joint)
         w.Text("Wskaźnik liczony łącznie z warstwami nośnymi powyżej (J)");
     RatioLine(in, row, t && t->embedment && t->embedment->joint ? "Σ ln/ln,min" : "ln/ln,min", w);

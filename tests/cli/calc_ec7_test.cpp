@@ -115,6 +115,25 @@ TEST_F(CalcEc7, JsonCarriesItsOwnFieldOnlyWhenItRan) {
     EXPECT_EQ(off.out.find("\"ec7\""), std::string::npos);
 }
 
+// The national annex or project note of the file (Windows-1250) is said under the frame of the
+// text results and given whole in the JSON; a file without it gives an empty one.
+TEST_F(CalcEc7, TheAnnexNoteIsPrintedAndInTheJson) {
+    const fs::path file =
+        Project(std::string(kSection) + "EC7_ANNEX_NOTE=za\xb3\xb9" "cznik krajowy NA\r\n");
+    const auto text = Calc(file, "--decimal-separator ,");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("wartości użytkownika, jak podano przy współczynnikach.\n"
+                            "Załącznik krajowy lub uwaga projektu: załącznik krajowy NA\n"),
+              std::string::npos)
+        << text.out;
+    const auto json = Calc(file, "--json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"annex_note\":\"załącznik krajowy NA\""), std::string::npos);
+    const auto without = Calc(Project(kSection), "--json");
+    EXPECT_NE(without.out.find("\"annex_note\":\"\""), std::string::npos);
+    EXPECT_EQ(Calc(Project(kSection), "").out.find("Załącznik krajowy"), std::string::npos);
+}
+
 // ξ typed in the file replace table A.10's, and the text and the JSON name them the user's.
 // Lc = 13 m by hand from Rb,cal = 1507,35, Rs,cal = 986,80 and Rs,t,cal = 794,41 kN, γRd = 1,10:
 // Rc,k = min(2494,15/1,50; 2494,15/1,30) = min(1662,77; 1918,58) = 1662,77 (ξ3 governs);
@@ -377,6 +396,35 @@ TEST_F(SummaryEc7, TakesTheMeanAndTheMinimumOfTheBoreholesWithNTheirNumber) {
     EXPECT_NE(refused.out.find("Weryfikacji nie wykonano: Projekty nie dotyczą tego samego pala"),
               std::string::npos)
         << refused.out;
+}
+
+// Boreholes whose ranges differ: the lengths some project lacks are not verified, and the text
+// names them as the JSON lists them; the table holds only the common lengths.
+TEST_F(SummaryEc7, TheTextNamesTheLengthsSomeBoreholesLack) {
+    const std::string section = "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=900\r\n";
+    const fs::path a = Borehole("otwor1.pal", "0.50", section);
+    std::string shorter = tervana::ReadFileBytes(Borehole("otwor2.pal", "0.50", ""));
+    const std::string end = "RESULTS_LENGTH_RANGE_END=16";
+    ASSERT_NE(shorter.find(end), std::string::npos);
+    shorter.replace(shorter.find(end), end.size(), "RESULTS_LENGTH_RANGE_END=14");
+    const fs::path b = dir_ / "otwor2.pal";
+    tervana::WriteFileAtomically(b, shorter);
+    const std::string cli = "XDG_CONFIG_HOME='" + settings_.path().string() + "' " +
+                            TERVANA_CLI_PATH + " summary '" + a.string() + "' '" + b.string() +
+                            "' --ec7";
+    const auto text = RunShell(cli + " --decimal-separator ,");
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("\nUwaga: Długości pala Lc = 15,00 m i 16,00 m nie występują we "
+                            "wszystkich projektach, więc ich nie zweryfikowano.\n"),
+              std::string::npos)
+        << text.out;
+    const std::string table = text.out.substr(text.out.find("\nLc [m]"));
+    EXPECT_NE(table.find("\n 14,00 "), std::string::npos) << table;
+    EXPECT_EQ(table.find("\n 15,00 "), std::string::npos) << table;
+    const auto json = RunShell(cli + " --json");
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"uncommon_Lc\":[15,16]"), std::string::npos)
+        << json.out.substr(json.out.find("\"ec7\""), 400);
 }
 
 // summary --ec7 --json carries every number of the text table, and each project's own

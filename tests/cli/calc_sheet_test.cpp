@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ namespace fs = std::filesystem;
 // one soil whose boundary takes the values below, m2 of loose sand, a level below the first
 // slices; tension resistance inside the negative friction, a joint ratio whose part from above
 // is rounded, a coefficient the user typed; a group with unit weight and q of the user's, run
-// without the normative analysis) and, when the folder is there, the reference cases
+// without the normative analysis; a group whose mn at γm 1.0 differs from its own, below 1) and, when the folder is there, the reference cases
 // beside the repository with those of its next/.
 std::vector<fs::path> SheetProjects() {
     std::vector<fs::path> files;
@@ -202,6 +203,38 @@ TEST(CalculationSheet, EveryLineOfEveryListedLengthHolds) {
             EXPECT_GT(calculations, 5) << project.filename();
         }
     }
+}
+
+// A value the sheet first writes is derived there, not stated: qrmax2 of the layer below a
+// base at a boundary (γm·q, before the base takes it), and the embedment counted from the
+// bottom of the negative-friction layers as Z less that bottom.
+TEST(CalculationSheet, QrmaxOfTheLayerBelowAndTheEmbedmentBelowTheDragAreDerived) {
+    const struct {
+        const char* project;
+        const char* length;
+        const char* value;    // as the sheet first writes it
+        const char* derived;  // the line that first holds it
+    } cases[] = {
+        {"grupa-luzne-piaski.pal", "7", "2779.42",
+         "qrmax2 = γm·q = 0.90·3088.24 ≈ 2779.42 kPa (qrmax warstwy poniżej)"},
+        {"tarcie-w-piasku.pal", "3", "ln = 0.90",
+         "ln = Z − spąg warstw z tarciem negatywnym = 3.90 − 3.00 = 0.90 m"},
+    };
+    for (const auto& c : cases) {
+        const std::string sheet =
+            SheetOf(fs::path(TERVANA_TESTS_DIR) / "cli/sheets" / c.project, c.length);
+        std::istringstream lines(sheet);
+        std::string first;
+        for (std::string line; std::getline(lines, line) && first.empty();)
+            if (line.find(c.value) != std::string::npos ||
+                (std::string(c.value).rfind("ln", 0) == 0 && line.find("ln = ") == 4))
+                first = line;
+        EXPECT_NE(first.find(c.derived), std::string::npos) << c.project << ": " << first;
+    }
+    // Where the count starts at the head, ln stays as it was said.
+    const std::string head = SheetOf(fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal", "16");
+    EXPECT_NE(head.find("    ln = 4.70 m: zagłębienie w gruncie nośnym tego samego rodzaju"),
+              std::string::npos);
 }
 
 // The last number of the last line that begins with "symbol = " (or "    symbol = "), but for
@@ -656,10 +689,11 @@ TEST(CalculationSheet, PdfPagesEndWithNoHeadingAndKeepUnitsWithTheirNumbers) {
 
 namespace {
 
-// The verification's section of the sheet, every line checked like the rest: a single pile
-// and a group, with negative friction, each with the drag as an action and the loads typed,
-// and with the drag in the resistance, characteristic loads, a stiff structure, n = 10 and a
-// model factor of the user's.
+// The verification's section of the sheet, every line checked like the rest and derived from
+// the lines above it: every project of the sheets (bases at a boundary, expanded bases, weak
+// runs, groups) with the drag as an action and the loads typed; a single pile and groups, with
+// negative friction, also with the drag in the resistance, characteristic loads, a stiff
+// structure, n = 10 and a model factor of the user's, and with ξ of the user's.
 TEST(CalculationSheet, EveryLineOfTheVerificationsSectionHolds) {
     const char* sections[] = {
         "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=750\r\nEC7_FTD=120.5\r\nEC7_PROFILES=3\r\n",
@@ -670,32 +704,56 @@ TEST(CalculationSheet, EveryLineOfTheVerificationsSectionHolds) {
         "[EC7]\r\nEC7_VERIFICATION=1\r\nEC7_FCD=750\r\nEC7_FTD=120.5\r\nEC7_XI3=1.45\r\n"
         "EC7_XI4=1.05\r\nEC7_STIFF_STRUCTURE=1\r\n",
     };
-    const char* projects[] = {"pal-wiercony-namul.pal", "grupa-cfa-torf.pal",
-                              "prefabrykowany-poszerzony-nasyp.pal"};
-    for (const char* name : projects)
-        for (const char* section : sections) {
-            const fs::path project = TemporaryFile(std::string("ec7-") + name);
-            std::ofstream(project, std::ios::binary)
-                << ReadText(fs::path(TERVANA_EXAMPLES_DIR) / name) << section;
-            const auto rows = ListedRows(RunCli("calc " + Quoted(project) + " --json").out);
-            ASSERT_FALSE(rows.empty()) << name;
-            for (const auto& row : rows) {
-                const std::string sheet = SheetOf(project, row.at("Lc"));
-                const std::size_t at = sheet.find("Weryfikacja wg PN-EN 1997-1\n");
-                ASSERT_NE(at, std::string::npos) << name;
-                SheetChecker checker;
-                std::istringstream lines(sheet);
-                int calculations = 0;
-                bool inSection = false;
-                for (std::string line; std::getline(lines, line);) {
-                    EXPECT_EQ(checker.Check(line), "") << name << " Lc " << row.at("Lc");
-                    inSection = inSection || line.find(". Weryfikacja wg PN-EN 1997-1") != std::string::npos;
-                    calculations += inSection && line.find(" = ") != line.rfind(" = ");
-                }
-                EXPECT_GE(calculations, 8) << name << " Lc " << row.at("Lc");
+    // The last a group whose drag at γm 1.0 gives an mn below 1 of its own, other than the
+    // project's: the mn that Tn,k takes must be derived in the section.
+    const fs::path projects[] = {fs::path(TERVANA_EXAMPLES_DIR) / "pal-wiercony-namul.pal",
+                                 fs::path(TERVANA_EXAMPLES_DIR) / "grupa-cfa-torf.pal",
+                                 fs::path(TERVANA_EXAMPLES_DIR) /
+                                     "prefabrykowany-poszerzony-nasyp.pal",
+                                 fs::path(TERVANA_TESTS_DIR) / "cli/sheets/grupa-tarcie-mn.pal"};
+    std::vector<std::pair<fs::path, const char*>> cases;
+    for (const fs::path& source : SheetProjects())
+        cases.emplace_back(source, sections[0]);
+    for (const fs::path& source : projects)
+        for (const char* section : {sections[1], sections[2]})
+            cases.emplace_back(source, section);
+    for (const auto& [source, section] : cases) {
+        const std::string name = source.filename().string();
+        const fs::path project = TemporaryFile("ec7-" + name);
+        std::ofstream(project, std::ios::binary) << ReadText(source) << section;
+        const auto rows = ListedRows(RunCli("calc " + Quoted(project) + " --json").out);
+        ASSERT_FALSE(rows.empty()) << name;
+        for (const auto& row : rows) {
+            const std::string sheet = SheetOf(project, row.at("Lc"));
+            const std::size_t at = sheet.find("Weryfikacja wg PN-EN 1997-1\n");
+            ASSERT_NE(at, std::string::npos) << name;
+            // Read as a whole sheet: every number the verification uses is derived above.
+            SheetChecker checker(true);
+            std::istringstream lines(sheet);
+            int calculations = 0;
+            bool inSection = false;
+            std::set<std::string> derived;
+            for (std::string line; std::getline(lines, line);) {
+                EXPECT_EQ(checker.Check(line), "") << name << " Lc " << row.at("Lc");
+                inSection = inSection || line.find(". Weryfikacja wg PN-EN 1997-1") != std::string::npos;
+                const bool calculation = line.find(" = ") != line.rfind(" = ");
+                calculations += inSection && calculation;
+                // The calculated resistances and the drag are computed on the sheet from
+                // the characteristic run's layers, never stated bare.
+                const std::size_t start = line.find_first_not_of(' ');
+                const std::string text = start == std::string::npos ? "" : line.substr(start);
+                for (const char* symbol : {"Rb,cal = ", "Rs,cal = ", "Rs,t,cal = ", "Tn,k = "})
+                    if (inSection && text.rfind(symbol, 0) == 0) {
+                        EXPECT_TRUE(calculation || text.find(" = 0 kN") != std::string::npos)
+                            << name << " Lc " << row.at("Lc") << ": " << line;
+                        derived.insert(symbol);
+                    }
             }
-            fs::remove(project);
+            EXPECT_GE(calculations, 8) << name << " Lc " << row.at("Lc");
+            EXPECT_EQ(derived.size(), 4u) << name << " Lc " << row.at("Lc");
         }
+        fs::remove(project);
+    }
 }
 
 }  // namespace

@@ -715,10 +715,10 @@ TEST_P(Validation, LimitsOfPhysicalSense) {
              in.Refresh();
              in.p.layers[1].IDIL = -11.0;
          },
-         {"Błędna wartość ID/IL warstwy gruntu nr 1 (10#50). Wartość ID/IL musi leżeć w "
-          "przedziale od -10 do 10.",
-          "Błędna wartość ID/IL warstwy gruntu nr 2 (-11#00). Wartość ID/IL musi leżeć w "
-          "przedziale od -10 do 10."}},
+         {"Błędna wartość ID/IL warstwy gruntu nr 1 (Namuł): 10#50. Wartość ID/IL musi leżeć "
+          "w przedziale od -10 do 10.",
+          "Błędna wartość ID/IL warstwy gruntu nr 2 (Glina): -11#00. Wartość ID/IL musi leżeć "
+          "w przedziale od -10 do 10."}},
         {"levels at 10000 m, a pile 10 m wide",
          [](Input& in) {
              in.Set(in.p.groundLevel, "-10000#00");

@@ -37,6 +37,7 @@ Ec7Settings EverythingSet() {
     s.gammaG = {1.2_d, true};
     s.gammaQ = {1.3_d, true};
     s.drag = Ec7Drag::InResistance;
+    s.annexNote = "PN-EN 1997-1 z załącznikiem krajowym; projekt wykonawczy ";
     return s;
 }
 
@@ -139,6 +140,37 @@ TEST(PalEc7Section, StandsAfterTheResultsWithDecimalsAsTyped) {
         "EC7_DRAG=1\r\n";
     ASSERT_GE(bytes.size(), expected.size());
     EXPECT_EQ(bytes.substr(bytes.size() - expected.size()), expected);
+}
+
+// The annex or project note is written only when named, after every key a file had before it:
+// a project without one, read and written back, keeps its bytes; one with a note gets it back
+// as typed, blanks kept, and a note alone (the mode off) is kept for next time.
+TEST(PalEc7Section, TheAnnexNoteIsWrittenLastOnlyWhenNamed) {
+    Project p = NewProjectAtStartup(0.9, false);
+    p.ec7.enabled = true;
+    p.ec7.designCompression = 900_d;
+    const std::string without = WriteProject(p, {}, ',').bytes;
+    EXPECT_EQ(without.find("EC7_ANNEX_NOTE"), std::string::npos);
+    const Project readWithout = ReadProject(without, kStartup, ',').project;
+    EXPECT_EQ(readWithout.ec7.annexNote, "");
+    EXPECT_EQ(WriteProject(readWithout, {}, ',').bytes, without);
+
+    p.ec7.annexNote = " załącznik krajowy NA; uwaga projektu 7/2026 ";
+    const std::string with = WriteProject(p, {}, ',').bytes;
+    // The file's bytes are those of the project without a note, then the note's line
+    // (Windows-1250 holds every letter of it: compared through the reader).
+    ASSERT_GT(with.size(), without.size());
+    EXPECT_EQ(with.substr(0, without.size()), without);
+    EXPECT_EQ(with.substr(without.size(), 16), "EC7_ANNEX_NOTE= ");
+    EXPECT_EQ(ReadProject(with, kStartup, ',').project.ec7, p.ec7);
+    EXPECT_EQ(WriteProject(ReadProject(with, kStartup, ',').project, {}, ',').bytes, with);
+
+    Project noteOnly = NewProjectAtStartup(0.9, false);
+    noteOnly.ec7.annexNote = "NA";
+    const std::string kept = WriteProject(noteOnly, {}, '.').bytes;
+    EXPECT_NE(kept.find("[EC7]\r\nEC7_VERIFICATION=0\r\n"), std::string::npos);
+    EXPECT_EQ(kept.substr(kept.size() - 19), "EC7_ANNEX_NOTE=NA\r\n");
+    EXPECT_EQ(ReadProject(kept, kStartup, '.').project.ec7, noteOnly.ec7);
 }
 
 TEST(PalEc7Section, AnIncompleteSectionKeepsTheDefaultsAndIsNoCutFile) {

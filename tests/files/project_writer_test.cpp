@@ -283,6 +283,8 @@ TEST(ProjectWriter, WritesEveryFreeTextAtTheFieldsLimitAndRefusesALineTheReaderW
         {"PILE_USER_NAME", "nazwa pala użytkownika", nullptr, &UserPile::name, nullptr},
         {"EC7_MODEL_FACTOR_NOTE", "uzasadnienie γRd", nullptr, nullptr,
          &Ec7Settings::modelFactorNote},
+        {"EC7_ANNEX_NOTE", "załącznik krajowy lub uwaga projektu", nullptr, nullptr,
+         &Ec7Settings::annexNote},
     };
     const auto field = [](Project& p, const Case& c) -> std::string& {
         if (c.text)

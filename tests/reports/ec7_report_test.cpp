@@ -62,6 +62,19 @@ TEST(Ec7Report, TheLinesSayWhatTheResistancesAreAndWhereEachFactorComesFrom) {
         "sprawdzono.",
     };
     EXPECT_EQ(lines, expected);
+
+    // The national annex or project note the user named follows the frame line, as typed.
+    Ec7Settings annexed = Settings();
+    annexed.annexNote = "załącznik krajowy NA; blanks kept ";
+    const std::vector<std::string> withAnnex =
+        Ec7HeaderLines(VerifyEc7(annexed, {Borehole("otwór 1", "450", "550"),
+                                           Borehole("otwór 2", "500", "600"),
+                                           Borehole("otwór 3", "400", "500")}),
+                       ',');
+    ASSERT_EQ(withAnnex.size(), expected.size() + 1);
+    EXPECT_EQ(withAnnex[2], "Załącznik krajowy lub uwaga projektu: załącznik krajowy NA; blanks kept ");
+    EXPECT_EQ(std::vector<std::string>(withAnnex.begin() + 3, withAnnex.end()),
+              std::vector<std::string>(expected.begin() + 2, expected.end()));
 }
 
 TEST(Ec7Report, TheTableGivesTheMeanAndTheMinimumOfSeveralProjects) {

@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -68,9 +69,20 @@ Ec7Dialog::Ec7Dialog(char separator, QWidget* parent) : QDialog(parent), separat
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(restore, &QPushButton::clicked, this, &Ec7Dialog::restoreRecommended);
 
+    // The annex or project note the values rely on: printed on every page of the
+    // verification, so it stands by the method line rather than by one factor.
+    annex_ = field("annexNote", false);
+    annex_->setMaxLength(static_cast<int>(kMaxTypedTextChars));
+    annex_->setPlaceholderText(
+        QStringLiteral("np. załącznik krajowy NA do PN-EN 1997-1 albo dokument, na którym opiera się projekt"));
+    auto* annexRow = new QHBoxLayout;
+    annexRow->addWidget(new QLabel(Q(kEc7AnnexCaption), this));
+    annexRow->addWidget(annex_, 1);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(enabled_);
     layout->addWidget(method);
+    layout->addLayout(annexRow);
     auto* groups = new QGridLayout;
     groups->addWidget(buildResistanceGroup(), 0, 0);
     groups->addWidget(buildCorrelationGroup(), 0, 1);
@@ -225,6 +237,7 @@ Ec7Form Ec7Dialog::form() const {
     f.gtk = S(gtk_);
     f.qtk = S(qtk_);
     f.dragInResistance = dragInResistance_->isChecked();
+    f.annex = S(annex_);
     return f;
 }
 
@@ -234,7 +247,7 @@ void Ec7Dialog::setForm(const Ec7Form& f) {
         {gammaB_, &f.gammaB}, {gammaS_, &f.gammaS}, {gammaT_, &f.gammaT}, {gammaST_, &f.gammaST},
         {gammaRd_, &f.gammaRd}, {gammaG_, &f.gammaG}, {gammaQ_, &f.gammaQ}, {note_, &f.note},
         {fcd_, &f.fcd}, {ftd_, &f.ftd}, {gk_, &f.gk}, {qk_, &f.qk}, {gtk_, &f.gtk}, {qtk_, &f.qtk},
-        {xi3_, &f.xi3}, {xi4_, &f.xi4}};
+        {xi3_, &f.xi3}, {xi4_, &f.xi4}, {annex_, &f.annex}};
     for (const auto& [field, text] : texts)
         field->setText(Q(*text));
     profiles_->setValue(f.profiles);

@@ -51,6 +51,7 @@ private:
     QCheckBox* enabled_;
     QLineEdit *gammaB_, *gammaS_, *gammaT_, *gammaST_, *gammaRd_, *gammaG_, *gammaQ_;
     QLineEdit* note_;
+    QLineEdit* annex_;  // the national annex or project note
     QSpinBox* profiles_;
     QLineEdit *xi3_, *xi4_;
     QCheckBox* stiff_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engine/numbers.h"
+#include "engine/pile_types.h"
 #include "engine/program_info.h"
 #include "files/file_error.h"
 #include "files/user_pile.h"
@@ -89,6 +90,13 @@ void UserPileDialog::prepare() {
     reductionLength_->setText(Q(u.frictionReductionLength));
     for (std::size_t i = 0; i < coefficients_.size(); ++i)
         coefficients_[i]->setText(Q(u.coefficients[i]));
+    // A bored technology takes the table's coefficients: the user's stay, unused and not
+    // editable, with the reason beside them.
+    const std::optional<std::string> notUsed =
+        UserCoefficientsNotUsed(project_.pileType, project_.pileTechnology);
+    coefficientTable_->setEnabled(!notUsed);
+    coefficientsNotUsed_->setText(Q(notUsed.value_or("")));
+    coefficientsNotUsed_->setVisible(notUsed.has_value());
     loading_ = false;
     shapeChosen();
     showSectionItems();

@@ -76,6 +76,8 @@ private:
     QLabel* reductionUnit_;
     QToolButton* reductionHelp_;
     std::array<QLineEdit*, 18> coefficients_{};
+    QWidget* coefficientTable_ = nullptr;
+    QLabel* coefficientsNotUsed_ = nullptr;  // why a bored technology leaves them unused
 };
 
 }  // namespace tervana

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "engine/pile_types.h"
 #include "engine/typed_text.h"
 #include "files/user_pile.h"
 #include "ui/widgets/dialog_keys.h"
@@ -164,7 +165,24 @@ QWidget* UserPileDialog::buildCoefficientTable() {
             grid->addWidget(coefficients_[i], 4, i);
         }
     }
-    return group;
+    coefficientTable_ = group;
+    // Outside the table, which a bored technology disables: the reason stays readable. Sized
+    // with the longest reason, so that the fixed size of the dialog holds it.
+    auto* box = new QWidget(this);
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+    coefficientsNotUsed_ = new QLabel(box);
+    coefficientsNotUsed_->setObjectName(QStringLiteral("coefficientsNotUsed"));
+    coefficientsNotUsed_->setWordWrap(true);
+    std::string longest;
+    for (int t = 1; t <= kTechnologyCount; ++t)
+        if (const auto reason = UserCoefficientsNotUsed(kUserPileType, t);
+            reason && reason->size() > longest.size())
+            longest = *reason;
+    coefficientsNotUsed_->setText(QString::fromStdString(longest));
+    layout->addWidget(coefficientsNotUsed_);
+    return box;
 }
 
 QWidget* UserPileDialog::buildButtons() {

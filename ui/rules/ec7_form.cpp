@@ -60,6 +60,7 @@ Ec7Form FormOf(const Ec7Settings& s, char sep) {
     f.gtk = LoadText(s.permanentTension, sep);
     f.qtk = LoadText(s.variableTension, sep);
     f.dragInResistance = s.drag == Ec7Drag::InResistance;
+    f.annex = s.annexNote;
     return f;
 }
 
@@ -102,6 +103,9 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     s.modelFactorNote = f.note;
     if (const std::size_t chars = TextChars(f.note); chars > kMaxTypedTextChars)
         out.problems.push_back(TextTooLongMessage("Uzasadnienie γRd", chars));
+    s.annexNote = f.annex;
+    if (const std::size_t chars = TextChars(f.annex); chars > kMaxTypedTextChars)
+        out.problems.push_back(TextTooLongMessage(kEc7AnnexCaption, chars));
     // There is no ξ for no profile at all: n below 1 is refused, never taken as 1.
     if (f.profiles < 1)
         out.problems.push_back("Liczba profili badań podłoża n musi wynosić co najmniej 1.");

@@ -24,6 +24,7 @@ struct Ec7Form {
     // Fc,d, Ft,d, Gk, Qk, Gt,k, Qt,k as typed; empty is "not given".
     std::string fcd, ftd, gk, qk, gtk, qtk;
     bool dragInResistance = false;
+    std::string annex;  // the national annex or project note the values rely on
     friend bool operator==(const Ec7Form&, const Ec7Form&) = default;
 };
 

@@ -36,6 +36,7 @@ void WriteForm(JsonWriter& j, std::string_view key, const Ec7Form& f) {
     j.String("gtk", f.gtk);
     j.String("qtk", f.qtk);
     j.Bool("dragInResistance", f.dragInResistance);
+    j.String("annex", f.annex);
     j.EndObject();
 }
 
@@ -58,7 +59,7 @@ Ec7Form Ec7FormOfPage(std::string_view texts, int flags, int profiles) {
     std::string* const fields[] = {&f.gammaB, &f.gammaS, &f.gammaT, &f.gammaST, &f.gammaRd,
                                    &f.gammaG, &f.gammaQ, &f.note,   &f.fcd,     &f.ftd,
                                    &f.gk,     &f.qk,     &f.gtk,    &f.qtk,
-                                   &f.xi3,    &f.xi4};
+                                   &f.xi3,    &f.xi4,    &f.annex};
     std::size_t at = 0;
     for (std::string* field : fields) {
         if (at > texts.size())

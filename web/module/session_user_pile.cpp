@@ -1,6 +1,7 @@
 // "Parametry pala użytkownika" on the session's project: every entry belongs to the project's
 // user pile at once, as in the desktop's dialog; its buttons are the desktop's functions.
 #include "engine/numbers.h"
+#include "engine/pile_types.h"
 #include "engine/typed_text.h"
 #include "files/user_pile.h"
 #include "web/module/json_writer.h"
@@ -35,6 +36,9 @@ std::string Session::UserPileJson() const {
     for (const std::string& c : u.coefficients)
         j.String({}, c);
     j.EndArray();
+    // Why a bored technology leaves the user's coefficients unused; empty when they are used.
+    j.String("coefficientsNotUsed",
+             UserCoefficientsNotUsed(project_.pileType, project_.pileTechnology).value_or(""));
     j.EndObject();
     return j.Text();
 }

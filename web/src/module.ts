@@ -138,6 +138,8 @@ export interface Ec7Form {
   gtk: string;
   qtk: string;
   dragInResistance: boolean;
+  // The national annex or project note the values rely on.
+  annex: string;
 }
 export interface Ec7FormView {
   form: Ec7Form;
@@ -145,7 +147,7 @@ export interface Ec7FormView {
   method: string;
 }
 // The order of the texts tv_eurocode_save takes, joined by U+001F.
-export const EC7_TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk", "xi3", "xi4"] as const;
+export const EC7_TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk", "xi3", "xi4", "annex"] as const;
 
 export interface SettingsView {
   precision: number;

@@ -19,6 +19,7 @@ interface UserPileView {
   frictionReduction: boolean;
   frictionReductionLength: string;
   coefficients: string[];
+  coefficientsNotUsed: string;
 }
 
 function show(view: UserPileView): void {
@@ -32,6 +33,12 @@ function show(view: UserPileView): void {
   $<HTMLElement>("#user-pile-caption").textContent = view.caption;
   $<HTMLButtonElement>("#user-pile-compute").hidden = view.crossSection === 4;
   $<HTMLElement>("#user-pile-reduction").hidden = view.shaftVariable !== 1;
+  // A bored technology takes the table's coefficients: the user's stay as typed, not editable,
+  // with the reason below them.
+  for (let i = 0; i < 18; ++i) $<HTMLInputElement>(`[data-user=c${i}]`).disabled = view.coefficientsNotUsed !== "";
+  const note = $<HTMLElement>("#user-pile-coefficients-note");
+  note.textContent = view.coefficientsNotUsed;
+  note.hidden = view.coefficientsNotUsed === "";
 }
 
 function refresh(): void {

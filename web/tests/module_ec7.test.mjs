@@ -20,7 +20,7 @@ before(async () => {
 after(() => rmSync(scratch, { recursive: true, force: true }));
 
 const example = join(examplesDir, "pal-wiercony-namul.pal");
-const TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk", "xi3", "xi4"];
+const TEXTS = ["gammaB", "gammaS", "gammaT", "gammaST", "gammaRd", "gammaG", "gammaQ", "note", "fcd", "ftd", "gk", "qk", "gtk", "qtk", "xi3", "xi4", "annex"];
 const args = (f) => [
   ["string", "number", "number"],
   [TEXTS.map((k) => f[k]).join("\x1f"),
@@ -122,6 +122,26 @@ test("typed ξ3 and ξ4 replace table A.10's, are refused below 1 and written on
   assert.ok(lines.includes("Współczynniki korelacyjne: ξ3 = 1,50 (wartość użytkownika), ξ4 = 1,23 (PN-EN 1997-1, tabl. A.10); n = 3 - liczba profili badań podłoża."), lines.join("\n"));
   // "Przywróć wartości zalecane" empties them: table A.10 again.
   assert.deepEqual([restore(form().form).form.xi3, restore(form().form).form.xi4], ["", ""]);
+});
+
+test("the national annex or project note is saved last in the section, read back and printed with the verification", () => {
+  tv.open(readFileSync(example), "p.pal");
+  const view = form();
+  assert.equal(view.form.annex, "");
+  assert.equal(view.recommended.annex, "");
+  assert.deepEqual(save({ ...view.form, enabled: true, fcd: "900", annex: "załącznik krajowy NA" }), { ok: true, changed: true });
+  const saved = tv.saved().toString("latin1");
+  assert.match(saved, /\r\nEC7_DRAG=1\r\nEC7_ANNEX_NOTE=za\xb3\xb9cznik krajowy NA\r\n$/);
+  tv.open(Buffer.from(saved, "latin1"), "p.pal");
+  assert.equal(form().form.annex, "załącznik krajowy NA");
+  // Kept by "Przywróć wartości zalecane", as the other note is.
+  assert.equal(restore(form().form).form.annex, "załącznik krajowy NA");
+  assert.equal(tv.calculate().ran, true);
+  const lines = tv.json("tv_results", ["number"], [-1]).ec7.lines.map((l) => l.text);
+  assert.ok(lines.includes("Załącznik krajowy lub uwaga projektu: załącznik krajowy NA"), lines.join("\n"));
+  // Emptied, the key is gone from the file again.
+  assert.deepEqual(save({ ...form().form, annex: "" }), { ok: true, changed: true });
+  assert.doesNotMatch(tv.saved().toString("latin1"), /EC7_ANNEX_NOTE/);
 });
 
 test("the section EC7 reads blanks around a value alike, refuses a factor no field could show and an unchanged OK changes nothing", () => {

@@ -53,6 +53,21 @@ test("the user pile of a project, edited, computed and calculated as tervana-cli
   }
 });
 
+test("a bored technology says the user's coefficients are not used, a driven one uses them", () => {
+  tv.open(readFileSync(join(examplesDir, "pal-uzytkownika-poszerzony.pal")), "u.pal");
+  assert.equal(pile().coefficientsNotUsed, "");
+  const typed = pile().coefficients;
+  for (const [technology, used] of [[1, true], [3, true], [4, false], [5, false], [8, false]]) {
+    tv.choose("PILE_TECHNOLOGY", technology);
+    const reason = pile().coefficientsNotUsed;
+    assert.equal(reason === "", used, `technology ${technology}: ${reason}`);
+    if (!used) {
+      assert.match(reason, /^Technologia wykonania „.+”: współczynniki technologiczne wg tablicy dla tej technologii, nie wartości użytkownika\.$/);
+    }
+    assert.deepEqual(pile().coefficients, typed);
+  }
+});
+
 test("the help of the reduction length, and the default coefficients kept in the settings", () => {
   tv.open(readFileSync(join(examplesDir, "pal-uzytkownika-poszerzony.pal")), "u.pal");
   const help = command("reduction");

@@ -86,11 +86,12 @@ struct Verified {
     Ec7Verification ec7;
 };
 
-Verified WithNote(const std::string& note) {
+Verified WithNote(const std::string& note, const std::string& annex = {}) {
     Verified v{testing::CalculateExample("pal-wiercony-namul.pal", ','), {}};
     v.calculated.project.ec7.enabled = true;
     v.calculated.project.ec7.designCompression = 900_d;
     v.calculated.project.ec7.modelFactorNote = note;
+    v.calculated.project.ec7.annexNote = annex;
     v.ec7 = *VerifyCalculatedProject(v.calculated.project, v.calculated.result, ',');
     return v;
 }
@@ -117,6 +118,72 @@ TEST(LongNotes, GoOnOverTheSheetsPagesWithNothingLost) {
                            "2026-12-14 09:26"};
     ExpectWhole(NoteIn(LayOutCalculationSheet(
         BuildCalculationSheet(v.calculated.project, traced, trace, *row, ',', id, &v.ec7))));
+}
+
+// The national annex or project note heads every page of the verification, from the page of
+// its heading to the last, and no page before it; a note longer than the line is cut to it
+// with " …", inside the page. Without a note no page has such a line.
+void ExpectHeadedFromHeading(const std::vector<PrintedPage>& pages, const std::string& annex) {
+    const std::string head = "Weryfikacja wg PN-EN 1997-1 – Załącznik krajowy lub uwaga projektu: ";
+    bool inPart = false;
+    int headed = 0;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const PageText* note = nullptr;
+        for (const PageItem& item : pages[p].items)
+            if (const auto* t = std::get_if<PageText>(&item)) {
+                if (t->text.rfind(head, 0) == 0)
+                    note = t;
+                else if (t->text.size() >= 27 &&
+                         t->text.compare(t->text.size() - 27, 27, "Weryfikacja wg PN-EN 1997-1") == 0)
+                    inPart = true;
+            }
+        EXPECT_EQ(note != nullptr, inPart && !annex.empty()) << "page " << p + 1;
+        if (!note)
+            continue;
+        ++headed;
+        EXPECT_LE(note->box.x1 + note->width, kRightEdge + 1e-9);
+        if (note->text != head + annex) {
+            ASSERT_GE(note->text.size(), head.size() + 4);
+            EXPECT_EQ(note->text.substr(note->text.size() - 4), " …");
+            const std::string shown = note->text.substr(head.size(), note->text.size() - head.size() - 4);
+            EXPECT_EQ(annex.rfind(shown, 0), 0u) << shown;
+        }
+    }
+    EXPECT_TRUE(inPart);
+    if (!annex.empty())
+        EXPECT_GT(headed, 1);
+}
+
+TEST(LongNotes, TheAnnexNoteHeadsEveryPageOfTheVerification) {
+    std::string longAnnex;
+    while (TextChars(longAnnex) < 400)
+        longAnnex += "załącznik krajowy NA ";
+    for (const std::string& annex : {std::string(), std::string("NA do PN-EN 1997-1"), longAnnex}) {
+        SCOPED_TRACE(annex.substr(0, 20));
+        const Verified v = WithNote(LongNote(), annex);
+        PrintSelection selection;
+        selection.text = true;
+        ReportStyle style;
+        style.separator = ',';
+        style.ec7 = &v.ec7;
+        ExpectHeadedFromHeading(
+            LayOutReport(v.calculated.project, v.calculated.result, selection, style).pages, annex);
+
+        CalculationTrace trace;
+        const CalculationResult traced = RunCalculation(v.calculated.project, ',', &trace);
+        const auto row = LastListedRow(traced);
+        ASSERT_TRUE(row);
+        const SheetIdentity id{"pal-wiercony-namul.pal", std::string(64, 'a'), false,
+                               "2026-12-14 09:26"};
+        const std::vector<SheetLine> sheet =
+            BuildCalculationSheet(v.calculated.project, traced, trace, *row, ',', id, &v.ec7);
+        ExpectHeadedFromHeading(LayOutCalculationSheet(sheet), annex);
+        // The text form, without pages, says it once in the section.
+        const std::string text = CalculationSheetText(sheet);
+        EXPECT_EQ(text.find("Weryfikacja wg PN-EN 1997-1 – "), std::string::npos);
+        EXPECT_EQ(text.find("Załącznik krajowy lub uwaga projektu: " + annex) != std::string::npos,
+                  !annex.empty());
+    }
 }
 
 // A title or note holding control characters (an escape sequence among them): the pages as

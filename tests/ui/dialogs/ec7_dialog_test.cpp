@@ -51,6 +51,8 @@ TEST(Ec7Dialog, ShowsTheSettingsAndSavesWhatWasTyped) {
     Child<QLineEdit>(dialog, "ftd")->setText("150,5");
     Child<QSpinBox>(dialog, "profiles")->setValue(3);
     Child<QRadioButton>(dialog, "dragInResistance")->setChecked(true);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "annexNote")->text(), "");
+    testing::Type(Child<QLineEdit>(dialog, "annexNote"), "załącznik krajowy NA");
     Child<QPushButton>(dialog, "saveButton")->click();
 
     EXPECT_EQ(dialog.result(), QDialog::Accepted) << dialog.shown.toStdString();
@@ -60,7 +62,13 @@ TEST(Ec7Dialog, ShowsTheSettingsAndSavesWhatWasTyped) {
     expected.designTension = 150.5_d;
     expected.profileCount = 3;
     expected.drag = Ec7Drag::InResistance;
+    expected.annexNote = "załącznik krajowy NA";
     EXPECT_EQ(dialog.settings(), expected);
+    // Shown again as the project holds it; the recommended values leave it as it is.
+    dialog.prepare(expected);
+    EXPECT_EQ(Child<QLineEdit>(dialog, "annexNote")->text(), "załącznik krajowy NA");
+    Child<QPushButton>(dialog, "restoreButton")->click();
+    EXPECT_EQ(Child<QLineEdit>(dialog, "annexNote")->text(), "załącznik krajowy NA");
 }
 
 TEST(Ec7Dialog, RefusesWhatCannotBeUsedAndKeepsEveryField) {

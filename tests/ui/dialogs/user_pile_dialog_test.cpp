@@ -148,6 +148,41 @@ TEST_F(UserPile, TheSectionOptionsShowAndHideTheReductionItems) {
     EXPECT_EQ(project.userPile.shaftVariable, 1);
 }
 
+// A bored technology takes the table's coefficients: the user's eighteen are shown disabled,
+// kept as typed, with the reason; a driven technology (or none) leaves them editable. The
+// reason follows the technology each time the dialog is prepared.
+TEST_F(UserPile, ABoredTechnologyDisablesTheCoefficientsAndSaysWhy) {
+    project.pileType = 1;
+    project.userPile.coefficients[0] = "1,25";
+    struct Case {
+        int technology;
+        bool used;
+    } cases[] = {{0, true}, {1, true}, {3, true}, {4, false}, {5, false}, {8, false}};
+    Dialog d(project, folder.path(), ',');
+    auto* reason = d.get<QLabel>("coefficientsNotUsed");
+    for (const Case& c : cases) {
+        project.pileTechnology = c.technology;
+        d.prepare();
+        EXPECT_EQ(d.coefficient(1)->isEnabled(), c.used) << c.technology;
+        EXPECT_EQ(d.coefficient(18)->isEnabled(), c.used) << c.technology;
+        EXPECT_EQ(reason->isHidden(), c.used) << c.technology;
+        EXPECT_EQ(d.coefficient(1)->text(), QStringLiteral("1,25"));
+        if (!c.used) {
+            EXPECT_TRUE(reason->text().startsWith(QStringLiteral("Technologia wykonania „")))
+                << reason->text().toStdString();
+            EXPECT_TRUE(reason->text().contains(
+                QStringLiteral("współczynniki technologiczne wg tablicy dla tej technologii, "
+                               "nie wartości użytkownika")));
+        }
+    }
+    // Another pile type never uses the user's table, whatever the technology.
+    project.pileType = 5;
+    project.pileTechnology = 5;
+    d.prepare();
+    EXPECT_TRUE(reason->isHidden());
+    EXPECT_EQ(project.userPile.coefficients[0], "1,25");
+}
+
 TEST_F(UserPile, AProjectWithTheVariableSectionKeepsItsUncheckedReductionBox) {
     project.userPile.shaftVariable = 1;
     project.userPile.frictionReduction = false;

@@ -9,21 +9,33 @@ namespace tervana {
 namespace {
 
 // A note the fields would not take is refused with its length, not saved to make a file the
-// program cannot open again.
+// program cannot open again: the note on γRd and the national annex or project note alike.
 TEST(Ec7FormRule, TakesANoteUpToTheFieldsLimitAndRefusesALongerOne) {
-    Ec7Form form = FormOf(Ec7Settings{}, ',');
-    form.enabled = true;
-    form.note = std::string(kMaxTypedTextChars - 1, 'x') + "ł";
-    const Ec7FormOutcome taken = SettingsOf(form, Ec7Settings{});
-    ASSERT_TRUE(taken.settings.has_value());
-    EXPECT_EQ(taken.settings->modelFactorNote, form.note);
+    const struct {
+        std::string Ec7Form::*text;
+        std::string Ec7Settings::*setting;
+        const char* caption;
+    } cases[] = {
+        {&Ec7Form::note, &Ec7Settings::modelFactorNote, "Uzasadnienie γRd"},
+        {&Ec7Form::annex, &Ec7Settings::annexNote, "Załącznik krajowy lub uwaga projektu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        Ec7Form form = FormOf(Ec7Settings{}, ',');
+        form.enabled = true;
+        form.*c.text = std::string(kMaxTypedTextChars - 1, 'x') + "ł";
+        const Ec7FormOutcome taken = SettingsOf(form, Ec7Settings{});
+        ASSERT_TRUE(taken.settings.has_value());
+        EXPECT_EQ((*taken.settings).*c.setting, form.*c.text);
+        EXPECT_EQ(FormOf(*taken.settings, ',').*c.text, form.*c.text);
 
-    form.note += "x";
-    const Ec7FormOutcome refused = SettingsOf(form, Ec7Settings{});
-    EXPECT_FALSE(refused.settings.has_value());
-    ASSERT_EQ(refused.problems.size(), 1u);
-    EXPECT_EQ(refused.problems[0],
-              "Tekst pola „Uzasadnienie γRd” jest zbyt długi (32 768 znaków; najwyżej 32 767).");
+        form.*c.text += "x";
+        const Ec7FormOutcome refused = SettingsOf(form, Ec7Settings{});
+        EXPECT_FALSE(refused.settings.has_value());
+        ASSERT_EQ(refused.problems.size(), 1u);
+        EXPECT_EQ(refused.problems[0], std::string("Tekst pola „") + c.caption +
+                                           "” jest zbyt długi (32 768 znaków; najwyżej 32 767).");
+    }
 }
 
 // ξ3 and ξ4 typed: a number of at least 1 replaces the table's, empty (or blanks) keeps the
