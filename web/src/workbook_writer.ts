@@ -10,8 +10,8 @@ import type { WorkbookSheet } from "./module";
 // writes it, "_x0001_", which a spreadsheet program reads back as the character; the library
 // would drop it.
 const CONTROL = /[\x00-\x08\x0b-\x1f]/g;
-const escapeControls = (text: string): string =>
-  text.replace(CONTROL, (c) => `_x${c.charCodeAt(0).toString(16).toUpperCase().padStart(4, "0")}_`);
+const hex4 = (c: string): string => c.charCodeAt(0).toString(16).toUpperCase().padStart(4, "0");
+const escapeControls = (text: string): string => text.replace(CONTROL, (c) => "_x" + hex4(c) + "_");
 
 function rowsOf(sheet: WorkbookSheet): Row[] {
   const rows: Row[] = [];
