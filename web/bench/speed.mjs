@@ -4,7 +4,9 @@
 //    Benchmark target, both as processor time per calculation after a warm-up;
 //  - the page opened from disk in headless Chromium, several times, each in a fresh context:
 //    the time until the module is compiled and running, until the page is ready, and until the
-//    results of an example are on screen (its table and charts), with their medians.
+//    results of an example are on screen (its table and charts), with their medians; the
+//    user's commands are played inside the page the moment it is ready, and the time of the
+//    same run as the automation sees it is shown beside.
 // Goals: WebAssembly within 3× native; the first result within 0.5 s of opening on a quiet
 // machine.
 // Usage (from the repository): node --no-experimental-fetch web/bench/speed.mjs [--page] [runs]
@@ -80,20 +82,43 @@ for (let run = 0; run < runs; ++run) {
   });
   const opened = Date.now();
   await page.goto(pathToFileURL(join(webOut, "index.html")).href);
-  await page.waitForSelector("body.ready");
-  const ready = Date.now() - opened;
-  await page.select("#examples", "grupa-cfa-torf.pal");
-  await page.click("#open-example");
-  await page.click("#calculate");
-  await page.waitForFunction(() => !document.querySelector("#results").hidden && document.querySelector("#picture-tension svg"));
-  const result = Date.now() - opened;
+  // The user's part is played inside the page the moment it is ready, as a user who clicks at
+  // once: the times are the page's own (from the start of its navigation), without the
+  // automation's round trips between the commands, which take a quarter of a second and are
+  // no part of the program.
+  const inPage = await page.evaluate(() => new Promise((resolve) => {
+    const shown = () => !document.querySelector("#results").hidden && document.querySelector("#picture-tension svg");
+    const play = () => {
+      const ready = performance.now();
+      const examples = document.querySelector("#examples");
+      examples.value = "grupa-cfa-torf.pal";
+      examples.dispatchEvent(new Event("change", { bubbles: true }));
+      document.querySelector("#open-example").click();
+      // The result counts once it is painted: the frame after it is in the document.
+      const wait = () => (shown() ? resolve({ ready, result: performance.now() }) : requestAnimationFrame(wait));
+      // "Oblicz" as soon as the example is the open project (opening asks first, so it ends
+      // a moment after the click).
+      const calculate = () => {
+        if (document.querySelector("#file-name").textContent !== "grupa-cfa-torf.pal") return void setTimeout(calculate, 0);
+        document.querySelector("#calculate").click();
+        requestAnimationFrame(wait);
+      };
+      calculate();
+    };
+    if (document.body.classList.contains("ready")) play();
+    else new MutationObserver((_, o) => { if (document.body.classList.contains("ready")) { o.disconnect(); play(); } })
+      .observe(document.body, { attributes: true });
+  }));
+  const automated = Date.now() - opened;
   const module = Math.round(await page.evaluate(() => window.tervanaModuleAt));
-  times.push({ module, ready, result });
+  times.push({ module, ready: Math.round(inPage.ready), result: Math.round(inPage.result), automated });
   await context.close();
 }
 await close();
 const median = (key) => times.map((t) => t[key]).sort((a, b) => a - b)[Math.floor(times.length / 2)];
-console.log("moduł gotowy [ms]  strona gotowa [ms]  pierwszy wynik [ms]");
-for (const t of times) console.log(`${String(t.module).padStart(17)}${String(t.ready).padStart(20)}${String(t.result).padStart(21)}`);
+console.log("moduł gotowy [ms]  strona gotowa [ms]  pierwszy wynik [ms]  (z automatem [ms])");
+for (const t of times)
+  console.log(`${String(t.module).padStart(17)}${String(t.ready).padStart(20)}${String(t.result).padStart(21)}` +
+    `${String(t.automated).padStart(20)}`);
 console.log(`mediana: moduł ${median("module")} ms, strona gotowa po ${median("ready")} ms, pierwszy wynik po ` +
-  `${median("result")} ms od otwarcia (cel: 500 ms)`);
+  `${median("result")} ms od otwarcia (cel: 500 ms); z poleceniami automatu przeglądarki ${median("automated")} ms`);
