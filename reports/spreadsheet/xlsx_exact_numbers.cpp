@@ -3,9 +3,10 @@
 #include <minizip/unzip.h>
 #include <minizip/zip.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "files/disk.h"
@@ -128,7 +129,8 @@ bool writeMembers(const std::string& path, const std::vector<Member>& members) {
 std::string WriteExactNumbers(const std::string& path, const SheetCells& cells) {
     std::map<std::string, std::string> numbers;
     for (const SheetCell& cell : cells)
-        if (std::holds_alternative<double>(cell.value))
+        // (A value without a decimal, which no table holds, stays as the library wrote it.)
+        if (const double* value = std::get_if<double>(&cell.value); value && std::isfinite(*value))
             numbers[CellReference(cell.row, cell.column)] = ExactDecimalText(cell);
     std::vector<Member> members;
     errno = 0;
