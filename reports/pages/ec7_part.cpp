@@ -22,14 +22,7 @@ double NewPage(PageCanvas& page, const std::string& note) {
     const PageFont font = page.font();
     page.useFont("Tahoma", 7);
     page.useColour(page_colours::kNoteGrey);
-    const std::vector<std::string> wrapped = WrapLines(page.font(), kRight - kLeft, note);
-    std::string line = wrapped.empty() ? note : wrapped.front();
-    if (wrapped.size() > 1) {
-        const std::vector<std::string> shorter =
-            WrapLines(page.font(), kRight - kLeft - page.textWidth(" …"), note);
-        line = (shorter.empty() ? std::string() : shorter.front()) + " …";
-    }
-    page.text(kLeft, 0.9, line);
+    page.text(kLeft, 0.9, FirstLineOf(page.font(), kRight - kLeft, note));
     page.useFont(font.family.c_str(), font.points, font.bold, font.underline);
     page.useColour(page_colours::kBlack);
     return 1.5;

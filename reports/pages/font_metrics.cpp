@@ -117,4 +117,11 @@ std::vector<std::string> WrapLines(const PageFont& font, double width, std::stri
     return lines;
 }
 
+std::string FirstLineOf(const PageFont& font, double width, std::string_view text) {
+    const std::vector<std::string> lines = WrapLines(font, width, text);
+    if (lines.size() == 1)
+        return lines.front();
+    return WrapLines(font, width - TextWidth(font, " …"), text).front() + " …";
+}
+
 }  // namespace tervana

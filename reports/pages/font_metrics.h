@@ -39,4 +39,8 @@ double Ascent(const PageFont& font);
 // line.
 std::vector<std::string> WrapLines(const PageFont& font, double width, std::string_view text);
 
+// The first of those lines, ending in " …" when the text goes on past it: a running line that
+// has room for one line only.
+std::string FirstLineOf(const PageFont& font, double width, std::string_view text);
+
 }  // namespace tervana

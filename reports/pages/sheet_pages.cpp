@@ -239,14 +239,7 @@ void DrawSheetPage(PageCanvas& page, const std::string& running, int number, int
     page.text(kRight - page.textWidth(of), kRunningY, of);
     if (note.empty())
         return;
-    const std::vector<std::string> wrapped = WrapLines(page.font(), kRight - kLeft, note);
-    std::string line = wrapped.empty() ? note : wrapped.front();
-    if (wrapped.size() > 1) {
-        const std::vector<std::string> shorter =
-            WrapLines(page.font(), kRight - kLeft - page.textWidth(" …"), note);
-        line = (shorter.empty() ? std::string() : shorter.front()) + " …";
-    }
-    page.text(kLeft, kRunningY + kNoteStep, line);
+    page.text(kLeft, kRunningY + kNoteStep, FirstLineOf(page.font(), kRight - kLeft, note));
 }
 
 }  // namespace
