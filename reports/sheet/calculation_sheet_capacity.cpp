@@ -336,6 +336,13 @@ void WriteShaft(const SheetInput& in, SheetWriter& w) {
                   kBaseRef);
 }
 
+void DragSliceLine(const SheetInput& in, const CalcRow& r, const LevelTrace& t, SheetWriter& w) {
+    w.Formula("Tn,i = Ss·trn·U·h = " + Num(r.Ss, 1) + "·" + Num(r.Trneg, 2) + "·" +
+                  Num(in.result.context.shaft_perimeter, 3) + "·" + Num(r.H, 2) + " = " +
+                  Rounded(t.tn, r.Tn.value_or(0), 2) + " kN",
+              kNegativeRef);
+}
+
 void WriteNegativeFriction(const SheetInput& in, SheetWriter& w) {
     const CalculationContext& c = in.result.context;
     w.Heading("Tarcie negatywne");
@@ -365,10 +372,7 @@ void WriteNegativeFriction(const SheetInput& in, SheetWriter& w) {
             w.Formula("trn = min(trnmax·zm/5; trnmax) = min(" + tmax + "·" + Num(zm, 3) + "/5; " +
                           tmax + ") = " + Rounded(t->trneg, r.Trneg.value_or(0), 2) + " kPa",
                       kNegativeRef);
-        w.Formula("Tn,i = Ss·trn·U·h = " + Num(r.Ss, 1) + "·" + Num(r.Trneg, 2) + "·" +
-                      Num(c.shaft_perimeter, 3) + "·" + Num(r.H, 2) + " = " +
-                      Rounded(t->tn, r.Tn.value_or(0), 2) + " kN",
-                  kNegativeRef);
+        DragSliceLine(in, r, *t, w);
         sum += (sum.empty() ? "" : " + ") + Num(r.Tn, 2);
     }
     w.Subheading("Suma odcinków od spodu zwieńczenia do spągu warstw z tarciem negatywnym");

@@ -192,10 +192,7 @@ void Drag(const SheetInput& in, bool group, SheetWriter& w) {
                           "/5; " + tmax + ") = " + Rounded(t->trneg, r.Trneg.value_or(0), 2) +
                           " kPa",
                       kNegativeRef);
-        w.Formula("Tn,i = Ss·trn·U·h = " + Num(r.Ss, 1) + "·" + Num(r.Trneg, 2) + "·" +
-                      Num(c.shaft_perimeter, 3) + "·" + Num(r.H, 2) + " = " +
-                      Rounded(t->tn, r.Tn.value_or(0), 2) + " kN",
-                  kNegativeRef);
+        DragSliceLine(in, r, *t, w);
         sum += (sum.empty() ? "" : " + ") + Num(r.Tn, 2);
     }
     w.Formula(tn + " = Σ Tn,i = " + sum + " = " + Num(-Dec(in.out.Tn), 2) + " kN", kNegativeRef);

@@ -142,6 +142,9 @@ std::string SliceTitle(const SheetInput& in, std::size_t i);
 std::string SliceDepths(const SheetInput& in, std::size_t i);
 // zm = Z − h/2 of a slice.
 Decimal MidDepth(const CalcRow& r);
+
+// "Tn,i = Ss·trn·U·h = …" of one slice of the negative friction.
+void DragSliceLine(const SheetInput& in, const CalcRow& r, const LevelTrace& t, SheetWriter& w);
 // A unit resistance interpolated from RzHz, limited to 0 … its maximum (value `vmaxText`) as
 // the run limited it: "symbols = numbers", or min(…) and max(…) around them.
 std::string Interpolated(const std::string& symbols, const std::string& numbers, const Decimal& v,

@@ -81,18 +81,23 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
         (s.*field).byUser =
             *v != (recommended.*field).value || (before.byUser && before.value == *v);
     };
-    const auto load = [&](const std::string& text, const char* symbol,
-                          std::optional<Decimal> Ec7Settings::*field) {
+    // An optional number: blank leaves it out, anything else must be a number.
+    const auto optional = [&](const std::string& text, std::optional<Decimal> Ec7Settings::*field,
+                              const std::string& refusal) {
         if (Blank(text)) {
             (s.*field).reset();
             return;
         }
         const std::optional<Decimal> v = Typed(text);
         if (!v)
-            out.problems.push_back(std::string("Obciążenie ") + symbol +
-                                   " musi być liczbą kN albo pozostać puste.");
+            out.problems.push_back(refusal);
         else
             s.*field = *v;
+    };
+    const auto load = [&](const std::string& text, const char* symbol,
+                          std::optional<Decimal> Ec7Settings::*field) {
+        optional(text, field,
+                 std::string("Obciążenie ") + symbol + " musi być liczbą kN albo pozostać puste.");
     };
     s.enabled = f.enabled;
     factor(f.gammaB, "γb", &Ec7Settings::gammaB);
@@ -114,17 +119,9 @@ Ec7FormOutcome SettingsOf(const Ec7Form& f, const Ec7Settings& previous) {
     s.stiffStructure = f.stiff;
     const auto xi = [&](const std::string& text, const char* symbol,
                         std::optional<Decimal> Ec7Settings::*field) {
-        if (Blank(text)) {
-            (s.*field).reset();
-            return;
-        }
-        const std::optional<Decimal> v = Typed(text);
-        if (!v)
-            out.problems.push_back(std::string("Współczynnik ") + symbol +
-                                   " musi być liczbą albo pozostać pusty (wartość z tablicy "
-                                   "A.10).");
-        else
-            s.*field = *v;
+        optional(text, field,
+                 std::string("Współczynnik ") + symbol +
+                     " musi być liczbą albo pozostać pusty (wartość z tablicy A.10).");
     };
     xi(f.xi3, "ξ3", &Ec7Settings::xi3);
     xi(f.xi4, "ξ4", &Ec7Settings::xi4);

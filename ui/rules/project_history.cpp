@@ -45,12 +45,22 @@ bool ProjectHistory::checkpoint(const Project& now, int group) {
     return true;
 }
 
+namespace {
+
+// The state at the end of `from`, taken off it, with `now` kept on `to` for the way back.
+Project Step(std::vector<Project>& from, std::vector<Project>& to, const Project& now) {
+    to.push_back(now);
+    Project state = WithWindowValues(std::move(from.back()), now);
+    from.pop_back();
+    return state;
+}
+
+}  // namespace
+
 std::optional<Project> ProjectHistory::undo(const Project& now) {
     if (undo_.empty())
         return std::nullopt;
-    redo_.push_back(now);
-    base_ = WithWindowValues(std::move(undo_.back()), now);
-    undo_.pop_back();
+    base_ = Step(undo_, redo_, now);
     group_ = 0;
     return base_;
 }
@@ -58,9 +68,7 @@ std::optional<Project> ProjectHistory::undo(const Project& now) {
 std::optional<Project> ProjectHistory::redo(const Project& now) {
     if (redo_.empty())
         return std::nullopt;
-    undo_.push_back(now);
-    base_ = WithWindowValues(std::move(redo_.back()), now);
-    redo_.pop_back();
+    base_ = Step(redo_, undo_, now);
     group_ = 0;
     return base_;
 }
